@@ -1,0 +1,41 @@
+#include "final/results.h"
+
+#include <QApplication>
+
+namespace quiz::final {
+
+using namespace quiz::ui;
+
+ResultsScreen::ResultsScreen()
+    : Screen({.name = "Form10",
+              .caption = {},
+              .width = 11310,
+              .height = 8520,
+              .clock = ClockSize::Large,
+              .clockLeft = 3600,
+              .clockTop = 2400,
+              .mark = makersMark("Label3", 240, 8160)})
+{
+    makeLabel(this, {.name = "Label1", .rect = {2040, 360, 8055, 1695},
+                     .text = "Тест-викторина успешно завершён!", .font = {Face::Sans, 48},
+                     .colour = rgb(0xFF0000), .align = Align::Centre, .wrap = true});
+    QLabel *farewell = makeLabel(this, {.name = "Label2", .rect = {2760, 3960, 6015, 1095},
+                                        .text = "Удачи в дальнейшем изучении физики!!!",
+                                        .font = {Face::Sans, 32}, .align = Align::Centre, .wrap = true});
+    // Qt does not report the title-bar colour; the highlight colour is what
+    // desktop themes use for an active window's title, and follows the scheme.
+    QPalette pal = farewell->palette();
+    pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Active, QPalette::Highlight));
+    farewell->setPalette(pal);
+    makePicture(this, {.name = "Image1", .picture = "Form10.Image1", .rect = {4440, 5880, 2655, 735},
+                       .draw = Draw::Stretched});
+    auto *exit = makeButton(this, {.name = "Command2", .rect = {4920, 7440, 1695, 495},
+                                   .caption = "Выход", .font = {Face::Sans, 16, true},
+                                   .background = rgb(0xFF80FF)});
+    connect(exit, &QPushButton::clicked, this, &ResultsScreen::exitRequested);
+
+    static constexpr std::array<std::string_view, 1> kTabOrder{"Command2"};
+    finishBuilding(kTabOrder);
+}
+
+} // namespace quiz::final

@@ -1,0 +1,15 @@
+#pragma once
+// The results screen: the title, the time the run took, a farewell and the
+// "Выход" button that ends the program.
+
+#include "ui/screen.h"
+
+namespace quiz::final {
+
+class ResultsScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    ResultsScreen();
+};
+
+} // namespace quiz::final

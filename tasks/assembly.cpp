@@ -1,0 +1,43 @@
+#include "tasks/assembly.h"
+
+#include <QtGlobal>
+
+#include <limits>
+
+namespace quiz::tasks {
+
+Assembly::Assembly(int count) : m_count(count)
+{
+    Q_ASSERT(count >= 2 && count <= kMaxCount);
+}
+
+void Assembly::select(int k)
+{
+    for (int j = kFirst; j < kFirst + m_count; ++j)
+        m_frag[j] = j == k ? 1 : 0;
+}
+
+bool Assembly::place(int k)
+{
+    if (isSelected(k)) {
+        // Each fragment is placed once (its picture is gone after), so the
+        // count never passes the fragment count, let alone its type.
+        Q_ASSERT(m_fragDone < std::numeric_limits<std::uint8_t>::max());
+        ++m_fragDone;
+        return true;
+    }
+    select(0);
+    return false;
+}
+
+bool Assembly::isSelected(int k) const
+{
+    return k >= kFirst && k < kFirst + m_count && m_frag[k] == 1;
+}
+
+bool isAnswer(const QString &text, std::string_view answer)
+{
+    return text == QString::fromUtf8(answer.data(), qsizetype(answer.size()));
+}
+
+} // namespace quiz::tasks

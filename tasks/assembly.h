@@ -1,0 +1,41 @@
+#pragma once
+// The fragment assembly of one task screen, without widgets: select a
+// fragment with its button, then place it by clicking its loose picture.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace quiz::tasks {
+
+class Assembly {
+public:
+    static constexpr int kFirst = 2; // fragment numbers start at 2
+    static constexpr int kMaxCount = 5;
+
+    explicit Assembly(int count);
+
+    // Button k: fragment k becomes the only one selected.
+    void select(int k);
+    // Loose picture k: places fragment k if it is the one selected (its flag
+    // stays set); anything else clears the selection. True if placed.
+    bool place(int k);
+
+    bool isSelected(int k) const;
+    int count() const { return m_count; }
+    int placed() const { return m_fragDone; }
+    bool complete() const { return m_fragDone == m_count; }
+
+private:
+    int m_count;
+    std::array<std::uint8_t, kFirst + kMaxCount> m_frag{}; // Frag k at index k
+    std::uint8_t m_fragDone = 0;
+};
+
+// The naming check: the exact text, same length and characters, case and
+// blanks included.
+bool isAnswer(const QString &text, std::string_view answer);
+
+} // namespace quiz::tasks

@@ -1,0 +1,45 @@
+#pragma once
+// What one assembly task is made of, as plain data: the task screen builds
+// itself from its table, and the eight tables are the only difference
+// between the eight tasks. Rectangles are in twips.
+
+#include "ui/elements.h"
+
+#include <span>
+#include <string_view>
+
+namespace quiz::tasks {
+
+struct Fragment {
+    int number;               // k: Command k, Image k, Frag k; from 2
+    std::string_view caption; // "Фрагмент 2" or the short "Фрагм. 2"
+    ui::Rect button;
+    int tabIndex;
+    int looseLeft, looseTop;  // the loose picture; its size is the picture's
+    ui::FontSpec font{ui::Face::Sans, 18};
+};
+
+struct TaskTable {
+    int number;               // Form number, 1..8
+    std::string_view caption;
+    int taskLineLeft;         // Label1 at (left, 360, 10815, 375)
+    int clockLeft;            // Frame1 at (left, 720)
+    int photoLeft, photoTop;  // Image1, bordered
+    std::span<const Fragment> fragments;
+    int comboLeft, comboTop;  // Combo1, 3135 x 480
+    int comboTabIndex;
+    std::span<const std::string_view> names; // Combo1's items, in order
+    std::string_view answer;
+    int assemblyLightLeft, assemblyLightTop; // ImageRed1 / ImageGreen1
+    int checkLightLeft, checkLightTop;       // ImageRed2 / ImageGreen2
+    int arrowLeft;                           // ImageNext at (left, 7800)
+    // Further labels and pictures, in front of the rest (Form1's instructions).
+    std::span<const ui::LabelSpec> extraLabels{};
+    std::span<const ui::PictureSpec> extraPictures{};
+};
+
+// The eight tasks, Form1 to Form8.
+std::span<const TaskTable> taskTables();
+const TaskTable &taskTable(int number);
+
+} // namespace quiz::tasks

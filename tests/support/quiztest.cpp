@@ -1,0 +1,110 @@
+#include "quiztest.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
+
+namespace quiz::test {
+
+Run::Run(app::RunState start) : m_chain(app::makeQuiz(start))
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(m_chain.get(), &app::ScreenChain::loaded, m_chain.get(), [this](int n) {
+        QTimer *t = screen(n)->timer();
+        m_timerStarted[n - 1] = t->isActive() && t->interval() == 1000;
+        t->stop();
+    });
+    QObject::connect(m_chain.get(), &app::ScreenChain::finished, m_chain.get(),
+                     [this](int status) { m_status = status; });
+    m_chain->start();
+}
+
+Run::~Run() = default;
+
+void Run::tick(int n, int times)
+{
+    QTimer *t = screen(n)->timer();
+    for (int i = 0; i < times; ++i)
+        QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection);
+}
+
+void Run::jumpTo(int n)
+{
+    while (m_chain->current() < n && !m_chain->ended())
+        m_chain->step(m_chain->current());
+}
+
+QString str(const char *utf8) { return QString::fromUtf8(utf8); }
+
+QWidget *elementAt(const ui::Screen *screen, int left, int top)
+{
+    return screen->childAt(ui::toPixels(left, top));
+}
+
+QString nameOf(const QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (qobject_cast<const QComboBox *>(w->parentWidget()))
+            continue; // the inner field of a list
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    }
+    return {};
+}
+
+QString clickAt(ui::Screen *screen, int left, int top)
+{
+    const QPoint at = ui::toPixels(left, top);
+    QWidget *target = screen->childAt(at);
+    if (!target)
+        target = screen;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(screen, at));
+    return target == screen ? QString() : nameOf(target);
+}
+
+QString clickOn(ui::Screen *screen, const char *name)
+{
+    QWidget *w = screen->findChild<QWidget *>(str(name));
+    Q_ASSERT(w);
+    const QRect r = w->geometry().intersected(screen->rect());
+    const QPoint c = r.topLeft() + QPoint(r.width() / 2, r.height() / 2);
+    return clickAt(screen, ui::toTwips(c.x()), ui::toTwips(c.y()));
+}
+
+void typeText(QWidget *w, const QString &text)
+{
+    // keyClicks would pass the text through Latin-1; send each character as is.
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+void pressKey(ui::Screen *screen, Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    QWidget *w = screen->focusWidget();
+    QTest::keyClick(w ? w : screen, key, mods);
+}
+
+bool isShown(const ui::Screen *screen, const char *name)
+{
+    const QWidget *w = screen->findChild<QWidget *>(str(name));
+    return w && w->isVisibleTo(screen);
+}
+
+QString labelText(const ui::Screen *screen, const char *name)
+{
+    const auto *l = screen->findChild<QLabel *>(str(name));
+    return l ? l->text() : QStringLiteral("<missing>");
+}
+
+void grab(ui::Screen *screen, const QString &file)
+{
+    const QString dir = qEnvironmentVariable("QUIZ_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    screen->grab().save(QDir(dir).filePath(file));
+}
+
+} // namespace quiz::test

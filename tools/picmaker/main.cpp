@@ -1,0 +1,239 @@
+// Build-time picture maker: renders the SVG art of the picture table at its
+// exact pixel sizes (and at higher device pixel ratios), cuts every fragment
+// out of its own rendered photograph, and writes lossless PNGs plus a Qt
+// resource list into the build tree. Optionally draws a contact sheet and the
+// desktop icon set. Output is byte-for-byte reproducible.
+
+#include "picturetable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace quiz::assets;
+
+namespace {
+
+[[noreturn]] void fail(const QString &what)
+{
+    std::fprintf(stderr, "picmaker: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+QString str(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+QImage render(const QString &svgPath, int w, int h)
+{
+    QSvgRenderer renderer(svgPath);
+    if (!renderer.isValid())
+        fail(QStringLiteral("cannot read art %1").arg(svgPath));
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&p, QRectF(0, 0, w, h));
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Opaque art must cover every pixel; hard-edged art keeps each pixel either
+// fully transparent or fully opaque (an alpha of one half decides).
+QImage finish(QImage img, Alpha alpha, const QString &name)
+{
+    for (int y = 0; y < img.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb px = line[x];
+            const int a = qAlpha(px);
+            if (alpha == Alpha::Opaque) {
+                if (a != 255)
+                    fail(QStringLiteral("%1: pixel (%2, %3) is not opaque; the art needs a background")
+                             .arg(name).arg(x).arg(y));
+            } else if (a < 128) {
+                line[x] = 0;
+            } else {
+                line[x] = qRgba(qRed(px), qGreen(px), qBlue(px), 255);
+            }
+        }
+    }
+    return alpha == Alpha::Opaque ? img.convertToFormat(QImage::Format_RGB32) : img;
+}
+
+void save(const QImage &img, const QString &path)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG") || !f.commit())
+        fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+QString fileName(const Picture &p, int scale)
+{
+    return scale == 1 ? str(p.name) + ".png" : QStringLiteral("%1@%2x.png").arg(str(p.name)).arg(scale);
+}
+
+void writeContactSheet(const QHash<QString, QImage> &pictures, const QString &path)
+{
+    const int margin = 12, gap = 16, label = 16, width = 1400;
+    // Lay out in rows: the pictures at 1x, then the photographs with their regions.
+    struct Item { QString title; QImage img; const Picture *photo; };
+    std::vector<Item> items;
+    for (const Picture &p : kPictures)
+        if (pictures.contains(fileName(p, 1)))
+            items.push_back({str(p.name), pictures.value(fileName(p, 1)), nullptr});
+    for (const Picture &p : kPictures)
+        if (!p.isFragment() && p.name.starts_with("Form") && p.name.ends_with("Image1")
+            && p.name != "Form10.Image1" && pictures.contains(fileName(p, 1)))
+            items.push_back({str(p.name) + " regions", pictures.value(fileName(p, 1)), &p});
+
+    std::vector<QPoint> at;
+    int x = margin, y = margin, rowH = 0;
+    for (const Item &it : items) {
+        const int w = std::max(it.img.width(), 90), h = it.img.height() + label;
+        if (x + w > width - margin) {
+            x = margin;
+            y += rowH + gap;
+            rowH = 0;
+        }
+        at.emplace_back(x, y);
+        x += w + gap;
+        rowH = std::max(rowH, h);
+    }
+    QImage sheet(width, y + rowH + margin, QImage::Format_RGB32);
+    sheet.fill(QColor(0xd4, 0xd0, 0xc8));
+    QPainter p(&sheet);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    p.setFont(font);
+    const QColor colours[] = {Qt::red, Qt::blue, QColor(0, 160, 0), Qt::magenta, QColor(255, 128, 0)};
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item &it = items[i];
+        p.setPen(Qt::black);
+        p.drawText(at[i] + QPoint(0, 11), it.title);
+        const QPoint origin = at[i] + QPoint(0, label);
+        p.drawImage(origin, it.img);
+        if (!it.photo)
+            continue;
+        int c = 0;
+        for (const Picture &f : kPictures) {
+            if (f.photo != it.photo->name)
+                continue;
+            const QColor col = colours[c++ % 5];
+            p.setPen(QPen(col, 1));
+            p.drawRect(QRect(origin + QPoint(f.region.x0, f.region.y0),
+                             QSize(f.region.width() - 1, f.region.height() - 1)));
+            p.drawText(origin + QPoint(f.region.x0 + 3, f.region.y0 + 12),
+                       str(f.name).section('.', 1));
+        }
+    }
+    p.end();
+    save(sheet, path);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Lettering in the art needs fonts, and fonts need a GUI application;
+    // no display is wanted at build time.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: picmaker ART_DIR OUT_DIR [--sheet PNG] [--icons DIR]"
+                             " [--only ART,ART...] [--report 1]\n");
+        return 2;
+    }
+    const QDir artDir(args[1]);
+    const QDir outDir(args[2]);
+    QString sheetPath, iconDir;
+    QStringList only; // art names to make; all when empty (a quick look while drawing)
+    bool report = false;
+    for (int i = 3; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--sheet")
+            sheetPath = args[i + 1];
+        else if (args[i] == "--icons")
+            iconDir = args[i + 1];
+        else if (args[i] == "--only")
+            only = args[i + 1].split(',');
+        else if (args[i] == "--report")
+            report = args[i + 1] == "1";
+        else
+            fail("unknown option " + args[i]);
+    }
+    if (!QDir().mkpath(outDir.path()))
+        fail("cannot create " + outDir.path());
+
+    QHash<QString, QImage> made; // by file name
+    QStringList files;
+    for (int scale : kScales) {
+        for (const Picture &p : kPictures) { // photographs come before their fragments
+            const Picture &source = p.isFragment() ? *find(p.photo) : p;
+            if (!only.isEmpty() && !only.contains(str(source.art)))
+                continue;
+            QImage img;
+            if (p.isFragment()) {
+                const Picture *photo = find(p.photo);
+                const QImage source = made.value(fileName(*photo, scale));
+                if (source.isNull())
+                    fail(str(p.name) + ": its photograph is not made yet");
+                const Region r = p.region;
+                if (r.x0 < 0 || r.y0 < 0 || r.x1 >= photo->width || r.y1 >= photo->height)
+                    fail(str(p.name) + ": region lies outside its photograph");
+                img = source.copy(r.x0 * scale, r.y0 * scale, r.width() * scale, r.height() * scale);
+            } else {
+                img = finish(render(artDir.filePath(str(p.art) + ".svg"), p.width * scale,
+                                    p.height * scale),
+                             p.alpha, str(p.name));
+            }
+            const QString name = fileName(p, scale);
+            save(img, outDir.filePath(name));
+            made.insert(name, img);
+            files << name;
+            if (report && scale == 1) {
+                int clear = 0;
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x)
+                        clear += qAlpha(img.pixel(x, y)) == 0;
+                std::printf("%s %dx%d transparent=%d\n", qPrintable(name), img.width(),
+                            img.height(), clear);
+            }
+        }
+    }
+
+    QSaveFile qrc(outDir.filePath("pictures.qrc"));
+    if (!qrc.open(QIODevice::WriteOnly))
+        fail("cannot write pictures.qrc");
+    QTextStream out(&qrc);
+    out << "<RCC>\n  <qresource prefix=\"/pictures\">\n";
+    for (const QString &f : files)
+        out << "    <file>" << f << "</file>\n";
+    out << "  </qresource>\n</RCC>\n";
+    out.flush();
+    if (!qrc.commit())
+        fail("cannot write pictures.qrc");
+
+    if (!sheetPath.isEmpty())
+        writeContactSheet(made, sheetPath);
+
+    if (!iconDir.isEmpty() && (only.isEmpty() || only.contains("icon"))) {
+        const Picture *icon = find("Icon");
+        for (int px : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QString dir = QStringLiteral("%1/%2x%2/apps").arg(iconDir).arg(px);
+            QDir().mkpath(dir);
+            save(finish(render(artDir.filePath(str(icon->art) + ".svg"), px, px), Alpha::Opaque, "icon"),
+                 dir + "/instrument-quiz.png");
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,72 @@
+#include "ui/clockframe.h"
+
+#include "ui/elements.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace quiz::ui {
+
+namespace {
+
+constexpr int kGreen = 0x008000;
+
+struct ClockLayout {
+    int width, height;
+    std::string_view caption;
+    FontSpec captionFont;
+    FontSpec digitsFont;
+    Rect min, minUnit, sec, secUnit; // inside the frame
+};
+
+constexpr ClockLayout kSmall{
+    2775, 855, "Время", {Face::Sans, 13, true}, {Face::Sans, 16, true},
+    {360, 360, 495, 375}, {960, 360, 495, 255}, {1560, 360, 495, 375}, {2160, 360, 495, 375}};
+
+constexpr ClockLayout kLarge{
+    4455, 1095, "Время теста", {Face::Sans, 18, true}, {Face::Sans, 24, true},
+    {960, 480, 615, 495}, {1680, 480, 855, 375}, {2760, 480, 615, 495}, {3480, 480, 735, 375}};
+
+} // namespace
+
+ClockFrame::ClockFrame(QWidget *parent, ClockSize size, int left, int top)
+    : QGroupBox(parent)
+{
+    const ClockLayout &l = size == ClockSize::Small ? kSmall : kLarge;
+    setObjectName(QStringLiteral("Frame1"));
+    setTitle(qstr(l.caption));
+    setGeometry(toPixels(Rect{left, top, l.width, l.height}));
+    setFont(ui::font(l.captionFont));
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, QColor::fromRgb(kGreen));
+    setPalette(pal);
+    setFocusPolicy(Qt::NoFocus);
+
+    const auto digits = [&](std::string_view name, Rect r) {
+        return makeLabel(this, {.name = name, .rect = r, .text = "00", .font = l.digitsFont,
+                                .colour = rgb(kGreen), .border = Border::Single,
+                                .align = Align::Centre});
+    };
+    const auto unit = [&](std::string_view name, Rect r, std::string_view text) {
+        return makeLabel(this, {.name = name, .rect = r, .text = text, .font = l.digitsFont,
+                                .colour = rgb(kGreen)});
+    };
+    m_min = digits("LabelMin", l.min);
+    unit("LabeVremja2", l.minUnit, "мин");
+    m_sec = digits("LabelSec", l.sec);
+    unit("LabelVremja1", l.secUnit, "сек");
+}
+
+void ClockFrame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const int line = fm.height() / 2;
+    qDrawShadeRect(&p, rect().adjusted(0, line, 0, 0), palette(), true, 1, 0);
+    const QRect caption(6, 0, fm.horizontalAdvance(title()) + 4, fm.height());
+    p.fillRect(caption, palette().window());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(caption, Qt::AlignCenter, title());
+}
+
+} // namespace quiz::ui

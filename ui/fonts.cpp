@@ -1,0 +1,37 @@
+#include "ui/fonts.h"
+
+#include <QStringList>
+
+namespace quiz::ui {
+
+// MS Sans Serif and Comic Sans MS are Windows fonts. Liberation Sans is a plain
+// sans close to their metrics; Andika is a friendly face made for young readers
+// with full Cyrillic, the nearest free match to a casual hand.
+QString family(Face face)
+{
+    switch (face) {
+    case Face::Sans:
+        return QStringLiteral("Liberation Sans");
+    case Face::Comic:
+        return QStringLiteral("Andika");
+    case Face::Default:
+        break;
+    }
+    return {};
+}
+
+QFont font(const FontSpec &spec)
+{
+    QFont f;
+    if (spec.face != Face::Default) {
+        f.setFamilies(QStringList{family(spec.face), QStringLiteral("DejaVu Sans")});
+        f.setStyleHint(spec.face == Face::Comic ? QFont::Fantasy : QFont::SansSerif);
+    }
+    if (spec.px > 0)
+        f.setPixelSize(spec.px);
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    return f;
+}
+
+} // namespace quiz::ui

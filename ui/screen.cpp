@@ -1,0 +1,99 @@
+#include "ui/screen.h"
+
+#include "assets/pictures.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+
+namespace quiz::ui {
+
+namespace {
+
+QIcon screenIcon()
+{
+    static const QIcon icon = [] {
+        QIcon i;
+        i.addPixmap(assets::pixmap("Icon", 1));
+        i.addPixmap(assets::pixmap("Icon", 2));
+        return i;
+    }();
+    return icon;
+}
+
+// A title bar with no text: an empty title would be replaced by the program's
+// name, so the window gets a single no-break space instead.
+QString captionText(std::string_view caption)
+{
+    return caption.empty() ? QStringLiteral("\u00a0") : qstr(caption);
+}
+
+} // namespace
+
+Screen::Screen(const ScreenSpec &spec)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(qstr(spec.name));
+    setWindowTitle(captionText(spec.caption));
+    setWindowIcon(screenIcon());
+    setFixedSize(toPixels(spec.width), toPixels(spec.height));
+
+    m_clock = new ClockFrame(this, spec.clock, spec.clockLeft, spec.clockTop);
+    makeLabel(this, spec.mark);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("TimerSec"));
+    m_timer->setTimerType(Qt::PreciseTimer);
+}
+
+void Screen::finishBuilding(std::span<const std::string_view> tabOrder)
+{
+    const QList<QWidget *> created = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *w : created)
+        if (isFrontKind(w))
+            w->raise();
+
+    m_tabOrder.clear();
+    for (std::string_view name : tabOrder) {
+        QWidget *w = element(name);
+        Q_ASSERT_X(w, "Screen::finishBuilding", "tab order names an unknown element");
+        if (!m_tabOrder.empty())
+            QWidget::setTabOrder(m_tabOrder.back(), w);
+        m_tabOrder.push_back(w);
+    }
+}
+
+QWidget *Screen::firstInTabOrder() const
+{
+    for (QWidget *w : m_tabOrder)
+        if (w->isVisibleTo(this))
+            return w;
+    return nullptr;
+}
+
+void Screen::centre()
+{
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = s->availableGeometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void Screen::closeEvent(QCloseEvent *event)
+{
+    event->ignore(); // the run decides; see ScreenChain
+    emit closeRequested();
+}
+
+void Screen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (QWidget *first = firstInTabOrder())
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace quiz::ui
