@@ -49,79 +49,79 @@ void Button::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
-QLabel *makeLabel(QWidget *parent, const LabelSpec &spec)
+QLabel *makeLabel(QWidget *parent, const LabelSpec &def)
 {
-    auto *label = place(new QLabel(qstr(spec.text), parent), spec.name, spec.rect, spec.visible);
-    label->setFont(font(spec.font));
+    auto *label = place(new QLabel(qstr(def.text), parent), def.name, def.rect, def.visible);
+    label->setFont(font(def.font));
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignTop | (spec.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
-    label->setWordWrap(spec.wrap);
+    label->setAlignment(Qt::AlignTop | (def.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+    label->setWordWrap(def.wrap);
     label->setAutoFillBackground(true); // labels are opaque
-    if (spec.border == Border::Single) {
+    if (def.border == Border::Single) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
     }
-    setColour(label, QPalette::WindowText, spec.colour);
-    setColour(label, QPalette::Window, spec.background);
+    setColour(label, QPalette::WindowText, def.colour);
+    setColour(label, QPalette::Window, def.background);
     label->setFocusPolicy(Qt::NoFocus);
     return label;
 }
 
-Picture *makePicture(QWidget *parent, const PictureSpec &spec)
+Picture *makePicture(QWidget *parent, const PictureSpec &def)
 {
-    auto *picture = new Picture(parent, spec.picture, spec.draw);
-    picture->setObjectName(qstr(spec.name));
-    const QPoint at = toPixels(spec.rect.left, spec.rect.top);
-    picture->setGeometry(spec.draw == Draw::Stretched ? toPixels(spec.rect)
+    auto *picture = new Picture(parent, def.picture, def.draw);
+    picture->setObjectName(qstr(def.name));
+    const QPoint at = toPixels(def.rect.left, def.rect.top);
+    picture->setGeometry(def.draw == Draw::Stretched ? toPixels(def.rect)
                                                       : QRect(at, picture->naturalSize()));
-    if (!spec.visible)
+    if (!def.visible)
         picture->hide();
     return picture;
 }
 
-Button *makeButton(QWidget *parent, const ButtonSpec &spec)
+Button *makeButton(QWidget *parent, const ButtonSpec &def)
 {
-    auto *button = place(new Button(qstr(spec.caption), parent), spec.name, spec.rect, spec.visible);
-    button->setFont(font(spec.font));
+    auto *button = place(new Button(qstr(def.caption), parent), def.name, def.rect, def.visible);
+    button->setFont(font(def.font));
     button->setFocusPolicy(Qt::StrongFocus);
-    if (spec.background.isSet()) {
-        setColour(button, QPalette::Button, spec.background);
+    if (def.background.isSet()) {
+        setColour(button, QPalette::Button, def.background);
         button->setAutoFillBackground(true);
-        setColour(button, QPalette::Window, spec.background);
+        setColour(button, QPalette::Window, def.background);
     }
     return button;
 }
 
-QComboBox *makeCombo(QWidget *parent, const ComboSpec &spec)
+QComboBox *makeCombo(QWidget *parent, const ComboSpec &def)
 {
-    auto *combo = place(new QComboBox(parent), spec.name, spec.rect, spec.visible);
+    auto *combo = place(new QComboBox(parent), def.name, def.rect, def.visible);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert); // typing never adds to the list
     combo->setCompleter(nullptr);                // nor completes or changes case
-    combo->setFont(font(spec.font));
-    for (std::string_view item : spec.items)
+    combo->setFont(font(def.font));
+    for (std::string_view item : def.items)
         combo->addItem(qstr(item));
-    combo->setEditText(qstr(spec.text));
-    setColour(combo, QPalette::Text, spec.colour);
+    combo->setEditText(qstr(def.text));
+    setColour(combo, QPalette::Text, def.colour);
     combo->setFocusPolicy(Qt::StrongFocus);
     return combo;
 }
 
-QLineEdit *makeTextField(QWidget *parent, const TextFieldSpec &spec)
+QLineEdit *makeTextField(QWidget *parent, const TextFieldSpec &def)
 {
-    auto *field = place(new QLineEdit(parent), spec.name, spec.rect, true);
-    field->setFont(font(spec.font));
+    auto *field = place(new QLineEdit(parent), def.name, def.rect, true);
+    field->setFont(font(def.font));
     field->setAlignment(Qt::AlignCenter);
-    setColour(field, QPalette::Base, spec.background);
+    setColour(field, QPalette::Base, def.background);
     field->setFocusPolicy(Qt::StrongFocus);
     return field;
 }
 
-QGroupBox *makeFrame(QWidget *parent, const FrameSpec &spec)
+QGroupBox *makeFrame(QWidget *parent, const FrameSpec &def)
 {
-    auto *frame = place(new QGroupBox(qstr(spec.caption), parent), spec.name, spec.rect, true);
-    frame->setFont(font(spec.font));
-    setColour(frame, QPalette::WindowText, spec.colour);
+    auto *frame = place(new QGroupBox(qstr(def.caption), parent), def.name, def.rect, true);
+    frame->setFont(font(def.font));
+    setColour(frame, QPalette::WindowText, def.colour);
     frame->setFocusPolicy(Qt::NoFocus);
     return frame;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The element kinds of a screen as plain, constexpr-friendly specs, and the
-// factories that turn a spec into a widget. Every element carries its name as
+// The element kinds of a screen as plain, constexpr-friendly descriptions, and the
+// factories that turn one into a widget. Every element carries its name as
 // its objectName; nothing here is moved, resized or restyled after creation.
 
 #include "ui/fonts.h"
@@ -104,12 +104,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-QLabel *makeLabel(QWidget *parent, const LabelSpec &spec);
-Picture *makePicture(QWidget *parent, const PictureSpec &spec);
-Button *makeButton(QWidget *parent, const ButtonSpec &spec);
-QComboBox *makeCombo(QWidget *parent, const ComboSpec &spec);
-QLineEdit *makeTextField(QWidget *parent, const TextFieldSpec &spec);
-QGroupBox *makeFrame(QWidget *parent, const FrameSpec &spec);
+QLabel *makeLabel(QWidget *parent, const LabelSpec &def);
+Picture *makePicture(QWidget *parent, const PictureSpec &def);
+Button *makeButton(QWidget *parent, const ButtonSpec &def);
+QComboBox *makeCombo(QWidget *parent, const ComboSpec &def);
+QLineEdit *makeTextField(QWidget *parent, const TextFieldSpec &def);
+QGroupBox *makeFrame(QWidget *parent, const FrameSpec &def);
 
 // Frames, push buttons, lists and text fields take the front whatever their
 // creation order; labels and pictures stay back to front as created.

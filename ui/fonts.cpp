@@ -20,17 +20,17 @@ QString family(Face face)
     return {};
 }
 
-QFont font(const FontSpec &spec)
+QFont font(const FontSpec &def)
 {
     QFont f;
-    if (spec.face != Face::Default) {
-        f.setFamilies(QStringList{family(spec.face), QStringLiteral("DejaVu Sans")});
-        f.setStyleHint(spec.face == Face::Comic ? QFont::Fantasy : QFont::SansSerif);
+    if (def.face != Face::Default) {
+        f.setFamilies(QStringList{family(def.face), QStringLiteral("DejaVu Sans")});
+        f.setStyleHint(def.face == Face::Comic ? QFont::Fantasy : QFont::SansSerif);
     }
-    if (spec.px > 0)
-        f.setPixelSize(spec.px);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
+    if (def.px > 0)
+        f.setPixelSize(def.px);
+    f.setBold(def.bold);
+    f.setItalic(def.italic);
     return f;
 }
 

@@ -22,6 +22,6 @@ struct FontSpec {
 
 // The family that stands in for a face on this system.
 QString family(Face face);
-QFont font(const FontSpec &spec);
+QFont font(const FontSpec &def);
 
 } // namespace quiz::ui

@@ -31,17 +31,17 @@ QString captionText(std::string_view caption)
 
 } // namespace
 
-Screen::Screen(const ScreenSpec &spec)
+Screen::Screen(const ScreenSpec &def)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(qstr(spec.name));
-    setWindowTitle(captionText(spec.caption));
+    setObjectName(qstr(def.name));
+    setWindowTitle(captionText(def.caption));
     setWindowIcon(screenIcon());
-    setFixedSize(toPixels(spec.width), toPixels(spec.height));
+    setFixedSize(toPixels(def.width), toPixels(def.height));
 
-    m_clock = new ClockFrame(this, spec.clock, spec.clockLeft, spec.clockTop);
-    makeLabel(this, spec.mark);
+    m_clock = new ClockFrame(this, def.clock, def.clockLeft, def.clockTop);
+    makeLabel(this, def.mark);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("TimerSec"));

@@ -34,7 +34,7 @@ constexpr LabelSpec makersMark(std::string_view name, int left, int top)
 class Screen : public QWidget {
     Q_OBJECT
 public:
-    explicit Screen(const ScreenSpec &spec);
+    explicit Screen(const ScreenSpec &def);
 
     QTimer *timer() const { return m_timer; }
     ClockFrame *clock() const { return m_clock; }

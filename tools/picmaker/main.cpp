@@ -151,12 +151,12 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: picmaker ART_DIR OUT_DIR [--sheet PNG] [--icons DIR]"
-                             " [--only ART,ART...] [--report 1]\n");
+                             " [--icon-name NAME] [--only ART,ART...] [--report 1]\n");
         return 2;
     }
     const QDir artDir(args[1]);
     const QDir outDir(args[2]);
-    QString sheetPath, iconDir;
+    QString sheetPath, iconDir, iconName = QStringLiteral("instrument-quiz");
     QStringList only; // art names to make; all when empty (a quick look while drawing)
     bool report = false;
     for (int i = 3; i + 1 < args.size(); i += 2) {
@@ -164,6 +164,8 @@ int main(int argc, char **argv)
             sheetPath = args[i + 1];
         else if (args[i] == "--icons")
             iconDir = args[i + 1];
+        else if (args[i] == "--icon-name")
+            iconName = args[i + 1];
         else if (args[i] == "--only")
             only = args[i + 1].split(',');
         else if (args[i] == "--report")
@@ -232,7 +234,7 @@ int main(int argc, char **argv)
             const QString dir = QStringLiteral("%1/%2x%2/apps").arg(iconDir).arg(px);
             QDir().mkpath(dir);
             save(finish(render(artDir.filePath(str(icon->art) + ".svg"), px, px), Alpha::Opaque, "icon"),
-                 dir + "/instrument-quiz.png");
+                 dir + "/" + iconName + ".png");
         }
     }
     return 0;
