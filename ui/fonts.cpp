@@ -5,15 +5,16 @@
 namespace quiz::ui {
 
 // MS Sans Serif and Comic Sans MS are Windows fonts. Liberation Sans is a plain
-// sans close to their metrics; Andika is a friendly face made for young readers
-// with full Cyrillic, the nearest free match to a casual hand.
+// sans close to the first's metrics. Comfortaa is a casual rounded face with
+// Cyrillic whose line height fits the instruction boxes as designed, so the
+// small pictures there sit beside the ends of the lines.
 QString family(Face face)
 {
     switch (face) {
     case Face::Sans:
         return QStringLiteral("Liberation Sans");
     case Face::Comic:
-        return QStringLiteral("Andika");
+        return QStringLiteral("Comfortaa");
     case Face::Default:
         break;
     }

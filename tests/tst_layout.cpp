@@ -1,0 +1,81 @@
+// The screens' tables, checked as built: names, places on the layout grid,
+// rectangles inside their windows, texts, and each task's list and answer.
+
+#include "final/finaltest.h"
+#include "quiztest.h"
+#include "tasks/tasktable.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSet>
+
+using namespace quiz;
+using namespace quiz::test;
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void screensAsBuilt_data();
+    void screensAsBuilt();
+    void taskTables();
+};
+
+void LayoutTest::screensAsBuilt_data()
+{
+    QTest::addColumn<int>("n");
+    for (int n = 1; n <= 10; ++n)
+        QTest::addRow("Form%d", n) << n;
+}
+
+// Names are unique, every element stands on the 8-px grid and inside its
+// window (but Form3's Image3, which reaches past the edge on purpose), and
+// every label but the final test's hints has a text.
+void LayoutTest::screensAsBuilt()
+{
+    QFETCH(int, n);
+    Run run;
+    run.jumpTo(n);
+    ui::Screen *s = run.screen(n);
+    QSet<QString> names, hints;
+    for (const final::NamingItem &item : final::kNamingItems)
+        hints.insert(QString::fromUtf8(item.hint.data(), qsizetype(item.hint.size())));
+    for (QWidget *w : s->findChildren<QWidget *>()) {
+        const QString name = nameOf(w);
+        if (nameOf(w) != w->objectName())
+            continue; // an inner part of an element
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names.insert(name);
+        QVERIFY2(w->x() % 8 == 0 && w->y() % 8 == 0, qPrintable(name));
+        if (w->parentWidget() == s && !(n == 3 && name == QLatin1String("Image3")))
+            QVERIFY2(s->rect().contains(w->geometry()), qPrintable(name));
+        if (auto *label = qobject_cast<QLabel *>(w); label && !hints.contains(name))
+            QVERIFY2(!label->text().isEmpty(), qPrintable(name));
+    }
+    QVERIFY(names.contains("Frame1"));
+    QVERIFY(s->findChild<QTimer *>("TimerSec"));
+}
+
+// Each task numbers its fragments from 2, gives distinct tab indexes, and
+// offers its answer, letter for letter, in its list.
+void LayoutTest::taskTables()
+{
+    int number = 0;
+    for (const tasks::TaskTable &t : tasks::taskTables()) {
+        QCOMPARE(t.number, ++number);
+        QSet<int> tabs{t.comboTabIndex};
+        int k = 2;
+        for (const tasks::Fragment &f : t.fragments) {
+            QCOMPARE(f.number, k++);
+            QVERIFY(!tabs.contains(f.tabIndex));
+            tabs.insert(f.tabIndex);
+            const QString caption = QString::fromUtf8(f.caption.data(), qsizetype(f.caption.size()));
+            QVERIFY(caption == str("Фрагмент %1").arg(f.number) || caption == str("Фрагм. %1").arg(f.number));
+        }
+        QVERIFY(std::ranges::find(t.names, t.answer) != t.names.end());
+    }
+    QCOMPARE(number, 8);
+}
+
+QTEST_MAIN(LayoutTest)
+#include "tst_layout.moc"

@@ -1,0 +1,422 @@
+// The eight task screens: assembling the photograph by button and loose
+// picture, naming the instrument, and stepping on, clicked as a pupil clicks.
+
+#include "quiztest.h"
+#include "tasks/taskscreen.h"
+#include "ui/picture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace quiz;
+using namespace quiz::test;
+
+namespace {
+
+tasks::TaskScreen *taskAt(Run &run, int n)
+{
+    run.jumpTo(n);
+    return qobject_cast<tasks::TaskScreen *>(run.screen(n));
+}
+
+QString fragmentName(const char *stem, int k) { return QStringLiteral("%1%2").arg(stem).arg(k); }
+
+// Selects fragment k with its button, then clicks its loose picture.
+void placeFragment(ui::Screen *s, int k)
+{
+    QCOMPARE(clickOn(s, qPrintable(fragmentName("Command", k))), fragmentName("Command", k));
+    QCOMPARE(clickOn(s, qPrintable(fragmentName("Image", k))), fragmentName("Image", k));
+}
+
+void assemble(tasks::TaskScreen *s)
+{
+    for (const tasks::Fragment &f : s->table().fragments)
+        placeFragment(s, f.number);
+}
+
+// Replaces the list's text by typing, as a pupil would.
+void typeName(ui::Screen *s, const QString &name)
+{
+    QLineEdit *field = s->findChild<QComboBox *>("Combo1")->lineEdit();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    typeText(field, name);
+}
+
+void chooseName(ui::Screen *s, const QString &name)
+{
+    auto *combo = s->findChild<QComboBox *>("Combo1");
+    const int index = combo->findText(name, Qt::MatchExactly);
+    QVERIFY2(index >= 0, qPrintable(name));
+    combo->setCurrentIndex(index);
+}
+
+bool solved(const ui::Screen *s) { return isShown(s, "ImageGreen2") && isShown(s, "ImageNext"); }
+
+QString qs(std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); }
+
+} // namespace
+
+class TasksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void solveEachScreen_data();
+    void solveEachScreen();
+    void wrongPicturesOnlyClearTheSelection_data();
+    void wrongPicturesOnlyClearTheSelection();
+    void selectionRules();
+    void nameMustMatchExactly_data();
+    void nameMustMatchExactly();
+    void sharedListsHaveTheirOwnAnswers_data();
+    void sharedListsHaveTheirOwnAnswers();
+    void typingNeverAddsToTheList();
+    void nothingChangesAfterTheName();
+    void keyboardFocus_data();
+    void keyboardFocus();
+    void coveredStripsTakeNoClicks_data();
+    void coveredStripsTakeNoClicks();
+    void form8Overlaps();
+    void form3PictureCutByTheEdge();
+    void form1InstructionPicturesAreNotLights();
+    void walkThroughAllTasks();
+};
+
+void TasksTest::solveEachScreen_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("reverse");
+    for (int n = 1; n <= 8; ++n) {
+        QTest::addRow("Form%d ascending", n) << n << false;
+        QTest::addRow("Form%d descending", n) << n << true;
+    }
+}
+
+// Button k then picture k, for every fragment in any order; the last placement
+// completes the assembly in the same click; the answer shows the arrow.
+void TasksTest::solveEachScreen()
+{
+    QFETCH(int, n);
+    QFETCH(bool, reverse);
+    Run run;
+    tasks::TaskScreen *s = taskAt(run, n);
+    if (!reverse)
+        grab(s, QStringLiteral("task-Form%1-start.png").arg(n));
+    std::vector<int> order;
+    for (const tasks::Fragment &f : s->table().fragments)
+        order.push_back(f.number);
+    if (reverse)
+        std::ranges::reverse(order);
+
+    for (size_t i = 0; i < order.size(); ++i) {
+        QVERIFY(!isShown(s, "Combo1") && !isShown(s, "ImageRed2") && isShown(s, "ImageRed1"));
+        placeFragment(s, order[i]);
+        QVERIFY(!isShown(s, qPrintable(fragmentName("Image", order[i]))));
+        QVERIFY(!isShown(s, qPrintable(fragmentName("Command", order[i]))));
+        QCOMPARE(s->assembly().placed(), int(i + 1));
+    }
+    QVERIFY(!isShown(s, "ImageRed1") && isShown(s, "ImageGreen1"));
+    QVERIFY(isShown(s, "Combo1") && isShown(s, "ImageRed2"));
+    QVERIFY(!isShown(s, "ImageGreen2") && !isShown(s, "ImageNext"));
+
+    // The photograph is whole: nothing covers it any more.
+    auto *photo = s->findChild<ui::Picture *>("Image1");
+    const QImage shown = s->grab(photo->geometry().adjusted(2, 2, -2, -2)).toImage();
+    const QImage picture = photo->grab().toImage().copy(photo->rect().adjusted(2, 2, -2, -2));
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+
+    chooseName(s, qs(s->table().answer));
+    QCOMPARE(s->findChild<QComboBox *>("Combo1")->currentText(), qs(s->table().answer));
+    QCOMPARE(clickOn(s, "ImageRed2"), QStringLiteral("ImageRed2"));
+    QVERIFY(solved(s) && !isShown(s, "ImageRed2"));
+    if (!reverse)
+        grab(s, QStringLiteral("task-Form%1-solved.png").arg(n));
+
+    QCOMPARE(clickOn(s, "ImageNext"), QStringLiteral("ImageNext"));
+    QCOMPARE(run.chain().current(), n + 1);
+    QVERIFY(!s->isVisible() && run.screen(n + 1)->isVisible());
+}
+
+void TasksTest::wrongPicturesOnlyClearTheSelection_data()
+{
+    QTest::addColumn<int>("n");
+    for (int n = 1; n <= 8; ++n)
+        QTest::addRow("Form%d", n) << n;
+}
+
+// A picture click that is not the selected fragment's clears every flag,
+// changes nothing visible, and the next picture click is wrong too.
+void TasksTest::wrongPicturesOnlyClearTheSelection()
+{
+    QFETCH(int, n);
+    Run run;
+    tasks::TaskScreen *s = taskAt(run, n);
+    const auto fragments = s->table().fragments;
+    const int first = fragments.front().number, last = fragments.back().number;
+
+    QCOMPARE(clickOn(s, qPrintable(fragmentName("Image", first))), fragmentName("Image", first));
+    QCOMPARE(s->assembly().placed(), 0); // nothing selected yet
+
+    clickOn(s, qPrintable(fragmentName("Command", last)));
+    QVERIFY(s->assembly().isSelected(last));
+    clickOn(s, qPrintable(fragmentName("Image", first)));
+    for (const tasks::Fragment &f : fragments)
+        QVERIFY(!s->assembly().isSelected(f.number));
+    clickOn(s, qPrintable(fragmentName("Image", last))); // the pupil must select again
+    QCOMPARE(s->assembly().placed(), 0);
+    for (const tasks::Fragment &f : fragments) {
+        QVERIFY(isShown(s, qPrintable(fragmentName("Image", f.number))));
+        QVERIFY(isShown(s, qPrintable(fragmentName("Command", f.number))));
+    }
+    QVERIFY(!isShown(s, "Combo1") && !isShown(s, "ImageRed2"));
+}
+
+// The selection moves with the last button; a placed fragment stays selected
+// until the next picture click, which then is wrong.
+void TasksTest::selectionRules()
+{
+    Run run;
+    tasks::TaskScreen *s = taskAt(run, 6); // five fragments
+    clickOn(s, "Command2");
+    clickOn(s, "Command3");
+    QVERIFY(!s->assembly().isSelected(2) && s->assembly().isSelected(3));
+    clickOn(s, "Image2");
+    QCOMPARE(s->assembly().placed(), 0);
+    for (int k = 2; k <= 6; ++k)
+        QVERIFY(!s->assembly().isSelected(k));
+
+    clickOn(s, "Command4");
+    clickOn(s, "Command4");
+    QVERIFY(s->assembly().isSelected(4));
+
+    clickOn(s, "Image4");
+    QCOMPARE(s->assembly().placed(), 1);
+    QVERIFY(s->assembly().isSelected(4));
+    clickOn(s, "Image5");
+    QCOMPARE(s->assembly().placed(), 1);
+    QVERIFY(!s->assembly().isSelected(4));
+    QVERIFY(isShown(s, "Image5") && isShown(s, "Command5"));
+}
+
+void TasksTest::nameMustMatchExactly_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("typed by hand") << str("Линейка") << true;
+    QTest::newRow("initial text") << str("Название прибора?") << false;
+    QTest::newRow("lower case") << str("линейка") << false;
+    QTest::newRow("blank before") << str(" Линейка") << false;
+    QTest::newRow("blank after") << str("Линейка ") << false;
+    QTest::newRow("another item") << str("Мензурка") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+// The check passes on the exact answer only, and a refusal changes nothing.
+void TasksTest::nameMustMatchExactly()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    Run run;
+    tasks::TaskScreen *s = taskAt(run, 1);
+    assemble(s);
+    if (typed != str("Название прибора?"))
+        typeName(s, typed);
+    QCOMPARE(s->findChild<QComboBox *>("Combo1")->currentText(), typed);
+    clickOn(s, "ImageRed2");
+    QCOMPARE(solved(s), accepted);
+    QCOMPARE(isShown(s, "ImageRed2"), !accepted);
+    QCOMPARE(s->findChild<QComboBox *>("Combo1")->currentText(), typed);
+    if (!accepted) { // a wrong try can be corrected
+        chooseName(s, str("Линейка"));
+        clickOn(s, "ImageRed2");
+        QVERIFY(solved(s));
+    }
+}
+
+void TasksTest::sharedListsHaveTheirOwnAnswers_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("Мензурка on Form2") << 2 << str("Мензурка") << true;
+    QTest::newRow("Барометр on Form2") << 2 << str("Барометр") << false;
+    QTest::newRow("Барометр on Form3") << 3 << str("Барометр") << true;
+    QTest::newRow("Мензурка on Form3") << 3 << str("Мензурка") << false;
+    QTest::newRow("Манометр on Form6") << 6 << str("Манометр") << true;
+    QTest::newRow("Термометр on Form6") << 6 << str("Термометр") << false;
+    QTest::newRow("Термометр on Form7") << 7 << str("Термометр") << true;
+    QTest::newRow("Манометр on Form7") << 7 << str("Манометр") << false;
+}
+
+// Screens that offer the same list each accept only their own instrument.
+void TasksTest::sharedListsHaveTheirOwnAnswers()
+{
+    QFETCH(int, n);
+    QFETCH(QString, name);
+    Run run;
+    tasks::TaskScreen *s = taskAt(run, n);
+    assemble(s);
+    chooseName(s, name);
+    clickOn(s, "ImageRed2");
+    QFETCH(bool, accepted);
+    QCOMPARE(solved(s), accepted);
+}
+
+// Typed names and Return never change the list; no completion changes the case.
+void TasksTest::typingNeverAddsToTheList()
+{
+    Run run;
+    tasks::TaskScreen *s = taskAt(run, 1);
+    assemble(s);
+    auto *combo = s->findChild<QComboBox *>("Combo1");
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    QCOMPARE(items, str("Весы Манометр Барометр Линейка Динамометр Мензурка").split(' '));
+    typeName(s, str("лин"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    typeName(s, str("Кронциркуль"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QCOMPARE(combo->count(), items.size());
+    QCOMPARE(combo->currentText(), str("Кронциркуль"));
+}
+
+// Once named, the list no longer matters: the green light and arrow stay.
+void TasksTest::nothingChangesAfterTheName()
+{
+    Run run;
+    tasks::TaskScreen *s = taskAt(run, 1);
+    assemble(s);
+    chooseName(s, str("Линейка"));
+    clickOn(s, "ImageRed2");
+    QVERIFY(solved(s));
+    typeName(s, str("Весы"));
+    QCOMPARE(clickAt(s, 7400, 4200), QStringLiteral("ImageGreen2")); // the light does nothing
+    QVERIFY(solved(s) && isShown(s, "Combo1"));
+}
+
+void TasksTest::keyboardFocus_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("order"); // visible elements, from the first focus on
+    QTest::newRow("Form1") << 1 << QStringList{"Command2", "Command3"};
+    QTest::newRow("Form2") << 2 << QStringList{"Command2", "Command3", "Command4"};
+    QTest::newRow("Form3") << 3 << QStringList{"Command4", "Command3", "Command2", "Command5"};
+    QTest::newRow("Form4") << 4 << QStringList{"Command2", "Command3", "Command4", "Command5"};
+    QTest::newRow("Form5") << 5 << QStringList{"Command4", "Command3", "Command2"};
+    QTest::newRow("Form6") << 6 << QStringList{"Command4", "Command3", "Command2", "Command5", "Command6"};
+    QTest::newRow("Form7") << 7 << QStringList{"Command4", "Command3", "Command2"};
+    QTest::newRow("Form8") << 8 << QStringList{"Command4", "Command3", "Command2", "Command5"};
+}
+
+// The focus starts on the first visible element of the tab order, Tab and
+// Shift+Tab follow the order, and Space selects the focused fragment.
+void TasksTest::keyboardFocus()
+{
+    QFETCH(int, n);
+    QFETCH(QStringList, order);
+    Run run;
+    tasks::TaskScreen *s = taskAt(run, n);
+    QCOMPARE(nameOf(s->focusWidget()), order.front());
+    for (int i = 1; i <= order.size(); ++i) {
+        pressKey(s, Qt::Key_Tab);
+        QCOMPARE(nameOf(s->focusWidget()), order[i % order.size()]);
+    }
+    pressKey(s, Qt::Key_Backtab);
+    QCOMPARE(nameOf(s->focusWidget()), order.back());
+    pressKey(s, Qt::Key_Space);
+    QVERIFY(s->assembly().isSelected(order.back().mid(7).toInt()));
+}
+
+void TasksTest::coveredStripsTakeNoClicks_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("k"); // the fragment selected, whose picture lies underneath
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("front");
+    QTest::newRow("Form4 Image2 under Frame1") << 4 << 2 << QPoint(9000, 1500) << "Frame1";
+    QTest::newRow("Form8 Image4 under Frame1") << 8 << 4 << QPoint(9000, 1500) << "Frame1";
+    QTest::newRow("Form8 Image4 under ImageRed1") << 8 << 4 << QPoint(6900, 1400) << "ImageRed1";
+    QTest::newRow("Form8 Image5 under Command2") << 8 << 5 << QPoint(6060, 6000) << "Command2";
+}
+
+// Where a frame, a light or a button lies over a loose picture, the click
+// goes to the front element and the picture is not placed.
+void TasksTest::coveredStripsTakeNoClicks()
+{
+    QFETCH(int, n);
+    QFETCH(int, k);
+    QFETCH(QPoint, at);
+    Run run;
+    tasks::TaskScreen *s = taskAt(run, n);
+    clickOn(s, qPrintable(fragmentName("Command", k)));
+    QFETCH(QString, front);
+    QCOMPARE(clickAt(s, at.x(), at.y()), front);
+    QCOMPARE(s->assembly().placed(), 0);
+    QVERIFY(isShown(s, qPrintable(fragmentName("Image", k))));
+}
+
+// On Form8, Image5 lies over a corner of Image2 until it is placed.
+void TasksTest::form8Overlaps()
+{
+    Run run;
+    tasks::TaskScreen *s = taskAt(run, 8);
+    clickOn(s, "Command2");
+    QCOMPARE(clickAt(s, 8900, 6000), QStringLiteral("Image5"));
+    QCOMPARE(s->assembly().placed(), 0);
+    QVERIFY(!s->assembly().isSelected(2));
+
+    placeFragment(s, 5);
+    clickOn(s, "Command2");
+    QCOMPARE(clickAt(s, 8900, 6000), QStringLiteral("Image2"));
+    QCOMPARE(s->assembly().placed(), 2);
+    // With the button gone, its strip of the place of Image5 shows the photograph.
+    QCOMPARE(nameOf(elementAt(s, 6060, 6000)), QStringLiteral("Image1"));
+}
+
+// Form3's Image3 reaches past the window's edge; its visible part takes clicks.
+void TasksTest::form3PictureCutByTheEdge()
+{
+    Run run;
+    tasks::TaskScreen *s = taskAt(run, 3);
+    auto *loose = s->findChild<ui::Picture *>("Image3");
+    QCOMPARE(loose->geometry().right() - s->rect().right(), 6);
+    clickOn(s, "Command3");
+    QCOMPARE(clickAt(s, 11280, 2000), QStringLiteral("Image3"));
+    QCOMPARE(s->assembly().placed(), 1);
+}
+
+// The small light and arrow in Form1's instructions are pictures only.
+void TasksTest::form1InstructionPicturesAreNotLights()
+{
+    Run run;
+    tasks::TaskScreen *s = taskAt(run, 1);
+    assemble(s);
+    chooseName(s, str("Линейка"));
+    QCOMPARE(clickOn(s, "Image4"), QStringLiteral("Image4"));
+    QCOMPARE(clickOn(s, "Image5"), QStringLiteral("Image5"));
+    QVERIFY(!solved(s) && isShown(s, "ImageRed2"));
+    QCOMPARE(run.chain().current(), 1);
+}
+
+// A pupil's way through all eight tasks lands on the final test.
+void TasksTest::walkThroughAllTasks()
+{
+    Run run;
+    for (int n = 1; n <= 8; ++n) {
+        auto *s = qobject_cast<tasks::TaskScreen *>(run.current());
+        QVERIFY(s);
+        QCOMPARE(s->objectName(), QStringLiteral("Form%1").arg(n));
+        assemble(s);
+        chooseName(s, qs(s->table().answer));
+        clickOn(s, "ImageRed2");
+        run.tick(1, 30);
+        clickOn(s, "ImageNext");
+    }
+    QCOMPARE(run.current()->objectName(), QStringLiteral("Form9"));
+    QCOMPARE(labelText(run.current(), "LabelMin"), QStringLiteral("04"));
+    QCOMPARE(labelText(run.current(), "LabelSec"), QStringLiteral("00"));
+}
+
+QTEST_MAIN(TasksTest)
+#include "tst_tasks.moc"
