@@ -56,6 +56,7 @@ QLabel *makeLabel(QWidget *parent, const LabelSpec &def)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignTop | (def.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
     label->setWordWrap(def.wrap);
+    label->setIndent(0); // a bordered QLabel would otherwise push its text in from the top
     label->setAutoFillBackground(true); // labels are opaque
     if (def.border == Border::Single) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
