@@ -26,7 +26,7 @@ bool Assembly::place(int k)
         ++m_fragDone;
         return true;
     }
-    select(0);
+    m_frag.fill(0);
     return false;
 }
 

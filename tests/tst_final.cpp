@@ -16,7 +16,6 @@ using namespace quiz::test;
 
 namespace {
 
-QString qs(std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); }
 
 const final::NamingItem &item(int n) { return final::kNamingItems[n - 1]; }
 
@@ -28,7 +27,7 @@ final::FinalTestScreen *finalTest(Run &run)
 
 void enter(ui::Screen *s, int n, const QString &text)
 {
-    auto *field = s->findChild<QLineEdit *>(qs(item(n).field));
+    auto *field = s->findChild<QLineEdit *>(qstr(item(n).field));
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     typeText(field, text);
@@ -65,7 +64,7 @@ void FinalTest::checkStep_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
     for (int n = 1; n <= 6; ++n)
-        QTest::addRow("%s right", item(n).field.data()) << n << qs(item(n).answer) << true;
+        QTest::addRow("%s right", item(n).field.data()) << n << qstr(item(n).answer) << true;
     QTest::newRow("capital letter") << 1 << str("Манометр") << false;
     QTest::newRow("blank before") << 1 << str(" манометр") << false;
     QTest::newRow("blank after") << 6 << str("барометр ") << false;
@@ -84,7 +83,7 @@ void FinalTest::checkStep()
     QFETCH(bool, right);
     Run run;
     final::FinalTestScreen *s = finalTest(run);
-    const QString hint = qs(item(n).hint);
+    const QString hint = qstr(item(n).hint);
     QVERIFY(!isShown(s, qPrintable(hint)));
     enter(s, n, typed);
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -95,8 +94,8 @@ void FinalTest::checkStep()
         QCOMPARE(s->namesDone(), right ? 1 : 0);
         QCOMPARE(isShown(s, qPrintable(hint)), !right);
         if (!right)
-            QCOMPARE(labelText(s, qPrintable(hint)), qs(item(n).answer));
-        QCOMPARE(s->findChild<QLineEdit *>(qs(item(n).field))->text(), typed);
+            QCOMPARE(labelText(s, qPrintable(hint)), qstr(item(n).answer));
+        QCOMPARE(s->findChild<QLineEdit *>(qstr(item(n).field))->text(), typed);
     }
     for (int other = 1; other <= 6; ++other)
         if (other != n)
@@ -142,7 +141,7 @@ void FinalTest::arrowComesWithTheSixthName()
     grab(s, "final-Form9-start.png");
     for (int i = 0; i < order.size(); ++i) {
         QVERIFY(!isShown(s, "ImageNext"));
-        enter(s, order[i], qs(item(order[i]).answer));
+        enter(s, order[i], qstr(item(order[i]).answer));
         check(s, order[i]);
         QCOMPARE(s->namesDone(), i + 1);
     }
@@ -183,7 +182,7 @@ void FinalTest::typingStartsInTextMen()
     QCOMPARE(s->findChild<QLineEdit *>("TextMen")->text(), str("мензурка Ёё"));
     for (std::string_view next : {"TextSec", "TextDin", "TextMan", "TextTer", "TextBar", "TextMen"}) {
         pressKey(s, Qt::Key_Tab);
-        QCOMPARE(nameOf(s->focusWidget()), qs(next));
+        QCOMPARE(nameOf(s->focusWidget()), qstr(next));
     }
     pressKey(s, Qt::Key_Backtab);
     QCOMPARE(nameOf(s->focusWidget()), QStringLiteral("TextBar"));
@@ -232,7 +231,7 @@ void FinalTest::wholeQuiz()
             clickOn(s, qPrintable(QStringLiteral("Image%1").arg(f.number)));
         }
         auto *combo = s->findChild<QComboBox *>("Combo1");
-        combo->setCurrentIndex(combo->findText(qs(s->table().answer)));
+        combo->setCurrentIndex(combo->findText(qstr(s->table().answer)));
         clickOn(s, "ImageRed2");
         run.tick(1, 75);
         for (int m = 2; m <= n; ++m)
@@ -242,7 +241,7 @@ void FinalTest::wholeQuiz()
     ui::Screen *test = run.current();
     QCOMPARE(test->objectName(), QStringLiteral("Form9"));
     for (int n = 1; n <= 6; ++n) {
-        enter(test, n, qs(item(n).answer));
+        enter(test, n, qstr(item(n).answer));
         check(test, n);
     }
     run.tick(1, 127); // 12:07 in all

@@ -39,7 +39,7 @@ void LayoutTest::screensAsBuilt()
     ui::Screen *s = run.screen(n);
     QSet<QString> names, hints;
     for (const final::NamingItem &item : final::kNamingItems)
-        hints.insert(QString::fromUtf8(item.hint.data(), qsizetype(item.hint.size())));
+        hints.insert(qstr(item.hint));
     for (QWidget *w : s->findChildren<QWidget *>()) {
         const QString name = nameOf(w);
         if (nameOf(w) != w->objectName())
@@ -69,7 +69,7 @@ void LayoutTest::taskTables()
             QCOMPARE(f.number, k++);
             QVERIFY(!tabs.contains(f.tabIndex));
             tabs.insert(f.tabIndex);
-            const QString caption = QString::fromUtf8(f.caption.data(), qsizetype(f.caption.size()));
+            const QString caption = qstr(f.caption);
             QVERIFY(caption == str("Фрагмент %1").arg(f.number) || caption == str("Фрагм. %1").arg(f.number));
         }
         QVERIFY(std::ranges::find(t.names, t.answer) != t.names.end());

@@ -53,7 +53,6 @@ void chooseName(ui::Screen *s, const QString &name)
 
 bool solved(const ui::Screen *s) { return isShown(s, "ImageGreen2") && isShown(s, "ImageNext"); }
 
-QString qs(std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); }
 
 } // namespace
 
@@ -125,8 +124,8 @@ void TasksTest::solveEachScreen()
     const QImage picture = photo->grab().toImage().copy(photo->rect().adjusted(2, 2, -2, -2));
     QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
 
-    chooseName(s, qs(s->table().answer));
-    QCOMPARE(s->findChild<QComboBox *>("Combo1")->currentText(), qs(s->table().answer));
+    chooseName(s, qstr(s->table().answer));
+    QCOMPARE(s->findChild<QComboBox *>("Combo1")->currentText(), qstr(s->table().answer));
     QCOMPARE(clickOn(s, "ImageRed2"), QStringLiteral("ImageRed2"));
     QVERIFY(solved(s) && !isShown(s, "ImageRed2"));
     if (!reverse)
@@ -408,7 +407,7 @@ void TasksTest::walkThroughAllTasks()
         QVERIFY(s);
         QCOMPARE(s->objectName(), QStringLiteral("Form%1").arg(n));
         assemble(s);
-        chooseName(s, qs(s->table().answer));
+        chooseName(s, qstr(s->table().answer));
         clickOn(s, "ImageRed2");
         run.tick(1, 30);
         clickOn(s, "ImageNext");

@@ -42,6 +42,7 @@ private:
 };
 
 QString str(const char *utf8);
+using ui::qstr;
 
 // The front-most visible element under a point given in twips, or null.
 QWidget *elementAt(const ui::Screen *screen, int left, int top);
