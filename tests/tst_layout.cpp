@@ -18,6 +18,8 @@ class LayoutTest : public QObject {
 private slots:
     void screensAsBuilt_data();
     void screensAsBuilt();
+    void textsFitTheirLabels_data();
+    void textsFitTheirLabels();
     void taskTables();
 };
 
@@ -54,6 +56,32 @@ void LayoutTest::screensAsBuilt()
     }
     QVERIFY(names.contains("Frame1"));
     QVERIFY(s->findChild<QTimer *>("TimerSec"));
+}
+
+void LayoutTest::textsFitTheirLabels_data() { screensAsBuilt_data(); }
+
+// Every label's text fits inside it with the fonts installed: one line across
+// its width, or wrapped within its height; hints are measured with their answers.
+void LayoutTest::textsFitTheirLabels()
+{
+    QFETCH(int, n);
+    Run run;
+    run.jumpTo(n);
+    ui::Screen *s = run.screen(n);
+    for (const final::NamingItem &item : final::kNamingItems)
+        if (auto *hint = s->findChild<QLabel *>(qstr(item.hint)))
+            hint->setText(qstr(item.answer));
+    for (QLabel *label : s->findChildren<QLabel *>()) {
+        const QString name = label->objectName();
+        if (label->wordWrap()) {
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name));
+        } else {
+            const QRect room = label->contentsRect();
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(needed <= room.width(),
+                     qPrintable(QStringLiteral("%1 needs %2 px of %3").arg(name).arg(needed).arg(room.width())));
+        }
+    }
 }
 
 // Each task numbers its fragments from 2, gives distinct tab indexes, and

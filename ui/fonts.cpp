@@ -27,6 +27,10 @@ QFont font(const FontSpec &def)
     if (def.face != Face::Default) {
         f.setFamilies(QStringList{family(def.face), QStringLiteral("DejaVu Sans")});
         f.setStyleHint(def.face == Face::Comic ? QFont::Fantasy : QFont::SansSerif);
+        // Comfortaa runs wider than the face it stands in for; closer letters
+        // keep headings such as "Инструкция." inside their boxes.
+        if (def.face == Face::Comic)
+            f.setLetterSpacing(QFont::PercentageSpacing, 95);
     }
     if (def.px > 0)
         f.setPixelSize(def.px);

@@ -30,6 +30,9 @@ QSize Picture::naturalSize() const
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    // Identity at whole ratios; at fractional ones (1.25, 1.5) it keeps scaled
+    // pictures smooth instead of jagged.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal ratio = devicePixelRatioF();
     switch (m_draw) {
     case Draw::Natural:
@@ -40,7 +43,6 @@ void Picture::paintEvent(QPaintEvent *)
         p.drawPixmap(kBorder, kBorder, assets::pixmap(m_picture, ratio));
         break;
     case Draw::Stretched: {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
         // Use the finer rendering whenever the picture is drawn larger than 1x.
         const auto s = assets::sizeOf(m_picture);
         const qreal needed = ratio * std::max(qreal(width()) / s.width, qreal(height()) / s.height);
