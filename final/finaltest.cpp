@@ -36,11 +36,8 @@ FinalTestScreen::FinalTestScreen()
                          .colour = rgb(kDarkRed), .background = rgb(0xC0C0FF),
                          .align = Align::Centre, .visible = false});
     for (const NamingItem &item : kNamingItems) {
-        const Rect light{item.lightLeft, item.lightTop};
-        auto *red = makePicture(this, {.name = numbered("ImageR", item.n), .picture = "LightRed",
-                                       .rect = light});
-        makePicture(this, {.name = numbered("ImageG", item.n), .picture = "LightGreen", .rect = light,
-                           .visible = false});
+        Picture *red = makeLightPair(this, numbered("ImageR", item.n), numbered("ImageG", item.n),
+                                     item.lightLeft, item.lightTop, true);
         connect(red, &Picture::clicked, this, [this, &item] { check(item); });
     }
     auto *arrow = makePicture(this, {.name = "ImageNext", .picture = "Arrow",

@@ -9,8 +9,8 @@ using namespace quiz::ui;
 ResultsScreen::ResultsScreen()
     : Screen({.name = "Form10",
               .caption = {},
-              .width = 11310,
-              .height = 8520,
+              .width = kTaskScreenWidth, // as large as a task screen
+              .height = kTaskScreenHeight,
               .clock = ClockSize::Large,
               .clockLeft = 3600,
               .clockTop = 2400,

@@ -19,8 +19,8 @@ ScreenSpec screenSpec(const TaskTable &t)
 {
     return {.name = numbered("Form", t.number),
             .caption = t.caption,
-            .width = 11310,
-            .height = 8520,
+            .width = kTaskScreenWidth,
+            .height = kTaskScreenHeight,
             .clock = ClockSize::Small,
             .clockLeft = t.clockLeft,
             .clockTop = 720,
@@ -56,13 +56,9 @@ TaskScreen::TaskScreen(const TaskTable &t)
                                             .rect = {f.looseLeft, f.looseTop}});
         connect(loose, &Picture::clicked, this, [this, k = f.number] { placeFragment(k); });
     }
-    const Rect light1{t.assemblyLightLeft, t.assemblyLightTop};
-    const Rect light2{t.checkLightLeft, t.checkLightTop};
-    makePicture(this, {.name = "ImageRed1", .picture = "LightRed", .rect = light1});
-    makePicture(this, {.name = "ImageGreen1", .picture = "LightGreen", .rect = light1, .visible = false});
-    auto *check = makePicture(this, {.name = "ImageRed2", .picture = "LightRed", .rect = light2,
-                                     .visible = false});
-    makePicture(this, {.name = "ImageGreen2", .picture = "LightGreen", .rect = light2, .visible = false});
+    makeLightPair(this, "ImageRed1", "ImageGreen1", t.assemblyLightLeft, t.assemblyLightTop, true);
+    Picture *check = makeLightPair(this, "ImageRed2", "ImageGreen2", t.checkLightLeft, t.checkLightTop,
+                                   false);
     auto *arrow = makePicture(this, {.name = "ImageNext", .picture = "Arrow",
                                      .rect = {t.arrowLeft, 7800}, .visible = false});
     for (const LabelSpec &l : t.extraLabels)

@@ -80,6 +80,15 @@ Picture *makePicture(QWidget *parent, const PictureSpec &def)
     return picture;
 }
 
+Picture *makeLightPair(QWidget *parent, std::string_view red, std::string_view green, int left,
+                       int top, bool redShown)
+{
+    const Rect place{left, top};
+    Picture *r = makePicture(parent, {.name = red, .picture = "LightRed", .rect = place, .visible = redShown});
+    makePicture(parent, {.name = green, .picture = "LightGreen", .rect = place, .visible = false});
+    return r;
+}
+
 Button *makeButton(QWidget *parent, const ButtonSpec &def)
 {
     auto *button = place(new Button(qstr(def.caption), parent), def.name, def.rect, def.visible);

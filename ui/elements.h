@@ -111,6 +111,11 @@ QComboBox *makeCombo(QWidget *parent, const ComboSpec &def);
 QLineEdit *makeTextField(QWidget *parent, const TextFieldSpec &def);
 QGroupBox *makeFrame(QWidget *parent, const FrameSpec &def);
 
+// A light pair: a red and a green light at natural size on one place, at
+// most one of them shown. Returns the red light.
+Picture *makeLightPair(QWidget *parent, std::string_view red, std::string_view green, int left,
+                       int top, bool redShown);
+
 // Frames, push buttons, lists and text fields take the front whatever their
 // creation order; labels and pictures stay back to front as created.
 bool isFrontKind(const QWidget *w);

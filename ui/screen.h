@@ -15,6 +15,10 @@
 
 namespace quiz::ui {
 
+// The client area of the task screens and of the results screen, in twips.
+inline constexpr int kTaskScreenWidth = 11310;
+inline constexpr int kTaskScreenHeight = 8520;
+
 struct ScreenSpec {
     std::string_view name;    // Form1 .. Form10
     std::string_view caption; // empty: the title bar shows no text
