@@ -8,7 +8,8 @@ squares; the smooth outline and rim are vector shapes, so the hard-edged
 mask is decided by the outer ellipse alone (232 transparent pixels).
 """
 import math
-import os
+
+from svgkit import USER_SPACE, linear_gradient, radial_gradient, save, svg_open
 
 S = 33
 C = 16.5
@@ -74,22 +75,18 @@ for col in PALETTE:
     rects = ''.join('<rect x="%d" y="%d" width="%d" height="1"/>' % r for r in runs[col])
     dither.append('    <g fill="%s">%s</g>' % (col, rects))
 
-svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{S}" height="{S}" viewBox="0 0 {S} {S}">
+DEFS = '\n'.join([
+    linear_gradient('ring', [(0, '#9fd0ff'), (0.5, '#3a7fdc'), (1, '#0f2f78')], 6, 3, 27, 31,
+                    units=USER_SPACE, indent='    '),
+    radial_gradient('base', [(0, '#8cc3fb'), (1, '#1a4aa4')], 12, 11, 20, units=USER_SPACE, indent='    '),
+    linear_gradient('gloss', [(0, '#ffffff', 0.55), (1, '#ffffff', 0)], 0, 3, 0, 16,
+                    units=USER_SPACE, indent='    '),
+])
+
+svg = f'''{svg_open(S, S)}
   <!-- round blue button with a white arrow; made by gen/arrow.py -->
   <defs>
-    <linearGradient id="ring" gradientUnits="userSpaceOnUse" x1="6" y1="3" x2="27" y2="31">
-      <stop offset="0" stop-color="#9fd0ff"/>
-      <stop offset="0.5" stop-color="#3a7fdc"/>
-      <stop offset="1" stop-color="#0f2f78"/>
-    </linearGradient>
-    <radialGradient id="base" gradientUnits="userSpaceOnUse" cx="12" cy="11" r="20">
-      <stop offset="0" stop-color="#8cc3fb"/>
-      <stop offset="1" stop-color="#1a4aa4"/>
-    </radialGradient>
-    <linearGradient id="gloss" gradientUnits="userSpaceOnUse" x1="0" y1="3" x2="0" y2="16">
-      <stop offset="0" stop-color="#ffffff" stop-opacity="0.55"/>
-      <stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
-    </linearGradient>
+{DEFS}
   </defs>
   <ellipse cx="{C}" cy="{C}" rx="{RX}" ry="{RY}" fill="#0a2259"/>
   <circle cx="{C}" cy="{C}" r="15.4" fill="url(#ring)"/>
@@ -103,6 +100,4 @@ svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{S}" height="{S}" viewB
 </svg>
 '''
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(os.path.dirname(here), 'arrow.svg'), 'w') as fh:
-    fh.write(svg)
+save('arrow.svg', svg)

@@ -2,8 +2,7 @@
 """Writes ../balance.svg: a school beam balance (column on a white base, beam,
 two black pans on wire hangers) with an open box of brass weights in front on
 the right, on a white background (358 x 342)."""
-import math
-import os
+from svgkit import Drawing, linear_gradient, radial_gradient
 
 W, H = 358, 342
 COLX = 170.0          # axis of the column
@@ -13,43 +12,24 @@ PAN_Y = 172.0         # rim of the pans
 PAN_R = 42.0
 OUT_LINE = '#5f686e'
 
-out = []
-o = out.append
-o(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">')
-o('<defs>')
-o('<linearGradient id="baseTop" x1="0" y1="0" x2="0" y2="1">'
-  '<stop offset="0" stop-color="#f1f3f4"/><stop offset="1" stop-color="#ffffff"/></linearGradient>')
-o('<linearGradient id="baseFront" x1="0" y1="0" x2="0" y2="1">'
-  '<stop offset="0" stop-color="#e9ecee"/><stop offset="1" stop-color="#c9ced2"/></linearGradient>')
-o('<linearGradient id="steel" x1="0" y1="0" x2="1" y2="0">'
-  '<stop offset="0" stop-color="#7d858c"/><stop offset="0.3" stop-color="#f4f6f7"/>'
-  '<stop offset="0.55" stop-color="#c2c8cc"/><stop offset="1" stop-color="#5d656b"/></linearGradient>')
-o('<linearGradient id="beam" x1="0" y1="0" x2="0" y2="1">'
-  '<stop offset="0" stop-color="#6b7278"/><stop offset="0.3" stop-color="#3a4046"/>'
-  '<stop offset="1" stop-color="#15181b"/></linearGradient>')
-o('<linearGradient id="brass" x1="0" y1="0" x2="1" y2="0">'
-  '<stop offset="0" stop-color="#8a5f17"/><stop offset="0.3" stop-color="#f6da8c"/>'
-  '<stop offset="0.55" stop-color="#d9a947"/><stop offset="1" stop-color="#7a5212"/></linearGradient>')
-o('<linearGradient id="brassTop" x1="0" y1="0" x2="1" y2="1">'
-  '<stop offset="0" stop-color="#fff1c2"/><stop offset="1" stop-color="#c9953a"/></linearGradient>')
-o('<linearGradient id="panBowl" x1="0" y1="0" x2="1" y2="0">'
-  '<stop offset="0" stop-color="#050505"/><stop offset="0.35" stop-color="#4a4e52"/>'
-  '<stop offset="0.6" stop-color="#1e2023"/><stop offset="1" stop-color="#020202"/></linearGradient>')
-o('<linearGradient id="panIn" x1="0" y1="0" x2="0" y2="1">'
-  '<stop offset="0" stop-color="#000000"/><stop offset="1" stop-color="#2e3236"/></linearGradient>')
-o('<linearGradient id="boxTop" x1="0" y1="0" x2="0" y2="1">'
-  '<stop offset="0" stop-color="#eef0f1"/><stop offset="1" stop-color="#fdfdfd"/></linearGradient>')
-o('<linearGradient id="boxFront" x1="0" y1="0" x2="0" y2="1">'
-  '<stop offset="0" stop-color="#eceff1"/><stop offset="1" stop-color="#cfd4d8"/></linearGradient>')
-o('<linearGradient id="lid" x1="0" y1="0" x2="0" y2="1">'
-  '<stop offset="0" stop-color="#dfe3e6"/><stop offset="1" stop-color="#f6f7f8"/></linearGradient>')
-o('<radialGradient id="hole" gradientUnits="objectBoundingBox" cx="0.5" cy="0.3" r="0.6">'
-  '<stop offset="0" stop-color="#3b3f43"/><stop offset="1" stop-color="#8e969c"/></radialGradient>')
-o('<radialGradient id="soft" cx="0.5" cy="0.5" r="0.5">'
-  '<stop offset="0" stop-color="#000000" stop-opacity="0.28"/>'
-  '<stop offset="1" stop-color="#000000" stop-opacity="0"/></radialGradient>')
-o('</defs>')
-o(f'<rect x="0" y="0" width="{W}" height="{H}" fill="#ffffff"/>')
+doc = Drawing(W, H)
+o = doc.add
+doc.defs(
+    linear_gradient('baseTop', [(0, '#f1f3f4'), (1, '#ffffff')]),
+    linear_gradient('baseFront', [(0, '#e9ecee'), (1, '#c9ced2')]),
+    linear_gradient('steel', [(0, '#7d858c'), (0.3, '#f4f6f7'), (0.55, '#c2c8cc'), (1, '#5d656b')], 0, 0, 1, 0),
+    linear_gradient('beam', [(0, '#6b7278'), (0.3, '#3a4046'), (1, '#15181b')]),
+    linear_gradient('brass', [(0, '#8a5f17'), (0.3, '#f6da8c'), (0.55, '#d9a947'), (1, '#7a5212')], 0, 0, 1, 0),
+    linear_gradient('brassTop', [(0, '#fff1c2'), (1, '#c9953a')], 0, 0, 1, 1),
+    linear_gradient('panBowl', [(0, '#050505'), (0.35, '#4a4e52'), (0.6, '#1e2023'), (1, '#020202')], 0, 0, 1, 0),
+    linear_gradient('panIn', [(0, '#000000'), (1, '#2e3236')]),
+    linear_gradient('boxTop', [(0, '#eef0f1'), (1, '#fdfdfd')]),
+    linear_gradient('boxFront', [(0, '#eceff1'), (1, '#cfd4d8')]),
+    linear_gradient('lid', [(0, '#dfe3e6'), (1, '#f6f7f8')]),
+    radial_gradient('hole', [(0, '#3b3f43'), (1, '#8e969c')], 0.5, 0.3, 0.6, units='objectBoundingBox'),
+    radial_gradient('soft', [(0, '#000000', 0.28), (1, '#000000', 0)]),
+)
+doc.backdrop('#ffffff')
 
 # ---- shadows on the table ------------------------------------------------
 o('<ellipse cx="176" cy="306" rx="158" ry="12" fill="url(#soft)"/>')
@@ -217,8 +197,4 @@ o('<ellipse cx="338" cy="322" rx="6" ry="2.5" fill="url(#brassTop)" stroke="#5e4
 o('<rect x="336.2" y="316.5" width="3.6" height="5" fill="url(#brass)" stroke="#5e410f" stroke-width="0.5"/>')
 o('<ellipse cx="338" cy="315.5" rx="3" ry="2.3" fill="url(#brass)" stroke="#5e410f" stroke-width="0.5"/>')
 
-o('</svg>')
-
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, '..', 'balance.svg'), 'w', encoding='utf-8') as fh:
-    fh.write('\n'.join(out) + '\n')
+doc.save('balance.svg')

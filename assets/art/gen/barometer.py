@@ -3,7 +3,8 @@
 white dial with a mm Hg scale (720-780) and a kPa scale (96-104), a pointer, a
 setting hand and a window onto the brass mechanism (343 x 320)."""
 import math
-import os
+
+from svgkit import FONT, USER_SPACE, Drawing, arc, linear_gradient, num, pol, radial_gradient
 
 W, H = 343, 320
 CX, CY = 176.0, 160.0
@@ -21,78 +22,65 @@ def ang_kpa(k):
 
 
 def pt(r, a):
-    t = math.radians(a)
-    return CX + r * math.sin(t), CY - r * math.cos(t)
+    return pol(CX, CY, r, a)
 
 
-def f(v):
-    return f'{v:.2f}'.rstrip('0').rstrip('.')
-
-
-def arc(r, a0, a1):
-    x0, y0 = pt(r, a0)
-    x1, y1 = pt(r, a1)
-    large = 1 if abs(a1 - a0) > 180 else 0
-    return f'M{f(x0)} {f(y0)} A{f(r)} {f(r)} 0 {large} 1 {f(x1)} {f(y1)}'
+def dial_arc(r, a0, a1):
+    return arc(CX, CY, r, a0, a1, sep=' ')
 
 
 def radial(r0, r1, a):
     x0, y0 = pt(r0, a)
     x1, y1 = pt(r1, a)
-    return f'M{f(x0)} {f(y0)}L{f(x1)} {f(y1)}'
+    return f'M{num(x0)} {num(y0)}L{num(x1)} {num(y1)}'
 
 
-out = []
-o = out.append
-o(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">')
-o('<defs>')
-o('<linearGradient id="bg" x1="0" y1="0" x2="0.3" y2="1">'
-  '<stop offset="0" stop-color="#e6e6e4"/><stop offset="1" stop-color="#cfcfcc"/></linearGradient>')
-o(f'<radialGradient id="castshadow" gradientUnits="userSpaceOnUse" cx="{CX + 6}" cy="{CY + 8}" r="{R_OUT + 12}">'
-  '<stop offset="0.86" stop-color="#000000" stop-opacity="0.35"/>'
-  '<stop offset="1" stop-color="#000000" stop-opacity="0"/></radialGradient>')
-o(f'<linearGradient id="rim" gradientUnits="userSpaceOnUse" x1="{CX - 110}" y1="{CY - 130}" '
-  f'x2="{CX + 110}" y2="{CY + 130}">'
-  '<stop offset="0" stop-color="#4a4a4c"/><stop offset="0.35" stop-color="#1e1e20"/>'
-  '<stop offset="0.7" stop-color="#0f0f10"/><stop offset="1" stop-color="#050505"/></linearGradient>')
-o(f'<linearGradient id="rimshine" gradientUnits="userSpaceOnUse" x1="{CX - 120}" y1="{CY - 140}" '
-  f'x2="{CX + 60}" y2="{CY + 60}">'
-  '<stop offset="0" stop-color="#ffffff" stop-opacity="0.45"/>'
-  '<stop offset="0.45" stop-color="#ffffff" stop-opacity="0.06"/>'
-  '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></linearGradient>')
-o(f'<linearGradient id="chrome" gradientUnits="userSpaceOnUse" x1="{CX - 100}" y1="{CY - 120}" '
-  f'x2="{CX + 100}" y2="{CY + 120}">'
-  '<stop offset="0" stop-color="#fafafa"/><stop offset="0.3" stop-color="#9a9a9a"/>'
-  '<stop offset="0.55" stop-color="#e8e8e8"/><stop offset="1" stop-color="#6f6f6f"/></linearGradient>')
-o(f'<radialGradient id="dial" gradientUnits="userSpaceOnUse" cx="{CX - 20}" cy="{CY - 30}" r="{R_DIAL + 30}">'
-  '<stop offset="0" stop-color="#ffffff"/><stop offset="0.75" stop-color="#f8f7f2"/>'
-  '<stop offset="1" stop-color="#dcdad2"/></radialGradient>')
-o(f'<radialGradient id="dialedge" gradientUnits="userSpaceOnUse" cx="{CX}" cy="{CY}" r="{R_DIAL}">'
-  '<stop offset="0.9" stop-color="#000000" stop-opacity="0"/>'
-  '<stop offset="1" stop-color="#000000" stop-opacity="0.22"/></radialGradient>')
-o(f'<radialGradient id="well" gradientUnits="userSpaceOnUse" cx="{CX}" cy="{CY - 8}" r="40">'
-  '<stop offset="0" stop-color="#5a4a30"/><stop offset="0.7" stop-color="#2e261a"/>'
-  '<stop offset="1" stop-color="#15110b"/></radialGradient>')
-o(f'<radialGradient id="capsule" gradientUnits="userSpaceOnUse" cx="{CX - 14}" cy="{CY + 4}" r="60">'
-  '<stop offset="0" stop-color="#fff1bf"/><stop offset="0.35" stop-color="#e0b95a"/>'
-  '<stop offset="0.75" stop-color="#a97a26"/><stop offset="1" stop-color="#6d4c14"/></radialGradient>')
-o('<linearGradient id="brass" x1="0" y1="0" x2="0" y2="1">'
-  '<stop offset="0" stop-color="#fbe7a4"/><stop offset="0.45" stop-color="#d4a443"/>'
-  '<stop offset="1" stop-color="#8c6218"/></linearGradient>')
-o('<linearGradient id="brassh" x1="0" y1="0" x2="1" y2="0">'
-  '<stop offset="0" stop-color="#9c6f1e"/><stop offset="0.5" stop-color="#f3d27c"/>'
-  '<stop offset="1" stop-color="#a27522"/></linearGradient>')
-o(f'<radialGradient id="cap" gradientUnits="userSpaceOnUse" cx="{CX - 2}" cy="{CY - 2.5}" r="7">'
-  '<stop offset="0" stop-color="#fff6d2"/><stop offset="0.5" stop-color="#d6a645"/>'
-  '<stop offset="1" stop-color="#6e4a10"/></radialGradient>')
-o(f'<linearGradient id="glare" gradientUnits="userSpaceOnUse" x1="{CX - 100}" y1="{CY - 110}" '
-  f'x2="{CX + 20}" y2="{CY + 10}">'
-  '<stop offset="0" stop-color="#ffffff" stop-opacity="0.55"/>'
-  '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></linearGradient>')
-o('</defs>')
+def scale(r, marks, lengths, widths, ink, arc_width):
+    """The arc of radius r through the marks, with a tick outward at each.
+
+    marks are (n, angle) pairs: every 10th n gets a long tick, every 5th a
+    middle one, the others a short one; lengths and widths go short to long.
+    """
+    o(f'<path d="{dial_arc(r, marks[0][1], marks[-1][1])}" fill="none" stroke="{ink}" '
+      f'stroke-width="{arc_width}"/>')
+    ticks = ([], [], [])
+    for n, a in marks:
+        size = 2 if n % 10 == 0 else 1 if n % 5 == 0 else 0
+        ticks[size].append(radial(r, r + lengths[size], a))
+    for size in range(3):
+        o(f'<path d="{"".join(ticks[size])}" stroke="{ink}" stroke-width="{widths[size]}"/>')
+
+
+doc = Drawing(W, H)
+o = doc.add
+doc.defs(
+    linear_gradient('bg', [(0, '#e6e6e4'), (1, '#cfcfcc')], 0, 0, 0.3, 1),
+    radial_gradient('castshadow', [(0.86, '#000000', 0.35), (1, '#000000', 0)],
+                    CX + 6, CY + 8, R_OUT + 12, units=USER_SPACE),
+    linear_gradient('rim', [(0, '#4a4a4c'), (0.35, '#1e1e20'), (0.7, '#0f0f10'), (1, '#050505')],
+                    CX - 110, CY - 130, CX + 110, CY + 130, units=USER_SPACE),
+    linear_gradient('rimshine', [(0, '#ffffff', 0.45), (0.45, '#ffffff', 0.06), (1, '#ffffff', 0)],
+                    CX - 120, CY - 140, CX + 60, CY + 60, units=USER_SPACE),
+    linear_gradient('chrome', [(0, '#fafafa'), (0.3, '#9a9a9a'), (0.55, '#e8e8e8'), (1, '#6f6f6f')],
+                    CX - 100, CY - 120, CX + 100, CY + 120, units=USER_SPACE),
+    radial_gradient('dial', [(0, '#ffffff'), (0.75, '#f8f7f2'), (1, '#dcdad2')],
+                    CX - 20, CY - 30, R_DIAL + 30, units=USER_SPACE),
+    radial_gradient('dialedge', [(0.9, '#000000', 0), (1, '#000000', 0.22)],
+                    CX, CY, R_DIAL, units=USER_SPACE),
+    radial_gradient('well', [(0, '#5a4a30'), (0.7, '#2e261a'), (1, '#15110b')],
+                    CX, CY - 8, 40, units=USER_SPACE),
+    radial_gradient('capsule', [(0, '#fff1bf'), (0.35, '#e0b95a'), (0.75, '#a97a26'), (1, '#6d4c14')],
+                    CX - 14, CY + 4, 60, units=USER_SPACE),
+    linear_gradient('brass', [(0, '#fbe7a4'), (0.45, '#d4a443'), (1, '#8c6218')]),
+    linear_gradient('brassh', [(0, '#9c6f1e'), (0.5, '#f3d27c'), (1, '#a27522')], 0, 0, 1, 0),
+    radial_gradient('cap', [(0, '#fff6d2'), (0.5, '#d6a645'), (1, '#6e4a10')],
+                    CX - 2, CY - 2.5, 7, units=USER_SPACE),
+    linear_gradient('glare', [(0, '#ffffff', 0.55), (1, '#ffffff', 0)],
+                    CX - 100, CY - 110, CX + 20, CY + 10, units=USER_SPACE),
+)
 
 # background and the soft shadow the instrument casts on it
-o(f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#bg)"/>')
+doc.backdrop('url(#bg)')
 o(f'<circle cx="{CX + 6}" cy="{CY + 8}" r="{R_OUT + 12}" fill="url(#castshadow)"/>')
 
 # ---- black ribbed rim ---------------------------------------------------
@@ -107,7 +95,7 @@ o(f'<path d="{"".join(ribs_l)}" stroke="#6a6a6e" stroke-width="1.1" stroke-opaci
 o(f'<path d="{"".join(ribs_d)}" stroke="#000000" stroke-width="1.1" stroke-opacity="0.8"/>')
 o(f'<circle cx="{CX}" cy="{CY}" r="{R_OUT}" fill="url(#rimshine)"/>')
 o(f'<circle cx="{CX}" cy="{CY}" r="{R_OUT - 0.5}" fill="none" stroke="#000000" stroke-width="1"/>')
-o(f'<path d="{arc(R_OUT - 1.5, -80, 10)}" fill="none" stroke="#ffffff" stroke-opacity="0.45" '
+o(f'<path d="{dial_arc(R_OUT - 1.5, -80, 10)}" fill="none" stroke="#ffffff" stroke-opacity="0.45" '
   'stroke-width="1.5"/>')
 # smooth inner lip of the case, then a bright bezel ring holding the glass
 o(f'<circle cx="{CX}" cy="{CY}" r="{R_DIAL + 4}" fill="#0c0c0d"/>')
@@ -125,20 +113,20 @@ o(f'<circle cx="{CX}" cy="{CY}" r="{RW}" fill="url(#well)"/>')
 # aneroid capsule (corrugated brass box) filling the lower part of the window
 cap_c = (CX - 4, CY + 30)
 mech = []
-mech.append(f'<circle cx="{f(cap_c[0])}" cy="{f(cap_c[1])}" r="40" fill="url(#capsule)"/>')
+mech.append(f'<circle cx="{num(cap_c[0])}" cy="{num(cap_c[1])}" r="40" fill="url(#capsule)"/>')
 for r in (34, 27, 20, 13, 6):
-    mech.append(f'<circle cx="{f(cap_c[0])}" cy="{f(cap_c[1])}" r="{r}" fill="none" '
+    mech.append(f'<circle cx="{num(cap_c[0])}" cy="{num(cap_c[1])}" r="{r}" fill="none" '
                 f'stroke="#6b4a12" stroke-width="1.2" stroke-opacity="0.8"/>')
-    mech.append(f'<circle cx="{f(cap_c[0] - 0.8)}" cy="{f(cap_c[1] - 1.2)}" r="{r - 1.5}" fill="none" '
+    mech.append(f'<circle cx="{num(cap_c[0] - 0.8)}" cy="{num(cap_c[1] - 1.2)}" r="{r - 1.5}" fill="none" '
                 f'stroke="#fff3c8" stroke-width="0.9" stroke-opacity="0.55"/>')
 # flat steel spring bridging the capsule, held by two screws
 mech.append(f'<path d="M{CX - 36} {CY - 6} L{CX + 36} {CY - 2} L{CX + 36} {CY + 5} L{CX - 36} {CY + 1} Z" '
             'fill="#a9a9ad" stroke="#4a4a4e" stroke-width="0.8"/>')
 mech.append(f'<path d="M{CX - 36} {CY - 5} L{CX + 36} {CY - 1}" stroke="#f0f0f2" stroke-width="1"/>')
 for sx, sy in [(CX - 24, CY - 2), (CX + 22, CY + 1.8)]:
-    mech.append(f'<circle cx="{f(sx)}" cy="{f(sy)}" r="3.3" fill="url(#brass)" stroke="#5a3f10" '
+    mech.append(f'<circle cx="{num(sx)}" cy="{num(sy)}" r="3.3" fill="url(#brass)" stroke="#5a3f10" '
                 'stroke-width="0.7"/>')
-    mech.append(f'<path d="M{f(sx - 2.3)} {f(sy + 0.6)} L{f(sx + 2.3)} {f(sy - 0.6)}" stroke="#5a3f10" '
+    mech.append(f'<path d="M{num(sx - 2.3)} {num(sy + 0.6)} L{num(sx + 2.3)} {num(sy - 0.6)}" stroke="#5a3f10" '
                 'stroke-width="0.9"/>')
 # brass lever rising to the arbor, and the fine chain wound round it
 mech.append(f'<path d="M{CX + 8} {CY + 2} L{CX + 19} {CY - 22} L{CX + 22} {CY - 21} L{CX + 12} {CY + 3} Z" '
@@ -150,7 +138,7 @@ spiral = []
 for i in range(0, 200):
     t = i / 199.0 * 3 * 2 * math.pi
     r = 4 + 7.5 * i / 199.0
-    spiral.append(f'{f(CX - 2 + r * math.cos(t))} {f(CY - 14 + 0.85 * r * math.sin(t))}')
+    spiral.append(f'{num(CX - 2 + r * math.cos(t))} {num(CY - 14 + 0.85 * r * math.sin(t))}')
 mech.append(f'<path d="M{" L".join(spiral)}" fill="none" stroke="#c9a452" stroke-width="0.7"/>')
 # bracket (bridge) carrying the arbor
 mech.append(f'<path d="M{CX - 30} {CY - 24} L{CX - 6} {CY - 6} L{CX + 6} {CY - 6} L{CX + 30} {CY - 24} '
@@ -170,57 +158,32 @@ o(f'<circle cx="{CX}" cy="{CY}" r="{RW + 3.2}" fill="none" stroke="#3a3a3a" stro
 o(f'<circle cx="{CX}" cy="{CY}" r="{RW - 0.2}" fill="none" stroke="#000000" stroke-opacity="0.5" '
   'stroke-width="1"/>')
 # shadow inside the window from its edge
-o(f'<path d="{arc(RW - 2, -100, 70)}" fill="none" stroke="#000000" stroke-opacity="0.35" stroke-width="3"/>')
+o(f'<path d="{dial_arc(RW - 2, -100, 70)}" fill="none" stroke="#000000" stroke-opacity="0.35" stroke-width="3"/>')
 
 INK = '#141414'
 RED = '#b01f1c'
-# mm Hg scale: arc at r=110, lines outward, numbers outside
+# mm Hg scale: arc at r=112, lines outward, numbers outside
 R_MM = 112
-o(f'<path d="{arc(R_MM, ang_mm(720), ang_mm(780))}" fill="none" stroke="{INK}" stroke-width="1.2"/>')
-minor, mid, major = [], [], []
-for p in range(720, 781):
-    a = ang_mm(p)
-    if p % 10 == 0:
-        major.append(radial(R_MM, R_MM + 10, a))
-    elif p % 5 == 0:
-        mid.append(radial(R_MM, R_MM + 7, a))
-    else:
-        minor.append(radial(R_MM, R_MM + 4.5, a))
-o(f'<path d="{"".join(minor)}" stroke="{INK}" stroke-width="0.9"/>')
-o(f'<path d="{"".join(mid)}" stroke="{INK}" stroke-width="1.1"/>')
-o(f'<path d="{"".join(major)}" stroke="{INK}" stroke-width="1.6"/>')
-o(f'<g font-family="DejaVu Sans" font-size="12" font-weight="bold" text-anchor="middle" fill="{INK}">')
+scale(R_MM, [(p, ang_mm(p)) for p in range(720, 781)], (4.5, 7, 10), (0.9, 1.1, 1.6), INK, 1.2)
+o(f'<g {FONT} font-size="12" font-weight="bold" text-anchor="middle" fill="{INK}">')
 for p in range(720, 781, 10):
     x, y = pt(130.5, ang_mm(p))
-    o(f'<text transform="translate({f(x)} {f(y)}) rotate({f(ang_mm(p))})" x="0" y="4.5">{p}</text>')
+    o(f'<text transform="translate({num(x)} {num(y)}) rotate({num(ang_mm(p))})" x="0" y="4.5">{p}</text>')
 o('</g>')
 
-# kPa scale: arc at r=80, lines outward, numbers outside, printed in red
+# kPa scale: arc at r=84, lines outward, numbers outside, printed in red
 R_KPA = 84
-o(f'<path d="{arc(R_KPA, ang_kpa(96), ang_kpa(104))}" fill="none" stroke="{RED}" stroke-width="1.1"/>')
-minor, mid, major = [], [], []
-for i in range(0, 81):
-    k = 96 + i * 0.1
-    a = ang_kpa(k)
-    if i % 10 == 0:
-        major.append(radial(R_KPA, R_KPA + 9, a))
-    elif i % 5 == 0:
-        mid.append(radial(R_KPA, R_KPA + 6, a))
-    else:
-        minor.append(radial(R_KPA, R_KPA + 3.5, a))
-o(f'<path d="{"".join(minor)}" stroke="{RED}" stroke-width="0.75"/>')
-o(f'<path d="{"".join(mid)}" stroke="{RED}" stroke-width="1"/>')
-o(f'<path d="{"".join(major)}" stroke="{RED}" stroke-width="1.5"/>')
-o(f'<g font-family="DejaVu Sans" font-size="11" font-weight="bold" text-anchor="middle" fill="{RED}">')
+scale(R_KPA, [(i, ang_kpa(96 + i * 0.1)) for i in range(0, 81)], (3.5, 6, 9), (0.75, 1, 1.5), RED, 1.1)
+o(f'<g {FONT} font-size="11" font-weight="bold" text-anchor="middle" fill="{RED}">')
 for k in range(96, 105):
     x, y = pt(101.5, ang_kpa(k))
-    o(f'<text transform="translate({f(x)} {f(y)}) rotate({f(ang_kpa(k))})" x="0" y="4">{k}</text>')
+    o(f'<text transform="translate({num(x)} {num(y)}) rotate({num(ang_kpa(k))})" x="0" y="4">{k}</text>')
 o('</g>')
 
 # unit names in the open lower sector of the dial
-o(f'<text x="{CX}" y="{CY + 124}" font-family="DejaVu Sans" font-size="11" text-anchor="middle" '
+o(f'<text x="{CX}" y="{CY + 124}" {FONT} font-size="11" text-anchor="middle" '
   f'fill="{INK}">мм рт. ст.</text>')
-o(f'<text x="{CX}" y="{CY + 53}" font-family="DejaVu Sans" font-size="11" text-anchor="middle" '
+o(f'<text x="{CX}" y="{CY + 53}" {FONT} font-size="11" text-anchor="middle" '
   f'fill="{RED}">кПа</text>')
 
 # ---- hands -----------------------------------------------------------------
@@ -232,7 +195,7 @@ def hand(path_pts, a):
     for (x, y) in path_pts:          # x across, y along (up = positive)
         px = CX + x * c + y * s
         py = CY + x * s - y * c
-        res.append(f'{f(px)} {f(py)}')
+        res.append(f'{num(px)} {num(py)}')
     return 'M' + ' L'.join(res) + ' Z'
 
 
@@ -254,18 +217,14 @@ o(f'<path d="{hand(ptr, a_ptr)}" fill="#111418" stroke="#000000" stroke-width="0
   'stroke-linejoin="round"/>')
 # hole in the counterweight
 tx, ty = pt(-22, a_ptr)
-o(f'<circle cx="{f(tx)}" cy="{f(ty)}" r="2.2" fill="#d9c08a"/>')
+o(f'<circle cx="{num(tx)}" cy="{num(ty)}" r="2.2" fill="#d9c08a"/>')
 o(f'<circle cx="{CX}" cy="{CY}" r="5.2" fill="url(#cap)" stroke="#4a330c" stroke-width="0.8"/>')
 o(f'<circle cx="{CX - 1.5}" cy="{CY - 1.8}" r="1.4" fill="#ffffff" fill-opacity="0.8"/>')
 
 # ---- glass: reflections ------------------------------------------------------
 o(f'<path d="M{CX - 122} {CY - 40} A{R_DIAL - 4} {R_DIAL - 4} 0 0 1 {CX + 30} {CY - 131} '
   f'C{CX - 20} {CY - 110} {CX - 80} {CY - 80} {CX - 122} {CY - 40} Z" fill="url(#glare)" opacity="0.45"/>')
-o(f'<path d="{arc(R_DIAL - 3, 120, 200)}" fill="none" stroke="#ffffff" stroke-opacity="0.35" '
+o(f'<path d="{dial_arc(R_DIAL - 3, 120, 200)}" fill="none" stroke="#ffffff" stroke-opacity="0.35" '
   'stroke-width="2"/>')
 
-o('</svg>')
-
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, '..', 'barometer.svg'), 'w', encoding='utf-8') as fh:
-    fh.write('\n'.join(out) + '\n')
+doc.save('barometer.svg')

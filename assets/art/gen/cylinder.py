@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes ../cylinder.svg: a drawing of a glass measuring cylinder with water
 up to about 85 and a stone on a red thread lying on its bottom (199 x 346)."""
-import os
+from svgkit import FONT, USER_SPACE, Drawing, linear_gradient, radial_gradient
 
 W, H = 199, 346
 CX = 96.0                 # axis of the cylinder
@@ -19,44 +19,24 @@ def y_of(v):
     return 40 + (100 - v) * 3
 
 
-out = []
-o = out.append
-o(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">')
-o('<defs>')
-o('<linearGradient id="glass" x1="0" y1="0" x2="1" y2="0">'
-  '<stop offset="0" stop-color="#c9d8df"/><stop offset="0.08" stop-color="#eef4f6"/>'
-  '<stop offset="0.5" stop-color="#fbfdfd"/><stop offset="0.88" stop-color="#e9f0f3"/>'
-  '<stop offset="1" stop-color="#bccdd5"/></linearGradient>')
-o('<linearGradient id="water" x1="0" y1="0" x2="1" y2="0">'
-  '<stop offset="0" stop-color="#7fc0e4" stop-opacity="0.7"/>'
-  '<stop offset="0.12" stop-color="#b8def2" stop-opacity="0.55"/>'
-  '<stop offset="0.45" stop-color="#d3ecf8" stop-opacity="0.5"/>'
-  '<stop offset="0.85" stop-color="#b0dbf1" stop-opacity="0.55"/>'
-  '<stop offset="1" stop-color="#72b9e0" stop-opacity="0.75"/></linearGradient>')
-o('<linearGradient id="waterdepth" x1="0" y1="0" x2="0" y2="1">'
-  '<stop offset="0" stop-color="#2b7fb8" stop-opacity="0"/>'
-  '<stop offset="1" stop-color="#2b7fb8" stop-opacity="0.12"/></linearGradient>')
-o('<linearGradient id="surface" x1="0" y1="0" x2="1" y2="0">'
-  '<stop offset="0" stop-color="#8cc7e8"/><stop offset="0.4" stop-color="#e3f3fb"/>'
-  '<stop offset="1" stop-color="#9ccfeb"/></linearGradient>')
-o('<radialGradient id="stone" gradientUnits="userSpaceOnUse" cx="100" cy="250" r="46">'
-  '<stop offset="0" stop-color="#7b7e80"/><stop offset="0.55" stop-color="#4a4d50"/>'
-  '<stop offset="1" stop-color="#26282a"/></radialGradient>')
-o('<linearGradient id="foot" x1="0" y1="0" x2="1" y2="0">'
-  '<stop offset="0" stop-color="#b9cbd3"/><stop offset="0.2" stop-color="#eef4f6"/>'
-  '<stop offset="0.55" stop-color="#ffffff"/><stop offset="0.85" stop-color="#dbe6eb"/>'
-  '<stop offset="1" stop-color="#aabfc9"/></linearGradient>')
-o('<radialGradient id="shadow" gradientUnits="userSpaceOnUse" cx="98" cy="329" r="90" '
-  'gradientTransform="translate(98 329) scale(1 0.08) translate(-98 -329)">'
-  '<stop offset="0" stop-color="#000000" stop-opacity="0.22"/>'
-  '<stop offset="1" stop-color="#000000" stop-opacity="0"/></radialGradient>')
-o('<linearGradient id="refl" x1="0" y1="0" x2="0" y2="1">'
-  '<stop offset="0" stop-color="#ffffff" stop-opacity="0"/>'
-  '<stop offset="0.1" stop-color="#ffffff" stop-opacity="0.85"/>'
-  '<stop offset="0.75" stop-color="#ffffff" stop-opacity="0.7"/>'
-  '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></linearGradient>')
-o('</defs>')
-o(f'<rect x="0" y="0" width="{W}" height="{H}" fill="#ffffff"/>')
+doc = Drawing(W, H)
+o = doc.add
+doc.defs(
+    linear_gradient('glass', [(0, '#c9d8df'), (0.08, '#eef4f6'), (0.5, '#fbfdfd'), (0.88, '#e9f0f3'),
+                              (1, '#bccdd5')], 0, 0, 1, 0),
+    linear_gradient('water', [(0, '#7fc0e4', 0.7), (0.12, '#b8def2', 0.55), (0.45, '#d3ecf8', 0.5),
+                              (0.85, '#b0dbf1', 0.55), (1, '#72b9e0', 0.75)], 0, 0, 1, 0),
+    linear_gradient('waterdepth', [(0, '#2b7fb8', 0), (1, '#2b7fb8', 0.12)]),
+    linear_gradient('surface', [(0, '#8cc7e8'), (0.4, '#e3f3fb'), (1, '#9ccfeb')], 0, 0, 1, 0),
+    radial_gradient('stone', [(0, '#7b7e80'), (0.55, '#4a4d50'), (1, '#26282a')], 100, 250, 46, units=USER_SPACE),
+    linear_gradient('foot', [(0, '#b9cbd3'), (0.2, '#eef4f6'), (0.55, '#ffffff'), (0.85, '#dbe6eb'),
+                             (1, '#aabfc9')], 0, 0, 1, 0),
+    radial_gradient('shadow', [(0, '#000000', 0.22), (1, '#000000', 0)], 98, 329, 90, units=USER_SPACE,
+                    transform='translate(98 329) scale(1 0.08) translate(-98 -329)'),
+    linear_gradient('refl', [(0, '#ffffff', 0), (0.1, '#ffffff', 0.85), (0.75, '#ffffff', 0.7),
+                             (1, '#ffffff', 0)]),
+)
+doc.backdrop('#ffffff')
 
 # ---- foot -------------------------------------------------------------
 o(f'<ellipse cx="98" cy="329" rx="92" ry="7" fill="url(#shadow)"/>')
@@ -169,14 +149,10 @@ for v in range(20, 101, 2):
 o(f'<path d="{" ".join(segs)}" stroke="{INK}" stroke-width="1" fill="none"/>')
 o(f'<path d="M44 {y_of(100)}V{y_of(20) + 1}" stroke="{INK}" stroke-width="1" fill="none" '
   'stroke-opacity="0"/>')
-o(f'<g font-family="DejaVu Sans" font-size="13" font-weight="bold" fill="{INK}">')
+o(f'<g {FONT} font-size="13" font-weight="bold" fill="{INK}">')
 for v in (40, 60, 80, 100):
     o(f'<text x="74" y="{y_of(v) + 5}">{v}</text>')
 o('</g>')
-o(f'<text x="104" y="{y_of(100) + 5}" font-family="DejaVu Sans" font-size="10" fill="{INK}">мл</text>')
+o(f'<text x="104" y="{y_of(100) + 5}" {FONT} font-size="10" fill="{INK}">мл</text>')
 
-o('</svg>')
-
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, '..', 'cylinder.svg'), 'w', encoding='utf-8') as f:
-    f.write('\n'.join(out) + '\n')
+doc.save('cylinder.svg')

@@ -6,66 +6,38 @@ pointer, a round plate on a rod on top, black foot).  Right: a school spring
 dynamometer 0..4 N hanging from a clamp, with a metal weight on its hook.
 Run: python3 gen/dynamometer.py
 """
-import math
-import os
+from svgkit import (FONT, Drawing, arc, crescent, label, linear_gradient, num, pol, points,
+                    radial_gradient, spoke)
 
 W, H = 387, 387
-out = []
-FONT = 'font-family="DejaVu Sans"'
+doc = Drawing(W, H)
+add = doc.add
 
-
-def f(v):
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def pol(cx, cy, r, deg):
-    a = math.radians(deg)
-    return cx + r * math.sin(a), cy - r * math.cos(a)
-
-
-def add(s):
-    out.append(s)
-
-
-def grad(id_, stops, x1=0, y1=0, x2=0, y2=1):
-    st = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    add(f'<linearGradient id="{id_}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">{st}</linearGradient>')
-
-
-add(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">')
-add('<defs>')
-grad("bgL", [(0, "#cdd0d3"), (0.7, "#b8bcc0"), (1, "#a3a8ad")])
-grad("bgR", [(0, "#c6c9cb"), (0.7, "#b3b6b9"), (1, "#9fa3a6")])
-add('<radialGradient id="lightL" cx="0.4" cy="0.35" r="0.65">'
-    '<stop offset="0" stop-color="#ffffff" stop-opacity="0.35"/>'
-    '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>')
-add('<radialGradient id="soft" cx="0.5" cy="0.5" r="0.5">'
-    '<stop offset="0" stop-color="#000" stop-opacity="0.38"/>'
-    '<stop offset="0.6" stop-color="#000" stop-opacity="0.15"/>'
-    '<stop offset="1" stop-color="#000" stop-opacity="0"/></radialGradient>')
-grad("steelH", [(0, "#5a6066"), (0.2, "#c9ced3"), (0.38, "#f7f9fa"), (0.6, "#a6adb4"), (0.85, "#7c838a"), (1, "#4b5056")], 0, 0, 1, 0)
-grad("steelV", [(0, "#f4f6f7"), (0.45, "#b5bbc1"), (1, "#6a7076")])
-grad("plateTop", [(0, "#f2f4f6"), (0.5, "#c8cdd2"), (1, "#9aa1a8")], 0, 0, 1, 1)
-grad("plateEdge", [(0, "#6d747b"), (0.3, "#c3c9ce"), (0.55, "#eef1f3"), (1, "#5a6067")], 0, 0, 1, 0)
-grad("case", [(0, "#5d6166"), (0.35, "#2e3134"), (0.7, "#151618"), (1, "#2c2f33")], 0, 0, 1, 1)
-grad("bezel", [(0, "#f5f7f8"), (0.4, "#9ca3aa"), (0.6, "#e4e8eb"), (1, "#6b7279")], 0, 0, 1, 1)
-add('<radialGradient id="face" cx="0.45" cy="0.4" r="0.6">'
-    '<stop offset="0" stop-color="#ffffff"/><stop offset="0.85" stop-color="#f7f7f4"/>'
-    '<stop offset="1" stop-color="#dcddda"/></radialGradient>')
-grad("blackTop", [(0, "#55585c"), (1, "#1e1f21")], 0, 0, 1, 1)
-grad("blackFront", [(0, "#2a2b2d"), (1, "#080809")])
-grad("blackV", [(0, "#0c0c0d"), (0.3, "#3c3e41"), (0.45, "#6a6d71"), (0.6, "#2a2c2e"), (1, "#070707")], 0, 0, 1, 0)
-grad("red", [(0, "#ff5a45"), (0.5, "#d8261a"), (1, "#8e120b")], 0, 0, 1, 1)
-grad("wood", [(0, "#e3c08d"), (0.5, "#d2a76c"), (1, "#b98a52")], 0, 0, 1, 0)
-grad("scale", [(0, "#ffffff"), (1, "#eeeeea")], 0, 0, 1, 0)
-grad("groove", [(0, "#6f4c24"), (0.2, "#9b7442"), (1, "#b48a55")], 0, 0, 1, 0)
-grad("weight", [(0, "#5e656c"), (0.18, "#b7bec5"), (0.35, "#f4f6f8"), (0.55, "#a9b0b7"), (0.85, "#6d747b"), (1, "#4c5258")], 0, 0, 1, 0)
-grad("weightTop", [(0, "#e8ecef"), (1, "#9aa2a9")], 0, 0, 1, 1)
-add('</defs>')
+doc.defs(
+    linear_gradient("bgL", [(0, "#cdd0d3"), (0.7, "#b8bcc0"), (1, "#a3a8ad")]),
+    linear_gradient("bgR", [(0, "#c6c9cb"), (0.7, "#b3b6b9"), (1, "#9fa3a6")]),
+    radial_gradient("lightL", [(0, "#ffffff", 0.35), (1, "#ffffff", 0)], 0.4, 0.35, 0.65),
+    radial_gradient("soft", [(0, "#000", 0.38), (0.6, "#000", 0.15), (1, "#000", 0)]),
+    linear_gradient("steelH", [(0, "#5a6066"), (0.2, "#c9ced3"), (0.38, "#f7f9fa"), (0.6, "#a6adb4"), (0.85, "#7c838a"), (1, "#4b5056")], 0, 0, 1, 0),
+    linear_gradient("steelV", [(0, "#f4f6f7"), (0.45, "#b5bbc1"), (1, "#6a7076")]),
+    linear_gradient("plateTop", [(0, "#f2f4f6"), (0.5, "#c8cdd2"), (1, "#9aa1a8")], 0, 0, 1, 1),
+    linear_gradient("plateEdge", [(0, "#6d747b"), (0.3, "#c3c9ce"), (0.55, "#eef1f3"), (1, "#5a6067")], 0, 0, 1, 0),
+    linear_gradient("case", [(0, "#5d6166"), (0.35, "#2e3134"), (0.7, "#151618"), (1, "#2c2f33")], 0, 0, 1, 1),
+    linear_gradient("bezel", [(0, "#f5f7f8"), (0.4, "#9ca3aa"), (0.6, "#e4e8eb"), (1, "#6b7279")], 0, 0, 1, 1),
+    radial_gradient("face", [(0, "#ffffff"), (0.85, "#f7f7f4"), (1, "#dcddda")], 0.45, 0.4, 0.6),
+    linear_gradient("blackTop", [(0, "#55585c"), (1, "#1e1f21")], 0, 0, 1, 1),
+    linear_gradient("blackFront", [(0, "#2a2b2d"), (1, "#080809")]),
+    linear_gradient("blackV", [(0, "#0c0c0d"), (0.3, "#3c3e41"), (0.45, "#6a6d71"), (0.6, "#2a2c2e"), (1, "#070707")], 0, 0, 1, 0),
+    linear_gradient("red", [(0, "#ff5a45"), (0.5, "#d8261a"), (1, "#8e120b")], 0, 0, 1, 1),
+    linear_gradient("wood", [(0, "#e3c08d"), (0.5, "#d2a76c"), (1, "#b98a52")], 0, 0, 1, 0),
+    linear_gradient("scale", [(0, "#ffffff"), (1, "#eeeeea")], 0, 0, 1, 0),
+    linear_gradient("groove", [(0, "#6f4c24"), (0.2, "#9b7442"), (1, "#b48a55")], 0, 0, 1, 0),
+    linear_gradient("weight", [(0, "#5e656c"), (0.18, "#b7bec5"), (0.35, "#f4f6f8"), (0.55, "#a9b0b7"), (0.85, "#6d747b"), (1, "#4c5258")], 0, 0, 1, 0),
+    linear_gradient("weightTop", [(0, "#e8ecef"), (1, "#9aa2a9")], 0, 0, 1, 1),
+)
 
 # ================================================================ backgrounds
-add('<rect x="0" y="0" width="387" height="387" fill="url(#bgL)"/>')
+doc.backdrop("url(#bgL)")
 add('<rect x="0" y="0" width="215" height="387" fill="url(#lightL)"/>')
 # the table under the dial dynamometer: a slightly lighter plane far away
 add('<rect x="0" y="300" width="215" height="87" fill="#9ea3a8" fill-opacity="0.35"/>')
@@ -113,8 +85,7 @@ add(f'<path d="M{DX - 50},{PY - 5} Q{DX - 20},{PY - 13} {DX + 16},{PY - 12}" fil
 # --- dial case
 add(f'<circle cx="{DX + 6}" cy="{DY + 8}" r="{R_CASE + 4}" fill="url(#soft)"/>')
 add(f'<circle cx="{DX}" cy="{DY}" r="{R_CASE}" fill="url(#case)" stroke="#000" stroke-width="1.2"/>')
-p0, p1 = pol(DX, DY, R_CASE - 3, -115), pol(DX, DY, R_CASE - 3, -15)
-add(f'<path d="M{f(p0[0])},{f(p0[1])} A{R_CASE - 3},{R_CASE - 3} 0 0 1 {f(p1[0])},{f(p1[1])}" fill="none" '
+add(f'<path d="{arc(DX, DY, R_CASE - 3, -115, -15)}" fill="none" '
     f'stroke="#ffffff" stroke-opacity="0.35" stroke-width="2" stroke-linecap="round"/>')
 add(f'<circle cx="{DX}" cy="{DY}" r="{R_BEZ}" fill="url(#bezel)" stroke="#2a2d30" stroke-width="1"/>')
 add(f'<circle cx="{DX}" cy="{DY}" r="{R_FACE}" fill="url(#face)" stroke="#333" stroke-width="0.8"/>')
@@ -132,19 +103,14 @@ for side in (1, -1):
             r2, sw = R_T - 8.5, 1.8
         else:
             r2, sw = R_T - 5, 1.1
-        x1, y1 = pol(DX, DY, R_T, deg)
-        x2, y2 = pol(DX, DY, r2, deg)
-        add(f'<line x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}" stroke="#111" stroke-width="{sw}"/>')
+        add(f'<line {spoke(DX, DY, R_T, r2, deg)} stroke="#111" stroke-width="{sw}"/>')
     for n in range(0, 13):
         if side < 0 and n == 0:
             continue
         fs = 10.5 if n < 10 else 9.5
         x, y = pol(DX, DY, R_T - 17.5 - (1 if n >= 10 else 0), side * n * PER)
-        add(f'<text x="{f(x)}" y="{f(y + fs * 0.36)}" {FONT} font-size="{fs}" font-weight="bold" '
-            f'text-anchor="middle" fill="#111">{n}</text>')
-    a0, a1 = pol(DX, DY, R_T, 0), pol(DX, DY, R_T, side * 12 * PER)
-    add(f'<path d="M{f(a0[0])},{f(a0[1])} A{R_T},{R_T} 0 0 {1 if side > 0 else 0} {f(a1[0])},{f(a1[1])}" '
-        f'fill="none" stroke="#111" stroke-width="1"/>')
+        add(label(x, y, fs, n))
+    add(f'<path d="{arc(DX, DY, R_T, 0, side * 12 * PER)}" fill="none" stroke="#111" stroke-width="1"/>')
 add(f'<text x="{DX}" y="{DY + 44}" {FONT} font-size="14" font-weight="bold" text-anchor="middle" fill="#111">Н</text>')
 
 # red pointer at 2.5 N (pull side)
@@ -153,16 +119,14 @@ tx, ty = pol(DX, DY, R_T - 2, PDEG)
 tl, tr = pol(DX, DY, 3.2, PDEG - 90), pol(DX, DY, 3.2, PDEG + 90)
 bl, br = pol(DX, DY, 20, PDEG + 180 - 8), pol(DX, DY, 20, PDEG + 180 + 8)
 pts = [(tx, ty), tl, bl, br, tr]
-add('<polygon points="' + " ".join(f"{f(a + 2)},{f(b + 3)}" for a, b in pts) + '" fill="#000" fill-opacity="0.2"/>')
-add('<polygon points="' + " ".join(f"{f(a)},{f(b)}" for a, b in pts) + '" fill="url(#red)" stroke="#6e0d07" stroke-width="0.8"/>')
+add(f'<polygon points="{points(pts, 2, 3)}" fill="#000" fill-opacity="0.2"/>')
+add(f'<polygon points="{points(pts)}" fill="url(#red)" stroke="#6e0d07" stroke-width="0.8"/>')
 add(f'<circle cx="{DX}" cy="{DY}" r="7" fill="url(#red)" stroke="#6e0d07" stroke-width="0.8"/>')
 add(f'<circle cx="{DX}" cy="{DY}" r="3" fill="url(#steelV)" stroke="#333" stroke-width="0.6"/>')
 # glass
-p0, p1 = pol(DX, DY, R_FACE - 2, -108), pol(DX, DY, R_FACE - 2, -4)
-add(f'<path d="M{f(p0[0])},{f(p0[1])} A{R_FACE - 2},{R_FACE - 2} 0 0 1 {f(p1[0])},{f(p1[1])} '
-    f'A{f(R_FACE * 1.1)},{f(R_FACE * 1.1)} 0 0 0 {f(p0[0])},{f(p0[1])} Z" fill="#ffffff" fill-opacity="0.5"/>')
+add(f'<path d="{crescent(DX, DY, R_FACE - 2, -108, -4, R_FACE * 1.1)}" fill="#ffffff" fill-opacity="0.5"/>')
 hx, hy = pol(DX, DY, R_FACE * 0.68, 130)
-add(f'<ellipse cx="{f(hx)}" cy="{f(hy)}" rx="15" ry="3" transform="rotate(-50 {f(hx)} {f(hy)})" '
+add(f'<ellipse cx="{num(hx)}" cy="{num(hy)}" rx="15" ry="3" transform="rotate(-50 {num(hx)} {num(hy)})" '
     f'fill="#ffffff" fill-opacity="0.3"/>')
 
 # ================================================================ RIGHT: spring dynamometer on a clamp
@@ -201,9 +165,9 @@ add(f'<rect x="{SC0}" y="{Y0 - 14}" width="{SC1 - SC0}" height="{int(4 * PERN) +
 for i in range(0, 41):
     y = round(Y0 + i * PERN / 10) + 0.5
     ln = 11 if i % 10 == 0 else (7 if i % 5 == 0 else 4)
-    add(f'<line x1="{SC1 - ln}" y1="{f(y)}" x2="{SC1}" y2="{f(y)}" stroke="#111" stroke-width="{1.2 if i % 10 == 0 else 0.8}"/>')
+    add(f'<line x1="{SC1 - ln}" y1="{num(y)}" x2="{SC1}" y2="{num(y)}" stroke="#111" stroke-width="{1.2 if i % 10 == 0 else 0.8}"/>')
     if i % 10 == 0:
-        add(f'<text x="{SC0 + 7}" y="{f(y + 4)}" {FONT} font-size="11" font-weight="bold" text-anchor="middle" fill="#111">{i // 10}</text>')
+        add(f'<text x="{SC0 + 7}" y="{num(y + 4)}" {FONT} font-size="11" font-weight="bold" text-anchor="middle" fill="#111">{i // 10}</text>')
 add(f'<text x="{SC0 + 12}" y="{Y0 + 4 * PERN + 18}" {FONT} font-size="10" font-weight="bold" text-anchor="middle" fill="#111">Н</text>')
 # groove for the spring
 add(f'<rect x="{GR0}" y="{BY0 + 10}" width="{GR1 - GR0}" height="{BY1 - BY0 - 18}" rx="3" fill="url(#groove)" stroke="#5a3b17" stroke-width="1"/>')
@@ -218,21 +182,21 @@ RW = 10
 for k in range(N_COIL):
     y = S_TOP + k * pitch
     # back half of the coil (darker)
-    add(f'<path d="M{SPX + RW},{f(y + pitch * 0.5)} Q{SPX},{f(y - pitch * 0.1)} {SPX - RW},{f(y)}" fill="none" '
+    add(f'<path d="M{SPX + RW},{num(y + pitch * 0.5)} Q{SPX},{num(y - pitch * 0.1)} {SPX - RW},{num(y)}" fill="none" '
         f'stroke="#4b5157" stroke-width="2"/>')
 for k in range(N_COIL):
     y = S_TOP + k * pitch
     # front half (bright steel)
-    add(f'<path d="M{SPX - RW},{f(y)} Q{SPX},{f(y + pitch * 1.1)} {SPX + RW},{f(y + pitch * 0.5)}" fill="none" '
+    add(f'<path d="M{SPX - RW},{num(y)} Q{SPX},{num(y + pitch * 1.1)} {SPX + RW},{num(y + pitch * 0.5)}" fill="none" '
         f'stroke="#2b3035" stroke-width="3"/>')
-    add(f'<path d="M{SPX - RW},{f(y)} Q{SPX},{f(y + pitch * 1.1)} {SPX + RW},{f(y + pitch * 0.5)}" fill="none" '
+    add(f'<path d="M{SPX - RW},{num(y)} Q{SPX},{num(y + pitch * 1.1)} {SPX + RW},{num(y + pitch * 0.5)}" fill="none" '
         f'stroke="#dfe3e7" stroke-width="1.4"/>')
 # rod from the spring down through the pointer and out of the board
-add(f'<rect x="{SPX - 1.5}" y="{f(S_BOT - 2)}" width="3" height="{f(BY1 + 8 - S_BOT)}" fill="url(#steelH)" stroke="#3a3f44" stroke-width="0.6"/>')
+add(f'<rect x="{SPX - 1.5}" y="{num(S_BOT - 2)}" width="3" height="{num(BY1 + 8 - S_BOT)}" fill="url(#steelH)" stroke="#3a3f44" stroke-width="0.6"/>')
 # pointer: a small plate with a tip reaching the ticks
-add(f'<polygon points="{SC1 - 3},{f(PY_)} {SC1 + 6},{f(PY_ - 4)} {SPX + 6},{f(PY_ - 4)} {SPX + 6},{f(PY_ + 4)} {SC1 + 6},{f(PY_ + 4)}" '
+add(f'<polygon points="{SC1 - 3},{num(PY_)} {SC1 + 6},{num(PY_ - 4)} {SPX + 6},{num(PY_ - 4)} {SPX + 6},{num(PY_ + 4)} {SC1 + 6},{num(PY_ + 4)}" '
     f'fill="url(#red)" stroke="#5e0b06" stroke-width="0.8"/>')
-add(f'<circle cx="{SPX}" cy="{f(PY_)}" r="1.6" fill="#3a3f44"/>')
+add(f'<circle cx="{SPX}" cy="{num(PY_)}" r="1.6" fill="#3a3f44"/>')
 # bottom guide and the hook
 add(f'<rect x="{SPX - 7}" y="{BY1 - 8}" width="14" height="5" rx="1" fill="url(#steelH)" stroke="#3a3f44" stroke-width="0.8"/>')
 HK = BY1 + 8
@@ -253,8 +217,4 @@ add(f'<ellipse cx="{WX}" cy="{WT}" rx="4.5" ry="1.6" fill="#6a7178"/>')
 add(f'<line x1="{WX - WR + 1}" y1="{WT + 22.5}" x2="{WX + WR - 1}" y2="{WT + 22.5}" stroke="#30353a" stroke-opacity="0.35" stroke-width="1"/>')
 add(f'<text x="{WX}" y="{WT + 19}" {FONT} font-size="9" font-weight="bold" text-anchor="middle" fill="#2a2f34">100 г</text>')
 
-add('</svg>')
-path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "dynamometer.svg")
-with open(path, "w", encoding="utf-8") as fh:
-    fh.write("\n".join(out) + "\n")
-print("wrote", os.path.normpath(path))
+doc.save("dynamometer.svg", announce=True)

@@ -8,7 +8,8 @@ arcs meeting in a point.  Inner layers are exact insets of the outline
 (same arc centres, smaller radii), so the rim has an even width.
 """
 import math
-import os
+
+from svgkit import USER_SPACE, linear_gradient, num, radial_gradient, save, svg_open
 
 W, H = 37, 46
 XL, YT = 1.0, 1.0        # left side and top edge of the outline
@@ -19,11 +20,6 @@ CX = W / 2
 YS = YB - math.sqrt(R * R - (CX - (XL + R)) ** 2)   # where sides turn into arcs
 
 
-def f(v):
-    s = ('%.3f' % v).rstrip('0').rstrip('.')
-    return s if s != '-0' else '0'
-
-
 def shield(d):
     """Outline inset by d pixels, as SVG path data."""
     xl, xr, yt = XL + d, W - XL - d, YT + d
@@ -31,29 +27,24 @@ def shield(d):
     rr = R - d
     yp = YS + math.sqrt(rr * rr - (CX - (XL + R)) ** 2)
     return ('M%s,%s A%s,%s 0 0 1 %s,%s H%s A%s,%s 0 0 1 %s,%s V%s '
-            'A%s,%s 0 0 1 %s,%s A%s,%s 0 0 1 %s,%s Z') % tuple(map(f, (
+            'A%s,%s 0 0 1 %s,%s A%s,%s 0 0 1 %s,%s Z') % tuple(num(v, 3) for v in (
                 xl, yt + r, r, r, xl + r, yt, xr - r, r, r, xr, yt + r, YS,
-                rr, rr, CX, yp, rr, rr, xl, YS)))
+                rr, rr, CX, yp, rr, rr, xl, YS))
 
 
 def light(name, top, mid, bottom, deep, symbol):
-    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+    defs = '\n'.join([
+        linear_gradient('rim', [(0, '#f4f8fb'), (0.45, '#cdd8e3'), (1, '#8797aa')], 4, 1, 30, 46,
+                        units=USER_SPACE, indent='    '),
+        linear_gradient('field', [(0, top), (0.5, mid), (1, bottom)], 10, 5, 26, 41,
+                        units=USER_SPACE, indent='    '),
+        radial_gradient('glow', [(0, '#ffffff', 0.22), (1, '#ffffff', 0)], 18.5, 22, 16,
+                        units=USER_SPACE, indent='    '),
+    ])
+    return f'''{svg_open(W, H)}
   <!-- {name} light: shield with a pale blue-grey rim; made by gen/light.py -->
   <defs>
-    <linearGradient id="rim" gradientUnits="userSpaceOnUse" x1="4" y1="1" x2="30" y2="46">
-      <stop offset="0" stop-color="#f4f8fb"/>
-      <stop offset="0.45" stop-color="#cdd8e3"/>
-      <stop offset="1" stop-color="#8797aa"/>
-    </linearGradient>
-    <linearGradient id="field" gradientUnits="userSpaceOnUse" x1="10" y1="5" x2="26" y2="41">
-      <stop offset="0" stop-color="{top}"/>
-      <stop offset="0.5" stop-color="{mid}"/>
-      <stop offset="1" stop-color="{bottom}"/>
-    </linearGradient>
-    <radialGradient id="glow" gradientUnits="userSpaceOnUse" cx="18.5" cy="22" r="16">
-      <stop offset="0" stop-color="#ffffff" stop-opacity="0.22"/>
-      <stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
-    </radialGradient>
+{defs}
   </defs>
   <path d="{shield(0)}" fill="#38475a"/>
   <path d="{shield(1)}" fill="url(#rim)"/>
@@ -78,9 +69,5 @@ TICK = '''  <g stroke-linecap="round" stroke-linejoin="round" fill="none">
     <path d="M11.5,22.5 L16.5,27.5 L26,15.5" stroke="#ffffff" stroke-width="4.4"/>
   </g>'''
 
-here = os.path.dirname(os.path.abspath(__file__))
-out = os.path.dirname(here)
-with open(os.path.join(out, 'light-red.svg'), 'w') as fh:
-    fh.write(light('Red', '#ff6a55', '#e3261c', '#a50f0b', '#6e0a08', CROSS))
-with open(os.path.join(out, 'light-green.svg'), 'w') as fh:
-    fh.write(light('Green', '#7fe06a', '#2fae37', '#137a22', '#0b4a14', TICK))
+save('light-red.svg', light('Red', '#ff6a55', '#e3261c', '#a50f0b', '#6e0a08', CROSS))
+save('light-green.svg', light('Green', '#7fe06a', '#2fae37', '#137a22', '#0b4a14', TICK))

@@ -5,63 +5,37 @@ with two taps and a three-legged foot, on a wooden table, grey backdrop.
 Run: python3 gen/manometer.py
 """
 import math
-import os
 import random
 
+from svgkit import (FONT, Drawing, arc, label, line_xy, linear_gradient, num, pol, points,
+                    radial_gradient, spoke)
+
 W, H = 244, 388
-out = []
-FONT = 'font-family="DejaVu Sans"'
+doc = Drawing(W, H)
+add = doc.add
 
-
-def f(v):
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def pol(cx, cy, r, deg):
-    a = math.radians(deg)
-    return cx + r * math.sin(a), cy - r * math.cos(a)
-
-
-def add(s):
-    out.append(s)
-
-
-def grad(id_, stops, x1=0, y1=0, x2=0, y2=1):
-    st = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    add(f'<linearGradient id="{id_}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">{st}</linearGradient>')
-
-
-add(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">')
-add('<defs>')
-grad("wall", [(0, "#d3d5d7"), (0.6, "#bfc2c5"), (1, "#a9adb1")])
-add('<radialGradient id="wallLight" cx="0.35" cy="0.3" r="0.7">'
-    '<stop offset="0" stop-color="#ffffff" stop-opacity="0.35"/>'
-    '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>')
-grad("wood", [(0, "#b98a57"), (0.35, "#a87442"), (1, "#8a5a2f")])
-grad("woodEdge", [(0, "#d8b183"), (1, "#b98a57")])
-add('<radialGradient id="soft" cx="0.5" cy="0.5" r="0.5">'
-    '<stop offset="0" stop-color="#000" stop-opacity="0.4"/>'
-    '<stop offset="0.6" stop-color="#000" stop-opacity="0.16"/>'
-    '<stop offset="1" stop-color="#000" stop-opacity="0"/></radialGradient>')
-grad("rim", [(0, "#6a6d70"), (0.3, "#2b2c2e"), (0.65, "#0c0c0d"), (1, "#262729")], 0, 0, 1, 1)
-grad("rimIn", [(0, "#050505"), (0.5, "#1d1e20"), (1, "#5d6064")], 0, 0, 1, 1)
-add('<radialGradient id="face" cx="0.45" cy="0.4" r="0.6">'
-    '<stop offset="0" stop-color="#ffffff"/><stop offset="0.85" stop-color="#f6f6f2"/>'
-    '<stop offset="1" stop-color="#d9dad6"/></radialGradient>')
-grad("glass", [(0, "#ffffff"), (1, "#ffffff")], 0, 0, 1, 1)
-grad("brassH", [(0, "#6b4a12"), (0.25, "#e9c766"), (0.45, "#fff0b0"), (0.65, "#c99a34"), (1, "#5e3f0c")], 0, 0, 1, 0)
-grad("brassV", [(0, "#fff0b0"), (0.4, "#d8ad48"), (1, "#7a5616")])
-grad("steelH", [(0, "#5a6066"), (0.2, "#c9ced3"), (0.38, "#f7f9fa"), (0.6, "#a6adb4"), (0.85, "#7c838a"), (1, "#4b5056")], 0, 0, 1, 0)
-grad("steelV", [(0, "#f4f6f7"), (0.45, "#b5bbc1"), (1, "#6a7076")])
-grad("iron", [(0, "#4a4c4f"), (0.4, "#222325"), (1, "#0b0b0c")])
-grad("ironTop", [(0, "#6b6e72"), (1, "#2d2f31")])
-grad("knob", [(0, "#e04a3a"), (0.5, "#b3231a"), (1, "#6e120c")])
-add('</defs>')
+doc.defs(
+    linear_gradient("wall", [(0, "#d3d5d7"), (0.6, "#bfc2c5"), (1, "#a9adb1")]),
+    radial_gradient("wallLight", [(0, "#ffffff", 0.35), (1, "#ffffff", 0)], 0.35, 0.3, 0.7),
+    linear_gradient("wood", [(0, "#b98a57"), (0.35, "#a87442"), (1, "#8a5a2f")]),
+    linear_gradient("woodEdge", [(0, "#d8b183"), (1, "#b98a57")]),
+    radial_gradient("soft", [(0, "#000", 0.4), (0.6, "#000", 0.16), (1, "#000", 0)]),
+    linear_gradient("rim", [(0, "#6a6d70"), (0.3, "#2b2c2e"), (0.65, "#0c0c0d"), (1, "#262729")], 0, 0, 1, 1),
+    linear_gradient("rimIn", [(0, "#050505"), (0.5, "#1d1e20"), (1, "#5d6064")], 0, 0, 1, 1),
+    radial_gradient("face", [(0, "#ffffff"), (0.85, "#f6f6f2"), (1, "#d9dad6")], 0.45, 0.4, 0.6),
+    linear_gradient("glass", [(0, "#ffffff"), (1, "#ffffff")], 0, 0, 1, 1),
+    linear_gradient("brassH", [(0, "#6b4a12"), (0.25, "#e9c766"), (0.45, "#fff0b0"), (0.65, "#c99a34"), (1, "#5e3f0c")], 0, 0, 1, 0),
+    linear_gradient("brassV", [(0, "#fff0b0"), (0.4, "#d8ad48"), (1, "#7a5616")]),
+    linear_gradient("steelH", [(0, "#5a6066"), (0.2, "#c9ced3"), (0.38, "#f7f9fa"), (0.6, "#a6adb4"), (0.85, "#7c838a"), (1, "#4b5056")], 0, 0, 1, 0),
+    linear_gradient("steelV", [(0, "#f4f6f7"), (0.45, "#b5bbc1"), (1, "#6a7076")]),
+    linear_gradient("iron", [(0, "#4a4c4f"), (0.4, "#222325"), (1, "#0b0b0c")]),
+    linear_gradient("ironTop", [(0, "#6b6e72"), (1, "#2d2f31")]),
+    linear_gradient("knob", [(0, "#e04a3a"), (0.5, "#b3231a"), (1, "#6e120c")]),
+)
 
 # ---------------------------------------------------------------- wall and table
 TABLE = 296
-add(f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#wall)"/>')
+doc.backdrop("url(#wall)")
 add(f'<rect x="0" y="0" width="{W}" height="{TABLE}" fill="url(#wallLight)"/>')
 add(f'<rect x="0" y="{TABLE}" width="{W}" height="{H - TABLE}" fill="url(#wood)"/>')
 # wood grain: long gently waving lines, spreading towards the viewer
@@ -72,14 +46,11 @@ for i in range(26):
         break
     amp = 0.6 + rnd.random() * 1.6
     ph = rnd.random() * 6
-    pts = []
-    for k in range(0, 13):
-        x = -4 + k * 21
-        pts.append(f"{f(x)},{f(y + amp * math.sin(ph + k * 0.9))}")
+    pts = [(-4 + k * 21, y + amp * math.sin(ph + k * 0.9)) for k in range(0, 13)]
     col = "#6e4421" if i % 3 else "#d2a472"
     op = 0.35 if i % 3 else 0.3
-    add(f'<polyline points="{" ".join(pts)}" fill="none" stroke="{col}" stroke-opacity="{op}" '
-        f'stroke-width="{f(0.7 + (y - TABLE) / 120)}"/>')
+    add(f'<polyline points="{points(pts)}" fill="none" stroke="{col}" stroke-opacity="{op}" '
+        f'stroke-width="{num(0.7 + (y - TABLE) / 120)}"/>')
 # a knot and the far edge of the table top
 add('<ellipse cx="44" cy="331" rx="9" ry="2.4" fill="none" stroke="#6e4421" stroke-opacity="0.4" stroke-width="1"/>')
 add('<ellipse cx="44" cy="331" rx="4" ry="1.1" fill="#6e4421" fill-opacity="0.35"/>')
@@ -103,16 +74,15 @@ def leg(x1, y1, x2, y2, w1, w2):
     nx, ny = -dy / L, dx / L
     p = [(x1 + nx * w1, y1 + ny * w1), (x2 + nx * w2, y2 + ny * w2),
          (x2 - nx * w2, y2 - ny * w2), (x1 - nx * w1, y1 - ny * w1)]
-    pts = " ".join(f"{f(a)},{f(b)}" for a, b in p)
-    add(f'<polygon points="{pts}" fill="url(#iron)" stroke="#000" stroke-width="1"/>')
+    add(f'<polygon points="{points(p)}" fill="url(#iron)" stroke="#000" stroke-width="1"/>')
     # lit ridge along the top of the leg
     top = 1 if ny < 0 else -1
-    add(f'<line x1="{f(x1 + top * nx * w1 * 0.45)}" y1="{f(y1 + top * ny * w1 * 0.45)}" '
-        f'x2="{f(x2 + top * nx * w2 * 0.45)}" y2="{f(y2 + top * ny * w2 * 0.45)}" '
-        f'stroke="#9aa0a6" stroke-opacity="0.75" stroke-width="1.3" stroke-linecap="round"/>')
+    ridge = line_xy((x1 + top * nx * w1 * 0.45, y1 + top * ny * w1 * 0.45),
+                    (x2 + top * nx * w2 * 0.45, y2 + top * ny * w2 * 0.45))
+    add(f'<line {ridge} stroke="#9aa0a6" stroke-opacity="0.75" stroke-width="1.3" stroke-linecap="round"/>')
     # pad
-    add(f'<ellipse cx="{x2}" cy="{y2 + 2}" rx="{w2 + 4}" ry="{f((w2 + 4) * 0.45)}" fill="#111" stroke="#000" stroke-width="1"/>')
-    add(f'<ellipse cx="{x2}" cy="{y2}" rx="{w2 + 4}" ry="{f((w2 + 4) * 0.45)}" fill="url(#ironTop)" stroke="#000" stroke-width="1"/>')
+    add(f'<ellipse cx="{x2}" cy="{y2 + 2}" rx="{w2 + 4}" ry="{num((w2 + 4) * 0.45)}" fill="#111" stroke="#000" stroke-width="1"/>')
+    add(f'<ellipse cx="{x2}" cy="{y2}" rx="{w2 + 4}" ry="{num((w2 + 4) * 0.45)}" fill="url(#ironTop)" stroke="#000" stroke-width="1"/>')
 
 
 leg(HX, HY, *legs[2], 6, 4)      # back leg first, it is behind the hub
@@ -141,19 +111,19 @@ def tap(side):
     y = 250
     # barrel
     bx0, bx1 = sorted((x_in, CX + s * 62))
-    add(f'<rect x="{f(bx0)}" y="{y - 7}" width="{f(bx1 - bx0)}" height="14" fill="url(#brassV)" stroke="#5a3d0c" stroke-width="1"/>')
+    add(f'<rect x="{num(bx0)}" y="{y - 7}" width="{num(bx1 - bx0)}" height="14" fill="url(#brassV)" stroke="#5a3d0c" stroke-width="1"/>')
     # nut between barrel and nipple
     nx0 = CX + s * 62 if s > 0 else CX + s * 70
-    add(f'<rect x="{f(nx0)}" y="{y - 9}" width="8" height="18" rx="1" fill="url(#brassV)" stroke="#5a3d0c" stroke-width="1"/>')
-    add(f'<line x1="{f(nx0 + 4)}" y1="{y - 8}" x2="{f(nx0 + 4)}" y2="{y + 8}" stroke="#5a3d0c" stroke-opacity="0.5" stroke-width="1"/>')
+    add(f'<rect x="{num(nx0)}" y="{y - 9}" width="8" height="18" rx="1" fill="url(#brassV)" stroke="#5a3d0c" stroke-width="1"/>')
+    add(f'<line x1="{num(nx0 + 4)}" y1="{y - 8}" x2="{num(nx0 + 4)}" y2="{y + 8}" stroke="#5a3d0c" stroke-opacity="0.5" stroke-width="1"/>')
     # serrated hose nipple
     base = CX + s * 70
     for k in range(4):
         xa = base + s * k * 4
         xb = xa + s * 4
-        add(f'<polygon points="{f(xa)},{y - 3.2} {f(xb)},{y - 5.2} {f(xb)},{y + 5.2} {f(xa)},{y + 3.2}" '
+        add(f'<polygon points="{num(xa)},{y - 3.2} {num(xb)},{y - 5.2} {num(xb)},{y + 5.2} {num(xa)},{y + 3.2}" '
             f'fill="url(#brassV)" stroke="#5a3d0c" stroke-width="0.8"/>')
-    add(f'<ellipse cx="{f(x_out)}" cy="{y}" rx="1.6" ry="4" fill="#3a2606"/>')
+    add(f'<ellipse cx="{num(x_out)}" cy="{y}" rx="1.6" ry="4" fill="#3a2606"/>')
     # valve plug housing and lever
     vx = CX + s * 42
     add(f'<rect x="{vx - 7}" y="{y - 15}" width="14" height="10" fill="url(#brassH)" stroke="#5a3d0c" stroke-width="1"/>')
@@ -161,8 +131,8 @@ def tap(side):
     add(f'<rect x="{vx - 2}" y="{y - 22}" width="4" height="7" fill="url(#steelH)" stroke="#34383c" stroke-width="0.8"/>')
     # butterfly lever, lying along the barrel (tap open)
     lx0, lx1 = sorted((vx - s * 10, vx + s * 22))
-    add(f'<rect x="{f(lx0)}" y="{y - 27}" width="{f(lx1 - lx0)}" height="7" rx="3.5" fill="url(#knob)" stroke="#4d0c07" stroke-width="1"/>')
-    add(f'<line x1="{f(lx0 + 3)}" y1="{y - 25.3}" x2="{f(lx1 - 3)}" y2="{y - 25.3}" stroke="#ffb3a8" stroke-opacity="0.8" stroke-width="1"/>')
+    add(f'<rect x="{num(lx0)}" y="{y - 27}" width="{num(lx1 - lx0)}" height="7" rx="3.5" fill="url(#knob)" stroke="#4d0c07" stroke-width="1"/>')
+    add(f'<line x1="{num(lx0 + 3)}" y1="{y - 25.3}" x2="{num(lx1 - 3)}" y2="{y - 25.3}" stroke="#ffb3a8" stroke-opacity="0.8" stroke-width="1"/>')
     add(f'<circle cx="{vx}" cy="{y - 23.5}" r="2" fill="url(#steelH)" stroke="#34383c" stroke-width="0.6"/>')
 
 
@@ -192,13 +162,9 @@ R_OUT, R_IN, R_FACE = 94, 84, 82.5
 add(f'<circle cx="{GX + 7}" cy="{GY + 9}" r="{R_OUT + 4}" fill="url(#soft)"/>')
 add(f'<circle cx="{GX}" cy="{GY}" r="{R_OUT}" fill="url(#rim)" stroke="#000" stroke-width="1.2"/>')
 # glossy highlight on the black rim
-p0 = pol(GX, GY, R_OUT - 4, -120)
-p1 = pol(GX, GY, R_OUT - 4, -10)
-add(f'<path d="M{f(p0[0])},{f(p0[1])} A{R_OUT - 4},{R_OUT - 4} 0 0 1 {f(p1[0])},{f(p1[1])}" fill="none" '
+add(f'<path d="{arc(GX, GY, R_OUT - 4, -120, -10)}" fill="none" '
     f'stroke="#ffffff" stroke-opacity="0.45" stroke-width="2.2" stroke-linecap="round"/>')
-p0 = pol(GX, GY, R_OUT - 4, 100)
-p1 = pol(GX, GY, R_OUT - 4, 150)
-add(f'<path d="M{f(p0[0])},{f(p0[1])} A{R_OUT - 4},{R_OUT - 4} 0 0 1 {f(p1[0])},{f(p1[1])}" fill="none" '
+add(f'<path d="{arc(GX, GY, R_OUT - 4, 100, 150)}" fill="none" '
     f'stroke="#ffffff" stroke-opacity="0.18" stroke-width="1.5" stroke-linecap="round"/>')
 add(f'<circle cx="{GX}" cy="{GY}" r="{R_IN}" fill="url(#rimIn)"/>')
 add(f'<circle cx="{GX}" cy="{GY}" r="{R_FACE}" fill="url(#face)" stroke="#111" stroke-width="0.8"/>')
@@ -206,10 +172,7 @@ add(f'<circle cx="{GX}" cy="{GY}" r="{R_FACE}" fill="url(#face)" stroke="#111" s
 # scale: -1 at -135 deg, 1,5 at +135 deg, 108 deg per unit
 A0, PER = -135.0, 108.0
 R_ARC = 75.5
-arc0 = pol(GX, GY, R_ARC, A0)
-arc1 = pol(GX, GY, R_ARC, A0 + 2.5 * PER)
-add(f'<path d="M{f(arc0[0])},{f(arc0[1])} A{R_ARC},{R_ARC} 0 1 1 {f(arc1[0])},{f(arc1[1])}" fill="none" '
-    f'stroke="#111" stroke-width="1.2"/>')
+add(f'<path d="{arc(GX, GY, R_ARC, A0, A0 + 2.5 * PER)}" fill="none" stroke="#111" stroke-width="1.2"/>')
 for i in range(0, 51):
     v = -1 + i * 0.05
     deg = A0 + (v + 1) * PER
@@ -219,17 +182,14 @@ for i in range(0, 51):
         r2, sw = R_ARC - 7, 1.2
     else:
         r2, sw = R_ARC - 4.5, 0.9
-    x1, y1 = pol(GX, GY, R_ARC + 0.6, deg)
-    x2, y2 = pol(GX, GY, r2, deg)
-    add(f'<line x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}" stroke="#111" stroke-width="{sw}"/>')
+    add(f'<line {spoke(GX, GY, R_ARC + 0.6, r2, deg)} stroke="#111" stroke-width="{sw}"/>')
 labels = {-1: "\u22121", -0.5: "\u22120,5", 0: "0", 0.5: "0,5", 1: "1", 1.5: "1,5"}
 for v, t in labels.items():
     deg = A0 + (v + 1) * PER
     hw = len(t) * 3.9           # half the label's width at 13 px bold
     r = R_ARC - 13 - hw * abs(math.sin(math.radians(deg))) - 5 * abs(math.cos(math.radians(deg)))
     x, y = pol(GX, GY, r, deg)
-    add(f'<text x="{f(x)}" y="{f(y + 13 * 0.36)}" {FONT} font-size="13" font-weight="bold" '
-        f'text-anchor="middle" fill="#111">{t}</text>')
+    add(label(x, y, 13, t))
 # dial lettering
 add(f'<text x="{GX}" y="{GY + 33}" {FONT} font-size="10" text-anchor="middle" fill="#111">кгс/см²</text>')
 add(f'<text x="{GX}" y="{GY + 58}" {FONT} font-size="7.5" text-anchor="middle" fill="#333">2,5</text>')
@@ -241,27 +201,21 @@ deg = A0 + (PV + 1) * PER
 tx, ty = pol(GX, GY, R_ARC - 1, deg)
 tl = pol(GX, GY, 2.6, deg - 90)
 tr = pol(GX, GY, 2.6, deg + 90)
-bx, by = pol(GX, GY, 18, deg + 180)
 bl = pol(GX, GY, 18, deg + 180 - 9)
 br = pol(GX, GY, 18, deg + 180 + 9)
-add(f'<polygon points="{f(tx + 2)},{f(ty + 3)} {f(tl[0] + 2)},{f(tl[1] + 3)} {f(bl[0] + 2)},{f(bl[1] + 3)} '
-    f'{f(br[0] + 2)},{f(br[1] + 3)} {f(tr[0] + 2)},{f(tr[1] + 3)}" fill="#000" fill-opacity="0.18"/>')
-add(f'<polygon points="{f(tx)},{f(ty)} {f(tl[0])},{f(tl[1])} {f(bl[0])},{f(bl[1])} {f(br[0])},{f(br[1])} '
-    f'{f(tr[0])},{f(tr[1])}" fill="#111" stroke="#000" stroke-width="0.5"/>')
+pts = [(tx, ty), tl, bl, br, tr]
+add(f'<polygon points="{points(pts, 2, 3)}" fill="#000" fill-opacity="0.18"/>')
+add(f'<polygon points="{points(pts)}" fill="#111" stroke="#000" stroke-width="0.5"/>')
 add(f'<circle cx="{GX}" cy="{GY}" r="6" fill="#151515"/>')
 add(f'<circle cx="{GX}" cy="{GY}" r="2.6" fill="url(#steelV)" stroke="#000" stroke-width="0.5"/>')
 
 # glass: bright crescent upper left, faint streak lower right
+# (not crescent(): here the closing arc's radius is written unrounded, 90.75000000000001)
 p0 = pol(GX, GY, R_FACE - 2, -105)
-p1 = pol(GX, GY, R_FACE - 2, -2)
-add(f'<path d="M{f(p0[0])},{f(p0[1])} A{R_FACE - 2},{R_FACE - 2} 0 0 1 {f(p1[0])},{f(p1[1])} '
-    f'A{R_FACE * 1.1},{R_FACE * 1.1} 0 0 0 {f(p0[0])},{f(p0[1])} Z" fill="#ffffff" fill-opacity="0.55"/>')
+add(f'<path d="{arc(GX, GY, R_FACE - 2, -105, -2)} '
+    f'A{R_FACE * 1.1},{R_FACE * 1.1} 0 0 0 {num(p0[0])},{num(p0[1])} Z" fill="#ffffff" fill-opacity="0.55"/>')
 hx, hy = pol(GX, GY, R_FACE * 0.68, 128)
-add(f'<ellipse cx="{f(hx)}" cy="{f(hy)}" rx="16" ry="3.2" transform="rotate(-50 {f(hx)} {f(hy)})" '
+add(f'<ellipse cx="{num(hx)}" cy="{num(hy)}" rx="16" ry="3.2" transform="rotate(-50 {num(hx)} {num(hy)})" '
     f'fill="#ffffff" fill-opacity="0.3"/>')
 
-add('</svg>')
-path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "manometer.svg")
-with open(path, "w", encoding="utf-8") as fh:
-    fh.write("\n".join(out) + "\n")
-print("wrote", os.path.normpath(path))
+doc.save("manometer.svg", announce=True)

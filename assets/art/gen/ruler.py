@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes ../ruler.svg: a transparent plastic 10 cm school ruler lying on a
 light table top, seen from above (653 x 86 px, one unit = one pixel)."""
-import os
+from svgkit import FONT, USER_SPACE, Drawing, linear_gradient, radial_gradient
 
 W, H = 653, 86
 X0 = 13.0          # x of the 0 cm line
@@ -15,40 +15,25 @@ def mm_x(k):
     return int(round(X0 + k * PX_PER_CM / 10.0)) + 0.5
 
 
-out = []
-o = out.append
-o(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">')
-o('<defs>')
-o('<linearGradient id="table" x1="0" y1="0" x2="0" y2="1">'
-  '<stop offset="0" stop-color="#efede8"/><stop offset="1" stop-color="#e2dfd8"/></linearGradient>')
-o('<radialGradient id="vign" gradientUnits="userSpaceOnUse" cx="326" cy="43" r="380" '
-  'gradientTransform="translate(326 43) scale(1 0.25) translate(-326 -43)">'
-  '<stop offset="0.55" stop-color="#000000" stop-opacity="0"/>'
-  '<stop offset="1" stop-color="#000000" stop-opacity="0.10"/></radialGradient>')
-# plastic body: faint cool tint, brighter near the graduated edge
-o('<linearGradient id="body" x1="0" y1="0" x2="0" y2="1">'
-  '<stop offset="0" stop-color="#f6fcfd" stop-opacity="0.8"/>'
-  '<stop offset="0.3" stop-color="#e6f3f5" stop-opacity="0.35"/>'
-  '<stop offset="0.8" stop-color="#d2e8eb" stop-opacity="0.3"/>'
-  '<stop offset="1" stop-color="#b5d6db" stop-opacity="0.55"/></linearGradient>')
-# long glossy reflection running along the ruler
-o('<linearGradient id="gloss" x1="0" y1="0" x2="1" y2="0">'
-  '<stop offset="0" stop-color="#ffffff" stop-opacity="0"/>'
-  '<stop offset="0.25" stop-color="#ffffff" stop-opacity="0.55"/>'
-  '<stop offset="0.6" stop-color="#ffffff" stop-opacity="0.25"/>'
-  '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></linearGradient>')
-o('<linearGradient id="bevel" x1="0" y1="0" x2="0" y2="1">'
-  '<stop offset="0" stop-color="#a9c4ca" stop-opacity="0.55"/>'
-  '<stop offset="1" stop-color="#e9f5f7" stop-opacity="0.2"/></linearGradient>')
-o('<linearGradient id="lowbevel" x1="0" y1="0" x2="0" y2="1">'
-  '<stop offset="0" stop-color="#ffffff" stop-opacity="0.6"/>'
-  '<stop offset="0.35" stop-color="#c7e3e6" stop-opacity="0.5"/>'
-  '<stop offset="1" stop-color="#6e9fa6" stop-opacity="0.75"/></linearGradient>')
-o('</defs>')
+doc = Drawing(W, H)
+o = doc.add
+doc.defs(
+    linear_gradient('table', [(0, '#efede8'), (1, '#e2dfd8')]),
+    radial_gradient('vign', [(0.55, '#000000', 0), (1, '#000000', '0.10')], 326, 43, 380, units=USER_SPACE,
+                    transform='translate(326 43) scale(1 0.25) translate(-326 -43)'),
+    # plastic body: faint cool tint, brighter near the graduated edge
+    linear_gradient('body', [(0, '#f6fcfd', 0.8), (0.3, '#e6f3f5', 0.35), (0.8, '#d2e8eb', 0.3),
+                             (1, '#b5d6db', 0.55)]),
+    # long glossy reflection running along the ruler
+    linear_gradient('gloss', [(0, '#ffffff', 0), (0.25, '#ffffff', 0.55), (0.6, '#ffffff', 0.25),
+                              (1, '#ffffff', 0)], 0, 0, 1, 0),
+    linear_gradient('bevel', [(0, '#a9c4ca', 0.55), (1, '#e9f5f7', 0.2)]),
+    linear_gradient('lowbevel', [(0, '#ffffff', 0.6), (0.35, '#c7e3e6', 0.5), (1, '#6e9fa6', 0.75)]),
+)
 
 # table top
-o(f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#table)"/>')
-o(f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#vign)"/>')
+doc.backdrop('url(#table)')
+doc.backdrop('url(#vign)')
 
 # soft shadow of the ruler on the table (offset down/right, a few layers)
 for i, (dx, dy, op) in enumerate([(5, 6, 0.05), (4, 5, 0.06), (3, 4, 0.07), (2, 3, 0.06)]):
@@ -62,7 +47,7 @@ for k in range(0, 101):
     ln = 16 if k % 10 == 0 else (11 if k % 5 == 0 else 7)
     sh.append(f'M{x} {TOP + 4}v{ln}')
 o(f'<path d="{" ".join(sh)}" stroke="#6b645a" stroke-opacity="0.22" stroke-width="1.3" fill="none"/>')
-o('<g font-family="DejaVu Sans" font-size="20" text-anchor="middle" fill="#6b645a" fill-opacity="0.16">')
+o(f'<g {FONT} font-size="20" text-anchor="middle" fill="#6b645a" fill-opacity="0.16">')
 for c in range(0, 11):
     o(f'<text x="{X0 + c * PX_PER_CM + 2}" y="{45 + 3}">{c}</text>')
 o('</g>')
@@ -95,15 +80,11 @@ for ln, segs in ticks.items():
     o(f'<path d="{" ".join(segs)}" stroke="#161616" stroke-width="1" fill="none"/>')
 
 # digits
-o('<g font-family="DejaVu Sans" font-size="20" text-anchor="middle" fill="#111111">')
+o(f'<g {FONT} font-size="20" text-anchor="middle" fill="#111111">')
 for c in range(0, 11):
     o(f'<text x="{X0 + c * PX_PER_CM}" y="45">{c}</text>')
 o('</g>')
-o(f'<text x="{X0 + 0.5 * PX_PER_CM}" y="45" font-family="DejaVu Sans" font-size="11" '
+o(f'<text x="{X0 + 0.5 * PX_PER_CM}" y="45" {FONT} font-size="11" '
   f'text-anchor="middle" fill="#111111">см</text>')
 
-o('</svg>')
-
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, '..', 'ruler.svg'), 'w', encoding='utf-8') as f:
-    f.write('\n'.join(out) + '\n')
+doc.save('ruler.svg')

@@ -5,50 +5,29 @@ Left: a long glass laboratory thermometer, scale -10 .. 120 degC, bulb at the
 bottom.  Right: a room thermometer on a light blue board, 0 .. 40 degC on both
 sides of its tube.  Both hold a blue liquid.  Run: python3 gen/thermometer.py
 """
-import os
+from svgkit import FONT, Drawing, linear_gradient, num, radial_gradient
 
 W, H = 245, 370
-out = []
-FONT = 'font-family="DejaVu Sans"'
-
-
-def f(v):
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def add(s):
-    out.append(s)
-
-
-def grad(id_, stops, x1=0, y1=0, x2=1, y2=0):
-    st = "".join(f'<stop offset="{o}" stop-color="{c}"' +
-                 (f' stop-opacity="{a}"' if a is not None else "") + '/>' for o, c, a in stops)
-    add(f'<linearGradient id="{id_}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">{st}</linearGradient>')
-
+doc = Drawing(W, H)
+add = doc.add
 
 BLUE = "#1f6fd6"
 BLUE_D = "#0f4a99"
 
-add(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">')
-add('<defs>')
-grad("glass", [(0, "#b9c9d6", None), (0.12, "#f4f8fb", None), (0.3, "#e3ebf1", None),
-               (0.75, "#dfe8ef", None), (0.92, "#aebfcc", None), (1, "#8fa3b3", None)])
-grad("strip", [(0, "#f1f3f4", None), (0.5, "#ffffff", None), (1, "#eceff1", None)])
-grad("liquid", [(0, BLUE_D, None), (0.35, "#4d95f0", None), (0.6, BLUE, None), (1, BLUE_D, None)])
-grad("capillary", [(0, "#c9d4dc", None), (0.5, "#f7fafc", None), (1, "#c2ced7", None)])
-grad("board", [(0, "#d9eefb", None), (0.5, "#c3e2f6", None), (1, "#a9d3ef", None)], 0, 0, 1, 1)
-grad("boardEdge", [(0, "#7fb5dc", None), (1, "#5b95c2", None)], 0, 0, 0, 1)
-grad("clip", [(0, "#8d959c", None), (0.35, "#f2f4f6", None), (0.7, "#b4bbc1", None), (1, "#6f777e", None)])
-add('<radialGradient id="bulb" cx="0.35" cy="0.35" r="0.7">'
-    '<stop offset="0" stop-color="#8cc0ff"/><stop offset="0.35" stop-color="#3f89ec"/>'
-    f'<stop offset="1" stop-color="{BLUE_D}"/></radialGradient>')
-add('<radialGradient id="knob" cx="0.35" cy="0.35" r="0.7">'
-    '<stop offset="0" stop-color="#ffffff"/><stop offset="0.5" stop-color="#dfe7ee"/>'
-    '<stop offset="1" stop-color="#9fb1bf"/></radialGradient>')
-add('</defs>')
+doc.defs(
+    linear_gradient("glass", [(0, "#b9c9d6"), (0.12, "#f4f8fb"), (0.3, "#e3ebf1"),
+                              (0.75, "#dfe8ef"), (0.92, "#aebfcc"), (1, "#8fa3b3")], 0, 0, 1, 0),
+    linear_gradient("strip", [(0, "#f1f3f4"), (0.5, "#ffffff"), (1, "#eceff1")], 0, 0, 1, 0),
+    linear_gradient("liquid", [(0, BLUE_D), (0.35, "#4d95f0"), (0.6, BLUE), (1, BLUE_D)], 0, 0, 1, 0),
+    linear_gradient("capillary", [(0, "#c9d4dc"), (0.5, "#f7fafc"), (1, "#c2ced7")], 0, 0, 1, 0),
+    linear_gradient("board", [(0, "#d9eefb"), (0.5, "#c3e2f6"), (1, "#a9d3ef")], 0, 0, 1, 1),
+    linear_gradient("boardEdge", [(0, "#7fb5dc"), (1, "#5b95c2")]),
+    linear_gradient("clip", [(0, "#8d959c"), (0.35, "#f2f4f6"), (0.7, "#b4bbc1"), (1, "#6f777e")], 0, 0, 1, 0),
+    radial_gradient("bulb", [(0, "#8cc0ff"), (0.35, "#3f89ec"), (1, BLUE_D)], 0.35, 0.35, 0.7),
+    radial_gradient("knob", [(0, "#ffffff"), (0.5, "#dfe7ee"), (1, "#9fb1bf")], 0.35, 0.35, 0.7),
+)
 
-add(f'<rect x="0" y="0" width="{W}" height="{H}" fill="#ffffff"/>')
+doc.backdrop("#ffffff")
 
 # ================================================================ laboratory thermometer
 CX = 62
@@ -85,7 +64,7 @@ add(f'<rect x="{SL}" y="32" width="{SR - SL}" height="{T_BOT - 22 - 32}" rx="3" 
 # capillary with the liquid, running down into the bulb
 add(f'<rect x="{CAP_L}" y="50" width="{CAP_R - CAP_L}" height="{STEM_B - 50}" rx="2" fill="url(#capillary)" '
     f'stroke="#8596a3" stroke-width="0.6"/>')
-add(f'<rect x="{CAP_L + 0.7}" y="{f(ly(LEVEL))}" width="{CAP_R - CAP_L - 1.4}" height="{f(STEM_B + 2 - ly(LEVEL))}" '
+add(f'<rect x="{CAP_L + 0.7}" y="{num(ly(LEVEL))}" width="{CAP_R - CAP_L - 1.4}" height="{num(STEM_B + 2 - ly(LEVEL))}" '
     f'fill="url(#liquid)"/>')
 # ticks right of the capillary, numbers left of it
 for t in range(-10, 121):
@@ -93,11 +72,11 @@ for t in range(-10, 121):
         continue
     y = round(ly(t)) + 0.5
     ln = 13 if t % 10 == 0 else 6
-    add(f'<line x1="{CAP_R + 0.5}" y1="{f(y)}" x2="{CAP_R + 0.5 + ln}" y2="{f(y)}" stroke="#1a1a1a" stroke-width="1"/>')
+    add(f'<line x1="{CAP_R + 0.5}" y1="{num(y)}" x2="{CAP_R + 0.5 + ln}" y2="{num(y)}" stroke="#1a1a1a" stroke-width="1"/>')
     if t % 10 == 0:
-        add(f'<line x1="{CAP_L - 3}" y1="{f(y)}" x2="{CAP_L}" y2="{f(y)}" stroke="#1a1a1a" stroke-width="1"/>')
+        add(f'<line x1="{CAP_L - 3}" y1="{num(y)}" x2="{CAP_L}" y2="{num(y)}" stroke="#1a1a1a" stroke-width="1"/>')
         label = str(t) if t >= 0 else "\u221210"
-        add(f'<text x="{CAP_L - 4}" y="{f(y + 3.2)}" {FONT} font-size="9" font-weight="bold" '
+        add(f'<text x="{CAP_L - 4}" y="{num(y + 3.2)}" {FONT} font-size="9" font-weight="bold" '
             f'text-anchor="end" fill="#111">{label}</text>')
 add(f'<text x="{CX + 1}" y="47" {FONT} font-size="10" font-weight="bold" text-anchor="middle" fill="#111">°C</text>')
 # glass highlights
@@ -139,18 +118,18 @@ for side in (-1, 1):
         ln = 12 if t % 5 == 0 else 7
         if t % 10 == 0:
             ln = 14
-        add(f'<line x1="{edge}" y1="{f(y)}" x2="{edge + side * ln}" y2="{f(y)}" stroke="#14324d" '
+        add(f'<line x1="{edge}" y1="{num(y)}" x2="{edge + side * ln}" y2="{num(y)}" stroke="#14324d" '
             f'stroke-width="{1.2 if t % 5 == 0 else 0.9}"/>')
         if t % 5 == 0:
             tx = edge + side * 17
-            add(f'<text x="{tx}" y="{f(y + 3.6)}" {FONT} font-size="{10 if t % 10 == 0 else 8.5}" font-weight="bold" '
+            add(f'<text x="{tx}" y="{num(y + 3.6)}" {FONT} font-size="{10 if t % 10 == 0 else 8.5}" font-weight="bold" '
                 f'text-anchor="{"end" if side < 0 else "start"}" fill="#10283e">{t}</text>')
 # degree signs
 add(f'<text x="{BX}" y="{RY0 + 54}" {FONT} font-size="11" font-weight="bold" text-anchor="middle" fill="#10283e">°C</text>')
 # glass tube
 add(f'<rect x="{TUBE_L - 2}" y="{RY40 - 12}" width="{TUBE_R - TUBE_L + 4}" height="{RY0 + 24 - RY40 + 12}" rx="4" '
     f'fill="url(#glass)" stroke="#4d6b84" stroke-width="1"/>')
-add(f'<rect x="{TUBE_L}" y="{f(ry(RLEVEL))}" width="{TUBE_R - TUBE_L}" height="{f(RY0 + 24 - ry(RLEVEL))}" fill="url(#liquid)"/>')
+add(f'<rect x="{TUBE_L}" y="{num(ry(RLEVEL))}" width="{TUBE_R - TUBE_L}" height="{num(RY0 + 24 - ry(RLEVEL))}" fill="url(#liquid)"/>')
 add(f'<circle cx="{BX}" cy="{RY0 + 30}" r="9" fill="url(#glass)" stroke="#4d6b84" stroke-width="1"/>')
 add(f'<circle cx="{BX}" cy="{RY0 + 30}" r="7.2" fill="url(#bulb)"/>')
 add(f'<rect x="{TUBE_L + 0.5}" y="{RY0 + 18}" width="{TUBE_R - TUBE_L - 1}" height="8" fill="url(#liquid)"/>')
@@ -163,8 +142,4 @@ for cy_ in (RY40 - 4, RY0 + 12):
     add(f'<circle cx="{TUBE_L - 3.5}" cy="{cy_}" r="1.2" fill="#4a5259"/>')
     add(f'<circle cx="{TUBE_R + 3.5}" cy="{cy_}" r="1.2" fill="#4a5259"/>')
 
-add('</svg>')
-path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "thermometer.svg")
-with open(path, "w", encoding="utf-8") as fh:
-    fh.write("\n".join(out) + "\n")
-print("wrote", os.path.normpath(path))
+doc.save("thermometer.svg", announce=True)
