@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace quiz::ui {
 
 namespace {
@@ -77,7 +79,10 @@ void Screen::centre()
 {
     const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect area = s->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    // On a screen too small for the window, keep its top-left corner (and so
+    // its title bar) on the screen rather than centring it out of reach.
+    move(area.x() + std::max(0, (area.width() - width()) / 2),
+         area.y() + std::max(0, (area.height() - height()) / 2));
 }
 
 void Screen::closeEvent(QCloseEvent *event)
