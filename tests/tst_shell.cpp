@@ -249,9 +249,8 @@ void ShellTest::keyboardPressesFocusedButton()
     disconnect(run.screen(10), &ui::Screen::exitRequested, nullptr, nullptr);
     QTest::keyClick(exit, Qt::Key_Space);
     QTest::keyClick(exit, Qt::Key_Return);
-    QTRY_COMPARE(clicks, 2);
     QTest::keyClick(exit, Qt::Key_Enter);
-    QTRY_COMPARE(clicks, 3);
+    QCOMPARE(clicks, 3);
 }
 
 QTEST_MAIN(ShellTest)

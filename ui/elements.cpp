@@ -43,7 +43,7 @@ void setColour(QWidget *w, QPalette::ColorRole role, Colour c)
 void Button::keyPressEvent(QKeyEvent *event)
 {
     if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        animateClick();
+        click();
         return;
     }
     QPushButton::keyPressEvent(event);
