@@ -42,9 +42,6 @@ public:
     RunState &state() { return m_state; }
     const RunState &state() const { return m_state; }
 
-    // The clock ticks, as the screens' timers deliver them.
-    void tick(int n);
-
 signals:
     // A screen has been loaded (its Load done) and is about to be shown.
     void loaded(int n);
@@ -53,6 +50,8 @@ signals:
 
 private:
     void open(int n);
+    // The clock tick of screen n, as its timer delivers it.
+    void tick(int n);
     void showClock(int n);
 
     Factory m_factory;

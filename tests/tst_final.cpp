@@ -7,7 +7,6 @@
 #include "ui/picture.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -27,10 +26,7 @@ final::FinalTestScreen *finalTest(Run &run)
 
 void enter(ui::Screen *s, int n, const QString &text)
 {
-    auto *field = s->findChild<QLineEdit *>(qstr(item(n).field));
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    typeText(field, text);
+    replaceText(s->findChild<QLineEdit *>(qstr(item(n).field)), text);
 }
 
 QString check(ui::Screen *s, int n) { return clickOn(s, qPrintable(QStringLiteral("ImageR%1").arg(n))); }
@@ -225,14 +221,7 @@ void FinalTest::wholeQuiz()
     Run run;
     for (int n = 1; n <= 8; ++n) {
         auto *s = qobject_cast<tasks::TaskScreen *>(run.current());
-        QVERIFY(s);
-        for (const tasks::Fragment &f : s->table().fragments) {
-            clickOn(s, qPrintable(QStringLiteral("Command%1").arg(f.number)));
-            clickOn(s, qPrintable(QStringLiteral("Image%1").arg(f.number)));
-        }
-        auto *combo = s->findChild<QComboBox *>("Combo1");
-        combo->setCurrentIndex(combo->findText(qstr(s->table().answer)));
-        clickOn(s, "ImageRed2");
+        QVERIFY(s && solveTask(s));
         run.tick(1, 75);
         for (int m = 2; m <= n; ++m)
             run.tick(m, 1);

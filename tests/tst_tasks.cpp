@@ -37,10 +37,7 @@ void assemble(tasks::TaskScreen *s)
 // Replaces the list's text by typing, as a pupil would.
 void typeName(ui::Screen *s, const QString &name)
 {
-    QLineEdit *field = s->findChild<QComboBox *>("Combo1")->lineEdit();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    typeText(field, name);
+    replaceText(s->findChild<QComboBox *>("Combo1")->lineEdit(), name);
 }
 
 void chooseName(ui::Screen *s, const QString &name)
@@ -406,9 +403,7 @@ void TasksTest::walkThroughAllTasks()
         auto *s = qobject_cast<tasks::TaskScreen *>(run.current());
         QVERIFY(s);
         QCOMPARE(s->objectName(), QStringLiteral("Form%1").arg(n));
-        assemble(s);
-        chooseName(s, qstr(s->table().answer));
-        clickOn(s, "ImageRed2");
+        QVERIFY(solveTask(s));
         run.tick(1, 30);
         clickOn(s, "ImageNext");
     }

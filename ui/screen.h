@@ -51,8 +51,6 @@ public:
 
     // Place the window in the middle of its screen.
     void centre();
-    // The first visible element of the tab order, where the focus goes on show.
-    QWidget *firstInTabOrder() const;
 
 signals:
     // The pupil has finished this screen and clicked its arrow.
@@ -69,6 +67,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The first visible element of the tab order, where the focus goes on show.
+    QWidget *firstInTabOrder() const;
+
     QTimer *m_timer;
     ClockFrame *m_clock;
     std::vector<QWidget *> m_tabOrder;

@@ -1,9 +1,12 @@
 #include "quiztest.h"
 
+#include "tasks/taskscreen.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace quiz::test {
@@ -84,6 +87,28 @@ void pressKey(ui::Screen *screen, Qt::Key key, Qt::KeyboardModifiers mods)
 {
     QWidget *w = screen->focusWidget();
     QTest::keyClick(w ? w : screen, key, mods);
+}
+
+void replaceText(QLineEdit *field, const QString &text)
+{
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    typeText(field, text);
+}
+
+bool solveTask(tasks::TaskScreen *screen)
+{
+    bool landed = true;
+    for (const tasks::Fragment &f : screen->table().fragments) {
+        for (const char *stem : {"Command", "Image"}) {
+            const QString name = QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(f.number);
+            landed = clickOn(screen, qPrintable(name)) == name && landed;
+        }
+    }
+    auto *combo = screen->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    combo->setCurrentIndex(combo->findText(qstr(screen->table().answer), Qt::MatchExactly));
+    landed = clickOn(screen, "ImageRed2") == QLatin1String("ImageRed2") && landed;
+    return landed && isShown(screen, "ImageGreen2") && isShown(screen, "ImageNext");
 }
 
 bool isShown(const ui::Screen *screen, const char *name)

@@ -12,6 +12,12 @@
 #include <array>
 #include <memory>
 
+class QLineEdit;
+
+namespace quiz::tasks {
+class TaskScreen;
+}
+
 namespace quiz::test {
 
 // One quiz run. The screens' timers are stopped as soon as each screen has
@@ -55,6 +61,12 @@ QString clickAt(ui::Screen *screen, int left, int top);
 QString clickOn(ui::Screen *screen, const char *name);
 // Types text (Cyrillic included) into a widget, a key at a time.
 void typeText(QWidget *w, const QString &text);
+// Replaces a field's text by selecting it all and typing anew.
+void replaceText(QLineEdit *field, const QString &text);
+// Solves a task screen as a pupil does: each button then its loose picture,
+// the answer chosen from the list, the red check light. True if every click
+// landed where meant and the screen ended named.
+bool solveTask(tasks::TaskScreen *screen);
 // Presses a key on the widget that has the keyboard focus in the screen.
 void pressKey(ui::Screen *screen, Qt::Key key, Qt::KeyboardModifiers mods = {});
 bool isShown(const ui::Screen *screen, const char *name);
