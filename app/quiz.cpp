@@ -6,17 +6,19 @@
 
 namespace quiz::app {
 
-std::unique_ptr<ScreenChain> makeQuiz(RunState start)
+std::vector<ScreenChain::ScreenMaker> quizScreens()
 {
-    return std::make_unique<ScreenChain>(
-        [](int n) -> std::unique_ptr<ui::Screen> {
-            if (n <= 8)
-                return std::make_unique<tasks::TaskScreen>(tasks::taskTable(n));
-            if (n == 9)
-                return std::make_unique<final::FinalTestScreen>();
-            return std::make_unique<final::ResultsScreen>();
-        },
-        start);
+    std::vector<ScreenChain::ScreenMaker> screens;
+    for (const tasks::TaskTable &table : tasks::taskTables())
+        screens.emplace_back([&table] { return std::make_unique<tasks::TaskScreen>(table); });
+    screens.emplace_back([] { return std::make_unique<closing::FinalTestScreen>(); });
+    screens.emplace_back([] { return std::make_unique<closing::ResultsScreen>(); });
+    return screens;
+}
+
+std::unique_ptr<ScreenChain> makeQuiz(RunState start, TickerFactory tickers)
+{
+    return std::make_unique<ScreenChain>(quizScreens(), std::move(tickers), start);
 }
 
 } // namespace quiz::app

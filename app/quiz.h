@@ -8,6 +8,9 @@
 
 namespace quiz::app {
 
-std::unique_ptr<ScreenChain> makeQuiz(RunState start = {});
+// The screens in the order a pupil meets them.
+std::vector<ScreenChain::ScreenMaker> quizScreens();
+
+std::unique_ptr<ScreenChain> makeQuiz(RunState start = {}, TickerFactory tickers = timerTickers());
 
 } // namespace quiz::app

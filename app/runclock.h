@@ -4,7 +4,7 @@
 // display of a screen's Load. Clock texts are read back from what the labels
 // show, so a mirror's minutes stay as they were until it rewrites them.
 
-#include <QString>
+#include "ui/clocktext.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,11 +16,7 @@ struct RunState {
     std::int32_t timeMin = 0;
 };
 
-// The two texts a clock frame shows.
-struct ClockText {
-    QString min = QStringLiteral("00");
-    QString sec = QStringLiteral("00");
-};
+using ui::ClockText;
 
 // A label text shorter than two characters gets one "0" in front.
 QString withLeadingZero(const QString &text);

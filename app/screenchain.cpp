@@ -2,44 +2,34 @@
 
 #include "ui/screen.h"
 
-#include <QLabel>
-
 namespace quiz::app {
 
 namespace {
 
-constexpr int kTickMs = 1000;
+constexpr std::chrono::milliseconds kTick{1000};
 
-// Form1 advances the time, Form2..Form9 mirror it, Form10 shows it once.
+// The first screen advances the time, the last shows it once, the others mirror it.
 enum class ClockRole { Master, Mirror, Frozen };
-constexpr ClockRole roleOf(int n)
+ClockRole roleOf(int n, int count)
 {
-    return n == 1 ? ClockRole::Master : n == kScreenCount ? ClockRole::Frozen : ClockRole::Mirror;
-}
-
-ClockText readClock(const ui::Screen &s)
-{
-    return {s.clock()->minutesLabel()->text(), s.clock()->secondsLabel()->text()};
-}
-
-void writeClock(ui::Screen &s, const ClockText &t)
-{
-    s.clock()->minutesLabel()->setText(t.min);
-    s.clock()->secondsLabel()->setText(t.sec);
+    return n == 1 ? ClockRole::Master : n == count ? ClockRole::Frozen : ClockRole::Mirror;
 }
 
 } // namespace
 
-ScreenChain::ScreenChain(Factory factory, RunState start)
-    : m_factory(std::move(factory)), m_state(start)
+ScreenChain::ScreenChain(std::vector<ScreenMaker> screens, TickerFactory tickers, RunState start)
+    : m_tickers(std::move(tickers)), m_state(start)
 {
+    Q_ASSERT(screens.size() >= 2);
+    for (ScreenMaker &make : screens)
+        m_slots.push_back({std::move(make), nullptr, nullptr});
 }
 
 ScreenChain::~ScreenChain() = default;
 
 ui::Screen *ScreenChain::screen(int n) const
 {
-    return n >= 1 && n <= kScreenCount ? m_slots[n - 1].get() : nullptr;
+    return n >= 1 && n <= count() ? m_slots[n - 1].screen.get() : nullptr;
 }
 
 void ScreenChain::start()
@@ -50,44 +40,43 @@ void ScreenChain::start()
 
 void ScreenChain::step(int n)
 {
-    if (m_ended || n != m_current || n >= kScreenCount)
+    if (m_ended || n != m_current || n >= count())
         return;
-    m_slots[n - 1]->hide();
+    m_slots[n - 1].screen->hide();
     open(n + 1);
 }
 
 void ScreenChain::open(int n)
 {
-    auto &slot = m_slots[n - 1];
-    Q_ASSERT(!slot);
-    slot = m_factory(n);
-    ui::Screen &s = *slot;
+    Slot &slot = m_slots[n - 1];
+    Q_ASSERT(!slot.screen);
+    slot.screen = slot.make();
+    ui::Screen &s = *slot.screen;
+    s.setObjectName(QStringLiteral("Form%1").arg(n));
     connect(&s, &ui::Screen::nextRequested, this, [this, n] { step(n); });
     connect(&s, &ui::Screen::exitRequested, this, &ScreenChain::exit);
     // Closing any window through its frame ends the run as "Выход" does: no
     // run may go on with no window to see.
     connect(&s, &ui::Screen::closeRequested, this, &ScreenChain::exit);
-    connect(s.timer(), &QTimer::timeout, this, [this, n] { tick(n); });
+    slot.ticker = m_tickers(&s);
+    slot.ticker->setObjectName(QStringLiteral("TimerSec"));
+    connect(slot.ticker, &Ticker::ticked, this, [this, n] { tick(n); });
     m_current = n;
 
     // Load: show the time (but on the first screen, whose labels keep their
     // "00" until the first tick), then start the screen's clock.
-    if (roleOf(n) != ClockRole::Master)
-        showClock(n);
-    if (roleOf(n) != ClockRole::Frozen)
-        s.timer()->start(kTickMs);
+    const ClockRole role = roleOf(n, count());
+    if (role != ClockRole::Master) {
+        ui::ClockText t = s.clock()->text();
+        showTime(m_state, t);
+        s.clock()->setText(t);
+    }
+    if (role != ClockRole::Frozen)
+        slot.ticker->start(kTick);
     emit loaded(n);
 
     s.centre();
     s.show();
-}
-
-void ScreenChain::showClock(int n)
-{
-    ui::Screen &s = *m_slots[n - 1];
-    ClockText t = readClock(s);
-    showTime(m_state, t);
-    writeClock(s, t);
 }
 
 void ScreenChain::tick(int n)
@@ -95,8 +84,8 @@ void ScreenChain::tick(int n)
     ui::Screen *s = screen(n);
     if (m_ended || !s)
         return;
-    ClockText t = readClock(*s);
-    switch (roleOf(n)) {
+    ui::ClockText t = s->clock()->text();
+    switch (roleOf(n, count())) {
     case ClockRole::Master:
         if (!masterTick(m_state, t) && !m_minutesOverflowed) {
             m_minutesOverflowed = true;
@@ -109,7 +98,7 @@ void ScreenChain::tick(int n)
     case ClockRole::Frozen:
         return;
     }
-    writeClock(*s, t);
+    s->clock()->setText(t);
 }
 
 void ScreenChain::exit()
@@ -117,11 +106,11 @@ void ScreenChain::exit()
     if (m_ended)
         return;
     m_ended = true;
-    for (auto &slot : m_slots) {
-        if (!slot)
+    for (Slot &slot : m_slots) {
+        if (!slot.screen)
             continue;
-        slot->timer()->stop();
-        slot->hide();
+        slot.ticker->stop();
+        slot.screen->hide();
     }
     emit finished(0);
 }

@@ -1,16 +1,19 @@
 #pragma once
-// The fixed forward chain of ten screens and the run they belong to. Each
-// screen is created the first time it is reached, loaded, then shown; a left
-// screen is hidden, never destroyed, and its clock keeps ticking. The run
-// state lives here, so independent runs can share one process.
+// The fixed forward chain of screens and the run they belong to. The chain is
+// built from one ordered list of screens; a screen's number, and so its name
+// FormN, follow from its place there. Each screen is created the first time
+// it is reached, loaded, then shown; a left screen is hidden, never
+// destroyed, and its clock keeps ticking. The run state lives here, so
+// independent runs can share one process.
 
 #include "app/runclock.h"
+#include "app/ticker.h"
 
 #include <QObject>
 
-#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quiz::ui {
 class Screen;
@@ -18,24 +21,25 @@ class Screen;
 
 namespace quiz::app {
 
-inline constexpr int kScreenCount = 10;
-
 class ScreenChain : public QObject {
     Q_OBJECT
 public:
-    // Builds screen n (1-based) in its design state; the chain wires it up.
-    using Factory = std::function<std::unique_ptr<ui::Screen>(int n)>;
+    // Builds one screen in its design state; the chain names and wires it up.
+    using ScreenMaker = std::function<std::unique_ptr<ui::Screen>()>;
 
-    explicit ScreenChain(Factory factory, RunState start = {});
+    // The first screen keeps the run's time, the last shows it as it was on
+    // arrival, and those between mirror it.
+    ScreenChain(std::vector<ScreenMaker> screens, TickerFactory tickers, RunState start = {});
     ~ScreenChain() override;
 
-    // Creates, loads and shows Form1.
+    // Creates, loads and shows the first screen.
     void start();
     // Leaves screen n for screen n+1: hide n, create n+1, load it, show it.
     void step(int n);
-    // Ends the run at once: every timer stops, every window goes.
+    // Ends the run at once: every clock stops, every window goes.
     void exit();
 
+    int count() const { return int(m_slots.size()); }
     ui::Screen *screen(int n) const; // null while its slot is empty
     int current() const { return m_current; }
     bool ended() const { return m_ended; }
@@ -49,14 +53,19 @@ signals:
     void finished(int status);
 
 private:
-    void open(int n);
-    // The clock tick of screen n, as its timer delivers it.
-    void tick(int n);
-    void showClock(int n);
+    struct Slot {
+        ScreenMaker make;
+        std::unique_ptr<ui::Screen> screen;
+        Ticker *ticker = nullptr; // owned by the screen
+    };
 
-    Factory m_factory;
+    void open(int n);
+    // The clock tick of screen n, as its ticker delivers it.
+    void tick(int n);
+
+    std::vector<Slot> m_slots;
+    TickerFactory m_tickers;
     RunState m_state;
-    std::array<std::unique_ptr<ui::Screen>, kScreenCount> m_slots;
     int m_current = 0;
     bool m_ended = false;
     bool m_minutesOverflowed = false;

@@ -1,31 +1,35 @@
 #include "assets/pictures.h"
 
 #include "assets/picturetable.h"
-
-#include <QHash>
+#include "assets/text.h"
 
 static void initPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace quiz::assets {
 
-QPixmap pixmap(std::string_view name, qreal devicePixelRatio)
+QPixmap pixmap(const Picture &picture, qreal devicePixelRatio)
 {
     static const bool ready = (initPictureResources(), true);
     Q_UNUSED(ready);
-    static QHash<QString, QPixmap> cache;
+    static std::array<std::array<QPixmap, kScales.size()>, kPictures.size()> cache;
 
-    if (!find(name))
-        return {};
-    const int scale = devicePixelRatio > 1.0 ? 2 : 1;
-    const QString base = QString::fromUtf8(name.data(), qsizetype(name.size()));
-    const QString key = scale == 1 ? base : base + QStringLiteral("@2x");
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return *it;
-    QPixmap pm(QStringLiteral(":/pictures/%1.png").arg(key));
-    pm.setDevicePixelRatio(scale);
-    cache.insert(key, pm);
+    const auto row = std::size_t(&picture - kPictures.data());
+    Q_ASSERT_X(row < kPictures.size(), "assets::pixmap", "not a row of the picture table");
+    const std::size_t scaleIndex = devicePixelRatio > 1.0 ? 1 : 0;
+    QPixmap &pm = cache[row][scaleIndex];
+    if (pm.isNull()) {
+        const int scale = kScales[scaleIndex];
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        pm.load(QStringLiteral(":/pictures/%1%2.png").arg(qstr(picture.name), suffix));
+        pm.setDevicePixelRatio(scale);
+    }
     return pm;
+}
+
+QPixmap pixmap(std::string_view name, qreal devicePixelRatio)
+{
+    const Picture *p = find(name);
+    return p ? pixmap(*p, devicePixelRatio) : QPixmap();
 }
 
 } // namespace quiz::assets

@@ -43,7 +43,8 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
 
     std::printf("%-14s %10s %10s %10s\n", "step", "min ms", "median ms", "max ms");
-    std::vector<std::vector<double>> times(quiz::app::kScreenCount);
+    const int screens = int(quiz::app::quizScreens().size());
+    std::vector<std::vector<double>> times(static_cast<std::size_t>(screens));
     double firstScreen = 0;
     for (int r = 0; r < runs; ++r) {
         auto chain = quiz::app::makeQuiz();
@@ -54,7 +55,7 @@ int main(int argc, char *argv[])
         times[0].push_back(t.nsecsElapsed() / 1e6);
         if (r == 0)
             firstScreen = sinceStart.nsecsElapsed() / 1e6;
-        for (int n = 1; n < quiz::app::kScreenCount; ++n) {
+        for (int n = 1; n < screens; ++n) {
             t.restart();
             chain->step(n);
             settle();
@@ -63,7 +64,7 @@ int main(int argc, char *argv[])
         chain->exit();
         settle();
     }
-    for (int n = 0; n < quiz::app::kScreenCount; ++n) {
+    for (int n = 0; n < screens; ++n) {
         auto &v = times[n];
         std::ranges::sort(v);
         const QByteArray label = n == 0 ? QByteArray("start, Form1") : "to Form" + QByteArray::number(n + 1);

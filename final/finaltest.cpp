@@ -1,18 +1,17 @@
 #include "final/finaltest.h"
 
+#include "tasks/naming.h"
 #include "ui/picture.h"
 
-namespace quiz::final {
+#include <QLabel>
+#include <QLineEdit>
+
+namespace quiz::closing {
 
 using namespace quiz::ui;
 
-namespace {
-constexpr int kDarkRed = 0xC00000;
-}
-
 FinalTestScreen::FinalTestScreen()
-    : Screen({.name = "Form9",
-              .caption = "Итоговое задание",
+    : Screen({.caption = "Итоговое задание",
               .width = 14385,
               .height = 9900,
               .clock = ClockSize::Small,
@@ -23,48 +22,54 @@ FinalTestScreen::FinalTestScreen()
     // Back to front: the heading under its note, the photographs under their hints.
     makeLabel(this, {.name = "Label1", .rect = {360, 120, 10695, 615},
                      .text = "Подпиши правильно названия физических приборов",
-                     .font = {Face::Comic, 24, true, true}, .colour = rgb(kDarkRed),
-                     .align = Align::Centre});
+                     .font = kFinalHeadingFont, .colour = kDarkRed, .align = Align::Centre});
     makeLabel(this, {.name = "Label2", .rect = {2880, 600, 4935, 255},
                      .text = "(названия набирать строчными буквами)",
-                     .font = {Face::Sans, 13, true}, .colour = rgb(0x0000C0)});
+                     .font = kFinalNoteFont, .colour = kInstructionBlue});
     for (const NamingItem &item : kNamingItems)
         makePicture(this, {.name = item.photo, .picture = item.picture, .rect = item.photoRect,
                            .draw = Draw::Stretched});
-    for (const NamingItem &item : kNamingItems)
-        makeLabel(this, {.name = item.hint, .rect = item.hintRect, .font = {Face::Sans, 16, true},
-                         .colour = rgb(kDarkRed), .background = rgb(0xC0C0FF),
-                         .align = Align::Centre, .visible = false});
-    for (const NamingItem &item : kNamingItems) {
-        Picture *red = makeLightPair(this, numbered("ImageR", item.n), numbered("ImageG", item.n),
-                                     item.lightLeft, item.lightTop, true);
-        connect(red, &Picture::clicked, this, [this, &item] { check(item); });
+    for (std::size_t i = 0; i < kNamingItems.size(); ++i) {
+        const NamingItem &item = kNamingItems[i];
+        m_items[i].hint = makeLabel(this, {.name = item.hint, .rect = item.hintRect, .font = kHintFont,
+                                           .colour = kDarkRed, .background = kHintFace,
+                                           .align = Align::Centre, .visible = false});
     }
-    auto *arrow = makePicture(this, {.name = "ImageNext", .picture = "Arrow",
-                                     .rect = {13080, 8040, 855, 855}, .draw = Draw::Stretched,
-                                     .visible = false});
-    connect(arrow, &Picture::clicked, this, &FinalTestScreen::nextRequested);
+    for (std::size_t i = 0; i < kNamingItems.size(); ++i) {
+        const NamingItem &item = kNamingItems[i];
+        m_items[i].light = LightPair(this, numbered("ImageR", item.n), numbered("ImageG", item.n),
+                                     item.light.left, item.light.top, true);
+        connect(m_items[i].light.red(), &Picture::clicked, this, [this, i] { check(i); });
+    }
+    m_arrow = makePicture(this, {.name = "ImageNext", .picture = "Arrow",
+                                 .rect = {13080, 8040, 855, 855}, .draw = Draw::Stretched,
+                                 .visible = false});
+    connect(m_arrow, &Picture::clicked, this, &FinalTestScreen::nextRequested);
 
-    for (const NamingItem &item : kNamingItems)
-        makeTextField(this, {.name = item.field, .rect = item.fieldRect, .font = {Face::Comic, 19},
-                             .background = rgb(0xFFFFC0)});
-    finishBuilding(kFinalTabOrder);
+    std::vector<TabStop> tabStops;
+    for (std::size_t i = 0; i < kNamingItems.size(); ++i) {
+        const NamingItem &item = kNamingItems[i];
+        m_items[i].field = makeTextField(this, {.name = item.field, .rect = item.fieldRect,
+                                                .font = kFieldFont, .background = kFieldFace});
+        tabStops.push_back({item.tabIndex, m_items[i].field});
+    }
+    finishBuilding(std::move(tabStops));
 }
 
-void FinalTestScreen::check(const NamingItem &item)
+void FinalTestScreen::check(std::size_t i)
 {
-    // Exact: same length and characters; case, blanks, е and ё all count.
-    if (element<QLineEdit>(item.field)->text() == qstr(item.answer)) {
+    const NamingItem &item = kNamingItems[i];
+    ItemHandles &handles = m_items[i];
+    if (tasks::isAnswer(handles.field->text(), item.answer)) {
         ++m_namesDone;
-        element(numbered("ImageR", item.n))->hide();
-        element(numbered("ImageG", item.n))->show();
+        handles.light.turnGreen();
+        emit named(item.n);
     } else {
-        auto *hint = element<QLabel>(item.hint);
-        hint->setText(qstr(item.answer));
-        hint->show();
+        handles.hint->setText(qstr(item.answer));
+        handles.hint->show();
     }
     if (m_namesDone == kNamingItems.size())
-        element("ImageNext")->show();
+        m_arrow->show();
 }
 
-} // namespace quiz::final
+} // namespace quiz::closing

@@ -3,12 +3,16 @@
 // field, a hint label that shows the answer after a wrong try, and a light
 // that runs the check. The arrow appears with the sixth right name.
 
+#include "ui/elements.h"
 #include "ui/screen.h"
 
 #include <array>
 #include <cstdint>
 
-namespace quiz::final {
+class QLabel;
+class QLineEdit;
+
+namespace quiz::closing {
 
 struct NamingItem {
     int n;                       // ImageR n / ImageG n
@@ -17,29 +21,27 @@ struct NamingItem {
     ui::Rect photoRect;
     std::string_view field;
     ui::Rect fieldRect;
+    int tabIndex;                // the field's
     std::string_view answer;
     std::string_view hint;
     ui::Rect hintRect;
-    int lightLeft, lightTop;
+    ui::Place light;
 };
 
 inline constexpr std::array<NamingItem, 6> kNamingItems{{
-    {1, "Image4", "Form6.Image1", {840, 1080, 3735, 5295}, "TextMan", {840, 5880, 3735, 495},
-     "манометр", "LabelMan", {840, 5520, 3735, 375}, 4680, 3840},
-    {2, "Image3", "Form8.Image1", {5760, 960, 3855, 3735}, "TextDin", {5760, 4680, 3855, 495},
-     "динамометр", "LabelDin", {5760, 4320, 3855, 375}, 9720, 3960},
-    {3, "Image1", "Form2.Image1", {11520, 1680, 1935, 5055}, "TextMen", {11280, 6720, 2415, 495},
-     "мензурка", "LabelMen", {11280, 6360, 2415, 375}, 13560, 5400},
-    {4, "Image6", "Form5.Image1", {840, 6600, 2415, 2415}, "TextSec", {840, 9000, 2415, 495},
-     "секундомер", "LabelSecmer", {840, 8640, 2415, 375}, 3600, 8160},
-    {5, "Image5", "Form7.Image1", {4680, 5280, 2295, 3735}, "TextTer", {4680, 9240, 2295, 495},
-     "термометр", "LabelTer", {4680, 8880, 2295, 375}, 7200, 8160},
-    {6, "Image2", "Form3.Image1", {8280, 5880, 2655, 2415}, "TextBar", {8280, 8640, 2655, 495},
-     "барометр", "LabelBar", {8280, 8280, 2655, 375}, 11160, 8280},
+    {1, "Image4", "Form6.Image1", {840, 1080, 3735, 5295}, "TextMan", {840, 5880, 3735, 495}, 3,
+     "манометр", "LabelMan", {840, 5520, 3735, 375}, {4680, 3840}},
+    {2, "Image3", "Form8.Image1", {5760, 960, 3855, 3735}, "TextDin", {5760, 4680, 3855, 495}, 2,
+     "динамометр", "LabelDin", {5760, 4320, 3855, 375}, {9720, 3960}},
+    {3, "Image1", "Form2.Image1", {11520, 1680, 1935, 5055}, "TextMen", {11280, 6720, 2415, 495}, 0,
+     "мензурка", "LabelMen", {11280, 6360, 2415, 375}, {13560, 5400}},
+    {4, "Image6", "Form5.Image1", {840, 6600, 2415, 2415}, "TextSec", {840, 9000, 2415, 495}, 1,
+     "секундомер", "LabelSecmer", {840, 8640, 2415, 375}, {3600, 8160}},
+    {5, "Image5", "Form7.Image1", {4680, 5280, 2295, 3735}, "TextTer", {4680, 9240, 2295, 495}, 4,
+     "термометр", "LabelTer", {4680, 8880, 2295, 375}, {7200, 8160}},
+    {6, "Image2", "Form3.Image1", {8280, 5880, 2655, 2415}, "TextBar", {8280, 8640, 2655, 495}, 5,
+     "барометр", "LabelBar", {8280, 8280, 2655, 375}, {11160, 8280}},
 }};
-
-inline constexpr std::array<std::string_view, 6> kFinalTabOrder{
-    "TextMen", "TextSec", "TextDin", "TextMan", "TextTer", "TextBar"};
 
 class FinalTestScreen : public ui::Screen {
     Q_OBJECT
@@ -48,10 +50,23 @@ public:
 
     int namesDone() const { return m_namesDone; }
 
-private:
-    void check(const NamingItem &item);
+signals:
+    // Item n (1 to 6) has been named right: its light has turned green.
+    void named(int n);
 
+private:
+    // What the pupil handles of one item.
+    struct ItemHandles {
+        QLineEdit *field = nullptr;
+        QLabel *hint = nullptr;
+        ui::LightPair light;
+    };
+
+    void check(std::size_t i);
+
+    std::array<ItemHandles, kNamingItems.size()> m_items;
+    ui::Picture *m_arrow = nullptr;
     std::uint8_t m_namesDone = 0; // never above the six items
 };
 
-} // namespace quiz::final
+} // namespace quiz::closing

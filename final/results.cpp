@@ -1,14 +1,18 @@
 #include "final/results.h"
 
-#include <QApplication>
+#include "ui/elements.h"
+#include "ui/picture.h"
 
-namespace quiz::final {
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace quiz::closing {
 
 using namespace quiz::ui;
 
 ResultsScreen::ResultsScreen()
-    : Screen({.name = "Form10",
-              .caption = {},
+    : Screen({.caption = {},
               .width = kTaskScreenWidth, // as large as a task screen
               .height = kTaskScreenHeight,
               .clock = ClockSize::Large,
@@ -17,11 +21,11 @@ ResultsScreen::ResultsScreen()
               .mark = makersMark("Label3", 240, 8160)})
 {
     makeLabel(this, {.name = "Label1", .rect = {2040, 360, 8055, 1695},
-                     .text = "Тест-викторина успешно завершён!", .font = {Face::Sans, 48},
-                     .colour = rgb(0xFF0000), .align = Align::Centre, .wrap = true});
+                     .text = "Тест-викторина успешно завершён!", .font = kResultsTitleFont,
+                     .colour = kResultsRed, .align = Align::Centre, .wrap = true});
     QLabel *farewell = makeLabel(this, {.name = "Label2", .rect = {2760, 3960, 6015, 1095},
                                         .text = "Удачи в дальнейшем изучении физики!!!",
-                                        .font = {Face::Sans, 32}, .align = Align::Centre, .wrap = true});
+                                        .font = kFarewellFont, .align = Align::Centre, .wrap = true});
     // Qt does not report the title-bar colour; the highlight colour is what
     // desktop themes use for an active window's title, and follows the scheme.
     QPalette pal = farewell->palette();
@@ -29,13 +33,11 @@ ResultsScreen::ResultsScreen()
     farewell->setPalette(pal);
     makePicture(this, {.name = "Image1", .picture = "Form10.Image1", .rect = {4440, 5880, 2655, 735},
                        .draw = Draw::Stretched});
-    auto *exit = makeButton(this, {.name = "Command2", .rect = {4920, 7440, 1695, 495},
-                                   .caption = "Выход", .font = {Face::Sans, 16, true},
-                                   .background = rgb(0xFF80FF)});
+    QPushButton *exit = makeButton(this, {.name = "Command2", .rect = {4920, 7440, 1695, 495},
+                                          .caption = "Выход", .font = kExitFont,
+                                          .background = kExitFace});
     connect(exit, &QPushButton::clicked, this, &ResultsScreen::exitRequested);
-
-    static constexpr std::array<std::string_view, 1> kTabOrder{"Command2"};
-    finishBuilding(kTabOrder);
+    finishBuilding({{0, exit}});
 }
 
-} // namespace quiz::final
+} // namespace quiz::closing

@@ -4,7 +4,7 @@
 
 #include "ui/screen.h"
 
-namespace quiz::final {
+namespace quiz::closing {
 
 class ResultsScreen : public ui::Screen {
     Q_OBJECT
@@ -12,4 +12,4 @@ public:
     ResultsScreen();
 };
 
-} // namespace quiz::final
+} // namespace quiz::closing

@@ -35,9 +35,4 @@ bool Assembly::isSelected(int k) const
     return k >= kFirst && k < kFirst + m_count && m_frag[k] == 1;
 }
 
-bool isAnswer(const QString &text, std::string_view answer)
-{
-    return text == QString::fromUtf8(answer.data(), qsizetype(answer.size()));
-}
-
 } // namespace quiz::tasks

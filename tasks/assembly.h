@@ -2,11 +2,8 @@
 // The fragment assembly of one task screen, without widgets: select a
 // fragment with its button, then place it by clicking its loose picture.
 
-#include <QString>
-
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace quiz::tasks {
 
@@ -24,7 +21,6 @@ public:
     bool place(int k);
 
     bool isSelected(int k) const;
-    int count() const { return m_count; }
     int placed() const { return m_fragDone; }
     bool complete() const { return m_fragDone == m_count; }
 
@@ -33,9 +29,5 @@ private:
     std::array<std::uint8_t, kFirst + kMaxCount> m_frag{}; // Frag k at index k
     std::uint8_t m_fragDone = 0;
 };
-
-// The naming check: the exact text, same length and characters, case and
-// blanks included.
-bool isAnswer(const QString &text, std::string_view answer);
 
 } // namespace quiz::tasks

@@ -5,11 +5,11 @@
 
 #include "tasks/assembly.h"
 #include "tasks/tasktable.h"
+#include "ui/elements.h"
 #include "ui/screen.h"
 
-namespace quiz::ui {
-class Picture;
-}
+class QComboBox;
+class QPushButton;
 
 namespace quiz::tasks {
 
@@ -21,13 +21,31 @@ public:
     const TaskTable &table() const { return m_table; }
     const Assembly &assembly() const { return m_assembly; }
 
+signals:
+    // The last fragment is in place: the names list and the check light show.
+    void assembled();
+    // The right name has been checked: the arrow shows.
+    void named();
+
 private:
+    // What the pupil handles of one fragment; its flag is the assembly's.
+    struct FragmentHandles {
+        QPushButton *button = nullptr;
+        ui::Picture *loose = nullptr;
+    };
+
     void selectFragment(int k);
     void placeFragment(int k);
     void checkName();
+    FragmentHandles &fragment(int k) { return m_fragments[std::size_t(k - Assembly::kFirst)]; }
 
     const TaskTable &m_table;
     Assembly m_assembly;
+    std::vector<FragmentHandles> m_fragments; // fragment k at k - Assembly::kFirst
+    ui::LightPair m_assemblyLight;
+    ui::LightPair m_checkLight;
+    QComboBox *m_names = nullptr;
+    ui::Picture *m_arrow = nullptr;
 };
 
 } // namespace quiz::tasks

@@ -3,7 +3,7 @@
 // itself from its table, and the eight tables are the only difference
 // between the eight tasks. Rectangles are in twips.
 
-#include "ui/elements.h"
+#include "ui/design.h"
 
 #include <span>
 #include <string_view>
@@ -15,12 +15,12 @@ struct Fragment {
     std::string_view caption; // "Фрагмент 2" or the short "Фрагм. 2"
     ui::Rect button;
     int tabIndex;
-    int looseLeft, looseTop;  // the loose picture; its size is the picture's
-    ui::FontSpec font{ui::Face::Sans, 18};
+    ui::Place loose;          // the loose picture; its size is the picture's
+    ui::FontDef font = ui::kFragmentFont;
 };
 
 struct TaskTable {
-    int number;               // Form number, 1..8
+    int number;               // 1..8; the pictures are FormN.Image1 and on
     std::string_view caption;
     int taskLineLeft;         // Label1 at (left, 360, 10815, 375)
     int clockLeft;            // Frame1 at (left, 720)
@@ -34,12 +34,11 @@ struct TaskTable {
     int checkLightLeft, checkLightTop;       // ImageRed2 / ImageGreen2
     int arrowLeft;                           // ImageNext at (left, 7800)
     // Further labels and pictures, in front of the rest (Form1's instructions).
-    std::span<const ui::LabelSpec> extraLabels{};
-    std::span<const ui::PictureSpec> extraPictures{};
+    std::span<const ui::LabelDef> extraLabels{};
+    std::span<const ui::PictureDef> extraPictures{};
 };
 
 // The eight tasks, Form1 to Form8.
 std::span<const TaskTable> taskTables();
-const TaskTable &taskTable(int number);
 
 } // namespace quiz::tasks

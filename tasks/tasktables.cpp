@@ -1,23 +1,12 @@
 #include "tasks/tasktable.h"
 
-#include <QtGlobal>
-
 #include <array>
 
 namespace quiz::tasks {
 
 namespace {
 
-using ui::Align;
-using ui::Border;
-using ui::Draw;
-using ui::Face;
-using ui::FontSpec;
-using ui::LabelSpec;
-using ui::PictureSpec;
-using ui::rgb;
-
-constexpr FontSpec kSmallBold{Face::Sans, 16, true}; // Form2's narrow Command3
+using namespace quiz::ui;
 
 // Names offered by the lists; several tasks share one list.
 constexpr std::array<std::string_view, 6> kNames1{
@@ -31,78 +20,75 @@ constexpr std::array<std::string_view, 8> kNames5{
 constexpr std::array<std::string_view, 8> kNames8{
     "Барометр", "Термометр", "Секундомер", "Линейка", "Динамометр", "Манометр", "Мензурка", "Весы"};
 
-// Fragments: number, caption, button rectangle, tab index, loose picture's place.
 constexpr std::array<Fragment, 2> kFragments1{{
-    {2, "Фрагмент 2", {720, 5640, 2415, 1335}, 0, 6600, 3840},
-    {3, "Фрагмент 3", {6360, 5640, 4215, 1335}, 1, 1200, 3840},
+    {.number = 2, .caption = "Фрагмент 2", .button = {720, 5640, 2415, 1335}, .tabIndex = 0, .loose = {6600, 3840}},
+    {.number = 3, .caption = "Фрагмент 3", .button = {6360, 5640, 4215, 1335}, .tabIndex = 1, .loose = {1200, 3840}},
 }};
 constexpr std::array<Fragment, 3> kFragments2{{
-    {2, "Фрагмент 2", {6480, 6240, 3015, 1335}, 0, 2760, 2280},
-    {3, "Фрагм. 3", {8280, 2280, 1215, 3975}, 1, 1200, 2520, kSmallBold},
-    {4, "Фрагмент 4", {6480, 2280, 1815, 2655}, 2, 3360, 4320},
+    {.number = 2, .caption = "Фрагмент 2", .button = {6480, 6240, 3015, 1335}, .tabIndex = 0, .loose = {2760, 2280}},
+    {.number = 3, .caption = "Фрагм. 3", .button = {8280, 2280, 1215, 3975}, .tabIndex = 1, .loose = {1200, 2520}, .font = kNarrowFragmentFont},
+    {.number = 4, .caption = "Фрагмент 4", .button = {6480, 2280, 1815, 2655}, .tabIndex = 2, .loose = {3360, 4320}},
 }};
 constexpr std::array<Fragment, 4> kFragments3{{
-    {2, "Фрагм. 2", {4440, 1440, 1335, 3255}, 3, 6000, 1800},
-    {3, "Фрагмент 3", {2760, 4680, 3015, 1695}, 2, 8400, 1680}, // reaches past the right edge
-    {4, "Фрагмент 4", {600, 1440, 3855, 1215}, 1, 7440, 3360},
-    {5, "Фрагмент 5", {600, 2640, 2175, 3735}, 5, 7920, 4680},
+    {.number = 2, .caption = "Фрагм. 2", .button = {4440, 1440, 1335, 3255}, .tabIndex = 3, .loose = {6000, 1800}},
+    {.number = 3, .caption = "Фрагмент 3", .button = {2760, 4680, 3015, 1695}, .tabIndex = 2, .loose = {8400, 1680}}, // reaches past the right edge
+    {.number = 4, .caption = "Фрагмент 4", .button = {600, 1440, 3855, 1215}, .tabIndex = 1, .loose = {7440, 3360}},
+    {.number = 5, .caption = "Фрагмент 5", .button = {600, 2640, 2175, 3735}, .tabIndex = 5, .loose = {7920, 4680}},
 }};
 constexpr std::array<Fragment, 4> kFragments4{{
-    {2, "Фрагмент 2", {480, 2880, 5415, 1935}, 0, 5880, 1200}, // its top strip lies under Frame1
-    {3, "Фрагмент 3", {2880, 1440, 3015, 1455}, 1, 7440, 4560},
-    {4, "Фрагмент 4", {480, 4800, 2775, 1815}, 2, 6480, 6360},
-    {5, "Фрагмент 5", {480, 1440, 2415, 1455}, 11, 1440, 6720},
+    {.number = 2, .caption = "Фрагмент 2", .button = {480, 2880, 5415, 1935}, .tabIndex = 0, .loose = {5880, 1200}}, // its top strip lies under Frame1
+    {.number = 3, .caption = "Фрагмент 3", .button = {2880, 1440, 3015, 1455}, .tabIndex = 1, .loose = {7440, 4560}},
+    {.number = 4, .caption = "Фрагмент 4", .button = {480, 4800, 2775, 1815}, .tabIndex = 2, .loose = {6480, 6360}},
+    {.number = 5, .caption = "Фрагмент 5", .button = {480, 1440, 2415, 1455}, .tabIndex = 11, .loose = {1440, 6720}},
 }};
 constexpr std::array<Fragment, 3> kFragments5{{
-    {2, "Фрагмент 2", {7680, 2280, 2535, 1335}, 3, 2160, 6120},
-    {3, "Фрагм. 3", {9000, 3600, 1215, 3015}, 2, 1680, 2640},
-    {4, "Фрагм. 4", {7680, 3600, 1335, 3015}, 1, 3960, 2400},
+    {.number = 2, .caption = "Фрагмент 2", .button = {7680, 2280, 2535, 1335}, .tabIndex = 3, .loose = {2160, 6120}},
+    {.number = 3, .caption = "Фрагм. 3", .button = {9000, 3600, 1215, 3015}, .tabIndex = 2, .loose = {1680, 2640}},
+    {.number = 4, .caption = "Фрагм. 4", .button = {7680, 3600, 1335, 3015}, .tabIndex = 1, .loose = {3960, 2400}},
 }};
 constexpr std::array<Fragment, 5> kFragments6{{
-    {2, "Фрагмент 2", {1440, 6480, 3735, 1455}, 3, 6360, 4200},
-    {3, "Фрагмент 3", {2640, 3720, 2535, 1335}, 2, 7920, 1680},
-    {4, "Фрагмент 4", {1440, 2040, 2295, 1695}, 1, 7800, 6480},
-    {5, "Фрагм. 5", {1440, 3720, 1215, 1335}, 4, 6000, 6000},
-    {6, "Фрагм. 6", {3720, 2040, 1455, 1695}, 7, 5760, 1800},
+    {.number = 2, .caption = "Фрагмент 2", .button = {1440, 6480, 3735, 1455}, .tabIndex = 3, .loose = {6360, 4200}},
+    {.number = 3, .caption = "Фрагмент 3", .button = {2640, 3720, 2535, 1335}, .tabIndex = 2, .loose = {7920, 1680}},
+    {.number = 4, .caption = "Фрагмент 4", .button = {1440, 2040, 2295, 1695}, .tabIndex = 1, .loose = {7800, 6480}},
+    {.number = 5, .caption = "Фрагм. 5", .button = {1440, 3720, 1215, 1335}, .tabIndex = 4, .loose = {6000, 6000}},
+    {.number = 6, .caption = "Фрагм. 6", .button = {3720, 2040, 1455, 1695}, .tabIndex = 7, .loose = {5760, 1800}},
 }};
 constexpr std::array<Fragment, 3> kFragments7{{
-    {2, "Фрагмент 2", {8520, 2640, 1695, 4095}, 2, 3960, 3120},
-    {3, "Фрагмент 3", {6480, 2640, 2055, 4095}, 1, 1080, 2880},
-    {4, "Фрагмент 4", {6480, 6720, 3735, 735}, 0, 2520, 1560},
+    {.number = 2, .caption = "Фрагмент 2", .button = {8520, 2640, 1695, 4095}, .tabIndex = 2, .loose = {3960, 3120}},
+    {.number = 3, .caption = "Фрагмент 3", .button = {6480, 2640, 2055, 4095}, .tabIndex = 1, .loose = {1080, 2880}},
+    {.number = 4, .caption = "Фрагмент 4", .button = {6480, 6720, 3735, 735}, .tabIndex = 0, .loose = {2520, 1560}},
 }};
 // Form8 overlaps most: Frame1 and ImageRed1 lie over Image4, Command2 over
 // the left of Image5, and Image5 over a corner of Image2 and the right strip
 // of Image1 (loose pictures are stacked in ascending number).
 constexpr std::array<Fragment, 4> kFragments8{{
-    {2, "Фрагмент 2", {3480, 3480, 2655, 3495}, 3, 8640, 2880},
-    {3, "Фрагмент 3", {240, 1080, 3255, 1335}, 2, 2280, 7080},
-    {4, "Фрагмент 4", {240, 5280, 3255, 1695}, 1, 6840, 1200},
-    {5, "Фрагмент 5", {240, 2400, 3255, 2895}, 4, 6000, 5520},
+    {.number = 2, .caption = "Фрагмент 2", .button = {3480, 3480, 2655, 3495}, .tabIndex = 3, .loose = {8640, 2880}},
+    {.number = 3, .caption = "Фрагмент 3", .button = {240, 1080, 3255, 1335}, .tabIndex = 2, .loose = {2280, 7080}},
+    {.number = 4, .caption = "Фрагмент 4", .button = {240, 5280, 3255, 1695}, .tabIndex = 1, .loose = {6840, 1200}},
+    {.number = 5, .caption = "Фрагмент 5", .button = {240, 2400, 3255, 2895}, .tabIndex = 4, .loose = {6000, 5520}},
 }};
 
 // Form1's instruction panel: a heading and three numbered boxes, with the red
 // light and the arrow as small pictures inside the boxes that speak of them.
-constexpr int kInstructionBlue = 0x0000C0;
-constexpr FontSpec kInstructionText{Face::Comic, 15, true};
-constexpr std::array<LabelSpec, 4> kInstructions{{
+constexpr std::array<LabelDef, 4> kInstructions{{
     {.name = "Label2", .rect = {4560, 1080, 1935, 375}, .text = "Инструкция.",
-     .font = {Face::Comic, 19, true}, .colour = rgb(kInstructionBlue), .align = Align::Centre},
+     .font = kInstructionHeadingFont, .colour = kInstructionBlue, .align = Align::Centre},
     {.name = "Label3", .rect = {120, 1680, 4215, 1575},
      .text = " 1. Сделай щелчок левой клавишей мыши по номеру фрагмента, а затем по изображению "
              "выбранного фрагмента",
-     .font = kInstructionText, .colour = rgb(kInstructionBlue), .border = Border::Single,
+     .font = kInstructionFont, .colour = kInstructionBlue, .border = Border::Single,
      .align = Align::Centre, .wrap = true},
     {.name = "Label4", .rect = {4560, 1680, 4095, 1575},
      .text = "2. Открой список с названиями приборов, выбери название полученного прибора и "
              "сделай щелчок по красному значку  ",
-     .font = kInstructionText, .colour = rgb(kInstructionBlue), .border = Border::Single,
+     .font = kInstructionFont, .colour = kInstructionBlue, .border = Border::Single,
      .align = Align::Centre, .wrap = true},
     {.name = "Label5", .rect = {8880, 1680, 2295, 1575},
      .text = "3. Переход к следующему заданию через кнопку",
-     .font = kInstructionText, .colour = rgb(kInstructionBlue), .border = Border::Single,
+     .font = kInstructionFont, .colour = kInstructionBlue, .border = Border::Single,
      .align = Align::Centre, .wrap = true},
 }};
-constexpr std::array<PictureSpec, 2> kInstructionPictures{{
+constexpr std::array<PictureDef, 2> kInstructionPictures{{
     {.name = "Image4", .picture = "LightRed", .rect = {8160, 2640, 375, 495}, .draw = Draw::Stretched},
     {.name = "Image5", .picture = "Arrow", .rect = {10560, 2760, 375, 375}, .draw = Draw::Stretched},
 }};
@@ -154,11 +140,5 @@ constexpr std::array<TaskTable, 8> kTasks{{
 } // namespace
 
 std::span<const TaskTable> taskTables() { return kTasks; }
-
-const TaskTable &taskTable(int number)
-{
-    Q_ASSERT(number >= 1 && number <= int(kTasks.size()));
-    return kTasks[number - 1];
-}
 
 } // namespace quiz::tasks

@@ -70,7 +70,7 @@ void ClockTest::masterCountsMinutesAndSeconds()
         start.timeSec = std::int16_t(startSec);
     start.timeMin = startMin;
     Run run(start);
-    QVERIFY(run.timerStarted(1));
+    QVERIFY(run.clockRunning(1));
     run.tick(1, ticks);
     QFETCH(QString, min);
     QCOMPARE(labelText(run.screen(1), "LabelMin"), min);
@@ -103,7 +103,7 @@ void ClockTest::mirrorShowsTimeAtLoad()
     QCOMPARE(labelText(run.screen(screen), "LabelMin"), min);
     QFETCH(QString, sec);
     QCOMPARE(labelText(run.screen(screen), "LabelSec"), sec);
-    QCOMPARE(run.timerStarted(screen), screen != 10);
+    QCOMPARE(run.clockRunning(screen), screen != 10);
 }
 
 // A mirror rewrites its minutes only on a tick that reads the seconds as 0.
@@ -134,7 +134,7 @@ void ClockTest::hiddenScreensKeepTicking()
     run.tick(2);
     QCOMPARE(labelText(run.screen(2), "LabelSec"), QStringLiteral("05"));
     QCOMPARE(labelText(run.screen(3), "LabelSec"), QStringLiteral("0")); // not ticked yet
-    QVERIFY(run.timerStarted(2) && run.timerStarted(3));
+    QVERIFY(run.clockRunning(2) && run.clockRunning(3));
 }
 
 // The results screen keeps the time it was loaded with.
@@ -143,7 +143,7 @@ void ClockTest::resultsTimeIsFrozen()
     Run run;
     run.tick(1, 727);
     run.jumpTo(10);
-    QVERIFY(!run.screen(10)->timer()->isActive());
+    QVERIFY(!run.ticker(10)->isRunning());
     run.tick(1, 200);
     run.tick(10, 3); // a stray tick of its timer does nothing either
     QCOMPARE(labelText(run.screen(10), "LabelMin"), QStringLiteral("12"));

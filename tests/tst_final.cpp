@@ -7,6 +7,7 @@
 #include "ui/picture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -16,12 +17,12 @@ using namespace quiz::test;
 namespace {
 
 
-const final::NamingItem &item(int n) { return final::kNamingItems[n - 1]; }
+const closing::NamingItem &item(int n) { return closing::kNamingItems[n - 1]; }
 
-final::FinalTestScreen *finalTest(Run &run)
+closing::FinalTestScreen *finalTest(Run &run)
 {
     run.jumpTo(9);
-    return qobject_cast<final::FinalTestScreen *>(run.screen(9));
+    return qobject_cast<closing::FinalTestScreen *>(run.screen(9));
 }
 
 void enter(ui::Screen *s, int n, const QString &text)
@@ -61,13 +62,13 @@ void FinalTest::checkStep_data()
     QTest::addColumn<bool>("right");
     for (int n = 1; n <= 6; ++n)
         QTest::addRow("%s right", item(n).field.data()) << n << qstr(item(n).answer) << true;
-    QTest::newRow("capital letter") << 1 << str("Манометр") << false;
-    QTest::newRow("blank before") << 1 << str(" манометр") << false;
-    QTest::newRow("blank after") << 6 << str("барометр ") << false;
+    QTest::newRow("capital letter") << 1 << qstr("Манометр") << false;
+    QTest::newRow("blank before") << 1 << qstr(" манометр") << false;
+    QTest::newRow("blank after") << 6 << qstr("барометр ") << false;
     QTest::newRow("empty") << 3 << QString() << false;
-    QTest::newRow("another item's answer") << 1 << str("барометр") << false;
-    QTest::newRow("ё for е") << 5 << str("термомётр") << false;
-    QTest::newRow("task answer") << 2 << str("Динамометр") << false;
+    QTest::newRow("another item's answer") << 1 << qstr("барометр") << false;
+    QTest::newRow("ё for е") << 5 << qstr("термомётр") << false;
+    QTest::newRow("task answer") << 2 << qstr("Динамометр") << false;
 }
 
 // A right name turns the item's light green and counts; a wrong one shows the
@@ -78,7 +79,7 @@ void FinalTest::checkStep()
     QFETCH(QString, typed);
     QFETCH(bool, right);
     Run run;
-    final::FinalTestScreen *s = finalTest(run);
+    closing::FinalTestScreen *s = finalTest(run);
     const QString hint = qstr(item(n).hint);
     QVERIFY(!isShown(s, qPrintable(hint)));
     enter(s, n, typed);
@@ -106,15 +107,15 @@ void FinalTest::checkStep()
 void FinalTest::wrongThenRightKeepsTheHint()
 {
     Run run;
-    final::FinalTestScreen *s = finalTest(run);
-    enter(s, 1, str("Манометр"));
+    closing::FinalTestScreen *s = finalTest(run);
+    enter(s, 1, qstr("Манометр"));
     check(s, 1);
-    enter(s, 1, str("манометр"));
+    enter(s, 1, qstr("манометр"));
     check(s, 1);
     QVERIFY(named(s, 1));
     QVERIFY(isShown(s, "LabelMan"));
-    QCOMPARE(labelText(s, "LabelMan"), str("манометр"));
-    enter(s, 1, str("что-то ещё"));
+    QCOMPARE(labelText(s, "LabelMan"), qstr("манометр"));
+    enter(s, 1, qstr("что-то ещё"));
     QCOMPARE(check(s, 1), QStringLiteral("ImageG1")); // the green light lies there now
     QVERIFY(named(s, 1));
     QCOMPARE(s->namesDone(), 1);
@@ -133,7 +134,7 @@ void FinalTest::arrowComesWithTheSixthName()
 {
     QFETCH(QList<int>, order);
     Run run;
-    final::FinalTestScreen *s = finalTest(run);
+    closing::FinalTestScreen *s = finalTest(run);
     grab(s, "final-Form9-start.png");
     for (int i = 0; i < order.size(); ++i) {
         QVERIFY(!isShown(s, "ImageNext"));
@@ -153,14 +154,14 @@ void FinalTest::arrowComesWithTheSixthName()
 void FinalTest::otherElementsDoNothing()
 {
     Run run;
-    final::FinalTestScreen *s = finalTest(run);
-    enter(s, 2, str("ошибка"));
+    closing::FinalTestScreen *s = finalTest(run);
+    enter(s, 2, qstr("ошибка"));
     check(s, 2); // shows LabelDin
-    enter(s, 4, str("секундомер"));
+    enter(s, 4, qstr("секундомер"));
     check(s, 4); // shows ImageG4
     for (const char *name : {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "LabelDin",
                              "ImageG4", "Label1", "Label2"})
-        QCOMPARE(clickOn(s, name), str(name));
+        QCOMPARE(clickOn(s, name), qstr(name));
     QCOMPARE(clickAt(s, 13500, 8400), QString()); // where the arrow will be
     QCOMPARE(s->namesDone(), 1);
     QVERIFY(!isShown(s, "ImageNext"));
@@ -171,11 +172,11 @@ void FinalTest::otherElementsDoNothing()
 void FinalTest::typingStartsInTextMen()
 {
     Run run;
-    final::FinalTestScreen *s = finalTest(run);
+    closing::FinalTestScreen *s = finalTest(run);
     QWidget *first = s->focusWidget();
     QCOMPARE(nameOf(first), QStringLiteral("TextMen"));
-    typeText(first, str("мензурка Ёё"));
-    QCOMPARE(s->findChild<QLineEdit *>("TextMen")->text(), str("мензурка Ёё"));
+    typeText(first, qstr("мензурка Ёё"));
+    QCOMPARE(s->findChild<QLineEdit *>("TextMen")->text(), qstr("мензурка Ёё"));
     for (std::string_view next : {"TextSec", "TextDin", "TextMan", "TextTer", "TextBar", "TextMen"}) {
         pressKey(s, Qt::Key_Tab);
         QCOMPARE(nameOf(s->focusWidget()), qstr(next));
@@ -195,19 +196,19 @@ void FinalTest::resultsScreen()
     QCOMPARE(labelText(s, "LabelMin"), QStringLiteral("100"));
     QCOMPARE(labelText(s, "LabelSec"), QStringLiteral("05"));
     auto *title = s->findChild<QLabel *>("Label1");
-    QCOMPARE(title->text(), str("Тест-викторина успешно завершён!"));
+    QCOMPARE(title->text(), qstr("Тест-викторина успешно завершён!"));
     QVERIFY(title->heightForWidth(title->width()) > 2 * title->fontMetrics().height() - 4);
     QVERIFY(title->heightForWidth(title->width()) <= title->height());
     QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0xFF0000));
     auto *farewell = s->findChild<QLabel *>("Label2");
-    QCOMPARE(farewell->text(), str("Удачи в дальнейшем изучении физики!!!"));
+    QCOMPARE(farewell->text(), qstr("Удачи в дальнейшем изучении физики!!!"));
     QCOMPARE(farewell->palette().color(QPalette::WindowText),
              QApplication::palette().color(QPalette::Active, QPalette::Highlight));
     QVERIFY(farewell->heightForWidth(farewell->width()) <= farewell->height());
     auto *picture = s->findChild<ui::Picture *>("Image1");
     QCOMPARE(picture->geometry(), QRect(296, 392, 177, 49));
     auto *exit = s->findChild<QPushButton *>("Command2");
-    QCOMPARE(exit->text(), str("Выход"));
+    QCOMPARE(exit->text(), qstr("Выход"));
     QCOMPARE(exit->palette().color(QPalette::Button), QColor(0xFF80FF));
     QCOMPARE(s->focusWidget(), exit);
     QCOMPARE(clickOn(s, "Image1"), QStringLiteral("Image1"));

@@ -40,7 +40,7 @@ void LayoutTest::screensAsBuilt()
     run.jumpTo(n);
     ui::Screen *s = run.screen(n);
     QSet<QString> names, hints;
-    for (const final::NamingItem &item : final::kNamingItems)
+    for (const closing::NamingItem &item : closing::kNamingItems)
         hints.insert(qstr(item.hint));
     for (QWidget *w : s->findChildren<QWidget *>()) {
         const QString name = nameOf(w);
@@ -55,7 +55,7 @@ void LayoutTest::screensAsBuilt()
             QVERIFY2(!label->text().isEmpty(), qPrintable(name));
     }
     QVERIFY(names.contains("Frame1"));
-    QVERIFY(s->findChild<QTimer *>("TimerSec"));
+    QVERIFY(s->findChild<app::Ticker *>("TimerSec"));
 }
 
 void LayoutTest::textsFitTheirLabels_data() { screensAsBuilt_data(); }
@@ -68,7 +68,7 @@ void LayoutTest::textsFitTheirLabels()
     Run run;
     run.jumpTo(n);
     ui::Screen *s = run.screen(n);
-    for (const final::NamingItem &item : final::kNamingItems)
+    for (const closing::NamingItem &item : closing::kNamingItems)
         if (auto *hint = s->findChild<QLabel *>(qstr(item.hint)))
             hint->setText(qstr(item.answer));
     for (QLabel *label : s->findChildren<QLabel *>()) {
@@ -98,7 +98,7 @@ void LayoutTest::taskTables()
             QVERIFY(!tabs.contains(f.tabIndex));
             tabs.insert(f.tabIndex);
             const QString caption = qstr(f.caption);
-            QVERIFY(caption == str("Фрагмент %1").arg(f.number) || caption == str("Фрагм. %1").arg(f.number));
+            QVERIFY(caption == qstr("Фрагмент %1").arg(f.number) || caption == qstr("Фрагм. %1").arg(f.number));
         }
         QVERIFY(std::ranges::find(t.names, t.answer) != t.names.end());
     }

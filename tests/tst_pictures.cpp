@@ -205,7 +205,7 @@ void PicturesTest::elementsDrawAsDeclared()
     };
     for (const Case &c : cases) {
         ui::Screen *s = run.screen(c.screen);
-        auto *pic = s->findChild<ui::Picture *>(str(c.element));
+        auto *pic = s->findChild<ui::Picture *>(qstr(c.element));
         QVERIFY2(pic, c.element);
         QCOMPARE(pic->geometry(), c.geometry);
     }

@@ -59,9 +59,9 @@ void ShellTest::windows_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("client");
     for (int n = 1; n <= 8; ++n)
-        QTest::addRow("Form%d", n) << n << str("Задание № %1").arg(n) << QSize(754, 568);
-    QTest::newRow("Form9") << 9 << str("Итоговое задание") << QSize(959, 660);
-    QTest::newRow("Form10") << 10 << str("\u00a0") << QSize(754, 568);
+        QTest::addRow("Form%d", n) << n << qstr("Задание № %1").arg(n) << QSize(754, 568);
+    QTest::newRow("Form9") << 9 << qstr("Итоговое задание") << QSize(959, 660);
+    QTest::newRow("Form10") << 10 << qstr("\u00a0") << QSize(754, 568);
 }
 
 // Each window: its name, caption, fixed client size, the shared icon, centred.
@@ -111,7 +111,7 @@ void ShellTest::exitEndsTheRun()
     for (int n = 1; n <= 10; ++n) {
         QVERIFY(run.screen(n));
         QVERIFY(!run.screen(n)->isVisible());
-        QVERIFY(!run.screen(n)->timer()->isActive());
+        QVERIFY(!run.ticker(n)->isRunning());
     }
     run.tick(1); // nothing runs after the end
     QCOMPARE(labelText(run.screen(1), "LabelSec"), QStringLiteral("00"));
@@ -162,7 +162,7 @@ void ShellTest::clockFrameAndMark()
     auto *frame = s->findChild<QGroupBox *>("Frame1");
     QFETCH(QRect, frameRect);
     QCOMPARE(frame->geometry(), frameRect);
-    QCOMPARE(frame->title(), n == 10 ? str("Время теста") : str("Время"));
+    QCOMPARE(frame->title(), n == 10 ? qstr("Время теста") : qstr("Время"));
     QList<QLabel *> labels;
     for (const char *name : {"LabelMin", "LabeVremja2", "LabelSec", "LabelVremja1"}) {
         auto *l = frame->findChild<QLabel *>(name);
@@ -174,14 +174,14 @@ void ShellTest::clockFrameAndMark()
         QVERIFY(labels[i]->x() > labels[i - 1]->geometry().right());
         QCOMPARE(labels[i]->y(), labels[0]->y());
     }
-    QCOMPARE(labels[1]->text(), str("мин"));
-    QCOMPARE(labels[3]->text(), str("сек"));
+    QCOMPARE(labels[1]->text(), qstr("мин"));
+    QCOMPARE(labels[3]->text(), qstr("сек"));
     QCOMPARE(labels[0]->frameShape(), QFrame::Panel);
     QCOMPARE(labels[1]->frameShape(), QFrame::NoFrame);
     QCOMPARE(frame->palette().color(QPalette::WindowText), QColor(0x008000));
 
     auto *m = s->findChild<QLabel *>(mark);
-    QCOMPARE(m->text(), str("Е.Л.Р."));
+    QCOMPARE(m->text(), qstr("Е.Л.Р."));
     QFETCH(QPoint, markAt);
     QCOMPARE(m->geometry(), QRect(markAt, QSize(33, 17)));
     QVERIFY(m->fontMetrics().horizontalAdvance(m->text()) <= m->width());

@@ -198,12 +198,12 @@ void TasksTest::nameMustMatchExactly_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("typed by hand") << str("Линейка") << true;
-    QTest::newRow("initial text") << str("Название прибора?") << false;
-    QTest::newRow("lower case") << str("линейка") << false;
-    QTest::newRow("blank before") << str(" Линейка") << false;
-    QTest::newRow("blank after") << str("Линейка ") << false;
-    QTest::newRow("another item") << str("Мензурка") << false;
+    QTest::newRow("typed by hand") << qstr("Линейка") << true;
+    QTest::newRow("initial text") << qstr("Название прибора?") << false;
+    QTest::newRow("lower case") << qstr("линейка") << false;
+    QTest::newRow("blank before") << qstr(" Линейка") << false;
+    QTest::newRow("blank after") << qstr("Линейка ") << false;
+    QTest::newRow("another item") << qstr("Мензурка") << false;
     QTest::newRow("empty") << QString() << false;
 }
 
@@ -215,7 +215,7 @@ void TasksTest::nameMustMatchExactly()
     Run run;
     tasks::TaskScreen *s = taskAt(run, 1);
     assemble(s);
-    if (typed != str("Название прибора?"))
+    if (typed != qstr("Название прибора?"))
         typeName(s, typed);
     QCOMPARE(s->findChild<QComboBox *>("Combo1")->currentText(), typed);
     clickOn(s, "ImageRed2");
@@ -223,7 +223,7 @@ void TasksTest::nameMustMatchExactly()
     QCOMPARE(isShown(s, "ImageRed2"), !accepted);
     QCOMPARE(s->findChild<QComboBox *>("Combo1")->currentText(), typed);
     if (!accepted) { // a wrong try can be corrected
-        chooseName(s, str("Линейка"));
+        chooseName(s, qstr("Линейка"));
         clickOn(s, "ImageRed2");
         QVERIFY(solved(s));
     }
@@ -234,14 +234,14 @@ void TasksTest::sharedListsHaveTheirOwnAnswers_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("Мензурка on Form2") << 2 << str("Мензурка") << true;
-    QTest::newRow("Барометр on Form2") << 2 << str("Барометр") << false;
-    QTest::newRow("Барометр on Form3") << 3 << str("Барометр") << true;
-    QTest::newRow("Мензурка on Form3") << 3 << str("Мензурка") << false;
-    QTest::newRow("Манометр on Form6") << 6 << str("Манометр") << true;
-    QTest::newRow("Термометр on Form6") << 6 << str("Термометр") << false;
-    QTest::newRow("Термометр on Form7") << 7 << str("Термометр") << true;
-    QTest::newRow("Манометр on Form7") << 7 << str("Манометр") << false;
+    QTest::newRow("Мензурка on Form2") << 2 << qstr("Мензурка") << true;
+    QTest::newRow("Барометр on Form2") << 2 << qstr("Барометр") << false;
+    QTest::newRow("Барометр on Form3") << 3 << qstr("Барометр") << true;
+    QTest::newRow("Мензурка on Form3") << 3 << qstr("Мензурка") << false;
+    QTest::newRow("Манометр on Form6") << 6 << qstr("Манометр") << true;
+    QTest::newRow("Термометр on Form6") << 6 << qstr("Термометр") << false;
+    QTest::newRow("Термометр on Form7") << 7 << qstr("Термометр") << true;
+    QTest::newRow("Манометр on Form7") << 7 << qstr("Манометр") << false;
 }
 
 // Screens that offer the same list each accept only their own instrument.
@@ -268,13 +268,13 @@ void TasksTest::typingNeverAddsToTheList()
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
-    QCOMPARE(items, str("Весы Манометр Барометр Линейка Динамометр Мензурка").split(' '));
-    typeName(s, str("лин"));
+    QCOMPARE(items, qstr("Весы Манометр Барометр Линейка Динамометр Мензурка").split(' '));
+    typeName(s, qstr("лин"));
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-    typeName(s, str("Кронциркуль"));
+    typeName(s, qstr("Кронциркуль"));
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QCOMPARE(combo->count(), items.size());
-    QCOMPARE(combo->currentText(), str("Кронциркуль"));
+    QCOMPARE(combo->currentText(), qstr("Кронциркуль"));
 }
 
 // Once named, the list no longer matters: the green light and arrow stay.
@@ -283,10 +283,10 @@ void TasksTest::nothingChangesAfterTheName()
     Run run;
     tasks::TaskScreen *s = taskAt(run, 1);
     assemble(s);
-    chooseName(s, str("Линейка"));
+    chooseName(s, qstr("Линейка"));
     clickOn(s, "ImageRed2");
     QVERIFY(solved(s));
-    typeName(s, str("Весы"));
+    typeName(s, qstr("Весы"));
     QCOMPARE(clickAt(s, 7400, 4200), QStringLiteral("ImageGreen2")); // the light does nothing
     QVERIFY(solved(s) && isShown(s, "Combo1"));
 }
@@ -388,7 +388,7 @@ void TasksTest::form1InstructionPicturesAreNotLights()
     Run run;
     tasks::TaskScreen *s = taskAt(run, 1);
     assemble(s);
-    chooseName(s, str("Линейка"));
+    chooseName(s, qstr("Линейка"));
     QCOMPARE(clickOn(s, "Image4"), QStringLiteral("Image4"));
     QCOMPARE(clickOn(s, "Image5"), QStringLiteral("Image5"));
     QVERIFY(!solved(s) && isShown(s, "ImageRed2"));

@@ -1,7 +1,11 @@
 #include "ui/clockframe.h"
 
+#include "assets/text.h"
+#include "ui/design.h"
 #include "ui/elements.h"
+#include "ui/fonts.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -9,22 +13,20 @@ namespace quiz::ui {
 
 namespace {
 
-constexpr int kGreen = 0x008000;
-
 struct ClockLayout {
     int width, height;
     std::string_view caption;
-    FontSpec captionFont;
-    FontSpec digitsFont;
+    FontDef captionFont;
+    FontDef digitsFont;
     Rect min, minUnit, sec, secUnit; // inside the frame
 };
 
 constexpr ClockLayout kSmall{
-    2775, 855, "Время", {Face::Sans, 13, true}, {Face::Sans, 16, true},
+    2775, 855, "Время", kClockCaptionFont, kClockDigitsFont,
     {360, 360, 495, 375}, {960, 360, 495, 255}, {1560, 360, 495, 375}, {2160, 360, 495, 375}};
 
 constexpr ClockLayout kLarge{
-    4455, 1095, "Время теста", {Face::Sans, 18, true}, {Face::Sans, 24, true},
+    4455, 1095, "Время теста", kLargeClockCaptionFont, kLargeClockDigitsFont,
     {960, 480, 615, 495}, {1680, 480, 855, 375}, {2760, 480, 615, 495}, {3480, 480, 735, 375}};
 
 } // namespace
@@ -38,23 +40,31 @@ ClockFrame::ClockFrame(QWidget *parent, ClockSize size, int left, int top)
     setGeometry(toPixels(Rect{left, top, l.width, l.height}));
     setFont(ui::font(l.captionFont));
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, QColor::fromRgb(kGreen));
+    pal.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(kClockGreen.rgb)));
     setPalette(pal);
     setFocusPolicy(Qt::NoFocus);
 
     const auto digits = [&](std::string_view name, Rect r) {
         return makeLabel(this, {.name = name, .rect = r, .text = "00", .font = l.digitsFont,
-                                .colour = rgb(kGreen), .border = Border::Single,
+                                .colour = kClockGreen, .border = Border::Single,
                                 .align = Align::Centre});
     };
     const auto unit = [&](std::string_view name, Rect r, std::string_view text) {
         return makeLabel(this, {.name = name, .rect = r, .text = text, .font = l.digitsFont,
-                                .colour = rgb(kGreen)});
+                                .colour = kClockGreen});
     };
     m_min = digits("LabelMin", l.min);
     unit("LabeVremja2", l.minUnit, "мин");
     m_sec = digits("LabelSec", l.sec);
     unit("LabelVremja1", l.secUnit, "сек");
+}
+
+ClockText ClockFrame::text() const { return {m_min->text(), m_sec->text()}; }
+
+void ClockFrame::setText(const ClockText &text)
+{
+    m_min->setText(text.min);
+    m_sec->setText(text.sec);
 }
 
 void ClockFrame::paintEvent(QPaintEvent *)

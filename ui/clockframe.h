@@ -3,7 +3,7 @@
 // Task screens and the final test use the small size, the results screen the
 // large one.
 
-#include "ui/units.h"
+#include "ui/clocktext.h"
 
 #include <QGroupBox>
 
@@ -19,8 +19,8 @@ public:
     // Left and Top of the frame in twips; its size follows from the clock size.
     ClockFrame(QWidget *parent, ClockSize size, int left, int top);
 
-    QLabel *minutesLabel() const { return m_min; }
-    QLabel *secondsLabel() const { return m_sec; }
+    ClockText text() const;
+    void setText(const ClockText &text);
 
 protected:
     // The caption sits in the frame's top line, at its left.

@@ -1,21 +1,20 @@
 #include "ui/elements.h"
 
+#include "assets/picturetable.h"
+#include "assets/text.h"
+#include "ui/fonts.h"
 #include "ui/picture.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
-
-#include <set>
-#include <string>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace quiz::ui {
 
-QString qstr(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
-
-std::string_view numbered(std::string_view stem, int n)
-{
-    static std::set<std::string, std::less<>> names; // nodes never move
-    return *names.insert(std::string(stem) + std::to_string(n)).first;
-}
+std::string numbered(std::string_view stem, int n) { return std::string(stem) + std::to_string(n); }
 
 namespace {
 
@@ -38,18 +37,27 @@ void setColour(QWidget *w, QPalette::ColorRole role, Colour c)
     w->setPalette(pal);
 }
 
+// Return and Enter press the button as Space does. setAutoDefault would give
+// the same keys, but also the thicker default-button frame the design has not.
+class Button : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!event->isAutoRepeat()
+            && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
 } // namespace
 
-void Button::keyPressEvent(QKeyEvent *event)
-{
-    if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
-}
-
-QLabel *makeLabel(QWidget *parent, const LabelSpec &def)
+QLabel *makeLabel(QWidget *parent, const LabelDef &def)
 {
     auto *label = place(new QLabel(qstr(def.text), parent), def.name, def.rect, def.visible);
     label->setFont(font(def.font));
@@ -68,9 +76,11 @@ QLabel *makeLabel(QWidget *parent, const LabelSpec &def)
     return label;
 }
 
-Picture *makePicture(QWidget *parent, const PictureSpec &def)
+Picture *makePicture(QWidget *parent, const PictureDef &def)
 {
-    auto *picture = new Picture(parent, def.picture, def.draw);
+    const assets::Picture *art = assets::find(def.picture);
+    Q_ASSERT_X(art, "makePicture", "the picture is missing from the picture table");
+    auto *picture = new Picture(parent, *art, def.draw);
     picture->setObjectName(qstr(def.name));
     const QPoint at = toPixels(def.rect.left, def.rect.top);
     picture->setGeometry(def.draw == Draw::Stretched ? toPixels(def.rect)
@@ -80,16 +90,21 @@ Picture *makePicture(QWidget *parent, const PictureSpec &def)
     return picture;
 }
 
-Picture *makeLightPair(QWidget *parent, std::string_view red, std::string_view green, int left,
-                       int top, bool redShown)
+LightPair::LightPair(QWidget *parent, std::string_view redName, std::string_view greenName, int left,
+                     int top, bool redShown)
 {
     const Rect place{left, top};
-    Picture *r = makePicture(parent, {.name = red, .picture = "LightRed", .rect = place, .visible = redShown});
-    makePicture(parent, {.name = green, .picture = "LightGreen", .rect = place, .visible = false});
-    return r;
+    m_red = makePicture(parent, {.name = redName, .picture = "LightRed", .rect = place, .visible = redShown});
+    m_green = makePicture(parent, {.name = greenName, .picture = "LightGreen", .rect = place, .visible = false});
 }
 
-Button *makeButton(QWidget *parent, const ButtonSpec &def)
+void LightPair::turnGreen()
+{
+    m_red->hide();
+    m_green->show();
+}
+
+QPushButton *makeButton(QWidget *parent, const ButtonDef &def)
 {
     auto *button = place(new Button(qstr(def.caption), parent), def.name, def.rect, def.visible);
     button->setFont(font(def.font));
@@ -102,7 +117,7 @@ Button *makeButton(QWidget *parent, const ButtonSpec &def)
     return button;
 }
 
-QComboBox *makeCombo(QWidget *parent, const ComboSpec &def)
+QComboBox *makeCombo(QWidget *parent, const ComboDef &def)
 {
     auto *combo = place(new QComboBox(parent), def.name, def.rect, def.visible);
     combo->setEditable(true);
@@ -117,7 +132,7 @@ QComboBox *makeCombo(QWidget *parent, const ComboSpec &def)
     return combo;
 }
 
-QLineEdit *makeTextField(QWidget *parent, const TextFieldSpec &def)
+QLineEdit *makeTextField(QWidget *parent, const TextFieldDef &def)
 {
     auto *field = place(new QLineEdit(parent), def.name, def.rect, true);
     field->setFont(font(def.font));
@@ -125,15 +140,6 @@ QLineEdit *makeTextField(QWidget *parent, const TextFieldSpec &def)
     setColour(field, QPalette::Base, def.background);
     field->setFocusPolicy(Qt::StrongFocus);
     return field;
-}
-
-QGroupBox *makeFrame(QWidget *parent, const FrameSpec &def)
-{
-    auto *frame = place(new QGroupBox(qstr(def.caption), parent), def.name, def.rect, true);
-    frame->setFont(font(def.font));
-    setColour(frame, QPalette::WindowText, def.colour);
-    frame->setFocusPolicy(Qt::NoFocus);
-    return frame;
 }
 
 bool isFrontKind(const QWidget *w)

@@ -21,7 +21,7 @@ QString family(Face face)
     return {};
 }
 
-QFont font(const FontSpec &def)
+QFont font(const FontDef &def)
 {
     QFont f;
     if (def.face != Face::Default) {

@@ -13,42 +13,52 @@ namespace {
 constexpr int kBorder = 2;
 }
 
-Picture::Picture(QWidget *parent, std::string_view picture, Draw draw)
-    : QWidget(parent), m_picture(picture), m_draw(draw)
+Picture::Picture(QWidget *parent, const assets::Picture &art, Draw draw)
+    : QWidget(parent), m_art(art), m_draw(draw)
 {
-    Q_ASSERT(assets::find(picture));
     setFocusPolicy(Qt::NoFocus);
 }
 
 QSize Picture::naturalSize() const
 {
-    const auto s = assets::sizeOf(m_picture);
+    const auto s = assets::sizeOf(m_art);
     const int extra = m_draw == Draw::Bordered ? 2 * kBorder : 0;
     return {s.width + extra, s.height + extra};
 }
 
+void Picture::refreshPixmap()
+{
+    m_pixmapRatio = devicePixelRatioF();
+    qreal needed = m_pixmapRatio;
+    if (m_draw == Draw::Stretched) {
+        // Use the finer rendering whenever the picture is drawn larger than 1x.
+        const auto s = assets::sizeOf(m_art);
+        needed *= std::max(qreal(width()) / s.width, qreal(height()) / s.height);
+    }
+    m_pixmap = assets::pixmap(m_art, needed);
+}
+
 void Picture::paintEvent(QPaintEvent *)
 {
+    // The ratio changes when the window moves to another screen or the
+    // screen's scale changes; the element's size never does.
+    if (devicePixelRatioF() != m_pixmapRatio)
+        refreshPixmap();
     QPainter p(this);
     // Identity at whole ratios; at fractional ones (1.25, 1.5) it keeps scaled
     // pictures smooth instead of jagged.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal ratio = devicePixelRatioF();
     switch (m_draw) {
     case Draw::Natural:
-        p.drawPixmap(0, 0, assets::pixmap(m_picture, ratio));
+        p.drawPixmap(0, 0, m_pixmap);
         break;
     case Draw::Bordered:
         qDrawShadePanel(&p, rect(), palette(), true, kBorder);
-        p.drawPixmap(kBorder, kBorder, assets::pixmap(m_picture, ratio));
+        p.drawPixmap(kBorder, kBorder, m_pixmap);
         break;
-    case Draw::Stretched: {
-        // Use the finer rendering whenever the picture is drawn larger than 1x.
-        const auto s = assets::sizeOf(m_picture);
-        const qreal needed = ratio * std::max(qreal(width()) / s.width, qreal(height()) / s.height);
-        p.drawPixmap(rect(), assets::pixmap(m_picture, needed));
+    case Draw::Stretched:
+        p.drawPixmap(rect(), m_pixmap);
         break;
-    }
     }
 }
 

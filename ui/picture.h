@@ -3,19 +3,22 @@
 // sunken border, or stretched. It has no background, so transparent pixels
 // show what lies behind; it takes every click on its rectangle and reports it.
 
-#include "ui/elements.h"
+#include "ui/elementdefs.h"
 
+#include <QPixmap>
 #include <QWidget>
+
+namespace quiz::assets {
+struct Picture;
+}
 
 namespace quiz::ui {
 
 class Picture : public QWidget {
     Q_OBJECT
 public:
-    Picture(QWidget *parent, std::string_view picture, Draw draw);
+    Picture(QWidget *parent, const assets::Picture &art, Draw draw);
 
-    std::string_view pictureName() const { return m_picture; }
-    Draw draw() const { return m_draw; }
     // Element size for Natural and Bordered drawing, in logical pixels.
     QSize naturalSize() const;
 
@@ -28,8 +31,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    std::string_view m_picture;
+    // Takes the rendering that suits the current device pixel ratio.
+    void refreshPixmap();
+
+    const assets::Picture &m_art;
     Draw m_draw;
+    QPixmap m_pixmap;
+    qreal m_pixmapRatio = 0; // the device pixel ratio m_pixmap was chosen for
     bool m_pressed = false;
 };
 

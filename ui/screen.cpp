@@ -1,6 +1,8 @@
 #include "ui/screen.h"
 
 #include "assets/pictures.h"
+#include "assets/text.h"
+#include "ui/elements.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -33,37 +35,31 @@ QString captionText(std::string_view caption)
 
 } // namespace
 
-Screen::Screen(const ScreenSpec &def)
+Screen::Screen(const ScreenDef &def)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(qstr(def.name));
     setWindowTitle(captionText(def.caption));
     setWindowIcon(screenIcon());
     setFixedSize(toPixels(def.width), toPixels(def.height));
 
     m_clock = new ClockFrame(this, def.clock, def.clockLeft, def.clockTop);
     makeLabel(this, def.mark);
-
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("TimerSec"));
-    m_timer->setTimerType(Qt::PreciseTimer);
 }
 
-void Screen::finishBuilding(std::span<const std::string_view> tabOrder)
+void Screen::finishBuilding(std::vector<TabStop> tabStops)
 {
     const QList<QWidget *> created = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *w : created)
         if (isFrontKind(w))
             w->raise();
 
+    std::ranges::sort(tabStops, {}, &TabStop::index);
     m_tabOrder.clear();
-    for (std::string_view name : tabOrder) {
-        QWidget *w = element(name);
-        Q_ASSERT_X(w, "Screen::finishBuilding", "tab order names an unknown element");
+    for (const TabStop &stop : tabStops) {
         if (!m_tabOrder.empty())
-            QWidget::setTabOrder(m_tabOrder.back(), w);
-        m_tabOrder.push_back(w);
+            QWidget::setTabOrder(m_tabOrder.back(), stop.widget);
+        m_tabOrder.push_back(stop.widget);
     }
 }
 

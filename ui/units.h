@@ -16,6 +16,11 @@ struct Rect {
     constexpr bool operator==(const Rect &) const = default;
 };
 
+// Left and Top in twips, where an element's size comes from elsewhere.
+struct Place {
+    int left = 0, top = 0;
+};
+
 constexpr int toPixels(int twips) { return twips / kTwipsPerPixel; }
 constexpr int toTwips(int pixels) { return pixels * kTwipsPerPixel; }
 

@@ -7,18 +7,25 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace quiz::test {
 
-Run::Run(app::RunState start) : m_chain(app::makeQuiz(start))
+void ManualTicker::start(std::chrono::milliseconds interval)
+{
+    m_running = true;
+    m_interval = interval;
+}
+
+void ManualTicker::tick()
+{
+    if (m_running)
+        emit ticked();
+}
+
+Run::Run(app::RunState start)
+    : m_chain(app::makeQuiz(start, [](QObject *owner) { return new ManualTicker(owner); }))
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(m_chain.get(), &app::ScreenChain::loaded, m_chain.get(), [this](int n) {
-        QTimer *t = screen(n)->timer();
-        m_timerStarted[n - 1] = t->isActive() && t->interval() == 1000;
-        t->stop();
-    });
     QObject::connect(m_chain.get(), &app::ScreenChain::finished, m_chain.get(),
                      [this](int status) { m_status = status; });
     m_chain->start();
@@ -26,11 +33,21 @@ Run::Run(app::RunState start) : m_chain(app::makeQuiz(start))
 
 Run::~Run() = default;
 
+ManualTicker *Run::ticker(int n) const
+{
+    return screen(n)->findChild<ManualTicker *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool Run::clockRunning(int n) const
+{
+    using namespace std::chrono_literals;
+    return ticker(n)->isRunning() && ticker(n)->interval() == 1000ms;
+}
+
 void Run::tick(int n, int times)
 {
-    QTimer *t = screen(n)->timer();
     for (int i = 0; i < times; ++i)
-        QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection);
+        ticker(n)->tick();
 }
 
 void Run::jumpTo(int n)
@@ -38,8 +55,6 @@ void Run::jumpTo(int n)
     while (m_chain->current() < n && !m_chain->ended())
         m_chain->step(m_chain->current());
 }
-
-QString str(const char *utf8) { return QString::fromUtf8(utf8); }
 
 QWidget *elementAt(const ui::Screen *screen, int left, int top)
 {
@@ -69,7 +84,7 @@ QString clickAt(ui::Screen *screen, int left, int top)
 
 QString clickOn(ui::Screen *screen, const char *name)
 {
-    QWidget *w = screen->findChild<QWidget *>(str(name));
+    QWidget *w = screen->findChild<QWidget *>(qstr(name));
     Q_ASSERT(w);
     const QRect r = w->geometry().intersected(screen->rect());
     const QPoint c = r.topLeft() + QPoint(r.width() / 2, r.height() / 2);
@@ -113,13 +128,13 @@ bool solveTask(tasks::TaskScreen *screen)
 
 bool isShown(const ui::Screen *screen, const char *name)
 {
-    const QWidget *w = screen->findChild<QWidget *>(str(name));
+    const QWidget *w = screen->findChild<QWidget *>(qstr(name));
     return w && w->isVisibleTo(screen);
 }
 
 QString labelText(const ui::Screen *screen, const char *name)
 {
-    const auto *l = screen->findChild<QLabel *>(str(name));
+    const auto *l = screen->findChild<QLabel *>(qstr(name));
     return l ? l->text() : QStringLiteral("<missing>");
 }
 

@@ -4,12 +4,13 @@
 // without waiting, and grab screens to PNG.
 
 #include "app/quiz.h"
+#include "assets/text.h"
 #include "ui/screen.h"
 
 #include <QString>
 #include <QTest>
 
-#include <array>
+#include <chrono>
 #include <memory>
 
 class QLineEdit;
@@ -20,8 +21,26 @@ class TaskScreen;
 
 namespace quiz::test {
 
-// One quiz run. The screens' timers are stopped as soon as each screen has
-// started its own, so time only passes when a test ticks.
+// A screen's clock that ticks only when a test says so, and tells whether
+// it runs and at what interval.
+class ManualTicker : public app::Ticker {
+    Q_OBJECT
+public:
+    using Ticker::Ticker;
+
+    void start(std::chrono::milliseconds interval) override;
+    void stop() override { m_running = false; }
+    bool isRunning() const { return m_running; }
+    std::chrono::milliseconds interval() const { return m_interval; }
+    // One tick, as a running timer delivers it; a stopped one delivers none.
+    void tick();
+
+private:
+    bool m_running = false;
+    std::chrono::milliseconds m_interval{0};
+};
+
+// One quiz run, its clocks driven by the test: time only passes when a test ticks.
 class Run {
 public:
     explicit Run(app::RunState start = {});
@@ -30,25 +49,22 @@ public:
     app::ScreenChain &chain() { return *m_chain; }
     ui::Screen *screen(int n) const { return m_chain->screen(n); }
     ui::Screen *current() const { return screen(m_chain->current()); }
+    ManualTicker *ticker(int n) const;
 
-    // Whether screen n started a 1000-ms timer when it was loaded.
-    bool timerStarted(int n) const { return m_timerStarted[n - 1]; }
+    // Whether screen n's clock is running at one tick a second.
+    bool clockRunning(int n) const;
     bool finished() const { return m_status >= 0; }
     int exitStatus() const { return m_status; }
 
-    // One tick of screen n's timer, as its timeout delivers it.
+    // Ticks of screen n's clock, delivered only while it runs.
     void tick(int n, int times = 1);
     // Steps the chain forward to screen n, whatever the state of the screens.
     void jumpTo(int n);
 
 private:
     std::unique_ptr<app::ScreenChain> m_chain;
-    std::array<bool, app::kScreenCount> m_timerStarted{};
     int m_status = -1;
 };
-
-QString str(const char *utf8);
-using ui::qstr;
 
 // The front-most visible element under a point given in twips, or null.
 QWidget *elementAt(const ui::Screen *screen, int left, int top);

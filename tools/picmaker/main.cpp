@@ -4,7 +4,8 @@
 // resource list into the build tree. Optionally draws a contact sheet and the
 // desktop icon set. Output is byte-for-byte reproducible.
 
-#include "picturetable.h"
+#include "assets/picturetable.h"
+#include "assets/text.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <cstdio>
 
 using namespace quiz::assets;
+using quiz::qstr;
 
 namespace {
 
@@ -28,8 +30,6 @@ namespace {
     std::fprintf(stderr, "picmaker: %s\n", qPrintable(what));
     std::exit(1);
 }
-
-QString str(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 QImage render(const QString &svgPath, int w, int h)
 {
@@ -78,7 +78,7 @@ void save(const QImage &img, const QString &path)
 
 QString fileName(const Picture &p, int scale)
 {
-    return scale == 1 ? str(p.name) + ".png" : QStringLiteral("%1@%2x.png").arg(str(p.name)).arg(scale);
+    return scale == 1 ? qstr(p.name) + ".png" : QStringLiteral("%1@%2x.png").arg(qstr(p.name)).arg(scale);
 }
 
 void writeContactSheet(const QHash<QString, QImage> &pictures, const QString &path)
@@ -89,11 +89,11 @@ void writeContactSheet(const QHash<QString, QImage> &pictures, const QString &pa
     std::vector<Item> items;
     for (const Picture &p : kPictures)
         if (pictures.contains(fileName(p, 1)))
-            items.push_back({str(p.name), pictures.value(fileName(p, 1)), nullptr});
+            items.push_back({qstr(p.name), pictures.value(fileName(p, 1)), nullptr});
     for (const Picture &p : kPictures)
         if (!p.isFragment() && p.name.starts_with("Form") && p.name.ends_with("Image1")
             && p.name != "Form10.Image1" && pictures.contains(fileName(p, 1)))
-            items.push_back({str(p.name) + " regions", pictures.value(fileName(p, 1)), &p});
+            items.push_back({qstr(p.name) + " regions", pictures.value(fileName(p, 1)), &p});
 
     std::vector<QPoint> at;
     int x = margin, y = margin, rowH = 0;
@@ -132,11 +132,26 @@ void writeContactSheet(const QHash<QString, QImage> &pictures, const QString &pa
             p.drawRect(QRect(origin + QPoint(f.region.x0, f.region.y0),
                              QSize(f.region.width() - 1, f.region.height() - 1)));
             p.drawText(origin + QPoint(f.region.x0 + 3, f.region.y0 + 12),
-                       str(f.name).section('.', 1));
+                       qstr(f.name).section('.', 1));
         }
     }
     p.end();
     save(sheet, path);
+}
+
+void writeResourceList(const QStringList &files, const QString &path)
+{
+    QSaveFile qrc(path);
+    if (!qrc.open(QIODevice::WriteOnly))
+        fail("cannot write " + path);
+    QTextStream out(&qrc);
+    out << "<RCC>\n  <qresource prefix=\"/pictures\">\n";
+    for (const QString &f : files)
+        out << "    <file>" << f << "</file>\n";
+    out << "  </qresource>\n</RCC>\n";
+    out.flush();
+    if (!qrc.commit())
+        fail("cannot write " + path);
 }
 
 } // namespace
@@ -149,15 +164,20 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 3) {
+    // Options come in pairs after the two folders.
+    if (args.size() < 3 || args.size() % 2 == 0) {
         std::fprintf(stderr, "usage: picmaker ART_DIR OUT_DIR [--sheet PNG] [--icons DIR]"
-                             " [--icon-name NAME] [--only ART,ART...] [--report 1]\n");
+                             " [--icon-name NAME] [--icon-sizes PX,PX...] [--only ART,ART...]"
+                             " [--report 1]\n"
+                             "With --only, no resource list is written: it would name only some"
+                             " of the pictures.\n");
         return 2;
     }
     const QDir artDir(args[1]);
     const QDir outDir(args[2]);
     QString sheetPath, iconDir, iconName = QStringLiteral("instrument-quiz");
     QStringList only; // art names to make; all when empty (a quick look while drawing)
+    QList<int> iconSizes; // in pixels, one square icon each
     bool report = false;
     for (int i = 3; i + 1 < args.size(); i += 2) {
         if (args[i] == "--sheet")
@@ -166,13 +186,23 @@ int main(int argc, char **argv)
             iconDir = args[i + 1];
         else if (args[i] == "--icon-name")
             iconName = args[i + 1];
-        else if (args[i] == "--only")
+        else if (args[i] == "--icon-sizes") {
+            iconSizes.clear();
+            for (const QString &px : args[i + 1].split(',')) {
+                const int size = px.toInt();
+                if (size <= 0)
+                    fail("--icon-sizes takes pixel sizes such as 16,32: " + args[i + 1]);
+                iconSizes << size;
+            }
+        } else if (args[i] == "--only")
             only = args[i + 1].split(',');
         else if (args[i] == "--report")
             report = args[i + 1] == "1";
         else
             fail("unknown option " + args[i]);
     }
+    if (!iconDir.isEmpty() && iconSizes.isEmpty())
+        fail("--icons needs --icon-sizes");
     if (!QDir().mkpath(outDir.path()))
         fail("cannot create " + outDir.path());
 
@@ -181,22 +211,22 @@ int main(int argc, char **argv)
     for (int scale : kScales) {
         for (const Picture &p : kPictures) { // photographs come before their fragments
             const Picture &source = p.isFragment() ? *find(p.photo) : p;
-            if (!only.isEmpty() && !only.contains(str(source.art)))
+            if (!only.isEmpty() && !only.contains(qstr(source.art)))
                 continue;
             QImage img;
             if (p.isFragment()) {
                 const Picture *photo = find(p.photo);
                 const QImage source = made.value(fileName(*photo, scale));
                 if (source.isNull())
-                    fail(str(p.name) + ": its photograph is not made yet");
+                    fail(qstr(p.name) + ": its photograph is not made yet");
                 const Region r = p.region;
                 if (r.x0 < 0 || r.y0 < 0 || r.x1 >= photo->width || r.y1 >= photo->height)
-                    fail(str(p.name) + ": region lies outside its photograph");
+                    fail(qstr(p.name) + ": region lies outside its photograph");
                 img = source.copy(r.x0 * scale, r.y0 * scale, r.width() * scale, r.height() * scale);
             } else {
-                img = finish(render(artDir.filePath(str(p.art) + ".svg"), p.width * scale,
+                img = finish(render(artDir.filePath(qstr(p.art) + ".svg"), p.width * scale,
                                     p.height * scale),
-                             p.alpha, str(p.name));
+                             p.alpha, qstr(p.name));
             }
             const QString name = fileName(p, scale);
             save(img, outDir.filePath(name));
@@ -213,27 +243,18 @@ int main(int argc, char **argv)
         }
     }
 
-    QSaveFile qrc(outDir.filePath("pictures.qrc"));
-    if (!qrc.open(QIODevice::WriteOnly))
-        fail("cannot write pictures.qrc");
-    QTextStream out(&qrc);
-    out << "<RCC>\n  <qresource prefix=\"/pictures\">\n";
-    for (const QString &f : files)
-        out << "    <file>" << f << "</file>\n";
-    out << "  </qresource>\n</RCC>\n";
-    out.flush();
-    if (!qrc.commit())
-        fail("cannot write pictures.qrc");
+    if (only.isEmpty())
+        writeResourceList(files, outDir.filePath("pictures.qrc"));
 
     if (!sheetPath.isEmpty())
         writeContactSheet(made, sheetPath);
 
     if (!iconDir.isEmpty() && (only.isEmpty() || only.contains("icon"))) {
         const Picture *icon = find("Icon");
-        for (int px : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        for (int px : iconSizes) {
             const QString dir = QStringLiteral("%1/%2x%2/apps").arg(iconDir).arg(px);
             QDir().mkpath(dir);
-            save(finish(render(artDir.filePath(str(icon->art) + ".svg"), px, px), Alpha::Opaque, "icon"),
+            save(finish(render(artDir.filePath(qstr(icon->art) + ".svg"), px, px), Alpha::Opaque, "icon"),
                  dir + "/" + iconName + ".png");
         }
     }

@@ -1,0 +1,11 @@
+#pragma once
+// The naming check of the task screens and of the final test.
+
+#include "assets/text.h"
+
+namespace quiz::tasks {
+
+// The exact text: same length and characters; case, blanks, е and ё all count.
+inline bool isAnswer(const QString &typed, std::string_view answer) { return typed == qstr(answer); }
+
+} // namespace quiz::tasks

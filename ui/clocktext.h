@@ -1,0 +1,13 @@
+#pragma once
+// The two texts a clock frame shows, as plain data.
+
+#include <QString>
+
+namespace quiz::ui {
+
+struct ClockText {
+    QString min = QStringLiteral("00");
+    QString sec = QStringLiteral("00");
+};
+
+} // namespace quiz::ui

@@ -1,0 +1,90 @@
+#pragma once
+// The element kinds of a screen as plain, constexpr descriptions: what the
+// tables are written in. No widget header is needed to read or write them;
+// ui/elements.h turns them into widgets.
+
+#include "ui/units.h"
+
+#include <span>
+#include <string_view>
+
+namespace quiz::ui {
+
+struct Colour {
+    int rgb = -1; // -1: the toolkit's default for the element's kind
+    constexpr bool isSet() const { return rgb >= 0; }
+};
+constexpr Colour rgb(int value) { return {value}; }
+
+enum class Face {
+    Default, // the toolkit's own font
+    Sans,    // "MS Sans Serif" in the design
+    Comic,   // "Comic Sans MS" in the design
+};
+
+// Sizes are the em heights in 96-dpi pixels (12 pt is 16 px), so text scales
+// with the layout.
+struct FontDef {
+    Face face = Face::Default;
+    int px = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+enum class Align { Left, Centre };
+enum class Border { None, Single };
+
+struct LabelDef {
+    std::string_view name;
+    Rect rect;
+    std::string_view text;
+    FontDef font{};
+    Colour colour{};
+    Colour background{};
+    Border border = Border::None;
+    Align align = Align::Left;
+    bool wrap = false;
+    bool visible = true;
+};
+
+enum class Draw {
+    Natural,  // exactly the picture's size
+    Bordered, // the picture's size inside a 2-px sunken border
+    Stretched // scaled to the rectangle, aspect ratio not kept
+};
+
+struct PictureDef {
+    std::string_view name;
+    std::string_view picture; // a name from the picture table
+    Rect rect;                // Natural and Bordered take only Left and Top from it
+    Draw draw = Draw::Natural;
+    bool visible = true;
+};
+
+struct ButtonDef {
+    std::string_view name;
+    Rect rect;
+    std::string_view caption;
+    FontDef font{};
+    Colour background{}; // set: the graphical style with this face colour
+    bool visible = true;
+};
+
+struct ComboDef {
+    std::string_view name;
+    Rect rect;
+    std::span<const std::string_view> items;
+    std::string_view text; // initial text of the edit field
+    FontDef font{};
+    Colour colour{};
+    bool visible = true;
+};
+
+struct TextFieldDef {
+    std::string_view name;
+    Rect rect;
+    FontDef font{};
+    Colour background{};
+};
+
+} // namespace quiz::ui
