@@ -123,7 +123,8 @@ void ClockTest::mirrorRewritesMinutesOnlyOnSecondZero()
     QCOMPARE(labelText(run.screen(2), "LabelMin"), QStringLiteral("02"));
 }
 
-// Left screens stay loaded and their clocks go on, Form1's counting the time.
+// Left screens stay loaded and their clocks go on, Form1's counting the time,
+// until the run ends.
 void ClockTest::hiddenScreensKeepTicking()
 {
     Run run;
@@ -134,7 +135,14 @@ void ClockTest::hiddenScreensKeepTicking()
     run.tick(2);
     QCOMPARE(labelText(run.screen(2), "LabelSec"), QStringLiteral("05"));
     QCOMPARE(labelText(run.screen(3), "LabelSec"), QStringLiteral("0")); // not ticked yet
-    QVERIFY(run.clockRunning(2) && run.clockRunning(3));
+
+    run.jumpTo(10);
+    for (int n = 1; n <= 9; ++n)
+        QVERIFY2(run.clockRunning(n), qPrintable(QStringLiteral("Form%1").arg(n)));
+    run.tick(1, 55);
+    run.tick(3);
+    QCOMPARE(labelText(run.screen(3), "LabelMin"), QStringLiteral("01"));
+    QCOMPARE(labelText(run.screen(3), "LabelSec"), QStringLiteral("00"));
 }
 
 // The results screen keeps the time it was loaded with.

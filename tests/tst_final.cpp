@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 using namespace quiz;
 using namespace quiz::test;
@@ -135,12 +136,15 @@ void FinalTest::arrowComesWithTheSixthName()
     QFETCH(QList<int>, order);
     Run run;
     closing::FinalTestScreen *s = finalTest(run);
+    QSignalSpy named(s, &closing::FinalTestScreen::named);
     grab(s, "final-Form9-start.png");
     for (int i = 0; i < order.size(); ++i) {
         QVERIFY(!isShown(s, "ImageNext"));
         enter(s, order[i], qstr(item(order[i]).answer));
         check(s, order[i]);
         QCOMPARE(s->namesDone(), i + 1);
+        QCOMPARE(named.count(), i + 1);
+        QCOMPARE(named.last().front().toInt(), order[i]);
     }
     QVERIFY(isShown(s, "ImageNext"));
     grab(s, "final-Form9-solved.png");

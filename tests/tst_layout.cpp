@@ -30,9 +30,9 @@ void LayoutTest::screensAsBuilt_data()
         QTest::addRow("Form%d", n) << n;
 }
 
-// Names are unique, every element stands on the 8-px grid and inside its
-// window (but Form3's Image3, which reaches past the edge on purpose), and
-// every label but the final test's hints has a text.
+// Every element has a name, names are unique, every element stands on the
+// 8-px grid and inside its window (but Form3's Image3, which reaches past the
+// edge on purpose), and every label but the final test's hints has a text.
 void LayoutTest::screensAsBuilt()
 {
     QFETCH(int, n);
@@ -43,9 +43,13 @@ void LayoutTest::screensAsBuilt()
     for (const closing::NamingItem &item : closing::kNamingItems)
         hints.insert(qstr(item.hint));
     for (QWidget *w : s->findChildren<QWidget *>()) {
-        const QString name = nameOf(w);
-        if (nameOf(w) != w->objectName())
-            continue; // an inner part of an element
+        // Elements are the window's own children and the clock frame's; what
+        // lies inside a list or a field is the toolkit's.
+        if (w->parentWidget() != s && !qobject_cast<ui::ClockFrame *>(w->parentWidget()))
+            continue;
+        const QString name = w->objectName();
+        QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("a %1 at (%2, %3) has no name")
+                                                 .arg(w->metaObject()->className()).arg(w->x()).arg(w->y())));
         QVERIFY2(!names.contains(name), qPrintable(name));
         names.insert(name);
         QVERIFY2(w->x() % 8 == 0 && w->y() % 8 == 0, qPrintable(name));
@@ -85,7 +89,8 @@ void LayoutTest::textsFitTheirLabels()
 }
 
 // Each task numbers its fragments from 2, gives distinct tab indexes, and
-// offers its answer, letter for letter, in its list.
+// offers its answer, letter for letter, in its list; the quiz runs every
+// task, then the final test and the results.
 void LayoutTest::taskTables()
 {
     int number = 0;
@@ -102,7 +107,7 @@ void LayoutTest::taskTables()
         }
         QVERIFY(std::ranges::find(t.names, t.answer) != t.names.end());
     }
-    QCOMPARE(number, 8);
+    QCOMPARE(int(app::quizScreens().size()), number + 2);
 }
 
 QTEST_MAIN(LayoutTest)

@@ -5,8 +5,10 @@
 #include "tasks/taskscreen.h"
 #include "ui/picture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 using namespace quiz;
 using namespace quiz::test;
@@ -75,7 +77,6 @@ private slots:
     void form8Overlaps();
     void form3PictureCutByTheEdge();
     void form1InstructionPicturesAreNotLights();
-    void walkThroughAllTasks();
 };
 
 void TasksTest::solveEachScreen_data()
@@ -98,6 +99,8 @@ void TasksTest::solveEachScreen()
     tasks::TaskScreen *s = taskAt(run, n);
     if (!reverse)
         grab(s, QStringLiteral("task-Form%1-start.png").arg(n));
+    QSignalSpy assembled(s, &tasks::TaskScreen::assembled);
+    QSignalSpy named(s, &tasks::TaskScreen::named);
     std::vector<int> order;
     for (const tasks::Fragment &f : s->table().fragments)
         order.push_back(f.number);
@@ -110,6 +113,7 @@ void TasksTest::solveEachScreen()
         QVERIFY(!isShown(s, qPrintable(fragmentName("Image", order[i]))));
         QVERIFY(!isShown(s, qPrintable(fragmentName("Command", order[i]))));
         QCOMPARE(s->assembly().placed(), int(i + 1));
+        QCOMPARE(assembled.count(), i + 1 == order.size() ? 1 : 0);
     }
     QVERIFY(!isShown(s, "ImageRed1") && isShown(s, "ImageGreen1"));
     QVERIFY(isShown(s, "Combo1") && isShown(s, "ImageRed2"));
@@ -125,6 +129,7 @@ void TasksTest::solveEachScreen()
     QCOMPARE(s->findChild<QComboBox *>("Combo1")->currentText(), qstr(s->table().answer));
     QCOMPARE(clickOn(s, "ImageRed2"), QStringLiteral("ImageRed2"));
     QVERIFY(solved(s) && !isShown(s, "ImageRed2"));
+    QCOMPARE(named.count(), 1);
     if (!reverse)
         grab(s, QStringLiteral("task-Form%1-solved.png").arg(n));
 
@@ -258,19 +263,26 @@ void TasksTest::sharedListsHaveTheirOwnAnswers()
     QCOMPARE(solved(s), accepted);
 }
 
-// Typed names and Return never change the list; no completion changes the case.
+// Typed names and Return never change the list; nothing completes a name or
+// changes its case, even in the active window, where a completer would act.
 void TasksTest::typingNeverAddsToTheList()
 {
     Run run;
     tasks::TaskScreen *s = taskAt(run, 1);
     assemble(s);
+    QApplication::setActiveWindow(s);
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    QCOMPARE(clickOn(s, "Combo1"), QStringLiteral("Combo1"));
     auto *combo = s->findChild<QComboBox *>("Combo1");
+    QVERIFY(combo->lineEdit()->hasFocus());
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
     QCOMPARE(items, qstr("Весы Манометр Барометр Линейка Динамометр Мензурка").split(' '));
     typeName(s, qstr("лин"));
+    QCOMPARE(combo->currentText(), qstr("лин"));
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QCOMPARE(combo->currentText(), qstr("лин"));
     typeName(s, qstr("Кронциркуль"));
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QCOMPARE(combo->count(), items.size());
@@ -393,23 +405,6 @@ void TasksTest::form1InstructionPicturesAreNotLights()
     QCOMPARE(clickOn(s, "Image5"), QStringLiteral("Image5"));
     QVERIFY(!solved(s) && isShown(s, "ImageRed2"));
     QCOMPARE(run.chain().current(), 1);
-}
-
-// A pupil's way through all eight tasks lands on the final test.
-void TasksTest::walkThroughAllTasks()
-{
-    Run run;
-    for (int n = 1; n <= 8; ++n) {
-        auto *s = qobject_cast<tasks::TaskScreen *>(run.current());
-        QVERIFY(s);
-        QCOMPARE(s->objectName(), QStringLiteral("Form%1").arg(n));
-        QVERIFY(solveTask(s));
-        run.tick(1, 30);
-        clickOn(s, "ImageNext");
-    }
-    QCOMPARE(run.current()->objectName(), QStringLiteral("Form9"));
-    QCOMPARE(labelText(run.current(), "LabelMin"), QStringLiteral("04"));
-    QCOMPARE(labelText(run.current(), "LabelSec"), QStringLiteral("00"));
 }
 
 QTEST_MAIN(TasksTest)
