@@ -56,10 +56,10 @@ void PicturesTest::everyPictureAtItsSize_data()
     QTest::addColumn<int>("scale");
     QSet<QString> names;
     for (const assets::Picture &p : assets::kPictures) {
-        QVERIFY2(!names.contains(qstr(p.name)), p.name.data());
+        QVERIFY2(!names.contains(qstr(p.name)), p.name.c_str());
         names.insert(qstr(p.name));
         for (int scale : assets::kScales)
-            QTest::addRow("%s@%dx", p.name.data(), scale) << qstr(p.name) << scale;
+            QTest::addRow("%s@%dx", p.name.c_str(), scale) << qstr(p.name) << scale;
     }
     QCOMPARE(names.size(), 41);
 }
@@ -84,7 +84,7 @@ void PicturesTest::fragmentsAreCutFromTheirPhotograph_data()
     for (const assets::Picture &p : assets::kPictures)
         if (p.isFragment())
             for (int scale : assets::kScales)
-                QTest::addRow("%s@%dx", p.name.data(), scale) << qstr(p.name) << scale;
+                QTest::addRow("%s@%dx", p.name.c_str(), scale) << qstr(p.name) << scale;
 }
 
 // A fragment is its region of the photograph, pixel for pixel.
@@ -148,7 +148,7 @@ void PicturesTest::transparency_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("transparent"); // -1: some, around the figures
     for (const assets::Picture &p : assets::kPictures)
-        QTest::newRow(p.name.data()) << qstr(p.name)
+        QTest::newRow(p.name.c_str()) << qstr(p.name)
                                      << (p.name == "LightRed" || p.name == "LightGreen" ? 420
                                          : p.name == "Arrow"                           ? 232
                                          : p.name == "Form10.Image1"                   ? -1

@@ -91,7 +91,7 @@ void writeContactSheet(const QHash<QString, QImage> &pictures, const QString &pa
         if (pictures.contains(fileName(p, 1)))
             items.push_back({qstr(p.name), pictures.value(fileName(p, 1)), nullptr});
     for (const Picture &p : kPictures)
-        if (!p.isFragment() && p.name.starts_with("Form") && p.name.ends_with("Image1")
+        if (!p.isFragment() && p.name.view().starts_with("Form") && p.name.view().ends_with("Image1")
             && p.name != "Form10.Image1" && pictures.contains(fileName(p, 1)))
             items.push_back({qstr(p.name) + " regions", pictures.value(fileName(p, 1)), &p});
 
