@@ -31,14 +31,16 @@ FinalTestScreen::FinalTestScreen()
                            .draw = Draw::Stretched});
     for (std::size_t i = 0; i < kNamingItems.size(); ++i) {
         const NamingItem &item = kNamingItems[i];
-        m_items[i].hint = makeLabel(this, {.name = item.hint, .rect = item.hintRect, .font = kHintFont,
+        const Rect hint{item.fieldRect.left, item.fieldRect.top - 360, item.fieldRect.width, 375};
+        m_items[i].hint = makeLabel(this, {.name = item.hint, .rect = hint, .font = kHintFont,
                                            .colour = kDarkRed, .background = kHintFace,
                                            .align = Align::Centre, .visible = false});
     }
     for (std::size_t i = 0; i < kNamingItems.size(); ++i) {
         const NamingItem &item = kNamingItems[i];
-        m_items[i].light = LightPair(this, numbered("ImageR", item.n), numbered("ImageG", item.n),
-                                     item.light.left, item.light.top, true);
+        const int n = int(i) + 1;
+        m_items[i].light = LightPair(this, numbered("ImageR", n), numbered("ImageG", n), item.light.left,
+                                     item.light.top, true);
         connect(m_items[i].light.red(), &Picture::clicked, this, [this, i] { check(i); });
     }
     m_arrow = makePicture(this, {.name = "ImageNext", .picture = "Arrow",
@@ -63,7 +65,7 @@ void FinalTestScreen::check(std::size_t i)
     if (tasks::isAnswer(handles.field->text(), item.answer)) {
         ++m_namesDone;
         handles.light.turnGreen();
-        emit named(item.n);
+        emit named(int(i) + 1);
     } else {
         handles.hint->setText(qstr(item.answer));
         handles.hint->show();

@@ -14,8 +14,8 @@ class QLineEdit;
 
 namespace quiz::closing {
 
+// Item n (1 to 6) is row n of the table: its lights are ImageR n and ImageG n.
 struct NamingItem {
-    int n;                       // ImageR n / ImageG n
     std::string_view photo;      // the photograph element
     std::string_view picture;    // a task's photograph, stretched
     ui::Rect photoRect;
@@ -23,24 +23,17 @@ struct NamingItem {
     ui::Rect fieldRect;
     int tabIndex;                // the field's
     std::string_view answer;
-    std::string_view hint;
-    ui::Rect hintRect;
+    std::string_view hint;       // just above its field, as wide, over its top 15 twips
     ui::Place light;
 };
 
 inline constexpr std::array<NamingItem, 6> kNamingItems{{
-    {1, "Image4", "Form6.Image1", {840, 1080, 3735, 5295}, "TextMan", {840, 5880, 3735, 495}, 3,
-     "манометр", "LabelMan", {840, 5520, 3735, 375}, {4680, 3840}},
-    {2, "Image3", "Form8.Image1", {5760, 960, 3855, 3735}, "TextDin", {5760, 4680, 3855, 495}, 2,
-     "динамометр", "LabelDin", {5760, 4320, 3855, 375}, {9720, 3960}},
-    {3, "Image1", "Form2.Image1", {11520, 1680, 1935, 5055}, "TextMen", {11280, 6720, 2415, 495}, 0,
-     "мензурка", "LabelMen", {11280, 6360, 2415, 375}, {13560, 5400}},
-    {4, "Image6", "Form5.Image1", {840, 6600, 2415, 2415}, "TextSec", {840, 9000, 2415, 495}, 1,
-     "секундомер", "LabelSecmer", {840, 8640, 2415, 375}, {3600, 8160}},
-    {5, "Image5", "Form7.Image1", {4680, 5280, 2295, 3735}, "TextTer", {4680, 9240, 2295, 495}, 4,
-     "термометр", "LabelTer", {4680, 8880, 2295, 375}, {7200, 8160}},
-    {6, "Image2", "Form3.Image1", {8280, 5880, 2655, 2415}, "TextBar", {8280, 8640, 2655, 495}, 5,
-     "барометр", "LabelBar", {8280, 8280, 2655, 375}, {11160, 8280}},
+    {"Image4", "Form6.Image1", {840, 1080, 3735, 5295}, "TextMan", {840, 5880, 3735, 495}, 3, "манометр", "LabelMan", {4680, 3840}},
+    {"Image3", "Form8.Image1", {5760, 960, 3855, 3735}, "TextDin", {5760, 4680, 3855, 495}, 2, "динамометр", "LabelDin", {9720, 3960}},
+    {"Image1", "Form2.Image1", {11520, 1680, 1935, 5055}, "TextMen", {11280, 6720, 2415, 495}, 0, "мензурка", "LabelMen", {13560, 5400}},
+    {"Image6", "Form5.Image1", {840, 6600, 2415, 2415}, "TextSec", {840, 9000, 2415, 495}, 1, "секундомер", "LabelSecmer", {3600, 8160}},
+    {"Image5", "Form7.Image1", {4680, 5280, 2295, 3735}, "TextTer", {4680, 9240, 2295, 495}, 4, "термометр", "LabelTer", {7200, 8160}},
+    {"Image2", "Form3.Image1", {8280, 5880, 2655, 2415}, "TextBar", {8280, 8640, 2655, 495}, 5, "барометр", "LabelBar", {11160, 8280}},
 }};
 
 class FinalTestScreen : public ui::Screen {
