@@ -1,6 +1,7 @@
 #include "app/quiz.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char *argv[])
 {
@@ -11,7 +12,14 @@ int main(int argc, char *argv[])
     // program; the run itself says when it is over.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    auto quiz = quiz::app::makeQuiz();
+    QCommandLineParser options;
+    const QCommandLineOption keyboard(QStringLiteral("keyboard"),
+                                      QStringLiteral("Every step can be taken with the keyboard alone."));
+    options.addOption(keyboard);
+    options.parse(QApplication::arguments());
+
+    auto quiz = quiz::app::makeQuiz({}, quiz::app::timerTickers(),
+                                    options.isSet(keyboard) ? quiz::ui::Input::Keyboard : quiz::ui::Input::Mouse);
     QObject::connect(quiz.get(), &quiz::app::ScreenChain::finished, &app, &QApplication::exit);
     quiz->start();
     return app.exec();

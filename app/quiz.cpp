@@ -6,19 +6,19 @@
 
 namespace quiz::app {
 
-std::vector<ScreenChain::ScreenMaker> quizScreens()
+std::vector<ScreenChain::ScreenMaker> quizScreens(ui::Input input)
 {
     std::vector<ScreenChain::ScreenMaker> screens;
     for (const tasks::TaskTable &table : tasks::taskTables())
-        screens.emplace_back([&table] { return std::make_unique<tasks::TaskScreen>(table); });
-    screens.emplace_back([] { return std::make_unique<closing::FinalTestScreen>(); });
-    screens.emplace_back([] { return std::make_unique<closing::ResultsScreen>(); });
+        screens.emplace_back([&table, input] { return std::make_unique<tasks::TaskScreen>(table, input); });
+    screens.emplace_back([input] { return std::make_unique<closing::FinalTestScreen>(input); });
+    screens.emplace_back([input] { return std::make_unique<closing::ResultsScreen>(input); });
     return screens;
 }
 
-std::unique_ptr<ScreenChain> makeQuiz(RunState start, TickerFactory tickers)
+std::unique_ptr<ScreenChain> makeQuiz(RunState start, TickerFactory tickers, ui::Input input)
 {
-    return std::make_unique<ScreenChain>(quizScreens(), std::move(tickers), start);
+    return std::make_unique<ScreenChain>(quizScreens(input), std::move(tickers), start);
 }
 
 } // namespace quiz::app

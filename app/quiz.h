@@ -3,14 +3,16 @@
 // the results screen.
 
 #include "app/screenchain.h"
+#include "ui/screen.h"
 
 #include <memory>
 
 namespace quiz::app {
 
 // The screens in the order a pupil meets them.
-std::vector<ScreenChain::ScreenMaker> quizScreens();
+std::vector<ScreenChain::ScreenMaker> quizScreens(ui::Input input = ui::Input::Mouse);
 
-std::unique_ptr<ScreenChain> makeQuiz(RunState start = {}, TickerFactory tickers = timerTickers());
+std::unique_ptr<ScreenChain> makeQuiz(RunState start = {}, TickerFactory tickers = timerTickers(),
+                                      ui::Input input = ui::Input::Mouse);
 
 } // namespace quiz::app

@@ -10,14 +10,15 @@ namespace quiz::closing {
 
 using namespace quiz::ui;
 
-FinalTestScreen::FinalTestScreen()
+FinalTestScreen::FinalTestScreen(Input input)
     : Screen({.caption = "Итоговое задание",
               .width = 14385,
               .height = 9900,
               .clock = ClockSize::Small,
               .clockLeft = 11040,
               .clockTop = 240,
-              .mark = makersMark("Label6", 120, 9600)})
+              .mark = makersMark("Label6", 120, 9600)},
+             input)
 {
     // Back to front: the heading under its note, the photographs under their hints.
     makeLabel(this, {.name = "Label1", .rect = {360, 120, 10695, 615},
@@ -26,9 +27,12 @@ FinalTestScreen::FinalTestScreen()
     makeLabel(this, {.name = "Label2", .rect = {2880, 600, 4935, 255},
                      .text = "(названия набирать строчными буквами)",
                      .font = kFinalNoteFont, .colour = kInstructionBlue});
-    for (const NamingItem &item : kNamingItems)
+    // Items are numbered in reading order, and so are their spoken names.
+    for (std::size_t i = 0; i < kNamingItems.size(); ++i) {
+        const NamingItem &item = kNamingItems[i];
         makePicture(this, {.name = item.photo, .picture = item.picture, .rect = item.photoRect,
-                           .draw = Draw::Stretched});
+                           .draw = Draw::Stretched, .spoken = numbered("Фотография прибора ", int(i) + 1)});
+    }
     for (std::size_t i = 0; i < kNamingItems.size(); ++i) {
         const NamingItem &item = kNamingItems[i];
         const Rect hint{item.fieldRect.left, item.fieldRect.top - 360, item.fieldRect.width, 375};
@@ -36,26 +40,41 @@ FinalTestScreen::FinalTestScreen()
                                            .colour = kDarkRed, .background = kHintFace,
                                            .align = Align::Centre, .visible = false});
     }
+    std::vector<QWidget *> keyboardStops;
     for (std::size_t i = 0; i < kNamingItems.size(); ++i) {
         const NamingItem &item = kNamingItems[i];
         const int n = int(i) + 1;
-        m_items[i].light = LightPair(this, numbered("ImageR", n), numbered("ImageG", n), item.light.left,
-                                     item.light.top, true);
+        const std::string red = numbered("ImageR", n), green = numbered("ImageG", n);
+        const std::string redSpoken = numbered("Проверить название ", n);
+        const std::string greenSpoken = numbered("Название верно ", n);
+        m_items[i].light = LightPair(this, {.red = red, .green = green, .place = item.light,
+                                            .redSpoken = redSpoken, .greenSpoken = greenSpoken});
         connect(m_items[i].light.red(), &Picture::clicked, this, [this, i] { check(i); });
+        keyboardStops.push_back(m_items[i].light.red());
     }
     m_arrow = makePicture(this, {.name = "ImageNext", .picture = "Arrow",
                                  .rect = {13080, 8040, 855, 855}, .draw = Draw::Stretched,
-                                 .visible = false});
+                                 .visible = false, .spoken = "Следующее задание"});
     connect(m_arrow, &Picture::clicked, this, &FinalTestScreen::nextRequested);
+    keyboardStops.push_back(m_arrow);
 
     std::vector<TabStop> tabStops;
     for (std::size_t i = 0; i < kNamingItems.size(); ++i) {
         const NamingItem &item = kNamingItems[i];
-        m_items[i].field = makeTextField(this, {.name = item.field, .rect = item.fieldRect,
-                                                .font = kFieldFont, .background = kFieldFace});
-        tabStops.push_back({item.tabIndex, m_items[i].field});
+        QLineEdit *field = makeTextField(this, {.name = item.field, .rect = item.fieldRect,
+                                                .font = kFieldFont, .background = kFieldFace,
+                                                .spoken = numbered("Название прибора ", int(i) + 1)});
+        m_items[i].field = field;
+        tabStops.push_back({item.tabIndex, field});
+        if (keyboardMode()) {
+            // Enter in a field checks it, as a click on its red light does.
+            connect(field, &QLineEdit::returnPressed, this, [this, i] {
+                if (m_items[i].light.red()->isVisibleTo(this))
+                    check(i);
+            });
+        }
     }
-    finishBuilding(std::move(tabStops));
+    finishBuilding(std::move(tabStops), std::move(keyboardStops));
 }
 
 void FinalTestScreen::check(std::size_t i)
@@ -69,9 +88,12 @@ void FinalTestScreen::check(std::size_t i)
     } else {
         handles.hint->setText(qstr(item.answer));
         handles.hint->show();
+        // The hint is what a screen reader adds when it names the field.
+        handles.field->setAccessibleDescription(handles.hint->text());
     }
     if (m_namesDone == kNamingItems.size())
         m_arrow->show();
+    settleFocus();
 }
 
 } // namespace quiz::closing

@@ -39,7 +39,7 @@ inline constexpr std::array<NamingItem, 6> kNamingItems{{
 class FinalTestScreen : public ui::Screen {
     Q_OBJECT
 public:
-    FinalTestScreen();
+    explicit FinalTestScreen(ui::Input input = ui::Input::Mouse);
 
     int namesDone() const { return m_namesDone; }
 

@@ -11,14 +11,16 @@ namespace quiz::closing {
 
 using namespace quiz::ui;
 
-ResultsScreen::ResultsScreen()
+ResultsScreen::ResultsScreen(Input input)
     : Screen({.caption = {},
+              .spoken = "Результаты теста",
               .width = kTaskScreenWidth, // as large as a task screen
               .height = kTaskScreenHeight,
               .clock = ClockSize::Large,
               .clockLeft = 3600,
               .clockTop = 2400,
-              .mark = makersMark("Label3", 240, 8160)})
+              .mark = makersMark("Label3", 240, 8160)},
+             input)
 {
     makeLabel(this, {.name = "Label1", .rect = {2040, 360, 8055, 1695},
                      .text = "Тест-викторина успешно завершён!", .font = kResultsTitleFont,
@@ -32,7 +34,7 @@ ResultsScreen::ResultsScreen()
     pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Active, QPalette::Highlight));
     farewell->setPalette(pal);
     makePicture(this, {.name = "Image1", .picture = "Form10.Image1", .rect = {4440, 5880, 2655, 735},
-                       .draw = Draw::Stretched});
+                       .draw = Draw::Stretched, .spoken = "Прощальная картинка"});
     QPushButton *exit = makeButton(this, {.name = "Command2", .rect = {4920, 7440, 1695, 495},
                                           .caption = "Выход", .font = kExitFont,
                                           .background = kExitFace});

@@ -9,7 +9,7 @@ namespace quiz::closing {
 class ResultsScreen : public ui::Screen {
     Q_OBJECT
 public:
-    ResultsScreen();
+    explicit ResultsScreen(ui::Input input = ui::Input::Mouse);
 };
 
 } // namespace quiz::closing

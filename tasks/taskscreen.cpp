@@ -4,6 +4,7 @@
 #include "ui/picture.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace quiz::tasks {
@@ -31,8 +32,8 @@ std::string taskPicture(const TaskTable &t, int k)
 
 } // namespace
 
-TaskScreen::TaskScreen(const TaskTable &t)
-    : Screen(screenDef(t)), m_table(t), m_assembly(int(t.fragments.size())),
+TaskScreen::TaskScreen(const TaskTable &t, Input input)
+    : Screen(screenDef(t), input), m_table(t), m_assembly(int(t.fragments.size())),
       m_fragments(t.fragments.size())
 {
     // Labels and pictures, back to front.
@@ -43,19 +44,29 @@ TaskScreen::TaskScreen(const TaskTable &t)
                      .colour = kDarkRed,
                      .align = Align::Centre});
     makePicture(this, {.name = "Image1", .picture = taskPicture(t, 1),
-                       .rect = {t.photoLeft, t.photoTop}, .draw = Draw::Bordered});
+                       .rect = {t.photoLeft, t.photoTop}, .draw = Draw::Bordered,
+                       .spoken = "Фотография прибора"});
+    std::vector<QWidget *> keyboardStops;
     for (const Fragment &f : t.fragments) {
         Picture *loose = makePicture(this, {.name = numbered("Image", f.number),
                                             .picture = taskPicture(t, f.number),
-                                            .rect = {f.loose.left, f.loose.top}});
+                                            .rect = {f.loose.left, f.loose.top},
+                                            .spoken = numbered("Кусочек фотографии ", f.number)});
         connect(loose, &Picture::clicked, this, [this, k = f.number] { placeFragment(k); });
         fragment(f.number).loose = loose;
+        keyboardStops.push_back(loose);
     }
-    m_assemblyLight = LightPair(this, "ImageRed1", "ImageGreen1", t.assemblyLightLeft,
-                                t.assemblyLightTop, true);
-    m_checkLight = LightPair(this, "ImageRed2", "ImageGreen2", t.checkLightLeft, t.checkLightTop, false);
+    m_assemblyLight = LightPair(this, {.red = "ImageRed1", .green = "ImageGreen1",
+                                       .place = {t.assemblyLightLeft, t.assemblyLightTop},
+                                       .redSpoken = "Сборка не закончена",
+                                       .greenSpoken = "Сборка закончена"});
+    m_checkLight = LightPair(this, {.red = "ImageRed2", .green = "ImageGreen2",
+                                    .place = {t.checkLightLeft, t.checkLightTop}, .redShown = false,
+                                    .redSpoken = "Проверить название", .greenSpoken = "Название верно"});
     m_arrow = makePicture(this, {.name = "ImageNext", .picture = "Arrow", .rect = {t.arrowLeft, 7800},
-                                 .visible = false});
+                                 .visible = false, .spoken = "Следующее задание"});
+    keyboardStops.push_back(m_checkLight.red());
+    keyboardStops.push_back(m_arrow);
     for (const LabelDef &l : t.extraLabels)
         makeLabel(this, l);
     for (const PictureDef &p : t.extraPictures)
@@ -69,6 +80,9 @@ TaskScreen::TaskScreen(const TaskTable &t)
         QPushButton *button = makeButton(this, {.name = numbered("Command", f.number), .rect = f.button,
                                                 .caption = f.caption, .font = f.font});
         connect(button, &QPushButton::clicked, this, [this, k = f.number] { selectFragment(k); });
+        button->setAccessibleDescription(
+            QStringLiteral("Выбирает кусочек %1; он встаёт на место щелчком по нему").arg(f.number));
+        button->setCheckable(keyboardMode());
         fragment(f.number).button = button;
         tabStops.push_back({f.tabIndex, button});
     }
@@ -78,23 +92,50 @@ TaskScreen::TaskScreen(const TaskTable &t)
                                .text = "Название прибора?",
                                .font = kNamesListFont,
                                .colour = kNamesBlue,
-                               .visible = false});
+                               .visible = false,
+                               .spoken = "Название прибора"});
     tabStops.push_back({t.comboTabIndex, m_names});
-    finishBuilding(std::move(tabStops));
+    if (keyboardMode()) {
+        // Enter in the list checks the name, as a click on the red light does.
+        connect(m_names->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+            if (m_checkLight.red()->isVisibleTo(this))
+                checkName();
+        });
+    }
+    finishBuilding(std::move(tabStops), std::move(keyboardStops));
 }
 
-void TaskScreen::selectFragment(int k) { m_assembly.select(k); }
+void TaskScreen::selectFragment(int k)
+{
+    m_assembly.select(k);
+    showSelection();
+}
+
+void TaskScreen::showSelection()
+{
+    if (!keyboardMode())
+        return;
+    for (const Fragment &f : m_table.fragments)
+        fragment(f.number).button->setChecked(m_assembly.isSelected(f.number));
+}
 
 void TaskScreen::placeFragment(int k)
 {
-    if (!m_assembly.place(k))
+    const bool placed = m_assembly.place(k);
+    showSelection();
+    if (!placed)
         return;
     fragment(k).loose->hide();
     fragment(k).button->hide();
+    // The focus moves on among what is shown now: the list that appears
+    // next takes it only in keyboard mode, where the focus is always somewhere.
+    settleFocus();
     if (m_assembly.complete()) {
         m_assemblyLight.turnGreen();
         m_names->show();
         m_checkLight.red()->show();
+        if (keyboardMode() && !focusWidget())
+            focusFirst();
         emit assembled();
     }
 }
@@ -105,6 +146,7 @@ void TaskScreen::checkName()
         return;
     m_checkLight.turnGreen();
     m_arrow->show();
+    settleFocus();
     emit named();
 }
 

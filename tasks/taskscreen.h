@@ -16,7 +16,7 @@ namespace quiz::tasks {
 class TaskScreen : public ui::Screen {
     Q_OBJECT
 public:
-    explicit TaskScreen(const TaskTable &table);
+    TaskScreen(const TaskTable &table, ui::Input input = ui::Input::Mouse);
 
     const TaskTable &table() const { return m_table; }
     const Assembly &assembly() const { return m_assembly; }
@@ -37,6 +37,8 @@ private:
     void selectFragment(int k);
     void placeFragment(int k);
     void checkName();
+    // Keyboard mode: the selected fragment's button stays pressed.
+    void showSelection();
     FragmentHandles &fragment(int k) { return m_fragments[std::size_t(k - Assembly::kFirst)]; }
 
     const TaskTable &m_table;

@@ -89,8 +89,10 @@ constexpr std::array<LabelDef, 4> kInstructions{{
      .align = Align::Centre, .wrap = true},
 }};
 constexpr std::array<PictureDef, 2> kInstructionPictures{{
-    {.name = "Image4", .picture = "LightRed", .rect = {8160, 2640, 375, 495}, .draw = Draw::Stretched},
-    {.name = "Image5", .picture = "Arrow", .rect = {10560, 2760, 375, 375}, .draw = Draw::Stretched},
+    {.name = "Image4", .picture = "LightRed", .rect = {8160, 2640, 375, 495}, .draw = Draw::Stretched,
+     .spoken = "Красный значок"},
+    {.name = "Image5", .picture = "Arrow", .rect = {10560, 2760, 375, 375}, .draw = Draw::Stretched,
+     .spoken = "Стрелка перехода"},
 }};
 
 constexpr std::array<TaskTable, 8> kTasks{{

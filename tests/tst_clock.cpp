@@ -124,25 +124,26 @@ void ClockTest::mirrorRewritesMinutesOnlyOnSecondZero()
 }
 
 // Left screens stay loaded and their clocks go on, Form1's counting the time,
-// until the run ends.
+// until the run ends. A hidden clock holds its time without drawing it.
 void ClockTest::hiddenScreensKeepTicking()
 {
     Run run;
     run.jumpTo(4);
+    const auto held = [&](int n) { return run.screen(n)->clock()->text(); };
     QVERIFY(!run.screen(1)->isVisible() && !run.screen(2)->isVisible());
     run.tick(1, 5);
-    QCOMPARE(labelText(run.screen(1), "LabelSec"), QStringLiteral("05"));
+    QCOMPARE(held(1).sec, QStringLiteral("05"));
     run.tick(2);
-    QCOMPARE(labelText(run.screen(2), "LabelSec"), QStringLiteral("05"));
-    QCOMPARE(labelText(run.screen(3), "LabelSec"), QStringLiteral("0")); // not ticked yet
+    QCOMPARE(held(2).sec, QStringLiteral("05"));
+    QCOMPARE(held(3).sec, QStringLiteral("0")); // not ticked yet
 
     run.jumpTo(10);
     for (int n = 1; n <= 9; ++n)
         QVERIFY2(run.clockRunning(n), qPrintable(QStringLiteral("Form%1").arg(n)));
     run.tick(1, 55);
     run.tick(3);
-    QCOMPARE(labelText(run.screen(3), "LabelMin"), QStringLiteral("01"));
-    QCOMPARE(labelText(run.screen(3), "LabelSec"), QStringLiteral("00"));
+    QCOMPARE(held(3).min, QStringLiteral("01"));
+    QCOMPARE(held(3).sec, QStringLiteral("00"));
 }
 
 // The results screen keeps the time it was loaded with.

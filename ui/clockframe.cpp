@@ -5,6 +5,7 @@
 #include "ui/elements.h"
 #include "ui/fonts.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -59,12 +60,32 @@ ClockFrame::ClockFrame(QWidget *parent, ClockSize size, int left, int top)
     unit("LabelVremja1", l.secUnit, "сек");
 }
 
-ClockText ClockFrame::text() const { return {m_min->text(), m_sec->text()}; }
-
 void ClockFrame::setText(const ClockText &text)
 {
-    m_min->setText(text.min);
-    m_sec->setText(text.sec);
+    m_text = text;
+    if (isVisible())
+        showText();
+}
+
+void ClockFrame::showEvent(QShowEvent *event)
+{
+    QGroupBox::showEvent(event);
+    showText();
+}
+
+void ClockFrame::showText()
+{
+    if (m_min->text() == m_text.min && m_sec->text() == m_text.sec)
+        return;
+    m_min->setText(m_text.min);
+    m_sec->setText(m_text.sec);
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+QString ClockFrame::spokenText() const
+{
+    return QStringLiteral("%1: %2 мин %3 с").arg(title()).arg(m_text.min.toInt()).arg(m_text.sec.toInt());
 }
 
 void ClockFrame::paintEvent(QPaintEvent *)

@@ -19,14 +19,22 @@ public:
     // Left and Top of the frame in twips; its size follows from the clock size.
     ClockFrame(QWidget *parent, ClockSize size, int left, int top);
 
-    ClockText text() const;
+    // The time the clock holds. A hidden clock keeps it without redrawing
+    // or announcing anything, and shows it when its window is shown.
+    ClockText text() const { return m_text; }
     void setText(const ClockText &text);
+    // The frame as one phrase, as a screen reader says it: "Время: 3 мин 7 с".
+    QString spokenText() const;
 
 protected:
     // The caption sits in the frame's top line, at its left.
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void showText();
+
+    ClockText m_text;
     QLabel *m_min;
     QLabel *m_sec;
 };

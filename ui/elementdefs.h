@@ -59,6 +59,15 @@ struct PictureDef {
     Rect rect;                // Natural and Bordered take only Left and Top from it
     Draw draw = Draw::Natural;
     bool visible = true;
+    std::string_view spoken{}; // what a screen reader calls it
+};
+
+// A red and a green light at natural size on one place, at most one shown.
+struct LightPairDef {
+    std::string_view red, green; // element names
+    Place place;
+    bool redShown = true;
+    std::string_view redSpoken, greenSpoken;
 };
 
 struct ButtonDef {
@@ -78,6 +87,7 @@ struct ComboDef {
     FontDef font{};
     Colour colour{};
     bool visible = true;
+    std::string_view spoken{};
 };
 
 struct TextFieldDef {
@@ -85,6 +95,7 @@ struct TextFieldDef {
     Rect rect;
     FontDef font{};
     Colour background{};
+    std::string_view spoken{};
 };
 
 } // namespace quiz::ui

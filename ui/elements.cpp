@@ -87,15 +87,17 @@ Picture *makePicture(QWidget *parent, const PictureDef &def)
                                                       : QRect(at, picture->naturalSize()));
     if (!def.visible)
         picture->hide();
+    picture->setAccessibleName(qstr(def.spoken));
     return picture;
 }
 
-LightPair::LightPair(QWidget *parent, std::string_view redName, std::string_view greenName, int left,
-                     int top, bool redShown)
+LightPair::LightPair(QWidget *parent, const LightPairDef &def)
 {
-    const Rect place{left, top};
-    m_red = makePicture(parent, {.name = redName, .picture = "LightRed", .rect = place, .visible = redShown});
-    m_green = makePicture(parent, {.name = greenName, .picture = "LightGreen", .rect = place, .visible = false});
+    const Rect place{def.place.left, def.place.top};
+    m_red = makePicture(parent, {.name = def.red, .picture = "LightRed", .rect = place,
+                                 .visible = def.redShown, .spoken = def.redSpoken});
+    m_green = makePicture(parent, {.name = def.green, .picture = "LightGreen", .rect = place,
+                                   .visible = false, .spoken = def.greenSpoken});
 }
 
 void LightPair::turnGreen()
@@ -127,6 +129,8 @@ QComboBox *makeCombo(QWidget *parent, const ComboDef &def)
     for (std::string_view item : def.items)
         combo->addItem(qstr(item));
     combo->setEditText(qstr(def.text));
+    combo->setAccessibleName(qstr(def.spoken));
+    combo->lineEdit()->setAccessibleName(qstr(def.spoken));
     setColour(combo, QPalette::Text, def.colour);
     combo->setFocusPolicy(Qt::StrongFocus);
     return combo;
@@ -138,6 +142,7 @@ QLineEdit *makeTextField(QWidget *parent, const TextFieldDef &def)
     field->setFont(font(def.font));
     field->setAlignment(Qt::AlignCenter);
     setColour(field, QPalette::Base, def.background);
+    field->setAccessibleName(qstr(def.spoken));
     field->setFocusPolicy(Qt::StrongFocus);
     return field;
 }

@@ -27,13 +27,11 @@ QPushButton *makeButton(QWidget *parent, const ButtonDef &def);
 QComboBox *makeCombo(QWidget *parent, const ComboDef &def);
 QLineEdit *makeTextField(QWidget *parent, const TextFieldDef &def);
 
-// A red and a green light at natural size on one place, at most one of them
-// shown: the pupil clicks the red one, and it turns green once.
+// A light pair as built: the pupil clicks the red light, and it turns green once.
 class LightPair {
 public:
     LightPair() = default;
-    LightPair(QWidget *parent, std::string_view redName, std::string_view greenName, int left,
-              int top, bool redShown);
+    LightPair(QWidget *parent, const LightPairDef &def);
 
     Picture *red() const { return m_red; }
     Picture *green() const { return m_green; }

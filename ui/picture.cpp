@@ -3,8 +3,11 @@
 #include "assets/pictures.h"
 #include "assets/picturetable.h"
 
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
 namespace quiz::ui {
@@ -60,6 +63,30 @@ void Picture::paintEvent(QPaintEvent *)
         p.drawPixmap(rect(), m_pixmap);
         break;
     }
+    if (hasFocus()) { // only in keyboard mode do pictures take the focus
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+bool Picture::isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked)); }
+
+void Picture::click()
+{
+    if (isVisible())
+        emit clicked();
+}
+
+void Picture::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (!event->isAutoRepeat() && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Picture::mousePressEvent(QMouseEvent *event)

@@ -21,6 +21,11 @@ public:
 
     // Element size for Natural and Bordered drawing, in logical pixels.
     QSize naturalSize() const;
+    // Whether anything reacts to the picture's clicks.
+    bool isClickable() const;
+    // Does what a click does: a key press in keyboard mode, or a screen
+    // reader's press action.
+    void click();
 
 signals:
     void clicked();
@@ -29,6 +34,8 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Space, Enter and Return click a picture that takes the focus.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Takes the rendering that suits the current device pixel ratio.

@@ -2,11 +2,13 @@
 
 #include "assets/pictures.h"
 #include "assets/text.h"
+#include "ui/accessible.h"
 #include "ui/elements.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QScreen>
 
 #include <algorithm>
@@ -35,24 +37,30 @@ QString captionText(std::string_view caption)
 
 } // namespace
 
-Screen::Screen(const ScreenDef &def)
+Screen::Screen(const ScreenDef &def, Input input)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_input(input)
 {
+    installAccessibleInterfaces();
     setWindowTitle(captionText(def.caption));
+    if (!def.spoken.empty())
+        setAccessibleName(qstr(def.spoken));
     setWindowIcon(screenIcon());
     setFixedSize(toPixels(def.width), toPixels(def.height));
 
     m_clock = new ClockFrame(this, def.clock, def.clockLeft, def.clockTop);
-    makeLabel(this, def.mark);
+    m_mark = makeLabel(this, def.mark);
 }
 
-void Screen::finishBuilding(std::vector<TabStop> tabStops)
+void Screen::finishBuilding(std::vector<TabStop> tabStops, std::vector<QWidget *> keyboardStops)
 {
     const QList<QWidget *> created = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *w : created)
         if (isFrontKind(w))
             w->raise();
+    // The mark overlaps nothing; last among the children, it is read last too.
+    m_mark->raise();
 
     std::ranges::sort(tabStops, {}, &TabStop::index);
     m_tabOrder.clear();
@@ -61,6 +69,39 @@ void Screen::finishBuilding(std::vector<TabStop> tabStops)
             QWidget::setTabOrder(m_tabOrder.back(), stop.widget);
         m_tabOrder.push_back(stop.widget);
     }
+    if (!keyboardMode())
+        return;
+    for (QWidget *w : keyboardStops) {
+        w->setFocusPolicy(Qt::StrongFocus);
+        if (!m_tabOrder.empty())
+            QWidget::setTabOrder(m_tabOrder.back(), w);
+        m_tabOrder.push_back(w);
+    }
+}
+
+void Screen::settleFocus()
+{
+    QWidget *focus = focusWidget();
+    while (focus && focus->parentWidget() != this) // the inner field of a list
+        focus = focus->parentWidget();
+    if (!focus || focus->isVisibleTo(this))
+        return;
+    const auto at = std::ranges::find(m_tabOrder, focus);
+    const std::size_t from = at == m_tabOrder.end() ? 0 : std::size_t(at - m_tabOrder.begin());
+    for (std::size_t i = 1; i <= m_tabOrder.size(); ++i) {
+        QWidget *next = m_tabOrder[(from + i) % m_tabOrder.size()];
+        if (next->isVisibleTo(this)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    focus->clearFocus();
+}
+
+void Screen::focusFirst()
+{
+    if (QWidget *first = firstInTabOrder())
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *Screen::firstInTabOrder() const
@@ -93,8 +134,10 @@ void Screen::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    if (QWidget *first = firstInTabOrder())
-        first->setFocus(Qt::OtherFocusReason);
+    focusFirst();
+    // Keyboard mode shows where the focus is from the start, not only after a Tab.
+    if (keyboardMode())
+        setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 } // namespace quiz::ui

@@ -18,8 +18,13 @@ namespace quiz::ui {
 inline constexpr int kTaskScreenWidth = 11310;
 inline constexpr int kTaskScreenHeight = 8520;
 
+// How the pupil works the quiz: with the mouse, as designed, or with the
+// keyboard alone, when a teacher starts it so.
+enum class Input { Mouse, Keyboard };
+
 struct ScreenDef {
     std::string_view caption; // empty: the title bar shows no text
+    std::string_view spoken;  // what a screen reader calls the window; empty: its caption
     int width, height;        // client area, twips
     ClockSize clock;
     int clockLeft, clockTop;  // twips
@@ -41,9 +46,10 @@ struct TabStop {
 class Screen : public QWidget {
     Q_OBJECT
 public:
-    explicit Screen(const ScreenDef &def);
+    Screen(const ScreenDef &def, Input input);
 
     ClockFrame *clock() const { return m_clock; }
+    bool keyboardMode() const { return m_input == Input::Keyboard; }
 
     // Place the window in the middle of its screen.
     void centre();
@@ -57,8 +63,14 @@ signals:
     void closeRequested();
 
 protected:
-    // Raises the front kinds and chains the tab stops in ascending index.
-    void finishBuilding(std::vector<TabStop> tabStops);
+    // Raises the front kinds and chains the tab stops in ascending index. In
+    // keyboard mode the clickable pictures follow, in the order given.
+    void finishBuilding(std::vector<TabStop> tabStops, std::vector<QWidget *> keyboardStops = {});
+    // When the element with the focus has just been hidden, the focus goes on
+    // to the next visible element of the order, or nowhere if none is shown.
+    void settleFocus();
+    // The focus goes to the first visible element of the order, as on show.
+    void focusFirst();
 
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -67,7 +79,9 @@ private:
     // The first visible element of the tab order, where the focus goes on show.
     QWidget *firstInTabOrder() const;
 
+    Input m_input;
     ClockFrame *m_clock;
+    QWidget *m_mark;
     std::vector<QWidget *> m_tabOrder;
     bool m_shown = false;
 };
