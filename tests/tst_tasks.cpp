@@ -72,6 +72,7 @@ private slots:
     void nothingChangesAfterTheName();
     void keyboardFocus_data();
     void keyboardFocus();
+    void focusLeavesAPlacedButton();
     void coveredStripsTakeNoClicks_data();
     void coveredStripsTakeNoClicks();
     void form8Overlaps();
@@ -334,6 +335,21 @@ void TasksTest::keyboardFocus()
     QCOMPARE(nameOf(s->focusWidget()), order.back());
     pressKey(s, Qt::Key_Space);
     QVERIFY(s->assembly().isSelected(order.back().mid(7).toInt()));
+}
+
+// A placed fragment's button takes the focus with it to the next button
+// shown; after the last, the focus is on nothing hidden.
+void TasksTest::focusLeavesAPlacedButton()
+{
+    Run run;
+    tasks::TaskScreen *s = taskAt(run, 6);
+    QCOMPARE(nameOf(s->focusWidget()), QStringLiteral("Command4"));
+    pressKey(s, Qt::Key_Space);
+    clickOn(s, "Image4");
+    QCOMPARE(nameOf(s->focusWidget()), QStringLiteral("Command3"));
+    for (int k : {3, 2, 5, 6})
+        placeFragment(s, k);
+    QVERIFY(!s->focusWidget() || s->focusWidget()->isVisible());
 }
 
 void TasksTest::coveredStripsTakeNoClicks_data()

@@ -4,6 +4,7 @@
 #include "ui/picture.h"
 
 #include <QAccessibleWidget>
+#include <QComboBox>
 
 namespace quiz::ui {
 
@@ -41,7 +42,7 @@ private:
 // The four labels inside the frame are parts of one phrase, not elements.
 class ClockAccessible : public QAccessibleWidget {
 public:
-    explicit ClockAccessible(ClockFrame *frame) : QAccessibleWidget(frame, QAccessible::Clock) {}
+    explicit ClockAccessible(ClockFrame *frame) : QAccessibleWidget(frame, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -54,8 +55,42 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
 };
 
+// On Linux Qt names an editable list by its text; ours is named by what it
+// asks for, and its text is its value.
+class NamedListAccessible : public QAccessibleWidget {
+public:
+    explicit NamedListAccessible(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return list()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == showMenuAction())
+            list()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
+};
+
 QAccessibleInterface *makeInterface(const QString &className, QObject *object)
 {
+    if (className == QLatin1String("quiz::ui::Screen"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (className == QLatin1String("QComboBox") && !static_cast<QWidget *>(object)->accessibleName().isEmpty())
+        return new NamedListAccessible(static_cast<QComboBox *>(object));
     if (className == QLatin1String("quiz::ui::Picture"))
         return new PictureAccessible(static_cast<Picture *>(object));
     if (className == QLatin1String("quiz::ui::ClockFrame"))

@@ -1,7 +1,8 @@
 #pragma once
 // What screen readers are told about the quiz's own element kinds: a picture
 // is a graphic, or a button with a press action when it reacts to clicks; the
-// clock frame is one clock read as one phrase.
+// clock frame is one text read as one phrase; a screen is a window; the
+// names list is called by its name, not by its text.
 
 namespace quiz::ui {
 

@@ -85,7 +85,7 @@ void ClockFrame::showText()
 
 QString ClockFrame::spokenText() const
 {
-    return QStringLiteral("%1: %2 мин %3 с").arg(title()).arg(m_text.min.toInt()).arg(m_text.sec.toInt());
+    return QStringLiteral("%1: %2 мин %3 с").arg(title()).arg(m_min->text().toInt()).arg(m_sec->text().toInt());
 }
 
 void ClockFrame::paintEvent(QPaintEvent *)

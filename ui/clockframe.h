@@ -23,7 +23,7 @@ public:
     // or announcing anything, and shows it when its window is shown.
     ClockText text() const { return m_text; }
     void setText(const ClockText &text);
-    // The frame as one phrase, as a screen reader says it: "Время: 3 мин 7 с".
+    // What the frame shows as one phrase, as a screen reader says it: "Время: 3 мин 7 с".
     QString spokenText() const;
 
 protected:

@@ -5,6 +5,7 @@
 #include "ui/fonts.h"
 #include "ui/picture.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -131,6 +132,10 @@ QComboBox *makeCombo(QWidget *parent, const ComboDef &def)
     combo->setEditText(qstr(def.text));
     combo->setAccessibleName(qstr(def.spoken));
     combo->lineEdit()->setAccessibleName(qstr(def.spoken));
+    // Building the list may have made Qt's own interface for it, which calls
+    // it by its text; drop that, so that its name is what it is called by.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(combo))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     setColour(combo, QPalette::Text, def.colour);
     combo->setFocusPolicy(Qt::StrongFocus);
     return combo;

@@ -7,13 +7,13 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
 namespace quiz::ui {
 
 namespace {
 constexpr int kBorder = 2;
+constexpr int kFocusFrame = 2;
 }
 
 Picture::Picture(QWidget *parent, const assets::Picture &art, Draw draw)
@@ -63,11 +63,13 @@ void Picture::paintEvent(QPaintEvent *)
         p.drawPixmap(rect(), m_pixmap);
         break;
     }
-    if (hasFocus()) { // only in keyboard mode do pictures take the focus
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.backgroundColor = palette().color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    if (hasFocus()) {
+        // Only in keyboard mode do pictures take the focus; a plain frame in
+        // the highlight colour shows it on any picture.
+        p.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrame));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(kFocusFrame / 2.0, kFocusFrame / 2.0, -kFocusFrame / 2.0,
+                                           -kFocusFrame / 2.0));
     }
 }
 

@@ -22,8 +22,8 @@ void ManualTicker::tick()
         emit ticked();
 }
 
-Run::Run(app::RunState start)
-    : m_chain(app::makeQuiz(start, [](QObject *owner) { return new ManualTicker(owner); }))
+Run::Run(app::RunState start, ui::Input input)
+    : m_chain(app::makeQuiz(start, [](QObject *owner) { return new ManualTicker(owner); }, input))
 {
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(m_chain.get(), &app::ScreenChain::finished, m_chain.get(),

@@ -43,7 +43,7 @@ private:
 // One quiz run, its clocks driven by the test: time only passes when a test ticks.
 class Run {
 public:
-    explicit Run(app::RunState start = {});
+    explicit Run(app::RunState start = {}, ui::Input input = ui::Input::Mouse);
     ~Run();
 
     app::ScreenChain &chain() { return *m_chain; }

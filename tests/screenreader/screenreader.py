@@ -1,0 +1,104 @@
+# Reads the quiz's accessibility tree over AT-SPI, as a screen reader does:
+# checks the names on Form1, then takes the eight tasks by pressing what it
+# finds, and checks the names on Form9. Prints Form1's tree.
+import sys
+import time
+
+import pyatspi
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def wait_for(what, find, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    fail("no " + what)
+
+
+def showing(acc):
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def children(acc):
+    return [c for c in acc if c is not None]
+
+
+def window(title):
+    def find():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.name != "instrument-quiz":
+                continue
+            for frame in children(app):
+                if frame.name == title and showing(frame):
+                    return frame
+        return None
+    return wait_for('window "%s"' % title, find)
+
+
+def elements(frame):
+    return {c.name: c for c in children(frame) if showing(c)}
+
+
+def press(frame, name):
+    acc = wait_for('element "%s"' % name, lambda: elements(frame).get(name))
+    action = acc.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    if "press" not in names:
+        fail('"%s" has no press action: %s' % (name, names))
+    action.doAction(names.index("press"))
+
+
+def expect(frame, names):
+    shown = elements(frame)
+    missing = [n for n in names if n not in shown]
+    if missing:
+        fail("%s lacks %s; it has %s" % (frame.name, missing, sorted(shown)))
+
+
+def tree(acc, depth=0):
+    lines = ["%s%s \"%s\"%s" % ("  " * depth, acc.getRoleName(), acc.name,
+                                  (" (" + acc.description + ")") if acc.description else "")]
+    for c in children(acc):
+        if showing(c):
+            lines += tree(c, depth + 1)
+    return lines
+
+
+ANSWERS = ["Линейка", "Мензурка", "Барометр", "Весы", "Секундомер", "Манометр", "Термометр", "Динамометр"]
+
+form1 = window("Задание № 1")
+print("\n".join(tree(form1)))
+expect(form1, ["Фотография прибора", "Кусочек фотографии 2", "Кусочек фотографии 3", "Фрагмент 2", "Фрагмент 3",
+               "Сборка не закончена", "Время: 0 мин 0 с", "Красный значок", "Стрелка перехода"])
+if list(elements(form1))[-1] != "Е.Л.Р.":
+    fail("the maker's mark is not read last")
+
+for n, answer in enumerate(ANSWERS, start=1):
+    frame = window("Задание № %d" % n)
+    k = 2
+    while "Кусочек фотографии %d" % k in elements(frame):
+        button = [name for name in elements(frame) if name.startswith("Фрагм") and name.endswith(" %d" % k)][0]
+        press(frame, button)
+        time.sleep(0.3)  # Qt presses its buttons a moment after the action
+        press(frame, "Кусочек фотографии %d" % k)
+        k += 1
+    combo = wait_for("names list", lambda: elements(frame).get("Название прибора"))
+    field = [c for c in children(combo) if c.getRoleName() == "text"][0]
+    field.queryEditableText().setTextContents(answer)
+    press(frame, "Проверить название")
+    expect(frame, ["Название верно", "Сборка закончена"])
+    press(frame, "Следующее задание")
+
+form9 = window("Итоговое задание")
+expect(form9, ["Название прибора %d" % i for i in range(1, 7)]
+       + ["Фотография прибора %d" % i for i in range(1, 7)]
+       + ["Проверить название %d" % i for i in range(1, 7)])
+print("Form9: " + ", ".join(sorted(elements(form9))))
+print("PASS")
