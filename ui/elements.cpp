@@ -19,6 +19,10 @@ std::string numbered(std::string_view stem, int n) { return std::string(stem) + 
 
 namespace {
 
+// No name is longer than 20 letters; a field that keeps at most this many
+// cannot be grown by a pasted book.
+constexpr int kMaxTyped = 100;
+
 template <class W>
 W *place(W *w, std::string_view name, const Rect &rect, bool visible)
 {
@@ -132,6 +136,7 @@ QComboBox *makeCombo(QWidget *parent, const ComboDef &def)
     combo->setEditText(qstr(def.text));
     combo->setAccessibleName(qstr(def.spoken));
     combo->lineEdit()->setAccessibleName(qstr(def.spoken));
+    combo->lineEdit()->setMaxLength(kMaxTyped);
     // Building the list may have made Qt's own interface for it, which calls
     // it by its text; drop that, so that its name is what it is called by.
     if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(combo))
@@ -146,6 +151,7 @@ QLineEdit *makeTextField(QWidget *parent, const TextFieldDef &def)
     auto *field = place(new QLineEdit(parent), def.name, def.rect, true);
     field->setFont(font(def.font));
     field->setAlignment(Qt::AlignCenter);
+    field->setMaxLength(kMaxTyped);
     setColour(field, QPalette::Base, def.background);
     field->setAccessibleName(qstr(def.spoken));
     field->setFocusPolicy(Qt::StrongFocus);

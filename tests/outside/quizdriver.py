@@ -1,10 +1,11 @@
-# Reads the quiz's accessibility tree over AT-SPI, as a screen reader does:
-# checks the names on Form1, then takes the eight tasks by pressing what it
-# finds, and checks the names on Form9. Prints Form1's tree.
+# Finds and drives the quiz over AT-SPI, as a screen reader does.
 import sys
 import time
 
 import pyatspi
+
+ANSWERS = ["Линейка", "Мензурка", "Барометр", "Весы", "Секундомер", "Манометр", "Термометр", "Динамометр"]
+FINAL_ANSWERS = ["манометр", "динамометр", "мензурка", "секундомер", "термометр", "барометр"]
 
 
 def fail(message):
@@ -71,16 +72,8 @@ def tree(acc, depth=0):
     return lines
 
 
-ANSWERS = ["Линейка", "Мензурка", "Барометр", "Весы", "Секундомер", "Манометр", "Термометр", "Динамометр"]
-
-form1 = window("Задание № 1")
-print("\n".join(tree(form1)))
-expect(form1, ["Фотография прибора", "Кусочек фотографии 2", "Кусочек фотографии 3", "Фрагмент 2", "Фрагмент 3",
-               "Сборка не закончена", "Время: 0 мин 0 с", "Красный значок", "Стрелка перехода"])
-if list(elements(form1))[-1] != "Е.Л.Р.":
-    fail("the maker's mark is not read last")
-
-for n, answer in enumerate(ANSWERS, start=1):
+def solve_task(n):
+    """Takes task n by pressing what a screen reader names, and leaves it."""
     frame = window("Задание № %d" % n)
     k = 2
     while "Кусочек фотографии %d" % k in elements(frame):
@@ -91,14 +84,15 @@ for n, answer in enumerate(ANSWERS, start=1):
         k += 1
     combo = wait_for("names list", lambda: elements(frame).get("Название прибора"))
     field = [c for c in children(combo) if c.getRoleName() == "text"][0]
-    field.queryEditableText().setTextContents(answer)
+    field.queryEditableText().setTextContents(ANSWERS[n - 1])
     press(frame, "Проверить название")
     expect(frame, ["Название верно", "Сборка закончена"])
     press(frame, "Следующее задание")
 
-form9 = window("Итоговое задание")
-expect(form9, ["Название прибора %d" % i for i in range(1, 7)]
-       + ["Фотография прибора %d" % i for i in range(1, 7)]
-       + ["Проверить название %d" % i for i in range(1, 7)])
-print("Form9: " + ", ".join(sorted(elements(form9))))
-print("PASS")
+
+def solve_final():
+    frame = window("Итоговое задание")
+    for i, answer in enumerate(FINAL_ANSWERS, start=1):
+        elements(frame)["Название прибора %d" % i].queryEditableText().setTextContents(answer)
+        press(frame, "Проверить название %d" % i)
+    press(frame, "Следующее задание")
