@@ -1,6 +1,6 @@
 #pragma once
-// The embedded pictures. One pixmap per picture and scale is kept, so every
-// element showing a picture shares it.
+// The embedded pictures, decoded on request. Nothing is kept here: an
+// element keeps its picture while it is shown.
 
 #include <QPixmap>
 

@@ -39,6 +39,18 @@ void Picture::refreshPixmap()
         needed *= std::max(qreal(width()) / s.width, qreal(height()) / s.height);
     }
     m_pixmap = assets::pixmap(m_art, needed);
+    if (m_draw == Draw::Stretched) {
+        // Kept at the size it is shown, drawn as a paint would draw it: a
+        // stretched picture then costs its shown pixels, not its source's.
+        QPixmap shown(size() * m_pixmapRatio);
+        shown.setDevicePixelRatio(m_pixmapRatio);
+        shown.fill(Qt::transparent);
+        QPainter p(&shown);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), m_pixmap);
+        p.end();
+        m_pixmap = shown;
+    }
 }
 
 void Picture::paintEvent(QPaintEvent *)
@@ -60,7 +72,7 @@ void Picture::paintEvent(QPaintEvent *)
         p.drawPixmap(kBorder, kBorder, m_pixmap);
         break;
     case Draw::Stretched:
-        p.drawPixmap(rect(), m_pixmap);
+        p.drawPixmap(0, 0, m_pixmap);
         break;
     }
     if (hasFocus()) {
@@ -71,6 +83,13 @@ void Picture::paintEvent(QPaintEvent *)
         p.drawRect(QRectF(rect()).adjusted(kFocusFrame / 2.0, kFocusFrame / 2.0, -kFocusFrame / 2.0,
                                            -kFocusFrame / 2.0));
     }
+}
+
+void Picture::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_pixmap = QPixmap();
+    m_pixmapRatio = 0;
 }
 
 bool Picture::isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked)); }

@@ -36,6 +36,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     // Space, Enter and Return click a picture that takes the focus.
     void keyPressEvent(QKeyEvent *event) override;
+    // A hidden picture lets its pixels go: a left screen is never shown again.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // Takes the rendering that suits the current device pixel ratio.

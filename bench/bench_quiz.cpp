@@ -1,0 +1,63 @@
+// The quiz's side of the bench (bench/run drives it against bench_bare):
+//   start    from process start to Form1 painted (prints the monotonic time then)
+//   step     each step from screen to screen, painted (prints the median, ms)
+//   idle1    CPU on Form1 over BENCH_SECONDS (percent of a core)
+//   idle10   CPU on Form10 with all ten screens loaded
+//   memory   peak memory after showing all ten screens in turn (KiB)
+//   drift    after BENCH_SECONDS on Form1, the clock's error against the
+//            monotonic clock read here (seconds; the quiz never reads it)
+
+#include "app/quiz.h"
+#include "measure.h"
+#include "ui/screen.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <vector>
+
+using namespace bench;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("start");
+    const int seconds = qEnvironmentVariableIntValue("BENCH_SECONDS") > 0
+        ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 60;
+
+    auto quiz = quiz::app::makeQuiz();
+    const long long started = monotonicNs();
+    quiz->start(); // Form1 is shown; it paints once the event loop runs
+    FirstPaint(quiz->screen(1)).wait();
+    if (mode == QLatin1String("start")) {
+        std::printf("value %lld\n", monotonicNs());
+        return 0;
+    }
+    if (mode == QLatin1String("step") || mode == QLatin1String("memory") || mode == QLatin1String("idle10")) {
+        std::vector<double> steps;
+        for (int n = 1; n < quiz->count(); ++n) {
+            const long long t = monotonicNs();
+            quiz->step(n);
+            FirstPaint(quiz->screen(n + 1)).wait();
+            steps.push_back((monotonicNs() - t) / 1e6);
+            idle(200);
+        }
+        if (mode == QLatin1String("step")) {
+            std::ranges::sort(steps);
+            std::printf("value %.3f\n", steps[steps.size() / 2]);
+        } else if (mode == QLatin1String("memory")) {
+            std::printf("value %ld\n", peakRssKb());
+        } else {
+            printIdleCpu(seconds);
+        }
+    } else if (mode == QLatin1String("idle1")) {
+        printIdleCpu(seconds);
+    } else if (mode == QLatin1String("drift")) {
+        idle(seconds * 1000);
+        const double elapsed = (monotonicNs() - started) / 1e9;
+        const quiz::ui::ClockText shown = quiz->screen(1)->clock()->text();
+        std::printf("value %.3f\n", shown.min.toInt() * 60 + shown.sec.toInt() - elapsed);
+    }
+    return 0;
+}
