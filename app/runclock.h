@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The run's elapsed time and the clock rules, as plain logic: the master tick
 // that advances the time, the mirror tick that copies it, and the one-off

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The fixed forward chain of screens and the run they belong to. The chain is
 // built from one ordered list of screens; a screen's number, and so its name

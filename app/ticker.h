@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What drives a screen's clock: something that, once started, reports a tick
 // at its interval until it is stopped. The program uses a precise timer; a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The embedded pictures, decoded on request. Nothing is kept here: an
 // element keeps its picture while it is shown.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every picture the quiz shows, in one table: the screens and the build-time
 // picture maker both read it, so a name, size or crop region is written once.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Texts are written in the sources as UTF-8; Qt wants them as QString.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bare toolkit's side of the bench: what bench_quiz does, with plain Qt
 // widgets of the same sizes and nothing of the quiz.
 //   start    one 754 x 568 window with one label, painted

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quiz's side of the bench (bench/run drives it against bench_bare):
 //   start    from process start to Form1 painted (prints the monotonic time then)
 //   step     each step from screen to screen, painted (prints the median, ms)

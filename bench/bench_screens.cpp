@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times what a pupil waits for: the first screen after start, and each step
 // from one screen to the next (hide, create, load, show, first paint).
 // Run it on a real display or with QT_QPA_PLATFORM=offscreen; it prints a

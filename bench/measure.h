@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the two bench programs measure, the same way for both: the time on
 // the monotonic clock, the process's own CPU time and peak memory, and a

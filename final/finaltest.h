@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The final test: six photographs to name in lower case, each with its text
 // field, a hint label that shows the answer after a wrong try, and a light

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The fragment assembly of one task screen, without widgets: select a
 // fragment with its button, then place it by clicking its loose picture.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A task screen, built from its table: the photograph under fragment
 // buttons, the loose pictures, the assembly and check lights, the names list

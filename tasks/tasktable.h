@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What one assembly task is made of, as plain data: the task screen builds
 // itself from its table, and the eight tables are the only difference

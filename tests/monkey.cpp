@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A monkey: random clicks, keys, texts and clock ticks on whatever screen is
 // showing, with now and then the move of a pupil who knows the answer, so
 // that runs reach every screen. After every event it checks what must

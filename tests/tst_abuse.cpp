@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long runs and hostile input: a million clock ticks, minutes at their
 // limit, pasted books, and every window closed through its frame.
 

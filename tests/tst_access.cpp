@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds: a Russian name and a fitting role for every
 // element, pictures that can be pressed, one phrase for the clock, and
 // nothing announced by screens nobody sees.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The run clock: the master tick on Form1, the mirror ticks, the Load of each
 // screen and the frozen results screen, through the real labels.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The final naming test and the results screen, and one whole run of the
 // quiz from the first task to "Выход".
 

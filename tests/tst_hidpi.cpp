@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // On a screen with two device pixels to a logical one, pictures are drawn
 // from their 2x renderings, pixel for pixel.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard mode a teacher can start: the whole quiz with keys alone, the
 // selected fragment shown, and the same rules as with the mouse.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screens' tables, checked as built: names, places on the layout grid,
 // rectangles inside their windows, texts, and each task's list and answer.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture set: every picture embedded at its size, fragments cut from
 // their photographs where their buttons lie, transparency with hard edges,
 // and the three ways a picture element draws.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shell: the chain of screens, the windows, ending the run, stacking,
 // hit-testing and keyboard focus.
 

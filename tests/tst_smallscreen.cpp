@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // On a screen smaller than a window, the window stays reachable.
 
 #include "quiztest.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The eight task screens: assembling the photograph by button and loose
 // picture, naming the instrument, and stepping on, clicked as a pupil clicks.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What screen readers are told about the quiz's own element kinds: a picture
 // is a graphic, or a button with a press action when it reacts to clicks; the

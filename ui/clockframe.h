@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The clock frame "Время": two boxed numbers with "мин" and "сек", in green.
 // Task screens and the final test use the small size, the results screen the

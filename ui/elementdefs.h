@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The element kinds of a screen as plain, constexpr descriptions: what the
 // tables are written in. No widget header is needed to read or write them;

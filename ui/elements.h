@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The factories that turn an element description into its widget. Every
 // element carries its name as its objectName; nothing here is moved, resized

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture element: draws a picture from the table at natural size, inside a
 // sunken border, or stretched. It has no background, so transparent pixels

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One screen of the quiz: a top-level window with its caption, the common
 // icon, a fixed client area, the clock frame and the maker's mark. Screens

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Layout units: every size and position is in twips, 15 to a pixel at 96 dpi.
 // Qt's logical pixels are 96-dpi pixels, so one conversion serves every scale.

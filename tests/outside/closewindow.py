@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the quiz to screen N, then asks its window to close as a window
 # manager's close button does (WM_DELETE_WINDOW). The caller checks that the
 # program then ends with status 0.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Finds and drives the quiz over AT-SPI, as a screen reader does.
 import sys
 import time

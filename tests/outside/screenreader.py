@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A screen reader's view: checks the names on Form1, takes the eight tasks by
 # pressing what it finds, and checks the names on Form9. Prints Form1's tree.
 from quizdriver import elements, expect, fail, solve_task, tree, window

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Test support: start a quiz run, find elements by name, click at a point
 // given in twips as a pupil's click lands, type text, drive clock ticks

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails the build when the pictures the maker wrote differ from the list the
 # build derived from the picture table (its byproducts).
 # -DQRC=<pictures.qrc> -DEXPECTED=<file holding the list>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time picture maker: renders the SVG art of the picture table at its
 // exact pixel sizes (and at higher device pixel ratios), cuts every fragment
 // out of its own rendered photograph, and writes lossless PNGs plus a Qt

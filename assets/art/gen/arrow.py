@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes arrow.svg: a 33 x 33 round blue button with a white triangle.
 
 The body is shaded by ordered dithering: each pixel is one of a few blues,

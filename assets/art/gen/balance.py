@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes ../balance.svg: a school beam balance (column on a white base, beam,
 two black pans on wire hangers) with an open box of brass weights in front on
 the right, on a white background (358 x 342)."""

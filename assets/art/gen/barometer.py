@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes ../barometer.svg: an aneroid barometer with a black ribbed rim, a
 white dial with a mm Hg scale (720-780) and a kPa scale (96-104), a pointer, a
 setting hand and a window onto the brass mechanism (343 x 320)."""

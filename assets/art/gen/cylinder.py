@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes ../cylinder.svg: a drawing of a glass measuring cylinder with water
 up to about 85 and a stone on a red thread lying on its bottom (199 x 346)."""
 from svgkit import FONT, USER_SPACE, Drawing, linear_gradient, radial_gradient

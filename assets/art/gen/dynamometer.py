@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes ../dynamometer.svg: a photograph in two halves on grey.
 
 Left: a demonstration dial dynamometer (round dial 0..12 N on both sides, red

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes icon.svg: a 32 x 32 window icon, a white stopwatch-style dial
 (60 / 15 / 30 / 45 seconds) in a metal bezel on a dark blue tile, with a red
 pointer from the centre straight down (between the 3 and the 0 of 30)."""

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes light-red.svg and light-green.svg (37 x 46 shields).
 
 Both lights share one shield outline, so their hard-edged masks are the

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes ../manometer.svg: a pressure gauge (-1 .. 1,5 kgf/cm2) on a metal stand
 with two taps and a three-legged foot, on a wooden table, grey backdrop.
 

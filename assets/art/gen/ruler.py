@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes ../ruler.svg: a transparent plastic 10 cm school ruler lying on a
 light table top, seen from above (653 x 86 px, one unit = one pixel)."""
 from svgkit import FONT, USER_SPACE, Drawing, linear_gradient, radial_gradient

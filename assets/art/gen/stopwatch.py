@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes ../stopwatch.svg: two mechanical stopwatches on a light blue backdrop.
 
 A chrome stopwatch with a ring stands behind at the left; a black stopwatch

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared helpers for the picture generators in this folder.
 
 Every generator draws one picture (light.py draws two) and writes it into the

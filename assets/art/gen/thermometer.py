@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes ../thermometer.svg: a drawing of two liquid thermometers on white.
 
 Left: a long glass laboratory thermometer, scale -10 .. 120 degC, bulb at the
