@@ -2,27 +2,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/quiz.h"
+#include "app/startup.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("instrument-quiz"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUIZ_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const quiz::app::CommandLine commandLine = quiz::app::readCommandLine(arguments);
+    if (commandLine.exitNow) {
+        std::fputs(qPrintable(commandLine.message), commandLine.status == 0 ? stdout : stderr);
+        return commandLine.status;
+    }
+    if (!quiz::app::hasWindowSystem(arguments)) {
+        std::fputs("instrument-quiz: no display to show the quiz on; start it from a desktop session.\n", stderr);
+        return 1;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("instrument-quiz"));
-    QApplication::setDesktopFileName(QStringLiteral("org.instrumentquiz.InstrumentQuiz"));
+    QApplication::setDesktopFileName(QStringLiteral(QUIZ_APP_ID));
     // Hiding the only visible screen between two steps must not end the
     // program; the run itself says when it is over.
     QApplication::setQuitOnLastWindowClosed(false);
+    quiz::app::setUpApplication(app);
 
-    QCommandLineParser options;
-    const QCommandLineOption keyboard(QStringLiteral("keyboard"),
-                                      QStringLiteral("Every step can be taken with the keyboard alone."));
-    options.addOption(keyboard);
-    options.parse(QApplication::arguments());
-
-    auto quiz = quiz::app::makeQuiz({}, quiz::app::timerTickers(),
-                                    options.isSet(keyboard) ? quiz::ui::Input::Keyboard : quiz::ui::Input::Mouse);
+    auto quiz = quiz::app::makeQuiz({}, quiz::app::timerTickers(), commandLine.input);
     QObject::connect(quiz.get(), &quiz::app::ScreenChain::finished, &app, &QApplication::exit);
     quiz->start();
     return app.exec();

@@ -5,6 +5,7 @@
 // The embedded pictures, decoded on request. Nothing is kept here: an
 // element keeps its picture while it is shown.
 
+#include <QIcon>
 #include <QPixmap>
 
 #include <string_view>
@@ -18,5 +19,7 @@ struct Picture;
 QPixmap pixmap(const Picture &picture, qreal devicePixelRatio = 1.0);
 // The same by the picture's name; a null pixmap for an unknown name.
 QPixmap pixmap(std::string_view name, qreal devicePixelRatio = 1.0);
+// The program's icon in every size of the icon set, for the windows.
+QIcon windowIcon();
 
 } // namespace quiz::assets

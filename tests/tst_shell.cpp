@@ -67,7 +67,8 @@ void ShellTest::windows_data()
     QTest::newRow("Form10") << 10 << qstr("\u00a0") << QSize(754, 568);
 }
 
-// Each window: its name, caption, fixed client size, the shared icon, centred.
+// Each window: its name, caption, fixed client size, the shared icon in
+// every size of the icon set, centred.
 void ShellTest::windows()
 {
     QFETCH(int, n);
@@ -84,6 +85,8 @@ void ShellTest::windows()
     QVERIFY(!(s->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(s->pos(), QPoint((1280 - client.width()) / 2, (1024 - client.height()) / 2));
     QVERIFY(!s->windowIcon().isNull());
+    for (int px : {16, 22, 24, 32, 48, 64, 128, 256})
+        QVERIFY(s->windowIcon().availableSizes().contains(QSize(px, px)));
     QCOMPARE(s->windowIcon().pixmap(32).toImage(), run.screen(1)->windowIcon().pixmap(32).toImage());
 }
 

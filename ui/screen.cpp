@@ -10,7 +10,6 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QScreen>
 
@@ -19,17 +18,6 @@
 namespace quiz::ui {
 
 namespace {
-
-QIcon screenIcon()
-{
-    static const QIcon icon = [] {
-        QIcon i;
-        i.addPixmap(assets::pixmap("Icon", 1));
-        i.addPixmap(assets::pixmap("Icon", 2));
-        return i;
-    }();
-    return icon;
-}
 
 // A title bar with no text: an empty title would be replaced by the program's
 // name, so the window gets a single no-break space instead.
@@ -49,7 +37,7 @@ Screen::Screen(const ScreenDef &def, Input input)
     setWindowTitle(captionText(def.caption));
     if (!def.spoken.empty())
         setAccessibleName(qstr(def.spoken));
-    setWindowIcon(screenIcon());
+    setWindowIcon(assets::windowIcon());
     setFixedSize(toPixels(def.width), toPixels(def.height));
 
     m_clock = new ClockFrame(this, def.clock, def.clockLeft, def.clockTop);

@@ -246,8 +246,6 @@ int main(int argc, char **argv)
         }
     }
 
-    if (only.isEmpty())
-        writeResourceList(files, outDir.filePath("pictures.qrc"));
 
     if (!sheetPath.isEmpty())
         writeContactSheet(made, sheetPath);
@@ -257,9 +255,15 @@ int main(int argc, char **argv)
         for (int px : iconSizes) {
             const QString dir = QStringLiteral("%1/%2x%2/apps").arg(iconDir).arg(px);
             QDir().mkpath(dir);
-            save(finish(render(artDir.filePath(qstr(icon->art) + ".svg"), px, px), Alpha::Opaque, "icon"),
-                 dir + "/" + iconName + ".png");
+            const QImage img = finish(render(artDir.filePath(qstr(icon->art) + ".svg"), px, px), Alpha::Opaque, "icon");
+            save(img, dir + "/" + iconName + ".png");
+            // The windows carry every size too.
+            const QString name = QStringLiteral("icon-%1.png").arg(px);
+            save(img, outDir.filePath(name));
+            files << name;
         }
     }
+    if (only.isEmpty())
+        writeResourceList(files, outDir.filePath("pictures.qrc"));
     return 0;
 }

@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTranslator>
+
+namespace quiz::app {
+
+CommandLine readCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Picture quiz on measuring instruments for school physics."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version."));
+    parser.addOption(help);
+    parser.addOption(version);
+    const QCommandLineOption keyboard(QStringLiteral("keyboard"),
+                                      QStringLiteral("Every step can be taken with the keyboard alone."));
+    parser.addOption(keyboard);
+    // Qt's own options; QApplication takes them from the arguments itself.
+    for (const char *name : {"platform", "display", "style", "stylesheet", "qwindowgeometry", "qwindowtitle",
+                             "qwindowicon", "platformtheme", "plugin", "session"}) {
+        QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtOption);
+    }
+    for (const char *name : {"reverse", "nograb", "dograb", "sync"}) {
+        QCommandLineOption qtFlag(QString::fromLatin1(name));
+        qtFlag.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtFlag);
+    }
+
+    CommandLine result;
+    if (!parser.parse(arguments)) {
+        result = {.exitNow = true, .status = 2, .message = parser.errorText()};
+    } else if (!parser.positionalArguments().isEmpty()) {
+        result = {.exitNow = true, .status = 2,
+                  .message = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().front())};
+    } else if (parser.isSet(help)) {
+        // Before the application object exists the parser cannot name the program.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(u'\n'), QStringLiteral("Usage: %1 [options]").arg(QCoreApplication::applicationName()));
+        result = {.exitNow = true, .message = text};
+    } else if (parser.isSet(version)) {
+        result = {.exitNow = true,
+                  .message = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion()
+                      + u'\n'};
+    } else if (parser.isSet(keyboard)) {
+        result.input = ui::Input::Keyboard;
+    }
+    if (result.exitNow && result.status != 0)
+        result.message = QStringLiteral("%1: %2\nTry --help.\n").arg(QCoreApplication::applicationName(), result.message);
+    return result;
+}
+
+bool hasWindowSystem(const QStringList &arguments)
+{
+#ifdef Q_OS_LINUX
+    // A platform named on purpose (offscreen, say) needs no display.
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || arguments.contains(QStringLiteral("-platform"))
+        || arguments.contains(QStringLiteral("--platform")))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    Q_UNUSED(arguments);
+    return true;
+#endif
+}
+
+void setUpApplication(QApplication &app)
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    auto *qtTexts = new QTranslator(&app);
+    if (qtTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+}
+
+} // namespace quiz::app

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Before the first screen: the command line, and the program's own look and
+// language whatever the desktop's.
+
+#include "app/startup.h"
+#include "quiztest.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleFactory>
+
+using namespace quiz;
+using namespace quiz::test;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commandLine_data();
+    void commandLine();
+    void ownLightLookOnADarkDesktop();
+    void qtTextsInRussian();
+};
+
+void StartupTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("exitNow");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("nothing") << QStringList{} << false << 0 << QString() << false;
+    QTest::newRow("keyboard") << QStringList{"--keyboard"} << false << 0 << QString() << true;
+    QTest::newRow("help") << QStringList{"--help"} << true << 0 << "--keyboard" << false;
+    QTest::newRow("short help") << QStringList{"-h"} << true << 0 << "Usage: instrument-quiz" << false;
+    QTest::newRow("version") << QStringList{"--version"} << true << 0 << "instrument-quiz 1." << false;
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << true << 2 << "Unknown option 'bogus'" << false;
+    QTest::newRow("stray argument") << QStringList{"quiz.txt"} << true << 2 << "quiz.txt" << false;
+    QTest::newRow("Qt's own options") << QStringList{"-platform", "offscreen", "-reverse"} << false << 0 << QString()
+                                      << false;
+}
+
+// --help and --version answer and stop; a mistake stops with status 2 and
+// says what was wrong; Qt's own options pass.
+void StartupTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, exitNow);
+    QFETCH(int, status);
+    QFETCH(QString, says);
+    QFETCH(bool, keyboard);
+    QCoreApplication::setApplicationName(QStringLiteral("instrument-quiz"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    const app::CommandLine c = app::readCommandLine(QStringList{"instrument-quiz"} + arguments);
+    QCOMPARE(c.exitNow, exitNow);
+    QCOMPARE(c.status, status);
+    QVERIFY2(c.message.contains(says), qPrintable(c.message));
+    QCOMPARE(c.input == ui::Input::Keyboard, keyboard);
+}
+
+// A dark desktop palette does not reach the screens: they keep the
+// toolkit's own light colours.
+void StartupTest::ownLightLookOnADarkDesktop()
+{
+    QPalette dark;
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, QColor(0x20, 0x20, 0x20));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(0xee, 0xee, 0xee));
+    QApplication::setPalette(dark);
+    app::setUpApplication(*qApp);
+    Run run;
+    const QPalette light = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    ui::Screen *s = run.screen(1);
+    QCOMPARE(s->palette().color(QPalette::Window), light.color(QPalette::Window));
+    QCOMPARE(s->findChild<QWidget *>("Command2")->palette().color(QPalette::ButtonText),
+             light.color(QPalette::ButtonText));
+    QCOMPARE(s->findChild<QLabel *>("Label3")->palette().color(QPalette::WindowText), QColor(0x0000C0));
+    QCOMPARE(s->grab().toImage().pixelColor(2, 2), light.color(QPalette::Window));
+}
+
+// Qt's own texts, such as a field's context menu, are in Russian.
+void StartupTest::qtTextsInRussian()
+{
+    app::setUpApplication(*qApp);
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), qstr("&Отменить действие"));
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
