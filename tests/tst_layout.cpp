@@ -7,8 +7,10 @@
 #include "final/finaltest.h"
 #include "quiztest.h"
 #include "tasks/tasktable.h"
+#include "ui/fonts.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QSet>
 
@@ -24,6 +26,7 @@ private slots:
     void textsFitTheirLabels_data();
     void textsFitTheirLabels();
     void taskTables();
+    void facesAreTheStandIns();
 };
 
 void LayoutTest::screensAsBuilt_data()
@@ -111,6 +114,16 @@ void LayoutTest::taskTables()
         QVERIFY(std::ranges::find(t.names, t.answer) != t.names.end());
     }
     QCOMPARE(int(app::quizScreens().size()), number + 2);
+}
+
+// The design's two faces are drawn in their stand-ins, which the program
+// carries itself (this test runs again with no fonts on the machine).
+void LayoutTest::facesAreTheStandIns()
+{
+    QCOMPARE(QFontInfo(ui::font({ui::Face::Sans, 16, true})).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(ui::font({ui::Face::Sans, 11})).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(ui::font({ui::Face::Comic, 19})).family(), QStringLiteral("Comfortaa"));
+    QCOMPARE(QFontInfo(ui::font({ui::Face::Comic, 15, true})).family(), QStringLiteral("Comfortaa"));
 }
 
 QTEST_MAIN(LayoutTest)

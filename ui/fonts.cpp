@@ -3,9 +3,32 @@
 
 #include "ui/fonts.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QStringList>
 
+static void initFontResources() { Q_INIT_RESOURCE(fonts); }
+
 namespace quiz::ui {
+
+namespace {
+
+// The faces travel inside the program (the build takes them from their
+// Debian packages), so the quiz looks the same whatever fonts a machine has.
+void registerFaces()
+{
+    static const bool registered = [] {
+        initFontResources();
+        const QDir fonts(QStringLiteral(":/fonts"));
+        for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}))
+            if (QFontDatabase::addApplicationFont(fonts.filePath(file)) < 0)
+                qWarning("Cannot use the font %s", qPrintable(file));
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace
 
 // MS Sans Serif and Comic Sans MS are Windows fonts. Liberation Sans is a plain
 // sans close to the first's metrics. Comfortaa is a casual rounded face with
@@ -26,6 +49,7 @@ QString family(Face face)
 
 QFont font(const FontDef &def)
 {
+    registerFaces();
     QFont f;
     if (def.face != Face::Default) {
         f.setFamilies(QStringList{family(def.face), QStringLiteral("DejaVu Sans")});
