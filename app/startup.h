@@ -29,6 +29,15 @@ CommandLine readCommandLine(const QStringList &arguments);
 // toolkit would abort.
 bool hasWindowSystem(const QStringList &arguments);
 
+// The factor by which the whole quiz is drawn so that its largest window,
+// with a title bar, fits the available area; never above 1.
+qreal fitFactor(const QSize &available);
+
+// On a display too small for the quiz, starts the program afresh drawn
+// smaller by fitFactor (the toolkit takes its scale only at start), and does
+// not return; otherwise does nothing.
+void fitToDisplay(char *argv[]);
+
 // The toolkit's own light look whatever the desktop's theme, and Qt's own
 // texts (context menus) in Russian, as the rest of the quiz.
 void setUpApplication(QApplication &app);

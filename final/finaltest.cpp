@@ -15,8 +15,8 @@ using namespace quiz::ui;
 
 FinalTestScreen::FinalTestScreen(Input input)
     : Screen({.caption = "Итоговое задание",
-              .width = 14385,
-              .height = 9900,
+              .width = kFinalTestWidth,
+              .height = kFinalTestHeight,
               .clock = ClockSize::Small,
               .clockLeft = 11040,
               .clockTop = 240,

@@ -39,6 +39,10 @@ inline constexpr std::array<NamingItem, 6> kNamingItems{{
     {"Image2", "Form3.Image1", {8280, 5880, 2655, 2415}, "TextBar", {8280, 8640, 2655, 495}, 5, "барометр", "LabelBar", {11160, 8280}},
 }};
 
+// The final test's client area, the largest window of the quiz, in twips.
+inline constexpr int kFinalTestWidth = 14385;
+inline constexpr int kFinalTestHeight = 9900;
+
 class FinalTestScreen : public ui::Screen {
     Q_OBJECT
 public:

@@ -21,6 +21,8 @@ class StartupTest : public QObject {
 private slots:
     void commandLine_data();
     void commandLine();
+    void fitFactor_data();
+    void fitFactor();
     void ownLightLookOnADarkDesktop();
     void qtTextsInRussian();
 };
@@ -59,6 +61,27 @@ void StartupTest::commandLine()
     QCOMPARE(c.status, status);
     QVERIFY2(c.message.contains(says), qPrintable(c.message));
     QCOMPARE(c.input == ui::Input::Keyboard, keyboard);
+}
+
+void StartupTest::fitFactor_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<qreal>("factor");
+    QTest::newRow("room to spare") << QSize(1280, 1024) << 1.0;
+    QTest::newRow("just room") << QSize(967, 700) << 1.0;
+    QTest::newRow("netbook") << QSize(1024, 600) << 0.85;
+    QTest::newRow("netbook under a panel") << QSize(1024, 576) << 0.82;
+    QTest::newRow("800 x 600") << QSize(800, 600) << 0.82;
+    QTest::newRow("narrow") << QSize(640, 1024) << 0.66;
+}
+
+// The quiz is drawn smaller by one factor when its largest window and a
+// title bar do not fit, never larger than designed.
+void StartupTest::fitFactor()
+{
+    QFETCH(QSize, available);
+    QFETCH(qreal, factor);
+    QCOMPARE(app::fitFactor(available), factor);
 }
 
 // A dark desktop palette does not reach the screens: they keep the
