@@ -19,6 +19,10 @@ struct Picture;
 QPixmap pixmap(const Picture &picture, qreal devicePixelRatio = 1.0);
 // The same by the picture's name; a null pixmap for an unknown name.
 QPixmap pixmap(std::string_view name, qreal devicePixelRatio = 1.0);
+// The picture drawn from its art for any other device pixel ratio: a
+// fragment is cut from its photograph drawn at that ratio. Each is drawn
+// once and kept.
+QPixmap rendered(const Picture &picture, qreal devicePixelRatio);
 // The program's icon in every size of the icon set, for the windows.
 QIcon windowIcon();
 

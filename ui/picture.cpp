@@ -41,7 +41,10 @@ void Picture::refreshPixmap()
         const auto s = assets::sizeOf(m_art);
         needed *= std::max(qreal(width()) / s.width, qreal(height()) / s.height);
     }
-    m_pixmap = assets::pixmap(m_art, needed);
+    // The embedded renderings serve ratios 1 and 2; any other is drawn from
+    // the art at that ratio, so that it is as sharp as the text beside it.
+    const bool embedded = qFuzzyCompare(m_pixmapRatio, 1.0) || qFuzzyCompare(m_pixmapRatio, 2.0);
+    m_pixmap = embedded ? assets::pixmap(m_art, needed) : assets::rendered(m_art, needed);
     if (m_draw == Draw::Stretched) {
         // Kept at the size it is shown, drawn as a paint would draw it: a
         // stretched picture then costs its shown pixels, not its source's.

@@ -8,6 +8,7 @@
 // desktop icon set. Output is byte-for-byte reproducible.
 
 #include "assets/picturetable.h"
+#include "assets/render.h"
 #include "assets/text.h"
 
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSvgRenderer>
 #include <QTextStream>
 
 #include <cstdio>
@@ -36,40 +36,19 @@ namespace {
 
 QImage render(const QString &svgPath, int w, int h)
 {
-    QSvgRenderer renderer(svgPath);
-    if (!renderer.isValid())
+    const QImage img = renderArt(svgPath, w, h);
+    if (img.isNull())
         fail(QStringLiteral("cannot read art %1").arg(svgPath));
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    renderer.render(&p, QRectF(0, 0, w, h));
-    p.end();
-    return img.convertToFormat(QImage::Format_ARGB32);
+    return img;
 }
 
-// Opaque art must cover every pixel; hard-edged art keeps each pixel either
-// fully transparent or fully opaque (an alpha of one half decides).
-QImage finish(QImage img, Alpha alpha, const QString &name)
+QImage finish(const QImage &img, Alpha alpha, const QString &name)
 {
-    for (int y = 0; y < img.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb px = line[x];
-            const int a = qAlpha(px);
-            if (alpha == Alpha::Opaque) {
-                if (a != 255)
-                    fail(QStringLiteral("%1: pixel (%2, %3) is not opaque; the art needs a background")
-                             .arg(name).arg(x).arg(y));
-            } else if (a < 128) {
-                line[x] = 0;
-            } else {
-                line[x] = qRgba(qRed(px), qGreen(px), qBlue(px), 255);
-            }
-        }
-    }
-    return alpha == Alpha::Opaque ? img.convertToFormat(QImage::Format_RGB32) : img;
+    QString problem;
+    QImage done = finishAlpha(img, alpha, &problem);
+    if (!problem.isEmpty())
+        fail(name + ": " + problem);
+    return done;
 }
 
 void save(const QImage &img, const QString &path)
@@ -225,7 +204,7 @@ int main(int argc, char **argv)
                 const Region r = p.region;
                 if (r.x0 < 0 || r.y0 < 0 || r.x1 >= photo->width || r.y1 >= photo->height)
                     fail(qstr(p.name) + ": region lies outside its photograph");
-                img = source.copy(r.x0 * scale, r.y0 * scale, r.width() * scale, r.height() * scale);
+                img = source.copy(scaledRegion(r, scale));
             } else {
                 img = finish(render(artDir.filePath(qstr(p.art) + ".svg"), p.width * scale,
                                     p.height * scale),
