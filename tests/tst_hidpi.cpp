@@ -1,25 +1,61 @@
 // SPDX-FileCopyrightText: 2026 The instrument-quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// On a screen with two device pixels to a logical one, pictures are drawn
-// from their 2x renderings, pixel for pixel.
+// On a screen of more device pixels than logical ones (this test runs at
+// ratios 2, 1.5 and 3), pictures are as sharp as the screen: each is its art
+// drawn at the screen's ratio, fragments cut from their photograph drawn so.
 
-#include "assets/pictures.h"
+#include "assets/picturetable.h"
 #include "quiztest.h"
 #include "ui/picture.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
 using namespace quiz;
 using namespace quiz::test;
+
+namespace {
+
+// The art of a photograph drawn at this ratio, as the SVG renderer draws it.
+QImage artAt(const assets::Picture &photo, qreal ratio)
+{
+    QSvgRenderer svg(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../assets/art/%1.svg").arg(qstr(photo.art)));
+    QImage img(int(std::lround(photo.width * ratio)), int(std::lround(photo.height * ratio)),
+               QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    svg.render(&p, QRectF(QPointF(0, 0), img.size()));
+    p.end();
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+// What a picture must show at this ratio.
+QImage expected(const assets::Picture &picture, qreal ratio)
+{
+    if (!picture.isFragment())
+        return artAt(picture, ratio);
+    const assets::Region r = picture.region;
+    const auto at = [ratio](int v) { return int(std::lround(v * ratio)); };
+    return artAt(*assets::find(picture.photo), ratio)
+        .copy(QRect(QPoint(at(r.x0), at(r.y0)), QPoint(at(r.x1 + 1) - 1, at(r.y1 + 1) - 1)));
+}
+
+} // namespace
 
 class HiDpiTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void picturesUseTheir2xRendering_data();
-    void picturesUseTheir2xRendering();
+    void picturesAreTheirArtAtTheRatio_data();
+    void picturesAreTheirArtAtTheRatio();
 };
 
-void HiDpiTest::picturesUseTheir2xRendering_data()
+void HiDpiTest::picturesAreTheirArtAtTheRatio_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("elementName");
@@ -31,7 +67,7 @@ void HiDpiTest::picturesUseTheir2xRendering_data()
     QTest::newRow("Form8 loose fragment") << 8 << "Image3" << "Form8.Image3" << 0;
 }
 
-void HiDpiTest::picturesUseTheir2xRendering()
+void HiDpiTest::picturesAreTheirArtAtTheRatio()
 {
     QFETCH(int, n);
     QFETCH(QString, elementName);
@@ -40,15 +76,14 @@ void HiDpiTest::picturesUseTheir2xRendering()
     Run run;
     run.jumpTo(n);
     ui::Screen *s = run.screen(n);
-    QCOMPARE(s->devicePixelRatioF(), 2.0);
-    auto *element = s->findChild<ui::Picture *>(elementName);
-    QImage drawn = element->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QImage art = assets::pixmap(picture.toStdString(), 2).toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(art.size(), (element->size() - QSize(2 * border, 2 * border)) * 2);
+    const qreal ratio = s->devicePixelRatioF();
+    QVERIFY(ratio > 1);
+    const QImage art = expected(*assets::find(picture.toStdString()), ratio);
+    QImage drawn = s->findChild<ui::Picture *>(elementName)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     drawn.setDevicePixelRatio(1);
-    art.setDevicePixelRatio(1);
-    QCOMPARE(drawn.copy(QRect(QPoint(2 * border, 2 * border), art.size())), art);
-    grab(s, QStringLiteral("hidpi-Form%1.png").arg(n));
+    const int inset = int(std::lround(border * ratio));
+    QCOMPARE(drawn.copy(QRect(QPoint(inset, inset), art.size())), art);
+    grab(s, QStringLiteral("scaled-%1x-Form%2.png").arg(ratio).arg(n));
 }
 
 QTEST_MAIN(HiDpiTest)
