@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <memory>
+
 using namespace quiz;
 using namespace quiz::test;
 
@@ -96,7 +98,8 @@ void StartupTest::ownLightLookOnADarkDesktop()
     QApplication::setPalette(dark);
     app::setUpApplication(*qApp);
     Run run;
-    const QPalette light = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette light = fusion->standardPalette();
     ui::Screen *s = run.screen(1);
     QCOMPARE(s->palette().color(QPalette::Window), light.color(QPalette::Window));
     QCOMPARE(s->findChild<QWidget *>("Command2")->palette().color(QPalette::ButtonText),
