@@ -26,9 +26,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("start");
-    const int seconds = qEnvironmentVariableIntValue("BENCH_SECONDS") > 0
-        ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 60;
+    const Arguments args = readArguments(argc, argv);
+    const QString &mode = args.mode;
 
     std::vector<std::unique_ptr<QWidget>> windows;
     auto open = [&] {
@@ -55,7 +54,7 @@ int main(int argc, char *argv[])
         int n = 0;
         QObject::connect(&timer, &QTimer::timeout, label, [&] { label->setText(QString::number(++n)); });
         timer.start(1000);
-        printIdleCpu(seconds);
+        printIdleCpu(args.seconds);
         return 0;
     }
     auto startTimer = [&](QWidget *w) {
@@ -66,21 +65,9 @@ int main(int argc, char *argv[])
         timer->start(1000);
     };
     startTimer(first);
-    std::vector<double> steps;
-    for (int n = 1; n < 10; ++n) {
-        const long long t = monotonicNs();
+    stepThrough(args, 9, [&](int) {
         windows.back()->hide();
         startTimer(open());
-        steps.push_back((monotonicNs() - t) / 1e6);
-        idle(200);
-    }
-    if (mode == QLatin1String("step")) {
-        std::ranges::sort(steps);
-        std::printf("value %.3f\n", steps[steps.size() / 2]);
-    } else if (mode == QLatin1String("memory")) {
-        std::printf("value %ld\n", peakRssKb());
-    } else if (mode == QLatin1String("idle10")) {
-        printIdleCpu(seconds);
-    }
+    });
     return 0;
 }

@@ -25,9 +25,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("start");
-    const int seconds = qEnvironmentVariableIntValue("BENCH_SECONDS") > 0
-        ? qEnvironmentVariableIntValue("BENCH_SECONDS") : 60;
+    const Arguments args = readArguments(argc, argv);
+    const QString &mode = args.mode;
 
     auto quiz = quiz::app::makeQuiz();
     const long long started = monotonicNs();
@@ -38,26 +37,14 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (mode == QLatin1String("step") || mode == QLatin1String("memory") || mode == QLatin1String("idle10")) {
-        std::vector<double> steps;
-        for (int n = 1; n < quiz->count(); ++n) {
-            const long long t = monotonicNs();
+        stepThrough(args, quiz->count() - 1, [&](int n) {
             quiz->step(n);
             FirstPaint(quiz->screen(n + 1)).wait();
-            steps.push_back((monotonicNs() - t) / 1e6);
-            idle(200);
-        }
-        if (mode == QLatin1String("step")) {
-            std::ranges::sort(steps);
-            std::printf("value %.3f\n", steps[steps.size() / 2]);
-        } else if (mode == QLatin1String("memory")) {
-            std::printf("value %ld\n", peakRssKb());
-        } else {
-            printIdleCpu(seconds);
-        }
+        });
     } else if (mode == QLatin1String("idle1")) {
-        printIdleCpu(seconds);
+        printIdleCpu(args.seconds);
     } else if (mode == QLatin1String("drift")) {
-        idle(seconds * 1000);
+        idle(args.seconds * 1000);
         const double elapsed = (monotonicNs() - started) / 1e9;
         const quiz::ui::ClockText shown = quiz->screen(1)->clock()->text();
         std::printf("value %.3f\n", shown.min.toInt() * 60 + shown.sec.toInt() - elapsed);

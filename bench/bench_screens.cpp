@@ -7,6 +7,7 @@
 // table and the peak memory, and asserts nothing.
 
 #include "app/quiz.h"
+#include "measure.h"
 #include "ui/screen.h"
 
 #include <QApplication>
@@ -22,17 +23,6 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-long peakRssKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toLong();
-    return -1;
 }
 
 } // namespace
@@ -74,6 +64,6 @@ int main(int argc, char *argv[])
         std::printf("%-14s %10.2f %10.2f %10.2f\n", label.constData(), v.front(), v[v.size() / 2], v.back());
     }
     std::printf("process start to Form1 shown: %.1f ms\npeak RSS: %ld kB (%d runs)\n", firstScreen,
-                peakRssKb(), runs);
+                bench::peakRssKb(), runs);
     return 0;
 }

@@ -18,9 +18,23 @@
 
 #include <cstdio>
 #include <ctime>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace bench {
+
+// The figure asked for (argv[1], "start" by default) and how long the idle
+// figures run (BENCH_SECONDS, 60 by default).
+struct Arguments {
+    QString mode;
+    int seconds;
+};
+inline Arguments readArguments(int argc, char *argv[])
+{
+    const int seconds = qEnvironmentVariableIntValue("BENCH_SECONDS");
+    return {argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("start"), seconds > 0 ? seconds : 60};
+}
 
 inline long long monotonicNs()
 {
@@ -87,6 +101,29 @@ inline void printIdleCpu(int seconds)
     idle(seconds * 1000);
     const double wall = (monotonicNs() - start) / 1e9;
     std::printf("value %.4f\n", 100.0 * (cpuSeconds() - cpu) / wall);
+}
+
+// Takes the steps from one window to the next (step(n) leaves window n and
+// returns once the next is painted), each followed by a short rest, then
+// prints the figure asked for: the median step (ms), the peak memory (KiB)
+// or the idle CPU after them.
+inline void stepThrough(const Arguments &args, int steps, const std::function<void(int)> &step)
+{
+    std::vector<double> times;
+    for (int n = 1; n <= steps; ++n) {
+        const long long t = monotonicNs();
+        step(n);
+        times.push_back((monotonicNs() - t) / 1e6);
+        idle(200);
+    }
+    if (args.mode == QLatin1String("step")) {
+        std::ranges::sort(times);
+        std::printf("value %.3f\n", times[times.size() / 2]);
+    } else if (args.mode == QLatin1String("memory")) {
+        std::printf("value %ld\n", peakRssKb());
+    } else {
+        printIdleCpu(args.seconds);
+    }
 }
 
 } // namespace bench
