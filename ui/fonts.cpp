@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 static void initFontResources() { Q_INIT_RESOURCE(fonts); }
@@ -20,9 +21,15 @@ void registerFaces()
     static const bool registered = [] {
         initFontResources();
         const QDir fonts(QStringLiteral(":/fonts"));
-        for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}))
-            if (QFontDatabase::addApplicationFont(fonts.filePath(file)) < 0)
+        for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")})) {
+            // Used where the program holds them, not copied.
+            const QResource face(fonts.filePath(file));
+            const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char *>(face.data()),
+                                                            qsizetype(face.size()));
+            if (face.compressionAlgorithm() != QResource::NoCompression
+                || QFontDatabase::addApplicationFontFromData(data) < 0)
                 qWarning("Cannot use the font %s", qPrintable(file));
+        }
         return true;
     }();
     Q_UNUSED(registered);
