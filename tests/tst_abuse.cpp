@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Long runs and hostile input: a million clock ticks, minutes at their
-// limit, pasted books, and every window closed through its frame.
+// limit, pasted books.
 
 #include "app/runclock.h"
 #include "final/finaltest.h"
@@ -13,7 +13,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QWindow>
 
 #include <limits>
 
@@ -27,8 +26,6 @@ private slots:
     void millionTicks();
     void minutesCrossTheirLimit();
     void pastedBooksAreCut();
-    void closingEveryWindowEndsTheRun_data();
-    void closingEveryWindowEndsTheRun();
 };
 
 // A million master ticks with all ten screens loaded: the held time always
@@ -86,29 +83,6 @@ void AbuseTest::pastedBooksAreCut()
     run.jumpTo(9);
     for (const closing::NamingItem &item : closing::kNamingItems)
         QCOMPARE(pasteInto(run.screen(9)->findChild<QLineEdit *>(qstr(item.field))), 100);
-}
-
-void AbuseTest::closingEveryWindowEndsTheRun_data()
-{
-    QTest::addColumn<int>("n");
-    for (int n = 1; n <= 10; ++n)
-        QTest::addRow("Form%d", n) << n;
-}
-
-// The window frame's close button on any screen ends the run with status 0,
-// every window hidden and every clock stopped.
-void AbuseTest::closingEveryWindowEndsTheRun()
-{
-    QFETCH(int, n);
-    Run run;
-    run.jumpTo(n);
-    run.screen(n)->windowHandle()->close();
-    QVERIFY(run.finished());
-    QCOMPARE(run.exitStatus(), 0);
-    for (int m = 1; m <= n; ++m) {
-        QVERIFY(!run.screen(m)->isVisible());
-        QVERIFY(!run.ticker(m)->isRunning());
-    }
 }
 
 QTEST_MAIN(AbuseTest)

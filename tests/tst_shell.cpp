@@ -126,13 +126,12 @@ void ShellTest::exitEndsTheRun()
 void ShellTest::closingAnyWindowEndsTheRun_data()
 {
     QTest::addColumn<int>("n");
-    QTest::newRow("Form1") << 1;
-    QTest::newRow("Form5") << 5;
-    QTest::newRow("Form9") << 9;
-    QTest::newRow("Form10") << 10;
+    for (int n = 1; n <= 10; ++n)
+        QTest::addRow("Form%d", n) << n;
 }
 
-// The window frame's close button ends the whole program, as "Выход" does.
+// The window frame's close button on any screen ends the whole program, as
+// "Выход" does: status 0, every window hidden, every clock stopped.
 void ShellTest::closingAnyWindowEndsTheRun()
 {
     QFETCH(int, n);
@@ -142,7 +141,10 @@ void ShellTest::closingAnyWindowEndsTheRun()
     run.screen(n)->windowHandle()->close();
     QVERIFY(run.finished());
     QCOMPARE(run.exitStatus(), 0);
-    QVERIFY(!run.screen(n)->isVisible());
+    for (int m = 1; m <= n; ++m) {
+        QVERIFY(!run.screen(m)->isVisible());
+        QVERIFY(!run.ticker(m)->isRunning());
+    }
 }
 
 void ShellTest::clockFrameAndMark_data()
