@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    quiz::app::fitToDisplay(argv);
+    quiz::app::fitToDisplay();
     QApplication::setDesktopFileName(QStringLiteral(QUIZ_APP_ID));
     // Hiding the only visible screen between two steps must not end the
     // program; the run itself says when it is over.

@@ -10,7 +10,6 @@
 #include <QScreen>
 
 #include <cmath>
-#include <unistd.h>
 #include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QStyle>
@@ -86,27 +85,17 @@ qreal fitFactor(const QSize &available)
 {
     // Room for a window frame: its borders and title bar.
     constexpr int kFrameWidth = 8, kFrameHeight = 40;
-    const QSize largest(ui::toPixels(closing::kFinalTestWidth) + kFrameWidth,
-                        ui::toPixels(closing::kFinalTestHeight) + kFrameHeight);
+    const QSize largest(closing::kFinalTestWidth / ui::kTwipsPerPixel + kFrameWidth,
+                        closing::kFinalTestHeight / ui::kTwipsPerPixel + kFrameHeight);
     const qreal factor = std::min({1.0, qreal(available.width()) / largest.width(),
                                    qreal(available.height()) / largest.height()});
     return std::floor(factor * 100) / 100;
 }
 
-void fitToDisplay(char *argv[])
+void fitToDisplay()
 {
-    static const char kFitted[] = "INSTRUMENT_QUIZ_FITTED";
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen || qEnvironmentVariableIsSet(kFitted))
-        return;
-    const qreal factor = fitFactor(screen->availableGeometry().size());
-    if (factor >= 1.0)
-        return;
-    const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale * factor));
-    qputenv(kFitted, "1");
-    execv("/proc/self/exe", argv);
-    qWarning("Cannot start afresh drawn smaller; the quiz goes on at its full size.");
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        ui::setLayoutScale(fitFactor(screen->availableGeometry().size()));
 }
 
 void setUpApplication(QApplication &app)

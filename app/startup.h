@@ -33,10 +33,9 @@ bool hasWindowSystem(const QStringList &arguments);
 // with a title bar, fits the available area; never above 1.
 qreal fitFactor(const QSize &available);
 
-// On a display too small for the quiz, starts the program afresh drawn
-// smaller by fitFactor (the toolkit takes its scale only at start), and does
-// not return; otherwise does nothing.
-void fitToDisplay(char *argv[]);
+// On a display too small for the quiz, has it drawn smaller by fitFactor:
+// every place, size, font and picture of every screen alike.
+void fitToDisplay();
 
 // The toolkit's own light look whatever the desktop's theme, and Qt's own
 // texts (context menus) in Russian, as the rest of the quiz.

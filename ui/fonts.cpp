@@ -67,7 +67,8 @@ QFont font(const FontDef &def)
             f.setLetterSpacing(QFont::PercentageSpacing, 95);
     }
     if (def.px > 0)
-        f.setPixelSize(def.px);
+        // Drawn smaller, a size is rounded down, so that texts keep inside their boxes.
+        f.setPixelSize(std::max(1, int(def.px * layoutScale())));
     f.setBold(def.bold);
     f.setItalic(def.italic);
     return f;

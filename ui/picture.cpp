@@ -29,31 +29,39 @@ QSize Picture::naturalSize() const
 {
     const auto s = assets::sizeOf(m_art);
     const int extra = m_draw == Draw::Bordered ? 2 * kBorder : 0;
-    return {s.width + extra, s.height + extra};
+    return {scaled(s.width) + extra, scaled(s.height) + extra};
+}
+
+QRect Picture::pictureRect() const
+{
+    return m_draw == Draw::Bordered ? rect().adjusted(kBorder, kBorder, -kBorder, -kBorder) : rect();
 }
 
 void Picture::refreshPixmap()
 {
     m_pixmapRatio = devicePixelRatioF();
     qreal needed = m_pixmapRatio;
-    if (m_draw == Draw::Stretched) {
+    // Drawn at other than its own size: stretched, or the whole quiz drawn smaller.
+    const bool resized = m_draw == Draw::Stretched || layoutScale() != 1.0;
+    const QRect shownRect = pictureRect();
+    if (resized) {
         // Use the finer rendering whenever the picture is drawn larger than 1x.
         const auto s = assets::sizeOf(m_art);
-        needed *= std::max(qreal(width()) / s.width, qreal(height()) / s.height);
+        needed *= std::max(qreal(shownRect.width()) / s.width, qreal(shownRect.height()) / s.height);
     }
     // The embedded renderings serve ratios 1 and 2; any other is drawn from
     // the art at that ratio, so that it is as sharp as the text beside it.
     const bool embedded = qFuzzyCompare(m_pixmapRatio, 1.0) || qFuzzyCompare(m_pixmapRatio, 2.0);
     m_pixmap = embedded ? assets::pixmap(m_art, needed) : assets::rendered(m_art, needed);
-    if (m_draw == Draw::Stretched) {
+    if (resized) {
         // Kept at the size it is shown, drawn as a paint would draw it: a
-        // stretched picture then costs its shown pixels, not its source's.
-        QPixmap shown(size() * m_pixmapRatio);
+        // resized picture then costs its shown pixels, not its source's.
+        QPixmap shown(shownRect.size() * m_pixmapRatio);
         shown.setDevicePixelRatio(m_pixmapRatio);
         shown.fill(Qt::transparent);
         QPainter p(&shown);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(rect(), m_pixmap);
+        p.drawPixmap(QRect(QPoint(0, 0), shownRect.size()), m_pixmap);
         p.end();
         m_pixmap = shown;
     }

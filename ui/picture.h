@@ -45,6 +45,8 @@ protected:
 private:
     // Takes the rendering that suits the current device pixel ratio.
     void refreshPixmap();
+    // Where the picture itself is drawn: inside the border, if it has one.
+    QRect pictureRect() const;
 
     const assets::Picture &m_art;
     Draw m_draw;

@@ -24,12 +24,30 @@ struct Place {
     int left = 0, top = 0;
 };
 
-constexpr int toPixels(int twips) { return twips / kTwipsPerPixel; }
+// The factor the whole quiz is drawn smaller by on a display too small for
+// it, set once at start-up before the first screen (1: as designed).
+double layoutScale();
+void setLayoutScale(double factor);
+
+// A length in logical pixels. At the designed size a twip count is cut to
+// whole pixels; drawn smaller, it is rounded.
+inline int toPixels(int twips)
+{
+    const double scale = layoutScale();
+    return scale == 1.0 ? twips / kTwipsPerPixel : int(twips * scale / kTwipsPerPixel + 0.5);
+}
+// Pixels of the designed size (tests click at twips points through it).
 constexpr int toTwips(int pixels) { return pixels * kTwipsPerPixel; }
+// A picture's pixel length at the current layout scale.
+inline int scaled(int pixels) { return layoutScale() == 1.0 ? pixels : int(pixels * layoutScale() + 0.5); }
 
 inline QRect toPixels(const Rect &r)
 {
-    return {toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height)};
+    // Edges, not sizes, are converted, so that elements that meet still meet.
+    const int left = toPixels(r.left), top = toPixels(r.top);
+    if (layoutScale() == 1.0)
+        return {left, top, toPixels(r.width), toPixels(r.height)};
+    return {left, top, toPixels(r.left + r.width) - left, toPixels(r.top + r.height) - top};
 }
 inline QPoint toPixels(int left, int top) { return {toPixels(left), toPixels(top)}; }
 
