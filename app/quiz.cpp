@@ -3,25 +3,43 @@
 
 #include "app/quiz.h"
 
+#include "assets/pictures.h"
 #include "final/finaltest.h"
 #include "final/results.h"
 #include "tasks/taskscreen.h"
 
 namespace quiz::app {
 
-std::vector<ScreenChain::ScreenMaker> quizScreens(ui::Input input)
+const QuizDef &builtInQuiz()
+{
+    static const QuizDef quiz{.tasks = tasks::taskTables(),
+                              .finalTest = closing::kFinalTest,
+                              .results = closing::kResults,
+                              .pictures = &assets::builtInPictures()};
+    return quiz;
+}
+
+std::vector<ScreenChain::ScreenMaker> quizScreens(ui::Input input, const QuizDef &quiz)
 {
     std::vector<ScreenChain::ScreenMaker> screens;
-    for (const tasks::TaskTable &table : tasks::taskTables())
-        screens.emplace_back([&table, input] { return std::make_unique<tasks::TaskScreen>(table, input); });
-    screens.emplace_back([input] { return std::make_unique<closing::FinalTestScreen>(input); });
-    screens.emplace_back([input] { return std::make_unique<closing::ResultsScreen>(input); });
+    const assets::Catalogue &pictures = *quiz.pictures;
+    for (const tasks::TaskTable &table : quiz.tasks)
+        screens.emplace_back([&table, input, &pictures] {
+            return std::make_unique<tasks::TaskScreen>(table, input, pictures);
+        });
+    if (!quiz.finalTest.items.empty())
+        screens.emplace_back([&test = quiz.finalTest, input, &pictures] {
+            return std::make_unique<closing::FinalTestScreen>(test, input, pictures);
+        });
+    screens.emplace_back([&results = quiz.results, input, &pictures] {
+        return std::make_unique<closing::ResultsScreen>(results, input, pictures);
+    });
     return screens;
 }
 
-std::unique_ptr<ScreenChain> makeQuiz(RunState start, TickerFactory tickers, ui::Input input)
+std::unique_ptr<ScreenChain> makeQuiz(RunState start, TickerFactory tickers, ui::Input input, const QuizDef &quiz)
 {
-    return std::make_unique<ScreenChain>(quizScreens(input), std::move(tickers), start);
+    return std::make_unique<ScreenChain>(quizScreens(input, quiz), std::move(tickers), start);
 }
 
 } // namespace quiz::app

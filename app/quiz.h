@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The whole quiz: the chain of the eight task screens, the final test and
-// the results screen.
+// The whole quiz: the chain of its task screens, the final test and the
+// results screen.
 
+#include "app/quizdef.h"
 #include "app/screenchain.h"
 #include "ui/screen.h"
 
@@ -12,10 +13,11 @@
 
 namespace quiz::app {
 
-// The screens in the order a pupil meets them.
-std::vector<ScreenChain::ScreenMaker> quizScreens(ui::Input input = ui::Input::Mouse);
+// The screens in the order a pupil meets them. The quiz outlives them.
+std::vector<ScreenChain::ScreenMaker> quizScreens(ui::Input input = ui::Input::Mouse,
+                                                  const QuizDef &quiz = builtInQuiz());
 
 std::unique_ptr<ScreenChain> makeQuiz(RunState start = {}, TickerFactory tickers = timerTickers(),
-                                      ui::Input input = ui::Input::Mouse);
+                                      ui::Input input = ui::Input::Mouse, const QuizDef &quiz = builtInQuiz());
 
 } // namespace quiz::app

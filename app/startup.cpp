@@ -31,6 +31,15 @@ CommandLine readCommandLine(const QStringList &arguments)
     const QCommandLineOption keyboard(QStringLiteral("keyboard"),
                                       QStringLiteral("Every step can be taken with the keyboard alone."));
     parser.addOption(keyboard);
+    const QCommandLineOption pack(QStringLiteral("pack"), QStringLiteral("Runs the teacher's quiz in the folder DIR."),
+                                  QStringLiteral("DIR"));
+    const QCommandLineOption checkPack(QStringLiteral("check-pack"),
+                                       QStringLiteral("Checks the quiz in the folder DIR and lists its problems."),
+                                       QStringLiteral("DIR"));
+    const QCommandLineOption exportPack(QStringLiteral("export-pack"),
+                                        QStringLiteral("Writes the built-in quiz as a pack into the new folder DIR."),
+                                        QStringLiteral("DIR"));
+    parser.addOptions({pack, checkPack, exportPack});
     // Qt's own options; QApplication takes them from the arguments itself.
     for (const char *name : {"platform", "display", "style", "stylesheet", "qwindowgeometry", "qwindowtitle",
                              "qwindowicon", "platformtheme", "plugin", "session"}) {
@@ -59,8 +68,23 @@ CommandLine readCommandLine(const QStringList &arguments)
         result = {.exitNow = true,
                   .message = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion()
                       + u'\n'};
-    } else if (parser.isSet(keyboard)) {
-        result.input = ui::Input::Keyboard;
+    } else if (int(parser.isSet(pack)) + int(parser.isSet(checkPack)) + int(parser.isSet(exportPack)) > 1
+               || parser.values(pack).size() > 1 || parser.values(checkPack).size() > 1
+               || parser.values(exportPack).size() > 1) {
+        result = {.exitNow = true, .status = 2,
+                  .message = QStringLiteral("--pack, --check-pack and --export-pack name one folder, once")};
+    } else {
+        if (parser.isSet(keyboard))
+            result.input = ui::Input::Keyboard;
+        if (parser.isSet(pack)) {
+            result.pack = parser.value(pack);
+        } else if (parser.isSet(checkPack)) {
+            result.task = CommandLine::Task::CheckPack;
+            result.pack = parser.value(checkPack);
+        } else if (parser.isSet(exportPack)) {
+            result.task = CommandLine::Task::ExportPack;
+            result.pack = parser.value(exportPack);
+        }
     }
     if (result.exitNow && result.status != 0)
         result.message = QStringLiteral("%1: %2\nTry --help.\n").arg(QCoreApplication::applicationName(), result.message);

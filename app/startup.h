@@ -15,6 +15,13 @@ class QApplication;
 namespace quiz::app {
 
 struct CommandLine {
+    enum class Task {
+        Run,        // the quiz: the built-in one, or the pack named
+        CheckPack,  // --check-pack: list a pack's problems
+        ExportPack, // --export-pack: write the built-in quiz as a pack
+    };
+    Task task = Task::Run;
+    QString pack; // the pack's folder; empty: the built-in quiz
     ui::Input input = ui::Input::Mouse;
     bool exitNow = false; // --help, --version or a mistake: print and stop
     int status = 0;

@@ -9,6 +9,7 @@
 #include "assets/render.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QHash>
 
@@ -44,9 +45,8 @@ QPixmap pixmap(std::string_view name, qreal devicePixelRatio)
     return p ? pixmap(*p, devicePixelRatio) : QPixmap();
 }
 
-QPixmap rendered(const Picture &picture, qreal devicePixelRatio)
+void loadArtFonts()
 {
-    // The art's lettering is in DejaVu Sans, which travels with the art.
     static const bool ready = [] {
         initArtResources();
         const QDir fonts(QStringLiteral(":/art"));
@@ -55,20 +55,43 @@ QPixmap rendered(const Picture &picture, qreal devicePixelRatio)
         return true;
     }();
     Q_UNUSED(ready);
-    static QHash<QString, QImage> drawn; // by name and ratio
+}
 
+QByteArray artSource(std::string_view art)
+{
+    initArtResources();
+    QFile file(QStringLiteral(":/art/%1.svg").arg(qstr(art)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QPixmap rendered(const Picture &picture, qreal devicePixelRatio)
+{
+    loadArtFonts();
+    static ArtDrawer drawer;
     const Picture &source = picture.isFragment() ? *find(picture.photo) : picture;
-    const QString key = qstr(source.name) + QStringLiteral("@") + QString::number(devicePixelRatio);
-    auto it = drawn.constFind(key);
-    if (it == drawn.constEnd()) {
-        const QImage art = renderArt(QStringLiteral(":/art/%1.svg").arg(qstr(source.art)),
-                                     int(std::lround(source.width * devicePixelRatio)),
-                                     int(std::lround(source.height * devicePixelRatio)));
-        it = drawn.insert(key, finishAlpha(art, source.alpha));
+    return drawer.draw(picture, source, QStringLiteral(":/art/%1.svg").arg(qstr(source.art)), devicePixelRatio);
+}
+
+namespace {
+
+class BuiltInPictures final : public Catalogue {
+public:
+    const Picture *find(std::string_view name) const override { return assets::find(name); }
+    QPixmap pixmap(const Picture &picture, qreal needed, qreal windowRatio) const override
+    {
+        // The embedded renderings serve ratios 1 and 2; any other is drawn
+        // from the art at that ratio, so that it is as sharp as the text beside it.
+        const bool embedded = qFuzzyCompare(windowRatio, 1.0) || qFuzzyCompare(windowRatio, 2.0);
+        return embedded ? assets::pixmap(picture, needed) : rendered(picture, madeScale(needed, windowRatio));
     }
-    QImage img = picture.isFragment() ? it->copy(scaledRegion(picture.region, devicePixelRatio)) : *it;
-    img.setDevicePixelRatio(devicePixelRatio);
-    return QPixmap::fromImage(img);
+};
+
+} // namespace
+
+const Catalogue &builtInPictures()
+{
+    static const BuiltInPictures pictures;
+    return pictures;
 }
 
 QIcon windowIcon()

@@ -3,6 +3,7 @@
 
 #include "final/finaltest.h"
 
+#include "assets/pictures.h"
 #include "tasks/naming.h"
 #include "ui/picture.h"
 
@@ -13,39 +14,41 @@ namespace quiz::closing {
 
 using namespace quiz::ui;
 
-FinalTestScreen::FinalTestScreen(Input input)
-    : Screen({.caption = "Итоговое задание",
+FinalTestScreen::FinalTestScreen(const FinalTestDef &test, Input input, const assets::Catalogue &pictures)
+    : Screen({.caption = test.caption,
               .width = kFinalTestWidth,
               .height = kFinalTestHeight,
               .clock = ClockSize::Small,
               .clockLeft = 11040,
               .clockTop = 240,
               .mark = makersMark("Label6", 120, 9600)},
-             input)
+             input),
+      m_test(test), m_items(test.items.size())
 {
     // Back to front: the heading under its note, the photographs under their hints.
     makeLabel(this, {.name = "Label1", .rect = {360, 120, 10695, 615},
-                     .text = "Подпиши правильно названия физических приборов",
+                     .text = test.heading,
                      .font = kFinalHeadingFont, .colour = kDarkRed, .align = Align::Centre});
     makeLabel(this, {.name = "Label2", .rect = {2880, 600, 4935, 255},
-                     .text = "(названия набирать строчными буквами)",
+                     .text = test.note,
                      .font = kFinalNoteFont, .colour = kInstructionBlue});
     // Items are numbered in reading order, and so are their spoken names.
-    for (std::size_t i = 0; i < kNamingItems.size(); ++i) {
-        const NamingItem &item = kNamingItems[i];
+    for (std::size_t i = 0; i < test.items.size(); ++i) {
+        const NamingItem &item = test.items[i];
         makePicture(this, {.name = item.photo, .picture = item.picture, .rect = item.photoRect,
-                           .draw = Draw::Stretched, .spoken = numbered("Фотография прибора ", int(i) + 1)});
+                           .draw = Draw::Stretched, .spoken = numbered("Фотография прибора ", int(i) + 1)},
+                    pictures);
     }
-    for (std::size_t i = 0; i < kNamingItems.size(); ++i) {
-        const NamingItem &item = kNamingItems[i];
+    for (std::size_t i = 0; i < test.items.size(); ++i) {
+        const NamingItem &item = test.items[i];
         const Rect hint{item.fieldRect.left, item.fieldRect.top - 360, item.fieldRect.width, 375};
         m_items[i].hint = makeLabel(this, {.name = item.hint, .rect = hint, .font = kHintFont,
                                            .colour = kDarkRed, .background = kHintFace,
                                            .align = Align::Centre, .visible = false});
     }
     std::vector<QWidget *> keyboardStops;
-    for (std::size_t i = 0; i < kNamingItems.size(); ++i) {
-        const NamingItem &item = kNamingItems[i];
+    for (std::size_t i = 0; i < test.items.size(); ++i) {
+        const NamingItem &item = test.items[i];
         const int n = int(i) + 1;
         const std::string red = numbered("ImageR", n), green = numbered("ImageG", n);
         const std::string redSpoken = numbered("Проверить название ", n);
@@ -62,8 +65,8 @@ FinalTestScreen::FinalTestScreen(Input input)
     keyboardStops.push_back(m_arrow);
 
     std::vector<TabStop> tabStops;
-    for (std::size_t i = 0; i < kNamingItems.size(); ++i) {
-        const NamingItem &item = kNamingItems[i];
+    for (std::size_t i = 0; i < test.items.size(); ++i) {
+        const NamingItem &item = test.items[i];
         QLineEdit *field = makeTextField(this, {.name = item.field, .rect = item.fieldRect,
                                                 .font = kFieldFont, .background = kFieldFace,
                                                 .spoken = numbered("Название прибора ", int(i) + 1)});
@@ -82,7 +85,7 @@ FinalTestScreen::FinalTestScreen(Input input)
 
 void FinalTestScreen::check(std::size_t i)
 {
-    const NamingItem &item = kNamingItems[i];
+    const NamingItem &item = m_test.items[i];
     ItemHandles &handles = m_items[i];
     if (tasks::isAnswer(handles.field->text(), item.answer)) {
         ++m_namesDone;
@@ -94,7 +97,7 @@ void FinalTestScreen::check(std::size_t i)
         // The hint is what a screen reader adds when it names the field.
         handles.field->setAccessibleDescription(handles.hint->text());
     }
-    if (m_namesDone == kNamingItems.size())
+    if (m_namesDone == int(m_items.size()))
         m_arrow->show();
     settleFocus();
 }

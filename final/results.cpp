@@ -3,6 +3,7 @@
 
 #include "final/results.h"
 
+#include "assets/pictures.h"
 #include "ui/elements.h"
 #include "ui/picture.h"
 
@@ -14,7 +15,7 @@ namespace quiz::closing {
 
 using namespace quiz::ui;
 
-ResultsScreen::ResultsScreen(Input input)
+ResultsScreen::ResultsScreen(const ResultsDef &results, Input input, const assets::Catalogue &pictures)
     : Screen({.caption = {},
               .spoken = "Результаты теста",
               .width = kTaskScreenWidth, // as large as a task screen
@@ -26,20 +27,22 @@ ResultsScreen::ResultsScreen(Input input)
              input)
 {
     makeLabel(this, {.name = "Label1", .rect = {2040, 360, 8055, 1695},
-                     .text = "Тест-викторина успешно завершён!", .font = kResultsTitleFont,
+                     .text = results.title, .font = kResultsTitleFont,
                      .colour = kResultsRed, .align = Align::Centre, .wrap = true});
     QLabel *farewell = makeLabel(this, {.name = "Label2", .rect = {2760, 3960, 6015, 1095},
-                                        .text = "Удачи в дальнейшем изучении физики!!!",
+                                        .text = results.farewell,
                                         .font = kFarewellFont, .align = Align::Centre, .wrap = true});
     // Qt does not report the title-bar colour; the highlight colour is what
     // desktop themes use for an active window's title, and follows the scheme.
     QPalette pal = farewell->palette();
     pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Active, QPalette::Highlight));
     farewell->setPalette(pal);
-    makePicture(this, {.name = "Image1", .picture = "Form10.Image1", .rect = {4440, 5880, 2655, 735},
-                       .draw = Draw::Stretched, .spoken = "Прощальная картинка"});
+    if (!results.picture.empty())
+        makePicture(this, {.name = "Image1", .picture = results.picture, .rect = {4440, 5880, 2655, 735},
+                           .draw = Draw::Stretched, .spoken = "Прощальная картинка"},
+                    pictures);
     QPushButton *exit = makeButton(this, {.name = "Command2", .rect = {4920, 7440, 1695, 495},
-                                          .caption = "Выход", .font = kExitFont,
+                                          .caption = results.exit, .font = kExitFont,
                                           .background = kExitFace});
     connect(exit, &QPushButton::clicked, this, &ResultsScreen::exitRequested);
     finishBuilding({{0, exit}});

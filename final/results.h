@@ -5,14 +5,20 @@
 // The results screen: the title, the time the run took, a farewell and the
 // "Выход" button that ends the program.
 
+#include "final/closingtables.h"
 #include "ui/screen.h"
+
+namespace quiz::assets {
+class Catalogue;
+}
 
 namespace quiz::closing {
 
 class ResultsScreen : public ui::Screen {
     Q_OBJECT
 public:
-    explicit ResultsScreen(ui::Input input = ui::Input::Mouse);
+    // The catalogue outlives the screen.
+    ResultsScreen(const ResultsDef &results, ui::Input input, const assets::Catalogue &pictures);
 };
 
 } // namespace quiz::closing

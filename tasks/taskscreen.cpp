@@ -3,6 +3,7 @@
 
 #include "tasks/taskscreen.h"
 
+#include "assets/pictures.h"
 #include "tasks/naming.h"
 #include "ui/picture.h"
 
@@ -35,26 +36,28 @@ std::string taskPicture(const TaskTable &t, int k)
 
 } // namespace
 
-TaskScreen::TaskScreen(const TaskTable &t, Input input)
+TaskScreen::TaskScreen(const TaskTable &t, Input input, const assets::Catalogue &pictures)
     : Screen(screenDef(t), input), m_table(t), m_assembly(int(t.fragments.size())),
       m_fragments(t.fragments.size())
 {
     // Labels and pictures, back to front.
     makeLabel(this, {.name = "Label1",
                      .rect = {t.taskLineLeft, 360, 10815, 375},
-                     .text = "Собери правильно фрагменты и получишь изображение измерительного прибора.",
+                     .text = t.taskLine,
                      .font = kTaskLineFont,
                      .colour = kDarkRed,
                      .align = Align::Centre});
     makePicture(this, {.name = "Image1", .picture = taskPicture(t, 1),
                        .rect = {t.photoLeft, t.photoTop}, .draw = Draw::Bordered,
-                       .spoken = "Фотография прибора"});
+                       .spoken = "Фотография прибора"},
+                pictures);
     std::vector<QWidget *> keyboardStops;
     for (const Fragment &f : t.fragments) {
         Picture *loose = makePicture(this, {.name = numbered("Image", f.number),
                                             .picture = taskPicture(t, f.number),
                                             .rect = {f.loose.left, f.loose.top},
-                                            .spoken = numbered("Кусочек фотографии ", f.number)});
+                                            .spoken = numbered("Кусочек фотографии ", f.number)},
+                                    pictures);
         connect(loose, &Picture::clicked, this, [this, k = f.number] { placeFragment(k); });
         fragment(f.number).loose = loose;
         keyboardStops.push_back(loose);
@@ -73,7 +76,7 @@ TaskScreen::TaskScreen(const TaskTable &t, Input input)
     for (const LabelDef &l : t.extraLabels)
         makeLabel(this, l);
     for (const PictureDef &p : t.extraPictures)
-        makePicture(this, p);
+        makePicture(this, p, pictures);
     connect(m_checkLight.red(), &Picture::clicked, this, &TaskScreen::checkName);
     connect(m_arrow, &Picture::clicked, this, &TaskScreen::nextRequested);
 

@@ -14,12 +14,17 @@
 class QComboBox;
 class QPushButton;
 
+namespace quiz::assets {
+class Catalogue;
+}
+
 namespace quiz::tasks {
 
 class TaskScreen : public ui::Screen {
     Q_OBJECT
 public:
-    TaskScreen(const TaskTable &table, ui::Input input = ui::Input::Mouse);
+    // The table and the catalogue outlive the screen.
+    TaskScreen(const TaskTable &table, ui::Input input, const assets::Catalogue &pictures);
 
     const TaskTable &table() const { return m_table; }
     const Assembly &assembly() const { return m_assembly; }

@@ -22,8 +22,12 @@ struct Fragment {
     ui::FontDef font = ui::kFragmentFont;
 };
 
+// The line across the top of every task screen.
+inline constexpr std::string_view kTaskLine =
+    "Собери правильно фрагменты и получишь изображение измерительного прибора.";
+
 struct TaskTable {
-    int number;               // 1..8; the pictures are FormN.Image1 and on
+    int number;               // from 1; the pictures are FormN.Image1 and on
     std::string_view caption;
     int taskLineLeft;         // Label1 at (left, 360, 10815, 375)
     int clockLeft;            // Frame1 at (left, 720)
@@ -39,6 +43,7 @@ struct TaskTable {
     // Further labels and pictures, in front of the rest (Form1's instructions).
     std::span<const ui::LabelDef> extraLabels{};
     std::span<const ui::PictureDef> extraPictures{};
+    std::string_view taskLine = kTaskLine;
 };
 
 // The eight tasks, Form1 to Form8.

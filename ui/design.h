@@ -8,6 +8,11 @@
 
 namespace quiz::ui {
 
+// The client area of the task screens and of the results screen, in twips.
+inline constexpr int kTaskScreenWidth = 11310;
+inline constexpr int kTaskScreenHeight = 8520;
+
+
 // Colours.
 inline constexpr Colour kDarkRed = rgb(0xC00000);       // task line, final heading, hints
 inline constexpr Colour kNamesBlue = rgb(0x0000FF);     // the names list's text

@@ -3,6 +3,7 @@
 
 #include "ui/elements.h"
 
+#include "assets/pictures.h"
 #include "assets/picturetable.h"
 #include "assets/text.h"
 #include "ui/fonts.h"
@@ -84,11 +85,11 @@ QLabel *makeLabel(QWidget *parent, const LabelDef &def)
     return label;
 }
 
-Picture *makePicture(QWidget *parent, const PictureDef &def)
+Picture *makePicture(QWidget *parent, const PictureDef &def, const assets::Catalogue &pictures)
 {
-    const assets::Picture *art = assets::find(def.picture);
-    Q_ASSERT_X(art, "makePicture", "the picture is missing from the picture table");
-    auto *picture = new Picture(parent, *art, def.draw);
+    const assets::Picture *art = pictures.find(def.picture);
+    Q_ASSERT_X(art, "makePicture", "the picture is missing from its catalogue");
+    auto *picture = new Picture(parent, pictures, *art, def.draw);
     picture->setObjectName(qstr(def.name));
     const QPoint at = toPixels(def.rect.left, def.rect.top);
     picture->setGeometry(def.draw == Draw::Stretched ? toPixels(def.rect)
@@ -97,6 +98,11 @@ Picture *makePicture(QWidget *parent, const PictureDef &def)
         picture->hide();
     picture->setAccessibleName(qstr(def.spoken));
     return picture;
+}
+
+Picture *makePicture(QWidget *parent, const PictureDef &def)
+{
+    return makePicture(parent, def, assets::builtInPictures());
 }
 
 LightPair::LightPair(QWidget *parent, const LightPairDef &def)

@@ -16,6 +16,10 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace quiz::assets {
+class Catalogue;
+}
+
 namespace quiz::ui {
 
 class Picture;
@@ -24,6 +28,9 @@ class Picture;
 std::string numbered(std::string_view stem, int n);
 
 QLabel *makeLabel(QWidget *parent, const LabelDef &def);
+// The picture comes from the given catalogue: the quiz's own for what a quiz
+// shows, the built-in one for the program's lights and arrow.
+Picture *makePicture(QWidget *parent, const PictureDef &def, const assets::Catalogue &pictures);
 Picture *makePicture(QWidget *parent, const PictureDef &def);
 // A push button that Enter and Return press too, as Space does.
 QPushButton *makeButton(QWidget *parent, const ButtonDef &def);

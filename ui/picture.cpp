@@ -19,8 +19,8 @@ constexpr int kBorder = 2;
 constexpr int kFocusFrame = 2;
 }
 
-Picture::Picture(QWidget *parent, const assets::Picture &art, Draw draw)
-    : QWidget(parent), m_art(art), m_draw(draw)
+Picture::Picture(QWidget *parent, const assets::Catalogue &pictures, const assets::Picture &art, Draw draw)
+    : QWidget(parent), m_pictures(pictures), m_art(art), m_draw(draw)
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -49,10 +49,7 @@ void Picture::refreshPixmap()
         const auto s = assets::sizeOf(m_art);
         needed *= std::max(qreal(shownRect.width()) / s.width, qreal(shownRect.height()) / s.height);
     }
-    // The embedded renderings serve ratios 1 and 2; any other is drawn from
-    // the art at that ratio, so that it is as sharp as the text beside it.
-    const bool embedded = qFuzzyCompare(m_pixmapRatio, 1.0) || qFuzzyCompare(m_pixmapRatio, 2.0);
-    m_pixmap = embedded ? assets::pixmap(m_art, needed) : assets::rendered(m_art, needed);
+    m_pixmap = m_pictures.pixmap(m_art, needed, m_pixmapRatio);
     if (resized) {
         // Kept at the size it is shown, drawn as a paint would draw it: a
         // resized picture then costs its shown pixels, not its source's.

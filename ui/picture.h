@@ -12,6 +12,7 @@
 #include <QWidget>
 
 namespace quiz::assets {
+class Catalogue;
 struct Picture;
 }
 
@@ -20,7 +21,8 @@ namespace quiz::ui {
 class Picture : public QWidget {
     Q_OBJECT
 public:
-    Picture(QWidget *parent, const assets::Picture &art, Draw draw);
+    // The picture is a row of the catalogue, which outlives the element.
+    Picture(QWidget *parent, const assets::Catalogue &pictures, const assets::Picture &art, Draw draw);
 
     // Element size for Natural and Bordered drawing, in logical pixels.
     QSize naturalSize() const;
@@ -48,6 +50,7 @@ private:
     // Where the picture itself is drawn: inside the border, if it has one.
     QRect pictureRect() const;
 
+    const assets::Catalogue &m_pictures;
     const assets::Picture &m_art;
     Draw m_draw;
     QPixmap m_pixmap;

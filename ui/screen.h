@@ -17,10 +17,6 @@
 
 namespace quiz::ui {
 
-// The client area of the task screens and of the results screen, in twips.
-inline constexpr int kTaskScreenWidth = 11310;
-inline constexpr int kTaskScreenHeight = 8520;
-
 // How the pupil works the quiz: with the mouse, as designed, or with the
 // keyboard alone, when a teacher starts it so.
 enum class Input { Mouse, Keyboard };

@@ -3,6 +3,8 @@
 
 #include "quiztest.h"
 
+#include "assets/pictures.h"
+#include "pack/pack.h"
 #include "tasks/taskscreen.h"
 
 #include <QApplication>
@@ -25,8 +27,25 @@ void ManualTicker::tick()
         emit ticked();
 }
 
-Run::Run(app::RunState start, ui::Input input)
-    : m_chain(app::makeQuiz(start, [](QObject *owner) { return new ManualTicker(owner); }, input))
+const app::QuizDef &testQuiz()
+{
+    static const std::unique_ptr<pack::Pack> pack = []() -> std::unique_ptr<pack::Pack> {
+        const QString dir = qEnvironmentVariable("QUIZ_PACK");
+        if (dir.isEmpty())
+            return nullptr;
+        assets::loadArtFonts();
+        pack::Loaded loaded = pack::load(dir);
+        for (const pack::Problem &p : loaded.problems)
+            qWarning("%s", qPrintable(pack::describe(p)));
+        if (!loaded.pack)
+            qFatal("QUIZ_PACK names a pack that cannot be run: %s", qPrintable(dir));
+        return std::move(loaded.pack);
+    }();
+    return pack ? pack->quiz() : app::builtInQuiz();
+}
+
+Run::Run(app::RunState start, ui::Input input, const app::QuizDef &quiz)
+    : m_chain(app::makeQuiz(start, [](QObject *owner) { return new ManualTicker(owner); }, input, quiz))
 {
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(m_chain.get(), &app::ScreenChain::finished, m_chain.get(),

@@ -43,10 +43,14 @@ private:
     std::chrono::milliseconds m_interval{0};
 };
 
+// The quiz the tests run: the built-in one, or the pack in the folder named
+// by QUIZ_PACK if set, so that any test can run again on an exported pack.
+const app::QuizDef &testQuiz();
+
 // One quiz run, its clocks driven by the test: time only passes when a test ticks.
 class Run {
 public:
-    explicit Run(app::RunState start = {}, ui::Input input = ui::Input::Mouse);
+    explicit Run(app::RunState start = {}, ui::Input input = ui::Input::Mouse, const app::QuizDef &quiz = testQuiz());
     ~Run();
 
     app::ScreenChain &chain() { return *m_chain; }

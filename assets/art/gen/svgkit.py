@@ -3,7 +3,9 @@
 """Shared helpers for the picture generators in this folder.
 
 Every generator draws one picture (light.py draws two) and writes it into the
-folder above this one, assets/art/, which is what the build reads.  Import it
+folder above this one, assets/art/, which is what the build reads; ammeter.py
+and voltmeter.py draw pictures for an example quiz pack and write them into
+examples/electric-meters/ instead (save()'s folder).  Import it
 from a generator with ``from svgkit import ...``: a script's own folder is on
 the module search path, so this works whatever the current directory is.
 
@@ -109,9 +111,13 @@ def svg_open(width, height):
             f'viewBox="0 0 {width} {height}">')
 
 
-def save(name, text, announce=False):
-    """Write text to assets/art/<name>; with announce, say so on stdout."""
-    path = os.path.join(ART_DIR, name)
+def save(name, text, announce=False, folder=None):
+    """Write text to <folder>/<name>, assets/art/<name> unless told otherwise
+    (the folder is made when missing); with announce, say so on stdout."""
+    if folder is None:
+        folder = ART_DIR
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, name)
     with open(path, 'w', encoding='utf-8') as fh:
         fh.write(text)
     if announce:
@@ -137,6 +143,7 @@ class Drawing:
         """A rectangle covering the whole picture."""
         self.add(f'<rect x="0" y="0" width="{self.width}" height="{self.height}" fill="{paint}"/>')
 
-    def save(self, name, announce=False):
-        """Close the picture and write it to assets/art/<name>."""
-        return save(name, '\n'.join(self.lines + ['</svg>']) + '\n', announce)
+    def save(self, name, announce=False, folder=None):
+        """Close the picture and write it to <folder>/<name>, assets/art/<name>
+        unless told otherwise."""
+        return save(name, '\n'.join(self.lines + ['</svg>']) + '\n', announce, folder)

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/packs.h"
+
+#include "assets/pictures.h"
+#include "pack/export.h"
+
+namespace quiz::app {
+
+namespace {
+
+void print(std::FILE *out, const QString &line) { std::fprintf(out, "%s\n", line.toUtf8().constData()); }
+
+pack::Loaded loadPack(const QString &dir)
+{
+    // The art of a pack may letter in the face the built-in art uses.
+    assets::loadArtFonts();
+    return pack::load(dir);
+}
+
+} // namespace
+
+int checkPack(const QString &dir, std::FILE *out)
+{
+    const pack::Loaded loaded = loadPack(dir);
+    for (const pack::Problem &p : loaded.problems)
+        print(out, pack::describe(p));
+    if (loaded.pack) {
+        const app::QuizDef &quiz = loaded.pack->quiz();
+        print(out, QStringLiteral("%1: the pack can be run: %2 tasks, %3 items in the final test")
+                       .arg(dir).arg(quiz.tasks.size()).arg(quiz.finalTest.items.size()));
+        return 0;
+    }
+    print(out, QStringLiteral("%1: the pack cannot be run until the errors above are mended").arg(dir));
+    return 1;
+}
+
+int exportPack(const QString &dir, std::FILE *err)
+{
+    QString why;
+    if (pack::exportBuiltIn(dir, &why))
+        return 0;
+    print(err, QStringLiteral("instrument-quiz: %1").arg(why));
+    return 1;
+}
+
+std::unique_ptr<pack::Pack> openPack(const QString &dir, std::FILE *err)
+{
+    pack::Loaded loaded = loadPack(dir);
+    for (const pack::Problem &p : loaded.problems)
+        print(err, pack::describe(p));
+    if (!loaded.pack)
+        print(err, QStringLiteral("instrument-quiz: the pack in %1 cannot be run; instrument-quiz --check-pack "
+                                  "%1 lists what to mend").arg(dir));
+    return std::move(loaded.pack);
+}
+
+} // namespace quiz::app

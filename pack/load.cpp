@@ -1,0 +1,830 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pack/pack.h"
+
+#include "assets/pictures.h"
+#include "assets/render.h"
+#include "assets/text.h"
+#include "ui/design.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+
+#include <cmath>
+#include <deque>
+#include <optional>
+#include <set>
+
+namespace quiz::pack {
+
+using ui::Rect;
+
+namespace {
+
+constexpr int kMaxTwips = 100000;
+constexpr int kMaxTabIndex = 99;
+const QString kQuizFile = QStringLiteral("quiz.json");
+
+// The pictures of a pack, drawn from its files. Every picture was drawn at
+// 1x while the pack was checked; that drawing is kept for the screens.
+class PackPictures final : public assets::Catalogue {
+public:
+    struct Row {
+        assets::Picture picture;
+        QString file; // the art's full path; empty for a fragment
+    };
+
+    const assets::Picture *find(std::string_view name) const override
+    {
+        const Row *row = findRow(name);
+        return row ? &row->picture : nullptr;
+    }
+
+    QPixmap pixmap(const assets::Picture &picture, qreal needed, qreal windowRatio) const override
+    {
+        const Row &photo = *findRow(picture.isFragment() ? picture.photo.view() : picture.name.view());
+        return drawer.draw(picture, photo.picture, photo.file, madeScale(needed, windowRatio));
+    }
+
+    const assets::Picture &add(const assets::Picture &picture, const QString &file = {})
+    {
+        return rows.push_back({picture, file}), rows.back().picture;
+    }
+
+    mutable assets::ArtDrawer drawer;
+
+private:
+    const Row *findRow(std::string_view name) const
+    {
+        for (const Row &r : rows)
+            if (r.picture.name == name)
+                return &r;
+        return nullptr;
+    }
+
+    std::deque<Row> rows;
+};
+
+QString typeName(const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::Null: return QStringLiteral("null");
+    case QJsonValue::Bool: return QStringLiteral("true or false");
+    case QJsonValue::Double: return QStringLiteral("a number");
+    case QJsonValue::String: return QStringLiteral("a text");
+    case QJsonValue::Array: return QStringLiteral("a list");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    case QJsonValue::Undefined: break;
+    }
+    return QStringLiteral("nothing");
+}
+
+QString at(const QString &path, const QString &key) { return path.isEmpty() ? key : path + u'.' + key; }
+QString at(const QString &path, qsizetype index) { return QStringLiteral("%1[%2]").arg(path).arg(index); }
+
+} // namespace
+
+struct Pack::Storage {
+    std::deque<std::string> texts;
+    std::deque<std::vector<std::string_view>> nameLists;
+    std::deque<std::vector<tasks::Fragment>> fragments;
+    std::deque<std::vector<ui::LabelDef>> labels;
+    std::deque<std::vector<ui::PictureDef>> pictureDefs;
+    std::vector<tasks::TaskTable> tasks;
+    std::vector<closing::NamingItem> items;
+    PackPictures pictures;
+};
+
+Pack::Pack() : m_storage(std::make_unique<Storage>()) {}
+Pack::~Pack() = default;
+
+bool Loaded::hasErrors() const
+{
+    return std::ranges::any_of(problems, [](const Problem &p) { return !p.warning; });
+}
+
+QString describe(const Problem &problem)
+{
+    QString line = problem.file;
+    if (!problem.place.isEmpty())
+        line += QStringLiteral(": ") + problem.place;
+    return line + (problem.warning ? QStringLiteral(": warning: ") : QStringLiteral(": error: ")) + problem.what;
+}
+
+// Reads quiz.json into a pack, checking every value on the way.
+class Loader {
+public:
+    explicit Loader(const QString &dir) : m_dir(dir), m_pack(std::make_unique<Pack>()), m_s(*m_pack->m_storage) {}
+
+    Loaded run();
+
+private:
+    void error(const QString &place, const QString &what, const QString &file = kQuizFile)
+    {
+        m_problems.push_back({file, place, what, false});
+    }
+    void warn(const QString &place, const QString &what) { m_problems.push_back({kQuizFile, place, what, true}); }
+
+    std::string_view keep(const QString &text) { return m_s.texts.emplace_back(text.toStdString()); }
+
+    // Values: each reports its own problems and gives nothing when wrong.
+    void checkKeys(const QJsonObject &o, const QString &path, std::initializer_list<const char *> allowed);
+    std::optional<QJsonObject> object(const QJsonValue &v, const QString &path);
+    std::optional<QJsonArray> list(const QJsonObject &o, const QString &path, const char *key, int min, int max);
+    std::optional<int> integer(const QJsonValue &v, const QString &path, int min, int max);
+    std::optional<int> integer(const QJsonObject &o, const QString &path, const char *key, int min, int max);
+    std::optional<QString> text(const QJsonValue &v, const QString &path);
+    std::optional<std::string_view> text(const QJsonObject &o, const QString &path, const char *key,
+                                         std::optional<std::string_view> fallback = std::nullopt);
+    bool flag(const QJsonObject &o, const QString &path, const char *key);
+    std::optional<std::vector<int>> numbers(const QJsonValue &v, const QString &path, int count, const char *form);
+    std::optional<Rect> rect(const QJsonObject &o, const QString &path, const char *key);
+    std::optional<ui::Place> place(const QJsonObject &o, const QString &path, const char *key);
+    std::optional<ui::Colour> colour(const QJsonObject &o, const QString &path, const char *key);
+    std::optional<ui::FontDef> font(const QJsonObject &o, const QString &path, const char *key);
+
+    // A picture file and the size it is shown at: a row of the pack's catalogue.
+    const assets::Picture *picture(const QJsonObject &o, const QString &path, const char *key,
+                                   const assets::Name &name);
+    std::optional<QString> packFile(const QString &file, const QString &path);
+
+    // Places: an element must start inside its window; a control must lie wholly inside it.
+    void inside(const Rect &r, const QString &path, int width, int height, bool wholly);
+    void uniqueName(std::set<std::string, std::less<>> &names, std::string_view name, const QString &path);
+
+    void readTask(const QJsonObject &o, const QString &path, int number);
+    void readFinal(const QJsonObject &o, const QString &path);
+    void readResults(const QJsonObject &o, const QString &path);
+
+    QDir m_dir;
+    QString m_root; // the pack folder's canonical path
+    std::unique_ptr<Pack> m_pack;
+    Pack::Storage &m_s;
+    std::vector<Problem> m_problems;
+};
+
+void Loader::checkKeys(const QJsonObject &o, const QString &path, std::initializer_list<const char *> allowed)
+{
+    QStringList names;
+    for (const char *a : allowed)
+        names << QString::fromLatin1(a);
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (!names.contains(it.key()))
+            warn(at(path, it.key()), QStringLiteral("unknown key \"%1\" is left out; known here: %2")
+                                         .arg(it.key(), names.join(QStringLiteral(", "))));
+}
+
+std::optional<QJsonObject> Loader::object(const QJsonValue &v, const QString &path)
+{
+    if (!v.isObject()) {
+        error(path, QStringLiteral("must be an object { ... }, not %1").arg(typeName(v)));
+        return std::nullopt;
+    }
+    return v.toObject();
+}
+
+std::optional<QJsonArray> Loader::list(const QJsonObject &o, const QString &path, const char *key, int min, int max)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    const QString p = at(path, QLatin1String(key));
+    if (v.isUndefined() && min == 0)
+        return QJsonArray();
+    if (!v.isArray()) {
+        error(p, QStringLiteral("must be a list [ ... ], not %1").arg(typeName(v)));
+        return std::nullopt;
+    }
+    const QJsonArray a = v.toArray();
+    if (a.size() < min || a.size() > max) {
+        error(p, QStringLiteral("has %1 entries; allowed: %2 to %3").arg(a.size()).arg(min).arg(max));
+        return std::nullopt;
+    }
+    return a;
+}
+
+std::optional<int> Loader::integer(const QJsonValue &v, const QString &path, int min, int max)
+{
+    const double d = v.toDouble();
+    if (!v.isDouble() || !std::isfinite(d) || d != std::floor(d) || d < min || d > max) {
+        error(path, QStringLiteral("must be a whole number from %1 to %2, not %3")
+                        .arg(min).arg(max).arg(v.isDouble() ? QString::number(d, 'g', 12) : typeName(v)));
+        return std::nullopt;
+    }
+    return int(d);
+}
+
+std::optional<int> Loader::integer(const QJsonObject &o, const QString &path, const char *key, int min, int max)
+{
+    return integer(o.value(QLatin1String(key)), at(path, QLatin1String(key)), min, max);
+}
+
+std::optional<QString> Loader::text(const QJsonValue &v, const QString &path)
+{
+    if (!v.isString()) {
+        error(path, QStringLiteral("must be a text in quotes, not %1").arg(typeName(v)));
+        return std::nullopt;
+    }
+    const QString t = v.toString();
+    if (t.trimmed().isEmpty()) {
+        error(path, QStringLiteral("is empty; a text is needed"));
+        return std::nullopt;
+    }
+    if (t.size() > kMaxTextLength) {
+        error(path, QStringLiteral("is %1 characters long; allowed: up to %2").arg(t.size()).arg(kMaxTextLength));
+        return std::nullopt;
+    }
+    for (QChar c : t) {
+        if (c.category() == QChar::Other_Control && c != u'\n') {
+            error(path, QStringLiteral("holds a control character (U+%1); allowed: printable text and line breaks")
+                            .arg(c.unicode(), 4, 16, QLatin1Char('0')));
+            return std::nullopt;
+        }
+    }
+    return t;
+}
+
+std::optional<std::string_view> Loader::text(const QJsonObject &o, const QString &path, const char *key,
+                                             std::optional<std::string_view> fallback)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isUndefined() && fallback)
+        return fallback;
+    const auto t = text(v, at(path, QLatin1String(key)));
+    return t ? std::optional(keep(*t)) : std::nullopt;
+}
+
+bool Loader::flag(const QJsonObject &o, const QString &path, const char *key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isUndefined())
+        return false;
+    if (!v.isBool())
+        error(at(path, QLatin1String(key)), QStringLiteral("must be true or false, not %1").arg(typeName(v)));
+    return v.toBool();
+}
+
+std::optional<std::vector<int>> Loader::numbers(const QJsonValue &v, const QString &path, int count, const char *form)
+{
+    if (!v.isArray() || v.toArray().size() != count) {
+        error(path, QStringLiteral("must be a list of %1 whole numbers %2, not %3")
+                        .arg(count).arg(QLatin1String(form)).arg(v.isArray() ? QStringLiteral("%1 entries").arg(v.toArray().size()) : typeName(v)));
+        return std::nullopt;
+    }
+    std::vector<int> out;
+    bool ok = true;
+    const QJsonArray a = v.toArray();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const auto n = integer(a[i], at(path, i), 0, kMaxTwips);
+        ok = ok && n;
+        out.push_back(n.value_or(0));
+    }
+    return ok ? std::optional(out) : std::nullopt;
+}
+
+std::optional<Rect> Loader::rect(const QJsonObject &o, const QString &path, const char *key)
+{
+    const QString p = at(path, QLatin1String(key));
+    const auto n = numbers(o.value(QLatin1String(key)), p, 4, "[left, top, width, height] in twips");
+    if (!n)
+        return std::nullopt;
+    if ((*n)[2] == 0 || (*n)[3] == 0) {
+        error(p, QStringLiteral("has no area; width and height must be above 0"));
+        return std::nullopt;
+    }
+    return Rect{(*n)[0], (*n)[1], (*n)[2], (*n)[3]};
+}
+
+std::optional<ui::Place> Loader::place(const QJsonObject &o, const QString &path, const char *key)
+{
+    const auto n = numbers(o.value(QLatin1String(key)), at(path, QLatin1String(key)), 2, "[left, top] in twips");
+    return n ? std::optional(ui::Place{(*n)[0], (*n)[1]}) : std::nullopt;
+}
+
+std::optional<ui::Colour> Loader::colour(const QJsonObject &o, const QString &path, const char *key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isUndefined())
+        return ui::Colour{};
+    static const QRegularExpression form(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (!v.isString() || !form.match(v.toString()).hasMatch()) {
+        error(at(path, QLatin1String(key)), QStringLiteral("must be a colour such as \"#c00000\""));
+        return std::nullopt;
+    }
+    return ui::rgb(v.toString().mid(1).toInt(nullptr, 16));
+}
+
+std::optional<ui::FontDef> Loader::font(const QJsonObject &o, const QString &path, const char *key)
+{
+    const QString p = at(path, QLatin1String(key));
+    const auto f = object(o.value(QLatin1String(key)), p);
+    if (!f)
+        return std::nullopt;
+    checkKeys(*f, p, {"face", "px", "bold", "italic"});
+    ui::FontDef def;
+    const QString face = f->value(QLatin1String("face")).toString();
+    if (face == u"sans")
+        def.face = ui::Face::Sans;
+    else if (face == u"comic")
+        def.face = ui::Face::Comic;
+    else {
+        error(at(p, QStringLiteral("face")), QStringLiteral("must be \"sans\" or \"comic\""));
+        return std::nullopt;
+    }
+    const auto px = integer(*f, p, "px", 6, 96);
+    if (!px)
+        return std::nullopt;
+    def.px = *px;
+    def.bold = flag(*f, p, "bold");
+    def.italic = flag(*f, p, "italic");
+    return def;
+}
+
+std::optional<QString> Loader::packFile(const QString &file, const QString &path)
+{
+    // Only a plain name inside the pack: nothing absolute, no way up, no
+    // embedded resource, and a picture's own kind.
+    const bool plain = !file.isEmpty() && !QDir::isAbsolutePath(file) && !file.startsWith(u':')
+        && !file.contains(u'\\') && !file.split(u'/').contains(QStringLiteral(".."));
+    if (!plain) {
+        error(path, QStringLiteral("\"%1\" is not a file of the pack; allowed: a name inside the pack's folder "
+                                   "such as \"ammeter.svg\" or \"pictures/ammeter.png\"").arg(file));
+        return std::nullopt;
+    }
+    if (!file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
+        && !file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        error(path, QStringLiteral("\"%1\" is neither SVG nor PNG; allowed: .svg and .png files").arg(file));
+        return std::nullopt;
+    }
+    const QFileInfo info(m_dir, file);
+    if (!info.exists()) {
+        error(path, QStringLiteral("\"%1\" is not in the pack's folder").arg(file));
+        return std::nullopt;
+    }
+    // A link may point anywhere: where it really leads must be in the pack too.
+    const QString real = info.canonicalFilePath();
+    if (!real.startsWith(m_root + u'/')) {
+        error(path, QStringLiteral("\"%1\" leads outside the pack's folder; allowed: files inside it").arg(file));
+        return std::nullopt;
+    }
+    if (!QFileInfo(real).isFile() || !QFileInfo(real).isReadable()) {
+        error(path, QStringLiteral("\"%1\" is not a readable file").arg(file));
+        return std::nullopt;
+    }
+    if (QFileInfo(real).size() > kMaxPictureFileBytes) {
+        error(path, QStringLiteral("\"%1\" is %2 bytes; allowed: up to %3 MiB a picture")
+                        .arg(file).arg(QFileInfo(real).size()).arg(kMaxPictureFileBytes >> 20));
+        return std::nullopt;
+    }
+    return real;
+}
+
+const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path, const char *key,
+                                       const assets::Name &name)
+{
+    const QString p = at(path, QLatin1String(key));
+    const auto ref = object(o.value(QLatin1String(key)), p);
+    if (!ref)
+        return nullptr;
+    checkKeys(*ref, p, {"file", "width", "height", "transparent"});
+    const auto file = text(ref->value(QLatin1String("file")), at(p, QStringLiteral("file")));
+    if (!file)
+        return nullptr;
+    const auto real = packFile(*file, at(p, QStringLiteral("file")));
+    if (!real)
+        return nullptr;
+    const bool svg = real->endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+
+    // Its own size, read before anything is decoded.
+    QSize own;
+    if (svg) {
+        QFile f(*real);
+        const QByteArray data = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        if (data.startsWith("\x1f\x8b")) {
+            error(p, QStringLiteral("\"%1\" is compressed; allowed: plain SVG text").arg(*file), *file);
+            return nullptr;
+        }
+        // The art must stand alone: a reference to another file or to the
+        // network would be fetched while it is drawn.
+        static const QRegularExpression outside(
+            QStringLiteral("href\\s*=\\s*[\"']\\s*(?!#|data:)([^\"']*)"), QRegularExpression::CaseInsensitiveOption);
+        if (const auto m = outside.match(QString::fromUtf8(data)); m.hasMatch()) {
+            error(p, QStringLiteral("\"%1\" refers to \"%2\"; allowed: SVG that holds all it draws")
+                         .arg(*file, m.captured(1)), *file);
+            return nullptr;
+        }
+        QSvgRenderer renderer(data);
+        if (!renderer.isValid()) {
+            error(p, QStringLiteral("\"%1\" is not SVG that can be drawn").arg(*file), *file);
+            return nullptr;
+        }
+        own = renderer.defaultSize();
+    } else {
+        QImageReader reader(*real, "png");
+        own = reader.size();
+        if (!own.isValid()) {
+            error(p, QStringLiteral("\"%1\" is not a PNG picture that can be read").arg(*file), *file);
+            return nullptr;
+        }
+        if (own.width() > assets::kLargestImageSide || own.height() > assets::kLargestImageSide) {
+            error(p, QStringLiteral("\"%1\" is %2 x %3 pixels; allowed: up to %4 x %4")
+                         .arg(*file).arg(own.width()).arg(own.height()).arg(assets::kLargestImageSide), *file);
+            return nullptr;
+        }
+    }
+    const bool sized = ref->contains(QLatin1String("width")) || ref->contains(QLatin1String("height"));
+    std::optional<int> w = own.width(), h = own.height();
+    if (sized) {
+        w = integer(*ref, p, "width", 1, kMaxPictureSide);
+        h = integer(*ref, p, "height", 1, kMaxPictureSide);
+        if (!w || !h)
+            return nullptr;
+    } else if (*w < 1 || *h < 1 || *w > kMaxPictureSide || *h > kMaxPictureSide) {
+        error(p, QStringLiteral("\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" from 1 to %4")
+                     .arg(*file).arg(*w).arg(*h).arg(kMaxPictureSide));
+        return nullptr;
+    }
+    const assets::Alpha alpha = flag(*ref, p, "transparent") ? assets::Alpha::Hard : assets::Alpha::Opaque;
+
+    // Drawn once now, at the size it is shown at 1x: what cannot be drawn is refused here.
+    const QImage drawn = assets::drawArt(*real, *w, *h);
+    if (drawn.isNull()) {
+        error(p, QStringLiteral("\"%1\" cannot be drawn").arg(*file), *file);
+        return nullptr;
+    }
+    QString problem;
+    const QImage finished = assets::finishAlpha(drawn, alpha, &problem);
+    if (!problem.isEmpty())
+        warn(p, QStringLiteral("\"%1\": %2, or it is drawn black; set \"transparent\": true if it should show "
+                               "what lies behind").arg(*file, problem));
+
+    PackPictures &pictures = m_s.pictures;
+    const assets::Picture &row =
+        pictures.add({.name = name, .art = keep(*file), .width = *w, .height = *h, .alpha = alpha}, *real);
+    pictures.drawer.keep(row, 1.0, finished);
+    return &row;
+}
+
+void Loader::inside(const Rect &r, const QString &path, int width, int height, bool wholly)
+{
+    const bool starts = r.left < width && r.top < height;
+    const bool ends = r.left + r.width <= width && r.top + r.height <= height;
+    if (!starts || (wholly && !ends))
+        error(path, QStringLiteral("[%1, %2, %3, %4] lies outside its window; allowed: within %5 x %6 twips")
+                        .arg(r.left).arg(r.top).arg(r.width).arg(r.height).arg(width).arg(height));
+    else if (!ends)
+        warn(path, QStringLiteral("reaches past the edge of its window (%1 x %2 twips); the pupil sees only part of it")
+                       .arg(width).arg(height));
+}
+
+void Loader::uniqueName(std::set<std::string, std::less<>> &names, std::string_view name, const QString &path)
+{
+    if (!names.insert(std::string(name)).second)
+        error(path, QStringLiteral("\"%1\" is the name of another element of the window; allowed: a name no "
+                                   "other element has").arg(qstr(name)));
+}
+
+void Loader::readTask(const QJsonObject &o, const QString &path, int number)
+{
+    checkKeys(o, path, {"caption", "taskLine", "taskLineLeft", "clockLeft", "photo", "photoPlace", "fragments",
+                        "names", "answer", "list", "assemblyLight", "checkLight", "arrowLeft", "labels",
+                        "pictures"});
+    const int W = ui::kTaskScreenWidth, H = ui::kTaskScreenHeight;
+    tasks::TaskTable t{.number = number};
+    const std::string form = "Form" + std::to_string(number);
+    const auto caption = text(o, path, "caption");
+    const auto taskLine = text(o, path, "taskLine", tasks::kTaskLine);
+    const auto taskLineLeft = integer(o, path, "taskLineLeft", 0, W - 1);
+    const auto clockLeft = integer(o, path, "clockLeft", 0, W - 1);
+    const assets::Picture *photo = picture(o, path, "photo", assets::Name(form).append(".Image1"));
+    const auto photoPlace = place(o, path, "photoPlace");
+    if (photo && photoPlace)
+        inside({photoPlace->left, photoPlace->top, (photo->width + 4) * ui::kTwipsPerPixel,
+                (photo->height + 4) * ui::kTwipsPerPixel},
+               at(path, QStringLiteral("photoPlace")), W, H, false);
+
+    // Names in the window: the screen's own first.
+    std::set<std::string, std::less<>> names{"Label1", "Label6", "Frame1", "LabelMin", "LabeVremja2", "LabelSec",
+                                             "LabelVremja1", "Image1", "ImageRed1", "ImageGreen1", "ImageRed2",
+                                             "ImageGreen2", "ImageNext", "Combo1"};
+    auto &fragments = m_s.fragments.emplace_back();
+    std::set<int> tabs;
+    const auto tab = [&](int index, const QString &p) {
+        if (!tabs.insert(index).second)
+            error(p, QStringLiteral("%1 is the place of another element in the tab order; allowed: a number no "
+                                    "other control of the window has").arg(index));
+    };
+    if (const auto list = this->list(o, path, "fragments", 1, kMaxFragments)) {
+        for (qsizetype i = 0; i < list->size(); ++i) {
+            const QString p = at(at(path, QStringLiteral("fragments")), i);
+            const auto f = object(list->at(i), p);
+            if (!f)
+                continue;
+            checkKeys(*f, p, {"region", "button", "caption", "narrow", "tabIndex", "place"});
+            const int k = int(i) + 2; // fragment k is Image k and Command k
+            names.insert("Image" + std::to_string(k));
+            names.insert("Command" + std::to_string(k));
+            const auto region = numbers(f->value(QLatin1String("region")), at(p, QStringLiteral("region")), 4,
+                                        "[x0, y0, x1, y1], pixels of the photograph");
+            const auto button = rect(*f, p, "button");
+            const auto fragCaption = text(*f, p, "caption");
+            const bool narrow = flag(*f, p, "narrow");
+            const auto tabIndex = integer(*f, p, "tabIndex", 0, kMaxTabIndex);
+            const auto loose = place(*f, p, "place");
+            if (tabIndex)
+                tab(*tabIndex, at(p, QStringLiteral("tabIndex")));
+            if (button)
+                inside(*button, at(p, QStringLiteral("button")), W, H, true);
+            if (!region || !button || !fragCaption || !tabIndex || !loose || !photo)
+                continue;
+            const assets::Region r{(*region)[0], (*region)[1], (*region)[2], (*region)[3]};
+            if (r.x1 < r.x0 || r.y1 < r.y0 || r.x1 >= photo->width || r.y1 >= photo->height) {
+                error(at(p, QStringLiteral("region")),
+                      QStringLiteral("[%1, %2, %3, %4] is not a region of the photograph; allowed: x0 <= x1 <= %5 "
+                                     "and y0 <= y1 <= %6")
+                          .arg(r.x0).arg(r.y0).arg(r.x1).arg(r.y1).arg(photo->width - 1).arg(photo->height - 1));
+                continue;
+            }
+            m_s.pictures.add({.name = assets::Name(form).append(".Image").append(std::to_string(k)),
+                              .photo = photo->name, .region = r});
+            inside({loose->left, loose->top, r.width() * ui::kTwipsPerPixel, r.height() * ui::kTwipsPerPixel},
+                   at(p, QStringLiteral("place")), W, H, false);
+            fragments.push_back({.number = k, .caption = *fragCaption, .button = *button, .tabIndex = *tabIndex,
+                                 .loose = *loose, .font = narrow ? ui::kNarrowFragmentFont : ui::kFragmentFont});
+        }
+    }
+
+    auto &nameList = m_s.nameLists.emplace_back();
+    if (const auto list = this->list(o, path, "names", 1, kMaxNames)) {
+        QStringList seen;
+        for (qsizetype i = 0; i < list->size(); ++i) {
+            const QString p = at(at(path, QStringLiteral("names")), i);
+            if (const auto name = text(list->at(i), p)) {
+                if (seen.contains(*name))
+                    error(p, QStringLiteral("\"%1\" is in the list twice; allowed: each name once").arg(*name));
+                seen << *name;
+                nameList.push_back(keep(*name));
+            }
+        }
+    }
+    const auto answer = text(o, path, "answer");
+    if (answer && !nameList.empty() && std::ranges::find(nameList, *answer) == nameList.end())
+        error(at(path, QStringLiteral("answer")),
+              QStringLiteral("\"%1\" is not in \"names\"; allowed: one of the names the list offers").arg(qstr(*answer)));
+
+    std::optional<ui::Place> listPlace;
+    std::optional<int> listTab;
+    const QString lp = at(path, QStringLiteral("list"));
+    if (const auto l = object(o.value(QLatin1String("list")), lp)) {
+        checkKeys(*l, lp, {"place", "tabIndex"});
+        listPlace = place(*l, lp, "place");
+        listTab = integer(*l, lp, "tabIndex", 0, kMaxTabIndex);
+        if (listPlace)
+            inside({listPlace->left, listPlace->top, 3135, 480}, at(lp, QStringLiteral("place")), W, H, true);
+        if (listTab)
+            tab(*listTab, at(lp, QStringLiteral("tabIndex")));
+    }
+    const auto assemblyLight = place(o, path, "assemblyLight");
+    const auto checkLight = place(o, path, "checkLight");
+    const auto arrowLeft = integer(o, path, "arrowLeft", 0, W - 1);
+    const auto lightSize = assets::sizeOf("LightRed");
+    for (const auto &[light, key] : {std::pair{assemblyLight, "assemblyLight"}, std::pair{checkLight, "checkLight"}})
+        if (light)
+            inside({light->left, light->top, lightSize.width * ui::kTwipsPerPixel, lightSize.height * ui::kTwipsPerPixel},
+                   at(path, QLatin1String(key)), W, H, false);
+
+    auto &labels = m_s.labels.emplace_back();
+    if (const auto list = this->list(o, path, "labels", 0, kMaxExtras)) {
+        for (qsizetype i = 0; i < list->size(); ++i) {
+            const QString p = at(at(path, QStringLiteral("labels")), i);
+            const auto l = object(list->at(i), p);
+            if (!l)
+                continue;
+            checkKeys(*l, p, {"name", "rect", "text", "font", "colour", "background", "border", "align", "wrap"});
+            const auto name = text(*l, p, "name");
+            const auto r = rect(*l, p, "rect");
+            const auto body = text(*l, p, "text");
+            const auto f = font(*l, p, "font");
+            const auto c = colour(*l, p, "colour");
+            const auto b = colour(*l, p, "background");
+            const QJsonValue align = l->value(QLatin1String("align"));
+            if (!align.isUndefined() && align != QJsonValue(QStringLiteral("left"))
+                && align != QJsonValue(QStringLiteral("centre")))
+                error(at(p, QStringLiteral("align")), QStringLiteral("must be \"left\" or \"centre\""));
+            if (name)
+                uniqueName(names, *name, at(p, QStringLiteral("name")));
+            if (r)
+                inside(*r, at(p, QStringLiteral("rect")), W, H, false);
+            if (name && r && body && f && c && b)
+                labels.push_back({.name = *name, .rect = *r, .text = *body, .font = *f, .colour = *c,
+                                  .background = *b,
+                                  .border = flag(*l, p, "border") ? ui::Border::Single : ui::Border::None,
+                                  .align = align == QJsonValue(QStringLiteral("centre")) ? ui::Align::Centre
+                                                                                         : ui::Align::Left,
+                                  .wrap = flag(*l, p, "wrap")});
+        }
+    }
+    auto &pictureDefs = m_s.pictureDefs.emplace_back();
+    if (const auto list = this->list(o, path, "pictures", 0, kMaxExtras)) {
+        for (qsizetype i = 0; i < list->size(); ++i) {
+            const QString p = at(at(path, QStringLiteral("pictures")), i);
+            const auto e = object(list->at(i), p);
+            if (!e)
+                continue;
+            checkKeys(*e, p, {"name", "picture", "rect", "spoken"});
+            const auto name = text(*e, p, "name");
+            const auto r = rect(*e, p, "rect");
+            const auto spoken = text(*e, p, "spoken");
+            const assets::Picture *art =
+                picture(*e, p, "picture", assets::Name(form).append(".Extra").append(std::to_string(i + 1)));
+            if (name)
+                uniqueName(names, *name, at(p, QStringLiteral("name")));
+            if (r)
+                inside(*r, at(p, QStringLiteral("rect")), W, H, false);
+            if (name && r && spoken && art)
+                pictureDefs.push_back({.name = *name, .picture = art->name.view(), .rect = *r,
+                                       .draw = ui::Draw::Stretched, .spoken = *spoken});
+        }
+    }
+
+    if (!caption || !taskLine || !taskLineLeft || !clockLeft || !photo || !photoPlace || !answer || !listPlace
+        || !listTab || !assemblyLight || !checkLight || !arrowLeft)
+        return;
+    t.caption = *caption;
+    t.taskLine = *taskLine;
+    t.taskLineLeft = *taskLineLeft;
+    t.clockLeft = *clockLeft;
+    t.photoLeft = photoPlace->left;
+    t.photoTop = photoPlace->top;
+    t.fragments = fragments;
+    t.comboLeft = listPlace->left;
+    t.comboTop = listPlace->top;
+    t.comboTabIndex = *listTab;
+    t.names = nameList;
+    t.answer = *answer;
+    t.assemblyLightLeft = assemblyLight->left;
+    t.assemblyLightTop = assemblyLight->top;
+    t.checkLightLeft = checkLight->left;
+    t.checkLightTop = checkLight->top;
+    t.arrowLeft = *arrowLeft;
+    t.extraLabels = labels;
+    t.extraPictures = pictureDefs;
+    m_s.tasks.push_back(t);
+}
+
+void Loader::readFinal(const QJsonObject &o, const QString &path)
+{
+    checkKeys(o, path, {"caption", "heading", "note", "items"});
+    const int W = closing::kFinalTestWidth, H = closing::kFinalTestHeight;
+    closing::FinalTestDef &test = m_pack->m_quiz.finalTest;
+    const closing::FinalTestDef builtIn;
+    test.caption = text(o, path, "caption", builtIn.caption).value_or(builtIn.caption);
+    test.heading = text(o, path, "heading", builtIn.heading).value_or(builtIn.heading);
+    test.note = text(o, path, "note", builtIn.note).value_or(builtIn.note);
+    std::set<std::string, std::less<>> names{"Label1", "Label2", "Label6", "Frame1", "LabelMin", "LabeVremja2",
+                                             "LabelSec", "LabelVremja1", "ImageNext"};
+    std::set<int> tabs;
+    const auto items = list(o, path, "items", 0, kMaxFinalItems);
+    if (!items)
+        return;
+    for (qsizetype i = 0; i < items->size(); ++i) {
+        const QString p = at(at(path, QStringLiteral("items")), i);
+        const auto item = object(items->at(i), p);
+        if (!item)
+            continue;
+        checkKeys(*item, p, {"picture", "photo", "photoRect", "field", "fieldRect", "tabIndex", "answer", "hint",
+                             "light"});
+        const int n = int(i) + 1;
+        names.insert("ImageR" + std::to_string(n));
+        names.insert("ImageG" + std::to_string(n));
+        const assets::Picture *art = picture(*item, p, "picture", assets::Name("Final.Image").append(std::to_string(n)));
+        const auto photo = text(*item, p, "photo", keep(QStringLiteral("Photo%1").arg(n)));
+        const auto photoRect = rect(*item, p, "photoRect");
+        const auto field = text(*item, p, "field", keep(QStringLiteral("Text%1").arg(n)));
+        const auto fieldRect = rect(*item, p, "fieldRect");
+        const auto tabIndex = integer(*item, p, "tabIndex", 0, kMaxTabIndex);
+        const auto answer = text(*item, p, "answer");
+        const auto hint = text(*item, p, "hint", keep(QStringLiteral("Hint%1").arg(n)));
+        const auto light = place(*item, p, "light");
+        for (const auto &[name, key] : {std::pair{photo, "photo"}, std::pair{field, "field"}, std::pair{hint, "hint"}})
+            if (name)
+                uniqueName(names, *name, at(p, QLatin1String(key)));
+        if (tabIndex && !tabs.insert(*tabIndex).second)
+            error(at(p, QStringLiteral("tabIndex")), QStringLiteral("%1 is the place of another field in the tab "
+                                                                   "order; allowed: a number no other field has")
+                                                         .arg(*tabIndex));
+        if (answer && qstr(*answer).size() > 100)
+            error(at(p, QStringLiteral("answer")), QStringLiteral("is longer than a field takes; allowed: up to 100 characters"));
+        if (photoRect)
+            inside(*photoRect, at(p, QStringLiteral("photoRect")), W, H, false);
+        if (fieldRect) {
+            inside(*fieldRect, at(p, QStringLiteral("fieldRect")), W, H, true);
+            if (fieldRect->top < 360)
+                error(at(p, QStringLiteral("fieldRect")), QStringLiteral("leaves no room for its hint above it; "
+                                                                         "allowed: a top of 360 twips or more"));
+        }
+        if (light)
+            inside({light->left, light->top, 37 * ui::kTwipsPerPixel, 46 * ui::kTwipsPerPixel},
+                   at(p, QStringLiteral("light")), W, H, false);
+        if (art && photo && photoRect && field && fieldRect && tabIndex && answer && hint && light)
+            m_s.items.push_back({.photo = *photo, .picture = art->name.view(), .photoRect = *photoRect,
+                                 .field = *field, .fieldRect = *fieldRect, .tabIndex = *tabIndex,
+                                 .answer = *answer, .hint = *hint, .light = *light});
+    }
+    test.items = m_s.items;
+}
+
+void Loader::readResults(const QJsonObject &o, const QString &path)
+{
+    checkKeys(o, path, {"title", "farewell", "exit", "picture"});
+    closing::ResultsDef &results = m_pack->m_quiz.results;
+    const closing::ResultsDef builtIn;
+    results.title = text(o, path, "title", builtIn.title).value_or(builtIn.title);
+    results.farewell = text(o, path, "farewell", builtIn.farewell).value_or(builtIn.farewell);
+    results.exit = text(o, path, "exit", builtIn.exit).value_or(builtIn.exit);
+    results.picture = {};
+    if (o.contains(QLatin1String("picture")))
+        if (const assets::Picture *art = picture(o, path, "picture", assets::Name("Results.Image1")))
+            results.picture = art->name.view();
+}
+
+Loaded Loader::run()
+{
+    m_root = QFileInfo(m_dir.path()).canonicalFilePath();
+    if (m_root.isEmpty() || !QFileInfo(m_root).isDir()) {
+        error({}, QStringLiteral("the pack's folder \"%1\" does not exist").arg(m_dir.path()), m_dir.path());
+        return {nullptr, std::move(m_problems)};
+    }
+    const QFileInfo info(m_dir, kQuizFile);
+    if (!info.isFile() || !info.isReadable()) {
+        error({}, QStringLiteral("the pack has no readable quiz.json in its folder"));
+        return {nullptr, std::move(m_problems)};
+    }
+    if (!info.canonicalFilePath().startsWith(m_root + u'/')) {
+        error({}, QStringLiteral("quiz.json leads outside the pack's folder"));
+        return {nullptr, std::move(m_problems)};
+    }
+    if (info.size() > kMaxQuizFileBytes) {
+        error({}, QStringLiteral("quiz.json is %1 bytes; allowed: up to %2 KiB").arg(info.size()).arg(kMaxQuizFileBytes >> 10));
+        return {nullptr, std::move(m_problems)};
+    }
+    QFile file(info.canonicalFilePath());
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly))
+        data = file.read(kMaxQuizFileBytes + 1);
+    QJsonParseError parsed;
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &parsed);
+    if (parsed.error != QJsonParseError::NoError) {
+        // The line and column of the offset, counted in characters as an editor counts them.
+        const QString before = QString::fromUtf8(data.left(parsed.offset));
+        const qsizetype line = before.count(u'\n') + 1;
+        const qsizetype column = before.size() - before.lastIndexOf(u'\n');
+        error({}, QStringLiteral("line %1, column %2: %3; the file must be JSON text")
+                      .arg(line).arg(column).arg(parsed.errorString()));
+        return {nullptr, std::move(m_problems)};
+    }
+    const auto root = object(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()), {});
+    if (!root)
+        return {nullptr, std::move(m_problems)};
+    checkKeys(*root, {}, {"format", "title", "tasks", "final", "results"});
+    const QJsonValue format = root->value(QLatin1String("format"));
+    if (format != QJsonValue(kFormat)) {
+        error(QStringLiteral("format"), QStringLiteral("is %1; this program reads format %2")
+                                            .arg(format.isDouble() ? QString::number(format.toDouble()) : typeName(format))
+                                            .arg(kFormat));
+        return {nullptr, std::move(m_problems)};
+    }
+    if (root->contains(QLatin1String("title")))
+        text(*root, {}, "title");
+    if (const auto tasks = list(*root, {}, "tasks", 1, kMaxTasks))
+        for (qsizetype i = 0; i < tasks->size(); ++i)
+            if (const auto task = object(tasks->at(i), at(QStringLiteral("tasks"), i)))
+                readTask(*task, at(QStringLiteral("tasks"), i), int(i) + 1);
+    m_pack->m_quiz.finalTest.items = {};
+    if (root->contains(QLatin1String("final")))
+        if (const auto test = object(root->value(QLatin1String("final")), QStringLiteral("final")))
+            readFinal(*test, QStringLiteral("final"));
+    const closing::ResultsDef builtInResults;
+    m_pack->m_quiz.results = {.title = builtInResults.title, .farewell = builtInResults.farewell,
+                              .picture = {}, .exit = builtInResults.exit};
+    if (root->contains(QLatin1String("results")))
+        if (const auto results = object(root->value(QLatin1String("results")), QStringLiteral("results")))
+            readResults(*results, QStringLiteral("results"));
+    m_pack->m_quiz.tasks = m_s.tasks;
+    m_pack->m_quiz.pictures = &m_s.pictures;
+
+    Loaded loaded{std::move(m_pack), std::move(m_problems)};
+    if (loaded.hasErrors())
+        loaded.pack.reset();
+    return loaded;
+}
+
+Loaded load(const QString &dir) { return Loader(dir).run(); }
+
+} // namespace quiz::pack

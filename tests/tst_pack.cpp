@@ -1,0 +1,477 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Teachers' packs: the built-in quiz written as a pack and read back is the
+// same quiz, drawn pixel for pixel alike; the example pack runs to its end;
+// and every kind of bad pack is refused with its place and a clear reason.
+
+#include "assets/pictures.h"
+#include "assets/picturetable.h"
+#include "final/finaltest.h"
+#include "pack/export.h"
+#include "pack/pack.h"
+#include "quiztest.h"
+#include "tasks/taskscreen.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace quiz;
+using namespace quiz::test;
+
+namespace {
+
+const QString kExample = QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters");
+
+// Every file of a folder with its size and time, to see that reading wrote nothing.
+QStringList listing(const QString &dir)
+{
+    QStringList files;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        files << QStringLiteral("%1 %2 %3").arg(it.filePath()).arg(it.fileInfo().size())
+                     .arg(it.fileInfo().lastModified().toMSecsSinceEpoch());
+    }
+    files.sort();
+    return files;
+}
+
+void copyFolder(const QString &from, const QString &to)
+{
+    for (const QString &file : QDir(from).entryList(QDir::Files))
+        QVERIFY(QFile::copy(QDir(from).filePath(file), QDir(to).filePath(file)));
+}
+
+pack::Loaded loadPack(const QString &dir)
+{
+    assets::loadArtFonts();
+    return pack::load(dir);
+}
+
+QString problems(const pack::Loaded &loaded)
+{
+    QStringList lines;
+    for (const pack::Problem &p : loaded.problems)
+        lines << pack::describe(p);
+    return lines.join(u'\n');
+}
+
+// Where two pictures of one size differ: the rectangle around every pixel that does.
+QRect difference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.rect().united(b.rect());
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    QRect around;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col)
+            if (x.pixel(col, row) != y.pixel(col, row))
+                around = around.united(QRect(col, row, 1, 1));
+    return around;
+}
+
+// The screen as its pupil sees it: the active window, where a field with the
+// focus shows its cursor.
+QImage activeGrab(ui::Screen *s)
+{
+    QApplication::setActiveWindow(s);
+    return s->grab().toImage();
+}
+
+// Solves whatever screen n is, as a pupil does, and leaves it by its arrow.
+void solve(Run &run, int n, const app::QuizDef &quiz)
+{
+    ui::Screen *s = run.screen(n);
+    if (auto *task = qobject_cast<tasks::TaskScreen *>(s)) {
+        QVERIFY(solveTask(task));
+    } else if (qobject_cast<closing::FinalTestScreen *>(s)) {
+        for (std::size_t i = 0; i < quiz.finalTest.items.size(); ++i) {
+            const closing::NamingItem &item = quiz.finalTest.items[i];
+            replaceText(s->findChild<QLineEdit *>(qstr(item.field)), qstr(item.answer));
+            const QString light = QStringLiteral("ImageR%1").arg(i + 1);
+            QCOMPARE(clickOn(s, qPrintable(light)), light);
+        }
+    }
+}
+
+// A JSON path of a pack ("tasks[0].fragments[1].region") set to a value, or
+// taken out with an undefined one.
+QJsonValue edited(const QJsonValue &at, QStringList steps, const QJsonValue &value)
+{
+    if (steps.isEmpty())
+        return value;
+    const QString step = steps.takeFirst();
+    static const QRegularExpression indexed(QStringLiteral("^(\\w*)\\[(\\d+)\\]$"));
+    if (const auto m = indexed.match(step); m.hasMatch()) {
+        QJsonValue inner = m.captured(1).isEmpty() ? at : at[m.captured(1)];
+        QJsonArray a = inner.toArray();
+        const int i = m.captured(2).toInt();
+        a[i] = edited(a[i], steps, value);
+        inner = a;
+        if (m.captured(1).isEmpty())
+            return inner;
+        QJsonObject o = at.toObject();
+        o[m.captured(1)] = inner;
+        return o;
+    }
+    QJsonObject o = at.toObject();
+    const QJsonValue v = edited(o.value(step), steps, value);
+    if (v.isUndefined())
+        o.remove(step);
+    else
+        o[step] = v;
+    return o;
+}
+
+void editJson(const QString &dir, const QString &path, const QJsonValue &value)
+{
+    QFile f(QDir(dir).filePath(QStringLiteral("quiz.json")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
+    f.close();
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QJsonDocument(edited(root, path.split(u'.'), value).toObject()).toJson());
+}
+
+void writeFile(const QString &dir, const QString &name, const QByteArray &data)
+{
+    QFile f(QDir(dir).filePath(name));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+QJsonArray numbers(std::initializer_list<double> values)
+{
+    QJsonArray a;
+    for (double v : values)
+        a.append(v);
+    return a;
+}
+
+// A bad pack: the example pack with one fault put in, where it is reported, and why.
+struct BadPack {
+    const char *name;
+    std::function<void(const QString &dir)> spoil;
+    const char *place;     // the JSON path reported, or the whole file's ""
+    const char *what;      // a part of the reason
+    bool runs = false;     // only a warning: the pack still runs
+};
+
+const QString kPhotoFile = QStringLiteral("tasks[0].photo.file");
+
+std::vector<BadPack> badPacks()
+{
+    const auto set = [](const QString &path, QJsonValue v) {
+        return [path, v](const QString &dir) { editJson(dir, path, v); };
+    };
+    const auto photo = [](const QString &file, const QByteArray &data) {
+        return [file, data](const QString &dir) {
+            writeFile(dir, file, data);
+            editJson(dir, kPhotoFile, file);
+        };
+    };
+    return {
+        {"malformed JSON", [](const QString &dir) { writeFile(dir, "quiz.json", "{\n  \"format\": 1,\n  \"tasks\": [\n"); },
+         "", "line 4, column 1"},
+        {"not an object", [](const QString &dir) { writeFile(dir, "quiz.json", "[1, 2]"); }, "", "must be an object"},
+        {"no quiz.json", [](const QString &dir) { QFile::remove(QDir(dir).filePath("quiz.json")); }, "", "no readable quiz.json"},
+        {"later format", set("format", 2), "format", "this program reads format 1"},
+        {"unknown key", set("tasks[0].colour", "red"), "tasks[0].colour", "unknown key \"colour\"", true},
+        {"no tasks", set("tasks", QJsonArray()), "tasks", "allowed: 1 to 20"},
+        {"too many final items",
+         [](const QString &dir) {
+             QFile f(QDir(dir).filePath("quiz.json"));
+             QVERIFY(f.open(QIODevice::ReadOnly));
+             const QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
+             QJsonArray items;
+             for (int i = 0; i < 13; ++i)
+                 items.append(root["final"]["items"][0]);
+             editJson(dir, "final.items", items);
+         },
+         "final.items", "has 13 entries; allowed: 0 to 12"},
+        {"missing picture", set(kPhotoFile, "missing.svg"), "tasks[0].photo.file", "is not in the pack's folder"},
+        {"path up", set(kPhotoFile, "../electric-meters/ammeter.svg"), "tasks[0].photo.file", "is not a file of the pack"},
+        {"absolute path", set(kPhotoFile, "/usr/share/pixmaps/debian-logo.png"), "tasks[0].photo.file", "is not a file of the pack"},
+        {"embedded resource", set(kPhotoFile, ":/art/ruler.svg"), "tasks[0].photo.file", "is not a file of the pack"},
+        {"link outside",
+         [](const QString &dir) {
+             QVERIFY(QFile::link(QDir(dir).filePath("../outside.svg"), QDir(dir).filePath("linked.svg")));
+             editJson(dir, kPhotoFile, "linked.svg");
+         },
+         "tasks[0].photo.file", "leads outside the pack's folder"},
+        {"folder for a picture",
+         [](const QString &dir) {
+             QDir(dir).mkdir("folder.svg");
+             editJson(dir, kPhotoFile, "folder.svg");
+         },
+         "tasks[0].photo.file", "is not a readable file"},
+        {"not a picture kind", set(kPhotoFile, "quiz.json"), "tasks[0].photo.file", "is neither SVG nor PNG"},
+        {"SVG that does not draw", photo("broken.svg", "<svg><g>"), "tasks[0].photo", "is not SVG that can be drawn"},
+        {"SVG fetching a file",
+         photo("fetching.svg", "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>"
+                               "<image xlink:href='file:///etc/hostname' width='10' height='10'/></svg>"),
+         "tasks[0].photo", "refers to \"file:///etc/hostname\""},
+        {"compressed SVG", photo("packed.svg", QByteArray("\x1f\x8b\x08\x00", 4) + QByteArray(64, 'x')),
+         "tasks[0].photo", "is compressed"},
+        {"PNG too large",
+         [](const QString &dir) {
+             QImage huge(5000, 5000, QImage::Format_Mono);
+             huge.fill(0);
+             QVERIFY(huge.save(QDir(dir).filePath("huge.png")));
+             editJson(dir, "tasks[0].photo", QJsonObject{{"file", "huge.png"}});
+         },
+         "tasks[0].photo", "is 5000 x 5000 pixels; allowed: up to 4096 x 4096"},
+        {"PNG that is not", photo("fake.png", "GIF89a"), "tasks[0].photo", "is not a PNG picture that can be read"},
+        {"picture shown too large", set("tasks[0].photo.width", 5000), "tasks[0].photo.width",
+         "whole number from 1 to 2000"},
+        {"region outside its photograph", set("tasks[0].fragments[0].region", numbers({0, 0, 300, 10})),
+         "tasks[0].fragments[0].region", "is not a region of the photograph; allowed: x0 <= x1 <= 299"},
+        {"button outside its window", set("tasks[0].fragments[0].button", numbers({11000, 100, 1000, 500})),
+         "tasks[0].fragments[0].button", "lies outside its window; allowed: within 11310 x 8520 twips"},
+        {"picture outside its window", set("final.items[1].photoRect", numbers({14385, 0, 100, 100})),
+         "final.items[1].photoRect", "lies outside its window"},
+        {"name of the screen's own", set("tasks[1].labels",
+                                         QJsonArray{QJsonObject{{"name", "Combo1"}, {"rect", numbers({0, 0, 100, 100})},
+                                                                {"text", "x"}, {"font", QJsonObject{{"face", "sans"}, {"px", 12}}}}}),
+         "tasks[1].labels[0].name", "\"Combo1\" is the name of another element"},
+        {"two fields of one name", set("final.items[1].field", "Text1"), "final.items[1].field",
+         "\"Text1\" is the name of another element"},
+        {"name twice in the list", set("tasks[0].names[1]", "Вольтметр"), "tasks[0].names[1]", "is in the list twice"},
+        {"answer not in the list", set("tasks[0].answer", "Термометр"), "tasks[0].answer", "is not in \"names\""},
+        {"empty text", set("tasks[1].caption", "  "), "tasks[1].caption", "is empty"},
+        {"control character", set("results.title", "Конец\x07"), "results.title", "holds a control character"},
+        {"text for a number", set("tasks[0].arrowLeft", "10560"), "tasks[0].arrowLeft", "not a text"},
+        {"huge number", set("tasks[0].clockLeft", 1e300), "tasks[0].clockLeft", "whole number from 0 to 11309"},
+        {"fraction", set("tasks[0].list.tabIndex", 2.5), "tasks[0].list.tabIndex", "whole number from 0 to 99, not 2.5"},
+        {"missing value", set("tasks[0].checkLight", QJsonValue(QJsonValue::Undefined)), "tasks[0].checkLight",
+         "must be a list of 2 whole numbers"},
+        {"tab order twice", set("tasks[0].fragments[1].tabIndex", 0), "tasks[0].fragments[1].tabIndex",
+         "0 is the place of another element in the tab order"},
+        {"list for an object", set("final", QJsonArray()), "final", "must be an object"},
+        {"colour", set("tasks[0].labels", QJsonArray{QJsonObject{{"name", "Note"}, {"rect", numbers({0, 0, 100, 100})},
+                                                                  {"text", "x"}, {"colour", "red"},
+                                                                  {"font", QJsonObject{{"face", "sans"}, {"px", 12}}}}}),
+         "tasks[0].labels[0].colour", "must be a colour such as \"#c00000\""},
+    };
+}
+
+} // namespace
+
+class PackTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void exportedQuizReadsAsTheBuiltInTables();
+    void exportedQuizDrawsEveryScreenAlike();
+    void examplePackRunsToItsEnd();
+    void badPackIsRefusedWithItsPlace_data();
+    void badPackIsRefusedWithItsPlace();
+    void exportNeedsAnEmptyFolder();
+
+private:
+    QTemporaryDir m_exported;
+    std::unique_ptr<pack::Pack> m_pack;
+};
+
+void PackTest::initTestCase()
+{
+    QString why;
+    QVERIFY2(pack::exportBuiltIn(m_exported.path(), &why), qPrintable(why));
+    const QStringList before = listing(m_exported.path());
+    pack::Loaded loaded = loadPack(m_exported.path());
+    QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+    // Form3's loose Image3 reaches past the window's right edge by design.
+    QCOMPARE(problems(loaded), QStringLiteral("quiz.json: tasks[2].fragments[1].place: warning: reaches past the "
+                                              "edge of its window (11310 x 8520 twips); the pupil sees only part of it"));
+    QCOMPARE(listing(m_exported.path()), before);
+    m_pack = std::move(loaded.pack);
+}
+
+// Every value of every table comes back; only the pictures' names differ.
+void PackTest::exportedQuizReadsAsTheBuiltInTables()
+{
+    const app::QuizDef &built = app::builtInQuiz(), &read = m_pack->quiz();
+    QCOMPARE(read.tasks.size(), built.tasks.size());
+    const auto samePicture = [&](std::string_view a, std::string_view b) {
+        const assets::Picture *x = built.pictures->find(a), *y = read.pictures->find(b);
+        return x && y && assets::sizeOf(*x).width == assets::sizeOf(*y).width
+            && assets::sizeOf(*x).height == assets::sizeOf(*y).height && x->alpha == y->alpha;
+    };
+    for (std::size_t i = 0; i < built.tasks.size(); ++i) {
+        const tasks::TaskTable &a = built.tasks[i], &b = read.tasks[i];
+        QCOMPARE(b.number, a.number);
+        QCOMPARE(b.caption, a.caption);
+        QCOMPARE(b.taskLine, a.taskLine);
+        QCOMPARE(std::tie(b.taskLineLeft, b.clockLeft, b.photoLeft, b.photoTop, b.comboLeft, b.comboTop,
+                          b.comboTabIndex, b.assemblyLightLeft, b.assemblyLightTop, b.checkLightLeft,
+                          b.checkLightTop, b.arrowLeft),
+                 std::tie(a.taskLineLeft, a.clockLeft, a.photoLeft, a.photoTop, a.comboLeft, a.comboTop,
+                          a.comboTabIndex, a.assemblyLightLeft, a.assemblyLightTop, a.checkLightLeft,
+                          a.checkLightTop, a.arrowLeft));
+        QVERIFY(std::ranges::equal(b.names, a.names));
+        QCOMPARE(b.answer, a.answer);
+        QCOMPARE(b.fragments.size(), a.fragments.size());
+        for (std::size_t k = 0; k < a.fragments.size(); ++k) {
+            const tasks::Fragment &f = a.fragments[k], &g = b.fragments[k];
+            QCOMPARE(g.number, f.number);
+            QCOMPARE(g.caption, f.caption);
+            QVERIFY(g.button == f.button);
+            QCOMPARE(g.tabIndex, f.tabIndex);
+            QCOMPARE(std::tie(g.loose.left, g.loose.top), std::tie(f.loose.left, f.loose.top));
+            QCOMPARE(std::tie(g.font.face, g.font.px, g.font.bold), std::tie(f.font.face, f.font.px, f.font.bold));
+            const std::string form = "Form" + std::to_string(a.number) + ".Image" + std::to_string(f.number);
+            QVERIFY(built.pictures->find(form)->region.x0 == read.pictures->find(form)->region.x0);
+            QVERIFY(samePicture(form, form));
+        }
+        QCOMPARE(b.extraLabels.size(), a.extraLabels.size());
+        for (std::size_t k = 0; k < a.extraLabels.size(); ++k) {
+            const ui::LabelDef &l = a.extraLabels[k], &m = b.extraLabels[k];
+            QCOMPARE(m.name, l.name);
+            QCOMPARE(m.text, l.text);
+            QVERIFY(m.rect == l.rect);
+            QCOMPARE(std::tie(m.font.face, m.font.px, m.font.bold, m.font.italic, m.colour.rgb, m.background.rgb,
+                              m.border, m.align, m.wrap, m.visible),
+                     std::tie(l.font.face, l.font.px, l.font.bold, l.font.italic, l.colour.rgb, l.background.rgb,
+                              l.border, l.align, l.wrap, l.visible));
+        }
+        QCOMPARE(b.extraPictures.size(), a.extraPictures.size());
+        for (std::size_t k = 0; k < a.extraPictures.size(); ++k) {
+            const ui::PictureDef &p = a.extraPictures[k], &q = b.extraPictures[k];
+            QCOMPARE(q.name, p.name);
+            QVERIFY(q.rect == p.rect);
+            QCOMPARE(q.draw, p.draw);
+            QCOMPARE(q.spoken, p.spoken);
+            QVERIFY(samePicture(p.picture, q.picture));
+        }
+    }
+    QCOMPARE(read.finalTest.caption, built.finalTest.caption);
+    QCOMPARE(read.finalTest.heading, built.finalTest.heading);
+    QCOMPARE(read.finalTest.note, built.finalTest.note);
+    QCOMPARE(read.finalTest.items.size(), built.finalTest.items.size());
+    for (std::size_t i = 0; i < built.finalTest.items.size(); ++i) {
+        const closing::NamingItem &a = built.finalTest.items[i], &b = read.finalTest.items[i];
+        QCOMPARE(std::tie(b.photo, b.field, b.answer, b.hint, b.tabIndex), std::tie(a.photo, a.field, a.answer, a.hint, a.tabIndex));
+        QVERIFY(b.photoRect == a.photoRect && b.fieldRect == a.fieldRect);
+        QCOMPARE(std::tie(b.light.left, b.light.top), std::tie(a.light.left, a.light.top));
+        QVERIFY(samePicture(a.picture, b.picture));
+    }
+    QCOMPARE(read.results.title, built.results.title);
+    QCOMPARE(read.results.farewell, built.results.farewell);
+    QCOMPARE(read.results.exit, built.results.exit);
+    QVERIFY(samePicture(built.results.picture, read.results.picture));
+}
+
+// Each screen at its start and solved, from the built-in quiz and from the
+// pack: the same pixels, and the same step to the same next screen.
+void PackTest::exportedQuizDrawsEveryScreenAlike()
+{
+    Run built({}, ui::Input::Mouse, app::builtInQuiz());
+    Run read({}, ui::Input::Mouse, m_pack->quiz());
+    const int screens = built.chain().count();
+    QCOMPARE(read.chain().count(), screens);
+    for (int n = 1; n <= screens; ++n) {
+        QCOMPARE(read.chain().current(), n);
+        for (const char *moment : {"start", "solved"}) {
+            if (moment == std::string_view("solved")) {
+                solve(built, n, app::builtInQuiz());
+                solve(read, n, m_pack->quiz());
+            }
+            const QImage a = activeGrab(built.screen(n)), b = activeGrab(read.screen(n));
+            const QString file = QStringLiteral("pack-Form%1-%2.png").arg(n).arg(QLatin1String(moment));
+            grab(read.screen(n), file);
+            if (a != b)
+                grab(built.screen(n), QStringLiteral("built-") + file);
+            const QRect differs = difference(a, b);
+            QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("%1 differs from the built-in quiz's in (%2, %3) %4 x %5")
+                                                       .arg(file).arg(differs.x()).arg(differs.y())
+                                                       .arg(differs.width()).arg(differs.height())));
+        }
+        if (n < screens) {
+            QCOMPARE(clickOn(read.screen(n), "ImageNext"), QStringLiteral("ImageNext"));
+            QCOMPARE(clickOn(built.screen(n), "ImageNext"), QStringLiteral("ImageNext"));
+        }
+    }
+    QCOMPARE(clickOn(read.current(), "Command2"), QStringLiteral("Command2"));
+    QCOMPARE(read.exitStatus(), 0);
+}
+
+// The example pack checks clean and is taken from its first task to "Выход".
+void PackTest::examplePackRunsToItsEnd()
+{
+    const QStringList before = listing(kExample);
+    pack::Loaded loaded = loadPack(kExample);
+    QVERIFY2(loaded.pack && loaded.problems.empty(), qPrintable(problems(loaded)));
+    QCOMPARE(listing(kExample), before);
+    const app::QuizDef &quiz = loaded.pack->quiz();
+    Run run({}, ui::Input::Mouse, quiz);
+    QCOMPARE(run.chain().count(), 4); // two tasks, the final test, the results
+    for (int n = 1; n <= 3; ++n) {
+        grab(run.screen(n), QStringLiteral("example-Form%1-start.png").arg(n));
+        solve(run, n, quiz);
+        grab(run.screen(n), QStringLiteral("example-Form%1-solved.png").arg(n));
+        QCOMPARE(clickOn(run.screen(n), "ImageNext"), QStringLiteral("ImageNext"));
+    }
+    QCOMPARE(labelText(run.screen(4), "Label1"), qstr("Викторина пройдена!"));
+    grab(run.screen(4), QStringLiteral("example-Form4.png"));
+    QCOMPARE(clickOn(run.screen(4), "Command2"), QStringLiteral("Command2"));
+    QCOMPARE(run.exitStatus(), 0);
+}
+
+void PackTest::badPackIsRefusedWithItsPlace_data()
+{
+    QTest::addColumn<int>("row");
+    const std::vector<BadPack> cases = badPacks();
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases[i].name) << int(i);
+}
+
+void PackTest::badPackIsRefusedWithItsPlace()
+{
+    QFETCH(int, row);
+    const BadPack bad = badPacks()[std::size_t(row)];
+    QTemporaryDir top;
+    const QString dir = top.filePath(QStringLiteral("pack"));
+    QVERIFY(QDir().mkpath(dir));
+    copyFolder(kExample, dir);
+    QVERIFY(QFile::copy(QDir(kExample).filePath("ammeter.svg"), top.filePath("outside.svg")));
+    bad.spoil(dir);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QStringList before = listing(top.path());
+    const pack::Loaded loaded = loadPack(dir);
+    QCOMPARE(listing(top.path()), before);
+    const QString all = problems(loaded);
+    QCOMPARE(bool(loaded.pack), bad.runs);
+    const auto found = std::ranges::find_if(loaded.problems, [&](const pack::Problem &p) {
+        return p.place == QLatin1String(bad.place) && p.what.contains(qstr(bad.what)) && p.warning == bad.runs;
+    });
+    QVERIFY2(found != loaded.problems.end(), qPrintable(all));
+}
+
+void PackTest::exportNeedsAnEmptyFolder()
+{
+    QTemporaryDir dir;
+    writeFile(dir.path(), "notes.txt", "a teacher's own file");
+    QString why;
+    QVERIFY(!pack::exportBuiltIn(dir.path(), &why));
+    QVERIFY2(why.contains(QLatin1String("is not empty")), qPrintable(why));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"notes.txt"});
+}
+
+QTEST_MAIN(PackTest)
+#include "tst_pack.moc"
