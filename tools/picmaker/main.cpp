@@ -10,6 +10,8 @@
 #include "assets/picturetable.h"
 #include "assets/render.h"
 #include "assets/text.h"
+#include "assets/pictures.h"
+#include "pack/pack.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,23 +65,67 @@ QString fileName(const Picture &p, int scale)
     return scale == 1 ? qstr(p.name) + ".png" : QStringLiteral("%1@%2x.png").arg(qstr(p.name)).arg(scale);
 }
 
-void writeContactSheet(const QHash<QString, QImage> &pictures, const QString &path)
+// One picture on the contact sheet, with the regions outlined on it.
+struct SheetItem {
+    QString title;
+    QImage img;
+    std::vector<std::pair<QString, Region>> regions; // fragment name and region
+};
+
+// The pictures of the table at 1x, then the photographs with their regions.
+std::vector<SheetItem> tableItems(const QHash<QString, QImage> &pictures)
 {
-    const int margin = 12, gap = 16, label = 16, width = 1400;
-    // Lay out in rows: the pictures at 1x, then the photographs with their regions.
-    struct Item { QString title; QImage img; const Picture *photo; };
-    std::vector<Item> items;
+    std::vector<SheetItem> items;
     for (const Picture &p : kPictures)
         if (pictures.contains(fileName(p, 1)))
-            items.push_back({qstr(p.name), pictures.value(fileName(p, 1)), nullptr});
-    for (const Picture &p : kPictures)
-        if (!p.isFragment() && p.name.view().starts_with("Form") && p.name.view().ends_with("Image1")
-            && p.name != "Form10.Image1" && pictures.contains(fileName(p, 1)))
-            items.push_back({qstr(p.name) + " regions", pictures.value(fileName(p, 1)), &p});
+            items.push_back({qstr(p.name), pictures.value(fileName(p, 1)), {}});
+    for (const Picture &p : kPictures) {
+        if (p.isFragment() || !pictures.contains(fileName(p, 1)))
+            continue;
+        SheetItem item{qstr(p.name) + " regions", pictures.value(fileName(p, 1)), {}};
+        for (const Picture &f : kPictures)
+            if (f.photo == p.name)
+                item.regions.emplace_back(qstr(f.name).section('.', 1), f.region);
+        if (!item.regions.empty())
+            items.push_back(item);
+    }
+    return items;
+}
 
+// A teacher's pack: each task's photograph with its regions, and the final test's pictures.
+std::vector<SheetItem> packItems(const QString &dir)
+{
+    const quiz::pack::Loaded loaded = quiz::pack::load(dir);
+    if (!loaded.pack) {
+        for (const quiz::pack::Problem &p : loaded.problems)
+            std::fprintf(stderr, "%s\n", qPrintable(quiz::pack::describe(p)));
+        fail("the pack in " + dir + " cannot be drawn");
+    }
+    const quiz::app::QuizDef &quiz = loaded.pack->quiz();
+    const QString name = QDir(dir).dirName();
+    std::vector<SheetItem> items;
+    for (const quiz::tasks::TaskTable &t : quiz.tasks) {
+        const std::string form = "Form" + std::to_string(t.number);
+        const Picture *photo = quiz.pictures->find(form + ".Image1");
+        SheetItem item{QStringLiteral("%1: %2 regions").arg(name, qstr(photo->name)),
+                       quiz.pictures->pixmap(*photo, 1.0, 1.0).toImage(), {}};
+        for (const quiz::tasks::Fragment &f : t.fragments)
+            item.regions.emplace_back(QStringLiteral("Image%1").arg(f.number),
+                                      quiz.pictures->find(form + ".Image" + std::to_string(f.number))->region);
+        items.push_back(item);
+    }
+    for (const quiz::closing::NamingItem &i : quiz.finalTest.items)
+        items.push_back({QStringLiteral("%1: %2").arg(name, qstr(i.picture)),
+                         quiz.pictures->pixmap(*quiz.pictures->find(i.picture), 1.0, 1.0).toImage(), {}});
+    return items;
+}
+
+void writeContactSheet(const std::vector<SheetItem> &items, const QString &path)
+{
+    const int margin = 12, gap = 16, label = 16, width = 1400;
     std::vector<QPoint> at;
     int x = margin, y = margin, rowH = 0;
-    for (const Item &it : items) {
+    for (const SheetItem &it : items) {
         const int w = std::max(it.img.width(), 90), h = it.img.height() + label;
         if (x + w > width - margin) {
             x = margin;
@@ -98,23 +144,16 @@ void writeContactSheet(const QHash<QString, QImage> &pictures, const QString &pa
     p.setFont(font);
     const QColor colours[] = {Qt::red, Qt::blue, QColor(0, 160, 0), Qt::magenta, QColor(255, 128, 0)};
     for (size_t i = 0; i < items.size(); ++i) {
-        const Item &it = items[i];
+        const SheetItem &it = items[i];
         p.setPen(Qt::black);
         p.drawText(at[i] + QPoint(0, 11), it.title);
         const QPoint origin = at[i] + QPoint(0, label);
         p.drawImage(origin, it.img);
-        if (!it.photo)
-            continue;
         int c = 0;
-        for (const Picture &f : kPictures) {
-            if (f.photo != it.photo->name)
-                continue;
-            const QColor col = colours[c++ % 5];
-            p.setPen(QPen(col, 1));
-            p.drawRect(QRect(origin + QPoint(f.region.x0, f.region.y0),
-                             QSize(f.region.width() - 1, f.region.height() - 1)));
-            p.drawText(origin + QPoint(f.region.x0 + 3, f.region.y0 + 12),
-                       qstr(f.name).section('.', 1));
+        for (const auto &[fragment, region] : it.regions) {
+            p.setPen(QPen(colours[c++ % 5], 1));
+            p.drawRect(QRect(origin + QPoint(region.x0, region.y0), QSize(region.width() - 1, region.height() - 1)));
+            p.drawText(origin + QPoint(region.x0 + 3, region.y0 + 12), fragment);
         }
     }
     p.end();
@@ -150,7 +189,7 @@ int main(int argc, char **argv)
     if (args.size() < 3 || args.size() % 2 == 0) {
         std::fprintf(stderr, "usage: picmaker ART_DIR OUT_DIR [--sheet PNG] [--icons DIR]"
                              " [--icon-name NAME] [--icon-sizes PX,PX...] [--only ART,ART...]"
-                             " [--report 1]\n"
+                             " [--report 1] [--pack DIR]...\n"
                              "With --only, no resource list is written: it would name only some"
                              " of the pictures.\n");
         return 2;
@@ -159,6 +198,7 @@ int main(int argc, char **argv)
     const QDir outDir(args[2]);
     QString sheetPath, iconDir, iconName = QStringLiteral("instrument-quiz");
     QStringList only; // art names to make; all when empty (a quick look while drawing)
+    QStringList packs; // teachers' packs to show on the sheet too
     QList<int> iconSizes; // in pixels, one square icon each
     bool report = false;
     for (int i = 3; i + 1 < args.size(); i += 2) {
@@ -176,7 +216,9 @@ int main(int argc, char **argv)
                     fail("--icon-sizes takes pixel sizes such as 16,32: " + args[i + 1]);
                 iconSizes << size;
             }
-        } else if (args[i] == "--only")
+        } else if (args[i] == "--pack")
+            packs << args[i + 1];
+        else if (args[i] == "--only")
             only = args[i + 1].split(',');
         else if (args[i] == "--report")
             report = args[i + 1] == "1";
@@ -226,8 +268,14 @@ int main(int argc, char **argv)
     }
 
 
-    if (!sheetPath.isEmpty())
-        writeContactSheet(made, sheetPath);
+    if (!sheetPath.isEmpty()) {
+        std::vector<SheetItem> items = tableItems(made);
+        for (const QString &pack : packs) {
+            const std::vector<SheetItem> more = packItems(pack);
+            items.insert(items.end(), more.begin(), more.end());
+        }
+        writeContactSheet(items, sheetPath);
+    }
 
     if (!iconDir.isEmpty() && (only.isEmpty() || only.contains("icon"))) {
         const Picture *icon = find("Icon");
