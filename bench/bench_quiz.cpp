@@ -9,9 +9,13 @@
 //   memory   peak memory after showing all ten screens in turn (KiB)
 //   drift    after BENCH_SECONDS on Form1, the clock's error against the
 //            monotonic clock read here (seconds; the quiz never reads it)
+// With BENCH_PACK naming a teacher's pack, the quiz is that pack, read and
+// checked after the application starts, as --pack does.
 
 #include "app/quiz.h"
+#include "assets/pictures.h"
 #include "measure.h"
+#include "pack/pack.h"
 #include "ui/screen.h"
 
 #include <QApplication>
@@ -28,7 +32,15 @@ int main(int argc, char *argv[])
     const Arguments args = readArguments(argc, argv);
     const QString &mode = args.mode;
 
-    auto quiz = quiz::app::makeQuiz();
+    std::unique_ptr<quiz::pack::Pack> pack;
+    if (const QString dir = qEnvironmentVariable("BENCH_PACK"); !dir.isEmpty()) {
+        quiz::assets::loadArtFonts();
+        pack = quiz::pack::load(dir).pack;
+        if (!pack)
+            return 1;
+    }
+    auto quiz = quiz::app::makeQuiz({}, quiz::app::timerTickers(), quiz::ui::Input::Mouse,
+                                    pack ? pack->quiz() : quiz::app::builtInQuiz());
     const long long started = monotonicNs();
     quiz->start(); // Form1 is shown; it paints once the event loop runs
     FirstPaint(quiz->screen(1)).wait();

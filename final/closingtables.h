@@ -13,6 +13,9 @@
 
 namespace quiz::closing {
 
+// A hint stands over the top of its field, this many twips above it.
+inline constexpr int kHintAbove = 360;
+
 // Item n (from 1) is row n of its table: its lights are ImageR n and ImageG n.
 struct NamingItem {
     std::string_view photo;      // the photograph element
@@ -22,7 +25,7 @@ struct NamingItem {
     ui::Rect fieldRect;
     int tabIndex;                // the field's
     std::string_view answer;
-    std::string_view hint;       // just above its field, as wide, over its top 15 twips
+    std::string_view hint;       // kHintAbove over its field, as wide, over its top 15 twips
     ui::Place light;
 };
 

@@ -41,7 +41,7 @@ FinalTestScreen::FinalTestScreen(const FinalTestDef &test, Input input, const as
     }
     for (std::size_t i = 0; i < test.items.size(); ++i) {
         const NamingItem &item = test.items[i];
-        const Rect hint{item.fieldRect.left, item.fieldRect.top - 360, item.fieldRect.width, 375};
+        const Rect hint{item.fieldRect.left, item.fieldRect.top - kHintAbove, item.fieldRect.width, kHintAbove + 15};
         m_items[i].hint = makeLabel(this, {.name = item.hint, .rect = hint, .font = kHintFont,
                                            .colour = kDarkRed, .background = kHintFace,
                                            .align = Align::Centre, .visible = false});

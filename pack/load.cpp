@@ -32,6 +32,9 @@ namespace {
 constexpr int kMaxTwips = 100000;
 constexpr int kMaxTabIndex = 99;
 const QString kQuizFile = QStringLiteral("quiz.json");
+constexpr std::initializer_list<const char *> kTaskKeys{
+    "caption", "taskLine", "taskLineLeft", "clockLeft", "photo", "photoPlace", "fragments", "names", "answer",
+    "list", "assemblyLight", "checkLight", "arrowLeft", "labels", "pictures"};
 
 // The pictures of a pack, drawn from its files. Every picture was drawn at
 // 1x while the pack was checked; that drawing is kept for the screens.
@@ -87,6 +90,13 @@ QString typeName(const QJsonValue &v)
     return QStringLiteral("nothing");
 }
 
+// Where a light stands: the program's own light picture at its place.
+Rect lightRect(const ui::Place &place)
+{
+    const auto size = assets::sizeOf("LightRed");
+    return {place.left, place.top, size.width * ui::kTwipsPerPixel, size.height * ui::kTwipsPerPixel};
+}
+
 QString at(const QString &path, const QString &key) { return path.isEmpty() ? key : path + u'.' + key; }
 QString at(const QString &path, qsizetype index) { return QStringLiteral("%1[%2]").arg(path).arg(index); }
 
@@ -139,6 +149,11 @@ private:
     void checkKeys(const QJsonObject &o, const QString &path, std::initializer_list<const char *> allowed);
     std::optional<QJsonObject> object(const QJsonValue &v, const QString &path);
     std::optional<QJsonArray> list(const QJsonObject &o, const QString &path, const char *key, int min, int max);
+    // Each object of a list with its path and index, its keys checked; what
+    // is not an object is reported and left out.
+    template <typename Each>
+    void eachObject(const QJsonObject &o, const QString &path, const char *key, int min, int max,
+                    std::initializer_list<const char *> keys, Each each);
     std::optional<int> integer(const QJsonValue &v, const QString &path, int min, int max);
     std::optional<int> integer(const QJsonObject &o, const QString &path, const char *key, int min, int max);
     std::optional<QString> text(const QJsonValue &v, const QString &path);
@@ -207,6 +222,20 @@ std::optional<QJsonArray> Loader::list(const QJsonObject &o, const QString &path
         return std::nullopt;
     }
     return a;
+}
+
+template <typename Each>
+void Loader::eachObject(const QJsonObject &o, const QString &path, const char *key, int min, int max,
+                        std::initializer_list<const char *> keys, Each each)
+{
+    const auto items = list(o, path, key, min, max);
+    for (qsizetype i = 0; items && i < items->size(); ++i) {
+        const QString p = at(at(path, QLatin1String(key)), i);
+        if (const auto item = object(items->at(i), p)) {
+            checkKeys(*item, p, keys);
+            each(*item, p, int(i));
+        }
+    }
 }
 
 std::optional<int> Loader::integer(const QJsonValue &v, const QString &path, int min, int max)
@@ -492,9 +521,6 @@ void Loader::uniqueName(std::set<std::string, std::less<>> &names, std::string_v
 
 void Loader::readTask(const QJsonObject &o, const QString &path, int number)
 {
-    checkKeys(o, path, {"caption", "taskLine", "taskLineLeft", "clockLeft", "photo", "photoPlace", "fragments",
-                        "names", "answer", "list", "assemblyLight", "checkLight", "arrowLeft", "labels",
-                        "pictures"});
     const int W = ui::kTaskScreenWidth, H = ui::kTaskScreenHeight;
     tasks::TaskTable t{.number = number};
     const std::string form = "Form" + std::to_string(number);
@@ -505,8 +531,8 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
     const assets::Picture *photo = picture(o, path, "photo", assets::Name(form).append(".Image1"));
     const auto photoPlace = place(o, path, "photoPlace");
     if (photo && photoPlace)
-        inside({photoPlace->left, photoPlace->top, (photo->width + 4) * ui::kTwipsPerPixel,
-                (photo->height + 4) * ui::kTwipsPerPixel},
+        inside({photoPlace->left, photoPlace->top, (photo->width + 2 * ui::kBorderPixels) * ui::kTwipsPerPixel,
+                (photo->height + 2 * ui::kBorderPixels) * ui::kTwipsPerPixel},
                at(path, QStringLiteral("photoPlace")), W, H, false);
 
     // Names in the window: the screen's own first.
@@ -520,45 +546,39 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
             error(p, QStringLiteral("%1 is the place of another element in the tab order; allowed: a number no "
                                     "other control of the window has").arg(index));
     };
-    if (const auto list = this->list(o, path, "fragments", 1, kMaxFragments)) {
-        for (qsizetype i = 0; i < list->size(); ++i) {
-            const QString p = at(at(path, QStringLiteral("fragments")), i);
-            const auto f = object(list->at(i), p);
-            if (!f)
-                continue;
-            checkKeys(*f, p, {"region", "button", "caption", "narrow", "tabIndex", "place"});
-            const int k = int(i) + 2; // fragment k is Image k and Command k
-            names.insert("Image" + std::to_string(k));
-            names.insert("Command" + std::to_string(k));
-            const auto region = numbers(f->value(QLatin1String("region")), at(p, QStringLiteral("region")), 4,
-                                        "[x0, y0, x1, y1], pixels of the photograph");
-            const auto button = rect(*f, p, "button");
-            const auto fragCaption = text(*f, p, "caption");
-            const bool narrow = flag(*f, p, "narrow");
-            const auto tabIndex = integer(*f, p, "tabIndex", 0, kMaxTabIndex);
-            const auto loose = place(*f, p, "place");
-            if (tabIndex)
-                tab(*tabIndex, at(p, QStringLiteral("tabIndex")));
-            if (button)
-                inside(*button, at(p, QStringLiteral("button")), W, H, true);
-            if (!region || !button || !fragCaption || !tabIndex || !loose || !photo)
-                continue;
-            const assets::Region r{(*region)[0], (*region)[1], (*region)[2], (*region)[3]};
-            if (r.x1 < r.x0 || r.y1 < r.y0 || r.x1 >= photo->width || r.y1 >= photo->height) {
-                error(at(p, QStringLiteral("region")),
-                      QStringLiteral("[%1, %2, %3, %4] is not a region of the photograph; allowed: x0 <= x1 <= %5 "
-                                     "and y0 <= y1 <= %6")
-                          .arg(r.x0).arg(r.y0).arg(r.x1).arg(r.y1).arg(photo->width - 1).arg(photo->height - 1));
-                continue;
-            }
-            m_s.pictures.add({.name = assets::Name(form).append(".Image").append(std::to_string(k)),
-                              .photo = photo->name, .region = r});
-            inside({loose->left, loose->top, r.width() * ui::kTwipsPerPixel, r.height() * ui::kTwipsPerPixel},
-                   at(p, QStringLiteral("place")), W, H, false);
-            fragments.push_back({.number = k, .caption = *fragCaption, .button = *button, .tabIndex = *tabIndex,
-                                 .loose = *loose, .font = narrow ? ui::kNarrowFragmentFont : ui::kFragmentFont});
+    eachObject(o, path, "fragments", 1, kMaxFragments, {"region", "button", "caption", "narrow", "tabIndex", "place"},
+               [&](const QJsonObject &f, const QString &p, int i) {
+        const int k = i + 2; // fragment k is Image k and Command k
+        names.insert("Image" + std::to_string(k));
+        names.insert("Command" + std::to_string(k));
+        const auto region = numbers(f.value(QLatin1String("region")), at(p, QStringLiteral("region")), 4,
+                                    "[x0, y0, x1, y1], pixels of the photograph");
+        const auto button = rect(f, p, "button");
+        const auto fragCaption = text(f, p, "caption");
+        const bool narrow = flag(f, p, "narrow");
+        const auto tabIndex = integer(f, p, "tabIndex", 0, kMaxTabIndex);
+        const auto loose = place(f, p, "place");
+        if (tabIndex)
+            tab(*tabIndex, at(p, QStringLiteral("tabIndex")));
+        if (button)
+            inside(*button, at(p, QStringLiteral("button")), W, H, true);
+        if (!region || !button || !fragCaption || !tabIndex || !loose || !photo)
+            return;
+        const assets::Region r{(*region)[0], (*region)[1], (*region)[2], (*region)[3]};
+        if (r.x1 < r.x0 || r.y1 < r.y0 || r.x1 >= photo->width || r.y1 >= photo->height) {
+            error(at(p, QStringLiteral("region")),
+                  QStringLiteral("[%1, %2, %3, %4] is not a region of the photograph; allowed: x0 <= x1 <= %5 "
+                                 "and y0 <= y1 <= %6")
+                      .arg(r.x0).arg(r.y0).arg(r.x1).arg(r.y1).arg(photo->width - 1).arg(photo->height - 1));
+            return;
         }
-    }
+        m_s.pictures.add({.name = assets::Name(form).append(".Image").append(std::to_string(k)),
+                          .photo = photo->name, .region = r});
+        inside({loose->left, loose->top, r.width() * ui::kTwipsPerPixel, r.height() * ui::kTwipsPerPixel},
+               at(p, QStringLiteral("place")), W, H, false);
+        fragments.push_back({.number = k, .caption = *fragCaption, .button = *button, .tabIndex = *tabIndex,
+                             .loose = *loose, .font = narrow ? ui::kNarrowFragmentFont : ui::kFragmentFont});
+    });
 
     auto &nameList = m_s.nameLists.emplace_back();
     if (const auto list = this->list(o, path, "names", 1, kMaxNames)) {
@@ -586,72 +606,59 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
         listPlace = place(*l, lp, "place");
         listTab = integer(*l, lp, "tabIndex", 0, kMaxTabIndex);
         if (listPlace)
-            inside({listPlace->left, listPlace->top, 3135, 480}, at(lp, QStringLiteral("place")), W, H, true);
+            inside({listPlace->left, listPlace->top, tasks::kNamesListWidth, tasks::kNamesListHeight},
+                   at(lp, QStringLiteral("place")), W, H, true);
         if (listTab)
             tab(*listTab, at(lp, QStringLiteral("tabIndex")));
     }
     const auto assemblyLight = place(o, path, "assemblyLight");
     const auto checkLight = place(o, path, "checkLight");
     const auto arrowLeft = integer(o, path, "arrowLeft", 0, W - 1);
-    const auto lightSize = assets::sizeOf("LightRed");
     for (const auto &[light, key] : {std::pair{assemblyLight, "assemblyLight"}, std::pair{checkLight, "checkLight"}})
         if (light)
-            inside({light->left, light->top, lightSize.width * ui::kTwipsPerPixel, lightSize.height * ui::kTwipsPerPixel},
-                   at(path, QLatin1String(key)), W, H, false);
+            inside(lightRect(*light), at(path, QLatin1String(key)), W, H, false);
 
     auto &labels = m_s.labels.emplace_back();
-    if (const auto list = this->list(o, path, "labels", 0, kMaxExtras)) {
-        for (qsizetype i = 0; i < list->size(); ++i) {
-            const QString p = at(at(path, QStringLiteral("labels")), i);
-            const auto l = object(list->at(i), p);
-            if (!l)
-                continue;
-            checkKeys(*l, p, {"name", "rect", "text", "font", "colour", "background", "border", "align", "wrap"});
-            const auto name = text(*l, p, "name");
-            const auto r = rect(*l, p, "rect");
-            const auto body = text(*l, p, "text");
-            const auto f = font(*l, p, "font");
-            const auto c = colour(*l, p, "colour");
-            const auto b = colour(*l, p, "background");
-            const QJsonValue align = l->value(QLatin1String("align"));
-            if (!align.isUndefined() && align != QJsonValue(QStringLiteral("left"))
-                && align != QJsonValue(QStringLiteral("centre")))
-                error(at(p, QStringLiteral("align")), QStringLiteral("must be \"left\" or \"centre\""));
-            if (name)
-                uniqueName(names, *name, at(p, QStringLiteral("name")));
-            if (r)
-                inside(*r, at(p, QStringLiteral("rect")), W, H, false);
-            if (name && r && body && f && c && b)
-                labels.push_back({.name = *name, .rect = *r, .text = *body, .font = *f, .colour = *c,
-                                  .background = *b,
-                                  .border = flag(*l, p, "border") ? ui::Border::Single : ui::Border::None,
-                                  .align = align == QJsonValue(QStringLiteral("centre")) ? ui::Align::Centre
-                                                                                         : ui::Align::Left,
-                                  .wrap = flag(*l, p, "wrap")});
-        }
-    }
+    eachObject(o, path, "labels", 0, kMaxExtras, {"name", "rect", "text", "font", "colour", "background", "border", "align", "wrap"},
+               [&](const QJsonObject &l, const QString &p, int) {
+        const auto name = text(l, p, "name");
+        const auto r = rect(l, p, "rect");
+        const auto body = text(l, p, "text");
+        const auto f = font(l, p, "font");
+        const auto c = colour(l, p, "colour");
+        const auto b = colour(l, p, "background");
+        const QJsonValue align = l.value(QLatin1String("align"));
+        if (!align.isUndefined() && align != QJsonValue(QStringLiteral("left"))
+            && align != QJsonValue(QStringLiteral("centre")))
+            error(at(p, QStringLiteral("align")), QStringLiteral("must be \"left\" or \"centre\""));
+        if (name)
+            uniqueName(names, *name, at(p, QStringLiteral("name")));
+        if (r)
+            inside(*r, at(p, QStringLiteral("rect")), W, H, false);
+        if (name && r && body && f && c && b)
+            labels.push_back({.name = *name, .rect = *r, .text = *body, .font = *f, .colour = *c,
+                              .background = *b,
+                              .border = flag(l, p, "border") ? ui::Border::Single : ui::Border::None,
+                              .align = align == QJsonValue(QStringLiteral("centre")) ? ui::Align::Centre
+                                                                                     : ui::Align::Left,
+                              .wrap = flag(l, p, "wrap")});
+    });
     auto &pictureDefs = m_s.pictureDefs.emplace_back();
-    if (const auto list = this->list(o, path, "pictures", 0, kMaxExtras)) {
-        for (qsizetype i = 0; i < list->size(); ++i) {
-            const QString p = at(at(path, QStringLiteral("pictures")), i);
-            const auto e = object(list->at(i), p);
-            if (!e)
-                continue;
-            checkKeys(*e, p, {"name", "picture", "rect", "spoken"});
-            const auto name = text(*e, p, "name");
-            const auto r = rect(*e, p, "rect");
-            const auto spoken = text(*e, p, "spoken");
-            const assets::Picture *art =
-                picture(*e, p, "picture", assets::Name(form).append(".Extra").append(std::to_string(i + 1)));
-            if (name)
-                uniqueName(names, *name, at(p, QStringLiteral("name")));
-            if (r)
-                inside(*r, at(p, QStringLiteral("rect")), W, H, false);
-            if (name && r && spoken && art)
-                pictureDefs.push_back({.name = *name, .picture = art->name.view(), .rect = *r,
-                                       .draw = ui::Draw::Stretched, .spoken = *spoken});
-        }
-    }
+    eachObject(o, path, "pictures", 0, kMaxExtras, {"name", "picture", "rect", "spoken"},
+               [&](const QJsonObject &e, const QString &p, int i) {
+        const auto name = text(e, p, "name");
+        const auto r = rect(e, p, "rect");
+        const auto spoken = text(e, p, "spoken");
+        const assets::Picture *art =
+            picture(e, p, "picture", assets::Name(form).append(".Extra").append(std::to_string(i + 1)));
+        if (name)
+            uniqueName(names, *name, at(p, QStringLiteral("name")));
+        if (r)
+            inside(*r, at(p, QStringLiteral("rect")), W, H, false);
+        if (name && r && spoken && art)
+            pictureDefs.push_back({.name = *name, .picture = art->name.view(), .rect = *r,
+                                   .draw = ui::Draw::Stretched, .spoken = *spoken});
+    });
 
     if (!caption || !taskLine || !taskLineLeft || !clockLeft || !photo || !photoPlace || !answer || !listPlace
         || !listTab || !assemblyLight || !checkLight || !arrowLeft)
@@ -690,28 +697,21 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
     std::set<std::string, std::less<>> names{"Label1", "Label2", "Label6", "Frame1", "LabelMin", "LabeVremja2",
                                              "LabelSec", "LabelVremja1", "ImageNext"};
     std::set<int> tabs;
-    const auto items = list(o, path, "items", 0, kMaxFinalItems);
-    if (!items)
-        return;
-    for (qsizetype i = 0; i < items->size(); ++i) {
-        const QString p = at(at(path, QStringLiteral("items")), i);
-        const auto item = object(items->at(i), p);
-        if (!item)
-            continue;
-        checkKeys(*item, p, {"picture", "photo", "photoRect", "field", "fieldRect", "tabIndex", "answer", "hint",
-                             "light"});
-        const int n = int(i) + 1;
+    eachObject(o, path, "items", 0, kMaxFinalItems,
+               {"picture", "photo", "photoRect", "field", "fieldRect", "tabIndex", "answer", "hint", "light"},
+               [&](const QJsonObject &item, const QString &p, int i) {
+        const int n = i + 1;
         names.insert("ImageR" + std::to_string(n));
         names.insert("ImageG" + std::to_string(n));
-        const assets::Picture *art = picture(*item, p, "picture", assets::Name("Final.Image").append(std::to_string(n)));
-        const auto photo = text(*item, p, "photo", keep(QStringLiteral("Photo%1").arg(n)));
-        const auto photoRect = rect(*item, p, "photoRect");
-        const auto field = text(*item, p, "field", keep(QStringLiteral("Text%1").arg(n)));
-        const auto fieldRect = rect(*item, p, "fieldRect");
-        const auto tabIndex = integer(*item, p, "tabIndex", 0, kMaxTabIndex);
-        const auto answer = text(*item, p, "answer");
-        const auto hint = text(*item, p, "hint", keep(QStringLiteral("Hint%1").arg(n)));
-        const auto light = place(*item, p, "light");
+        const assets::Picture *art = picture(item, p, "picture", assets::Name("Final.Image").append(std::to_string(n)));
+        const auto photo = text(item, p, "photo", keep(QStringLiteral("Photo%1").arg(n)));
+        const auto photoRect = rect(item, p, "photoRect");
+        const auto field = text(item, p, "field", keep(QStringLiteral("Text%1").arg(n)));
+        const auto fieldRect = rect(item, p, "fieldRect");
+        const auto tabIndex = integer(item, p, "tabIndex", 0, kMaxTabIndex);
+        const auto answer = text(item, p, "answer");
+        const auto hint = text(item, p, "hint", keep(QStringLiteral("Hint%1").arg(n)));
+        const auto light = place(item, p, "light");
         for (const auto &[name, key] : {std::pair{photo, "photo"}, std::pair{field, "field"}, std::pair{hint, "hint"}})
             if (name)
                 uniqueName(names, *name, at(p, QLatin1String(key)));
@@ -725,18 +725,18 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
             inside(*photoRect, at(p, QStringLiteral("photoRect")), W, H, false);
         if (fieldRect) {
             inside(*fieldRect, at(p, QStringLiteral("fieldRect")), W, H, true);
-            if (fieldRect->top < 360)
+            if (fieldRect->top < closing::kHintAbove)
                 error(at(p, QStringLiteral("fieldRect")), QStringLiteral("leaves no room for its hint above it; "
-                                                                         "allowed: a top of 360 twips or more"));
+                                                                         "allowed: a top of %1 twips or more")
+                                                              .arg(closing::kHintAbove));
         }
         if (light)
-            inside({light->left, light->top, 37 * ui::kTwipsPerPixel, 46 * ui::kTwipsPerPixel},
-                   at(p, QStringLiteral("light")), W, H, false);
+            inside(lightRect(*light), at(p, QStringLiteral("light")), W, H, false);
         if (art && photo && photoRect && field && fieldRect && tabIndex && answer && hint && light)
             m_s.items.push_back({.photo = *photo, .picture = art->name.view(), .photoRect = *photoRect,
                                  .field = *field, .fieldRect = *fieldRect, .tabIndex = *tabIndex,
                                  .answer = *answer, .hint = *hint, .light = *light});
-    }
+    });
     test.items = m_s.items;
 }
 
@@ -802,10 +802,8 @@ Loaded Loader::run()
     }
     if (root->contains(QLatin1String("title")))
         text(*root, {}, "title");
-    if (const auto tasks = list(*root, {}, "tasks", 1, kMaxTasks))
-        for (qsizetype i = 0; i < tasks->size(); ++i)
-            if (const auto task = object(tasks->at(i), at(QStringLiteral("tasks"), i)))
-                readTask(*task, at(QStringLiteral("tasks"), i), int(i) + 1);
+    eachObject(*root, {}, "tasks", 1, kMaxTasks, kTaskKeys,
+               [&](const QJsonObject &task, const QString &p, int i) { readTask(task, p, i + 1); });
     m_pack->m_quiz.finalTest.items = {};
     if (root->contains(QLatin1String("final")))
         if (const auto test = object(root->value(QLatin1String("final")), QStringLiteral("final")))

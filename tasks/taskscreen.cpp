@@ -93,7 +93,7 @@ TaskScreen::TaskScreen(const TaskTable &t, Input input, const assets::Catalogue 
         tabStops.push_back({f.tabIndex, button});
     }
     m_names = makeCombo(this, {.name = "Combo1",
-                               .rect = {t.comboLeft, t.comboTop, 3135, 480},
+                               .rect = {t.comboLeft, t.comboTop, kNamesListWidth, kNamesListHeight},
                                .items = t.names,
                                .text = "Название прибора?",
                                .font = kNamesListFont,

@@ -26,6 +26,10 @@ struct Fragment {
 inline constexpr std::string_view kTaskLine =
     "Собери правильно фрагменты и получишь изображение измерительного прибора.";
 
+// The names list, at the same size on every task screen.
+inline constexpr int kNamesListWidth = 3135;
+inline constexpr int kNamesListHeight = 480;
+
 struct TaskTable {
     int number;               // from 1; the pictures are FormN.Image1 and on
     std::string_view caption;
@@ -33,7 +37,7 @@ struct TaskTable {
     int clockLeft;            // Frame1 at (left, 720)
     int photoLeft, photoTop;  // Image1, bordered
     std::span<const Fragment> fragments;
-    int comboLeft, comboTop;  // Combo1, 3135 x 480
+    int comboLeft, comboTop;  // Combo1, kNamesListWidth x kNamesListHeight
     int comboTabIndex;
     std::span<const std::string_view> names; // Combo1's items, in order
     std::string_view answer;

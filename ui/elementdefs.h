@@ -50,6 +50,9 @@ struct LabelDef {
     bool visible = true;
 };
 
+// The sunken border of a Bordered picture, each side.
+inline constexpr int kBorderPixels = 2;
+
 enum class Draw {
     Natural,  // exactly the picture's size
     Bordered, // the picture's size inside a 2-px sunken border

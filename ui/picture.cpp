@@ -15,7 +15,6 @@
 namespace quiz::ui {
 
 namespace {
-constexpr int kBorder = 2;
 constexpr int kFocusFrame = 2;
 }
 
@@ -28,13 +27,13 @@ Picture::Picture(QWidget *parent, const assets::Catalogue &pictures, const asset
 QSize Picture::naturalSize() const
 {
     const auto s = assets::sizeOf(m_art);
-    const int extra = m_draw == Draw::Bordered ? 2 * kBorder : 0;
+    const int extra = m_draw == Draw::Bordered ? 2 * kBorderPixels : 0;
     return {scaled(s.width) + extra, scaled(s.height) + extra};
 }
 
 QRect Picture::pictureRect() const
 {
-    return m_draw == Draw::Bordered ? rect().adjusted(kBorder, kBorder, -kBorder, -kBorder) : rect();
+    return m_draw == Draw::Bordered ? rect().adjusted(kBorderPixels, kBorderPixels, -kBorderPixels, -kBorderPixels) : rect();
 }
 
 void Picture::refreshPixmap()
@@ -79,8 +78,8 @@ void Picture::paintEvent(QPaintEvent *)
         p.drawPixmap(0, 0, m_pixmap);
         break;
     case Draw::Bordered:
-        qDrawShadePanel(&p, rect(), palette(), true, kBorder);
-        p.drawPixmap(kBorder, kBorder, m_pixmap);
+        qDrawShadePanel(&p, rect(), palette(), true, kBorderPixels);
+        p.drawPixmap(kBorderPixels, kBorderPixels, m_pixmap);
         break;
     case Draw::Stretched:
         p.drawPixmap(0, 0, m_pixmap);
