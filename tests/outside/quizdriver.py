@@ -74,7 +74,7 @@ def tree(acc, depth=0):
     return lines
 
 
-def solve_task(n):
+def solve_task(n, answer=None):
     """Takes task n by pressing what a screen reader names, and leaves it."""
     frame = window("Задание № %d" % n)
     k = 2
@@ -86,15 +86,15 @@ def solve_task(n):
         k += 1
     combo = wait_for("names list", lambda: elements(frame).get("Название прибора"))
     field = [c for c in children(combo) if c.getRoleName() == "text"][0]
-    field.queryEditableText().setTextContents(ANSWERS[n - 1])
+    field.queryEditableText().setTextContents(answer or ANSWERS[n - 1])
     press(frame, "Проверить название")
     expect(frame, ["Название верно", "Сборка закончена"])
     press(frame, "Следующее задание")
 
 
-def solve_final():
+def solve_final(answers=FINAL_ANSWERS):
     frame = window("Итоговое задание")
-    for i, answer in enumerate(FINAL_ANSWERS, start=1):
+    for i, answer in enumerate(answers, start=1):
         elements(frame)["Название прибора %d" % i].queryEditableText().setTextContents(answer)
         press(frame, "Проверить название %d" % i)
     press(frame, "Следующее задание")
