@@ -59,7 +59,7 @@ QImage readPng(const QString &path, int w, int h)
 {
     // Named as PNG, so that no other image reader is asked to guess.
     QImageReader reader(path, "png");
-    reader.setAllocationLimit(kLargestImageMiB);
+    QImageReader::setAllocationLimit(kLargestImageMiB); // for every reader, as Qt keeps one limit
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kLargestImageSide || size.height() > kLargestImageSide)
         return {};

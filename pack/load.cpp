@@ -756,6 +756,8 @@ void Loader::readResults(const QJsonObject &o, const QString &path)
 
 Loaded Loader::run()
 {
+    // Pictures inside a pack's SVG (data: addresses) are decoded under the same limit as its PNG files.
+    QImageReader::setAllocationLimit(assets::kLargestImageMiB);
     m_root = QFileInfo(m_dir.path()).canonicalFilePath();
     if (m_root.isEmpty() || !QFileInfo(m_root).isDir()) {
         error({}, QStringLiteral("the pack's folder \"%1\" does not exist").arg(m_dir.path()), m_dir.path());
