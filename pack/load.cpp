@@ -393,7 +393,10 @@ std::optional<QString> Loader::packFile(const QString &file, const QString &path
     }
     const QFileInfo info(m_dir, file);
     if (!info.exists()) {
-        error(path, QStringLiteral("\"%1\" is not in the pack's folder").arg(file));
+        // Names differ in capitals on Linux, not on Windows where a pack may have been made.
+        const QStringList alike = QDir(info.absolutePath()).entryList({info.fileName()}, QDir::Files);
+        error(path, QStringLiteral("\"%1\" is not in the pack's folder%2").arg(file,
+              alike.isEmpty() ? QString() : QStringLiteral("; there is \"%1\", and capitals count").arg(alike.front())));
         return std::nullopt;
     }
     // A link may point anywhere: where it really leads must be in the pack too.
@@ -787,7 +790,8 @@ Loaded Loader::run()
         const QString before = QString::fromUtf8(data.left(parsed.offset));
         const qsizetype line = before.count(u'\n') + 1;
         const qsizetype column = before.size() - before.lastIndexOf(u'\n');
-        error({}, QStringLiteral("line %1, column %2: %3; the file must be JSON text")
+        error({}, QStringLiteral("line %1, column %2: %3; the file must be JSON text (the slip is often just "
+                                 "before that place: a missing comma, quote or bracket)")
                       .arg(line).arg(column).arg(parsed.errorString()));
         return {nullptr, std::move(m_problems)};
     }
