@@ -12,18 +12,18 @@ namespace {
 
 void print(std::FILE *out, const QString &line) { std::fprintf(out, "%s\n", line.toUtf8().constData()); }
 
-pack::Loaded loadPack(const QString &dir)
+pack::Loaded loadPack(const QString &dir, pack::Drawing drawing)
 {
     // The art of a pack may letter in the face the built-in art uses.
     assets::loadArtFonts();
-    return pack::load(dir);
+    return pack::load(dir, drawing);
 }
 
 } // namespace
 
 int checkPack(const QString &dir, std::FILE *out)
 {
-    const pack::Loaded loaded = loadPack(dir);
+    const pack::Loaded loaded = loadPack(dir, pack::Drawing::Now);
     for (const pack::Problem &p : loaded.problems)
         print(out, pack::describe(p));
     if (loaded.pack) {
@@ -47,7 +47,7 @@ int exportPack(const QString &dir, std::FILE *err)
 
 std::unique_ptr<pack::Pack> openPack(const QString &dir, std::FILE *err)
 {
-    pack::Loaded loaded = loadPack(dir);
+    pack::Loaded loaded = loadPack(dir, pack::Drawing::WhenShown);
     for (const pack::Problem &p : loaded.problems)
         print(err, pack::describe(p));
     if (!loaded.pack)

@@ -132,7 +132,10 @@ QString describe(const Problem &problem)
 // Reads quiz.json into a pack, checking every value on the way.
 class Loader {
 public:
-    explicit Loader(const QString &dir) : m_dir(dir), m_pack(std::make_unique<Pack>()), m_s(*m_pack->m_storage) {}
+    Loader(const QString &dir, Drawing drawing)
+        : m_dir(dir), m_drawing(drawing), m_pack(std::make_unique<Pack>()), m_s(*m_pack->m_storage)
+    {
+    }
 
     Loaded run();
 
@@ -180,6 +183,7 @@ private:
     void readResults(const QJsonObject &o, const QString &path);
 
     QDir m_dir;
+    Drawing m_drawing;
     QString m_root; // the pack folder's canonical path
     std::unique_ptr<Pack> m_pack;
     Pack::Storage &m_s;
@@ -484,22 +488,23 @@ const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path
     }
     const assets::Alpha alpha = flag(*ref, p, "transparent") ? assets::Alpha::Hard : assets::Alpha::Opaque;
 
-    // Drawn once now, at the size it is shown at 1x: what cannot be drawn is refused here.
-    const QImage drawn = assets::drawArt(*real, *w, *h);
-    if (drawn.isNull()) {
-        error(p, QStringLiteral("\"%1\" cannot be drawn").arg(*file), *file);
-        return nullptr;
-    }
-    QString problem;
-    const QImage finished = assets::finishAlpha(drawn, alpha, &problem);
-    if (!problem.isEmpty())
-        warn(p, QStringLiteral("\"%1\": %2, or it is drawn black; set \"transparent\": true if it should show "
-                               "what lies behind").arg(*file, problem));
-
     PackPictures &pictures = m_s.pictures;
     const assets::Picture &row =
         pictures.add({.name = name, .art = keep(*file), .width = *w, .height = *h, .alpha = alpha}, *real);
-    pictures.drawer.keep(row, 1.0, finished);
+    if (m_drawing == Drawing::Now) {
+        // Drawn at the size it is shown at 1x: what cannot be drawn is refused here.
+        const QImage drawn = assets::drawArt(*real, *w, *h);
+        if (drawn.isNull()) {
+            error(p, QStringLiteral("\"%1\" cannot be drawn").arg(*file), *file);
+            return nullptr;
+        }
+        QString problem;
+        const QImage finished = assets::finishAlpha(drawn, alpha, &problem);
+        if (!problem.isEmpty())
+            warn(p, QStringLiteral("\"%1\": %2, or it is drawn black; set \"transparent\": true if it should "
+                                   "show what lies behind").arg(*file, problem));
+        pictures.drawer.keep(row, 1.0, finished);
+    }
     return &row;
 }
 
@@ -829,6 +834,6 @@ Loaded Loader::run()
     return loaded;
 }
 
-Loaded load(const QString &dir) { return Loader(dir).run(); }
+Loaded load(const QString &dir, Drawing drawing) { return Loader(dir, drawing).run(); }
 
 } // namespace quiz::pack

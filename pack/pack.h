@@ -65,8 +65,12 @@ struct Loaded {
     bool hasErrors() const;
 };
 
-// Reads and checks the pack in the folder dir. Needs a GUI application: the
-// pictures are drawn at 1x to check them, and kept.
-Loaded load(const QString &dir);
+// When a pack's pictures are drawn: as their screens show them, so that a
+// run starts at once; or while the pack is read, so that a check also finds
+// what cannot be drawn and what is not opaque, and keeps each drawing at 1x.
+enum class Drawing { WhenShown, Now };
+
+// Reads and checks the pack in the folder dir. Needs a GUI application.
+Loaded load(const QString &dir, Drawing drawing = Drawing::WhenShown);
 
 } // namespace quiz::pack

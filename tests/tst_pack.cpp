@@ -55,10 +55,10 @@ void copyFolder(const QString &from, const QString &to)
         QVERIFY(QFile::copy(QDir(from).filePath(file), QDir(to).filePath(file)));
 }
 
-pack::Loaded loadPack(const QString &dir)
+pack::Loaded loadPack(const QString &dir, pack::Drawing drawing = pack::Drawing::WhenShown)
 {
     assets::loadArtFonts();
-    return pack::load(dir);
+    return pack::load(dir, drawing);
 }
 
 QString problems(const pack::Loaded &loaded)
@@ -235,6 +235,26 @@ std::vector<BadPack> badPacks()
          },
          "tasks[0].photo", "is 5000 x 5000 pixels; allowed: up to 4096 x 4096"},
         {"PNG that is not", photo("fake.png", "GIF89a"), "tasks[0].photo", "is not a PNG picture that can be read"},
+        {"PNG cut short",
+         [](const QString &dir) {
+             QImage img(300, 300, QImage::Format_RGB32);
+             for (int y = 0; y < img.height(); ++y)
+                 for (int x = 0; x < img.width(); ++x)
+                     img.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+             QVERIFY(img.save(QDir(dir).filePath("cut.png")));
+             QFile f(QDir(dir).filePath("cut.png"));
+             QVERIFY(f.resize(f.size() / 2)); // the header stays, half the pixels go
+             editJson(dir, kPhotoFile, "cut.png");
+         },
+         "tasks[0].photo", "\"cut.png\" cannot be drawn"},
+        {"see-through photograph",
+         [](const QString &dir) {
+             QImage img(300, 300, QImage::Format_ARGB32);
+             img.fill(Qt::transparent);
+             QVERIFY(img.save(QDir(dir).filePath("clear.png")));
+             editJson(dir, kPhotoFile, "clear.png");
+         },
+         "tasks[0].photo", "pixel (0, 0) is not opaque", true},
         {"picture shown too large", set("tasks[0].photo.width", 5000), "tasks[0].photo.width",
          "whole number from 1 to 2000"},
         {"region outside its photograph", set("tasks[0].fragments[0].region", numbers({0, 0, 300, 10})),
@@ -452,8 +472,9 @@ void PackTest::badPackIsRefusedWithItsPlace()
     if (QTest::currentTestFailed())
         return;
 
+    // Checked as --check-pack checks it: every picture drawn.
     const QStringList before = listing(top.path());
-    const pack::Loaded loaded = loadPack(dir);
+    const pack::Loaded loaded = loadPack(dir, pack::Drawing::Now);
     QCOMPARE(listing(top.path()), before);
     const QString all = problems(loaded);
     QCOMPARE(bool(loaded.pack), bad.runs);
