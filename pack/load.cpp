@@ -36,8 +36,8 @@ constexpr std::initializer_list<const char *> kTaskKeys{
     "caption", "taskLine", "taskLineLeft", "clockLeft", "photo", "photoPlace", "fragments", "names", "answer",
     "list", "assemblyLight", "checkLight", "arrowLeft", "labels", "pictures"};
 
-// The pictures of a pack, drawn from its files. Every picture was drawn at
-// 1x while the pack was checked; that drawing is kept for the screens.
+// The pictures of a pack, drawn from its files as their screens need them
+// (a check draws each at 1x while it reads the pack, and keeps it).
 class PackPictures final : public assets::Catalogue {
 public:
     struct Row {
@@ -81,7 +81,7 @@ QString typeName(const QJsonValue &v)
     switch (v.type()) {
     case QJsonValue::Null: return QStringLiteral("null");
     case QJsonValue::Bool: return QStringLiteral("true or false");
-    case QJsonValue::Double: return QStringLiteral("a number");
+    case QJsonValue::Double: return QStringLiteral("a number"); // said with its value
     case QJsonValue::String: return QStringLiteral("a text");
     case QJsonValue::Array: return QStringLiteral("a list");
     case QJsonValue::Object: return QStringLiteral("an object");
@@ -145,6 +145,16 @@ private:
         m_problems.push_back({file, place, what, false});
     }
     void warn(const QString &place, const QString &what) { m_problems.push_back({kQuizFile, place, what, true}); }
+    // A value of the wrong kind, or none where one is needed.
+    void wrong(const QString &place, const QJsonValue &v, const QString &wanted)
+    {
+        if (v.isUndefined())
+            error(place, QStringLiteral("is missing; it must be %1").arg(wanted));
+        else if (v.isDouble())
+            error(place, QStringLiteral("must be %1, not %2").arg(wanted, QString::number(v.toDouble(), 'g', 12)));
+        else
+            error(place, QStringLiteral("must be %1, not %2").arg(wanted, typeName(v)));
+    }
 
     std::string_view keep(const QString &text) { return m_s.texts.emplace_back(text.toStdString()); }
 
@@ -204,7 +214,7 @@ void Loader::checkKeys(const QJsonObject &o, const QString &path, std::initializ
 std::optional<QJsonObject> Loader::object(const QJsonValue &v, const QString &path)
 {
     if (!v.isObject()) {
-        error(path, QStringLiteral("must be an object { ... }, not %1").arg(typeName(v)));
+        wrong(path, v, QStringLiteral("an object { ... }"));
         return std::nullopt;
     }
     return v.toObject();
@@ -217,7 +227,7 @@ std::optional<QJsonArray> Loader::list(const QJsonObject &o, const QString &path
     if (v.isUndefined() && min == 0)
         return QJsonArray();
     if (!v.isArray()) {
-        error(p, QStringLiteral("must be a list [ ... ], not %1").arg(typeName(v)));
+        wrong(p, v, QStringLiteral("a list [ ... ]"));
         return std::nullopt;
     }
     const QJsonArray a = v.toArray();
@@ -246,8 +256,7 @@ std::optional<int> Loader::integer(const QJsonValue &v, const QString &path, int
 {
     const double d = v.toDouble();
     if (!v.isDouble() || !std::isfinite(d) || d != std::floor(d) || d < min || d > max) {
-        error(path, QStringLiteral("must be a whole number from %1 to %2, not %3")
-                        .arg(min).arg(max).arg(v.isDouble() ? QString::number(d, 'g', 12) : typeName(v)));
+        wrong(path, v, QStringLiteral("a whole number from %1 to %2").arg(min).arg(max));
         return std::nullopt;
     }
     return int(d);
@@ -261,7 +270,7 @@ std::optional<int> Loader::integer(const QJsonObject &o, const QString &path, co
 std::optional<QString> Loader::text(const QJsonValue &v, const QString &path)
 {
     if (!v.isString()) {
-        error(path, QStringLiteral("must be a text in quotes, not %1").arg(typeName(v)));
+        wrong(path, v, QStringLiteral("a text in quotes"));
         return std::nullopt;
     }
     const QString t = v.toString();
@@ -299,15 +308,18 @@ bool Loader::flag(const QJsonObject &o, const QString &path, const char *key)
     if (v.isUndefined())
         return false;
     if (!v.isBool())
-        error(at(path, QLatin1String(key)), QStringLiteral("must be true or false, not %1").arg(typeName(v)));
+        wrong(at(path, QLatin1String(key)), v, QStringLiteral("true or false"));
     return v.toBool();
 }
 
 std::optional<std::vector<int>> Loader::numbers(const QJsonValue &v, const QString &path, int count, const char *form)
 {
     if (!v.isArray() || v.toArray().size() != count) {
-        error(path, QStringLiteral("must be a list of %1 whole numbers %2, not %3")
-                        .arg(count).arg(QLatin1String(form)).arg(v.isArray() ? QStringLiteral("%1 entries").arg(v.toArray().size()) : typeName(v)));
+        const QString wanted = QStringLiteral("a list of %1 whole numbers %2").arg(count).arg(QLatin1String(form));
+        if (v.isArray())
+            error(path, QStringLiteral("must be %1, not %2 entries").arg(wanted).arg(v.toArray().size()));
+        else
+            wrong(path, v, wanted);
         return std::nullopt;
     }
     std::vector<int> out;
