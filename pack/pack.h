@@ -7,6 +7,7 @@
 // and every fault in it is reported with its place instead of being shown.
 
 #include "app/quizdef.h"
+#include "tasks/assembly.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ inline constexpr int kFormat = 1;
 // What a pack may hold. Pictures are checked against these before anything
 // of them is decoded.
 inline constexpr int kMaxTasks = 20;
-inline constexpr int kMaxFragments = 10;     // a task's
+inline constexpr int kMaxFragments = tasks::Assembly::kMaxCount; // a task's
 inline constexpr int kMaxFinalItems = 12;
 inline constexpr int kMaxNames = 30;         // a names list's
 inline constexpr int kMaxExtras = 20;        // a task's further labels, or its further pictures

@@ -11,7 +11,7 @@ namespace quiz::tasks {
 
 Assembly::Assembly(int count) : m_count(count)
 {
-    Q_ASSERT(count >= 2 && count <= kMaxCount);
+    Q_ASSERT(count >= 1 && count <= kMaxCount);
 }
 
 void Assembly::select(int k)

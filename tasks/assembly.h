@@ -13,7 +13,7 @@ namespace quiz::tasks {
 class Assembly {
 public:
     static constexpr int kFirst = 2; // fragment numbers start at 2
-    static constexpr int kMaxCount = 5;
+    static constexpr int kMaxCount = 10; // the built-in tasks have 2 to 5; a teacher's may have 1 to 10
 
     explicit Assembly(int count);
 

@@ -191,6 +191,7 @@ std::vector<BadPack> badPacks()
         {"later format", set("format", 2), "format", "this program reads format 1"},
         {"unknown key", set("tasks[0].colour", "red"), "tasks[0].colour", "unknown key \"colour\"", true},
         {"no tasks", set("tasks", QJsonArray()), "tasks", "allowed: 1 to 20"},
+        {"no fragments", set("tasks[0].fragments", QJsonArray()), "tasks[0].fragments", "allowed: 1 to 10"},
         {"too many final items",
          [](const QString &dir) {
              QFile f(QDir(dir).filePath("quiz.json"));
@@ -298,6 +299,8 @@ private slots:
     void exportedQuizReadsAsTheBuiltInTables();
     void exportedQuizDrawsEveryScreenAlike();
     void examplePackRunsToItsEnd();
+    void taskOfOneToTenFragments_data();
+    void taskOfOneToTenFragments();
     void badPackIsRefusedWithItsPlace_data();
     void badPackIsRefusedWithItsPlace();
     void exportNeedsAnEmptyFolder();
@@ -449,6 +452,39 @@ void PackTest::examplePackRunsToItsEnd()
     grab(run.screen(4), QStringLiteral("example-Form4.png"));
     QCOMPARE(clickOn(run.screen(4), "Command2"), QStringLiteral("Command2"));
     QCOMPARE(run.exitStatus(), 0);
+}
+
+void PackTest::taskOfOneToTenFragments_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("one") << 1;
+    QTest::newRow("ten") << int(pack::kMaxFragments);
+}
+
+// A task of as few or as many fragments as a pack may give is taken as any other.
+void PackTest::taskOfOneToTenFragments()
+{
+    QFETCH(int, count);
+    QTemporaryDir dir;
+    copyFolder(kExample, dir.path());
+    // Squares of 30 px along the photograph's top, each under its own button.
+    QJsonArray fragments;
+    for (int i = 0; i < count; ++i)
+        fragments.append(QJsonObject{
+            {"region", numbers({30.0 * i, 0, 30.0 * i + 29, 29})},
+            {"button", numbers({15.0 * (50 + 30 * i), 15 * 98, 15 * 30, 15 * 30})},
+            {"caption", QString::number(i + 2)},
+            {"narrow", true},
+            {"tabIndex", 10 + i},
+            {"place", numbers({15.0 * (420 + i % 5 * 60), 15.0 * (150 + i / 5 * 60)})}});
+    editJson(dir.path(), "tasks[0].fragments", fragments);
+    pack::Loaded loaded = loadPack(dir.path());
+    QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+    Run run({}, ui::Input::Mouse, loaded.pack->quiz());
+    auto *task = qobject_cast<tasks::TaskScreen *>(run.screen(1));
+    QCOMPARE(int(task->table().fragments.size()), count);
+    QVERIFY(solveTask(task));
+    grab(task, QStringLiteral("pack-fragments-%1.png").arg(count));
 }
 
 void PackTest::badPackIsRefusedWithItsPlace_data()
