@@ -172,27 +172,6 @@ QString kindOf(const QJsonValue &v)
     return t >= 0 && t < 6 ? QLatin1String(names[t]) : QStringLiteral("undefined");
 }
 
-// Every file and folder under dir with its kind and size (and a plain
-// file's time), to see that reading wrote nothing.
-QStringList listing(const QString &dir)
-{
-    QStringList rows;
-    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo &info = it.fileInfo();
-        const char *kind = info.isSymLink() ? "link" : info.isDir() ? "dir" : info.isFile() ? "file" : "other";
-        QString row = QStringLiteral("%1 %2 %3").arg(it.filePath(), QLatin1String(kind)).arg(info.size());
-        if (info.isSymLink())
-            row += u' ' + info.symLinkTarget();
-        else if (info.isFile())
-            row += u' ' + QString::number(info.lastModified().toMSecsSinceEpoch());
-        rows << row;
-    }
-    rows.sort();
-    return rows;
-}
 
 bool writeFile(const QString &file, const QByteArray &data)
 {
@@ -919,12 +898,12 @@ bool Fuzzer::runCase(int k, const QByteArray *json)
                   qPrintable(head.left(1200)), qPrintable(replay), qPrintable(dir));
     std::fflush(stdout);
     g_qtSaid.clear();
-    const QStringList before = listing(caseDir);
+    const QStringList before = test::listing(caseDir);
     QString why;
     {
         const pack::Loaded loaded = pack::load(dir);
         why = broken(loaded, c.json);
-        const QStringList after = listing(caseDir);
+        const QStringList after = test::listing(caseDir);
         if (why.isEmpty() && after != before) {
             QStringList changed;
             for (const QString &row : after)

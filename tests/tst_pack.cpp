@@ -34,20 +34,6 @@ namespace {
 
 const QString kExample = QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters");
 
-// Every file of a folder with its size and time, to see that reading wrote nothing.
-QStringList listing(const QString &dir)
-{
-    QStringList files;
-    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        files << QStringLiteral("%1 %2 %3").arg(it.filePath()).arg(it.fileInfo().size())
-                     .arg(it.fileInfo().lastModified().toMSecsSinceEpoch());
-    }
-    files.sort();
-    return files;
-}
 
 void copyFolder(const QString &from, const QString &to)
 {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -158,6 +159,26 @@ QString labelText(const ui::Screen *screen, const char *name)
 {
     const auto *l = screen->findChild<QLabel *>(qstr(name));
     return l ? l->text() : QStringLiteral("<missing>");
+}
+
+QStringList listing(const QString &dir)
+{
+    QStringList rows;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo &info = it.fileInfo();
+        const char *kind = info.isSymLink() ? "link" : info.isDir() ? "dir" : info.isFile() ? "file" : "other";
+        QString row = QStringLiteral("%1 %2 %3").arg(it.filePath(), QLatin1String(kind)).arg(info.size());
+        if (info.isSymLink())
+            row += u' ' + info.symLinkTarget();
+        else if (info.isFile())
+            row += u' ' + QString::number(info.lastModified().toMSecsSinceEpoch());
+        rows << row;
+    }
+    rows.sort();
+    return rows;
 }
 
 void grab(ui::Screen *screen, const QString &file)

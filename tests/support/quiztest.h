@@ -94,6 +94,9 @@ bool solveTask(tasks::TaskScreen *screen);
 void pressKey(ui::Screen *screen, Qt::Key key, Qt::KeyboardModifiers mods = {});
 bool isShown(const ui::Screen *screen, const char *name);
 QString labelText(const ui::Screen *screen, const char *name);
+// Every file and folder under dir with its kind, size and time (a link with
+// its target), to see that reading a pack wrote nothing.
+QStringList listing(const QString &dir);
 // Saves a picture of the screen, in the folder named by QUIZ_GRAB_DIR if set.
 void grab(ui::Screen *screen, const QString &file);
 
