@@ -285,6 +285,7 @@ private slots:
     void exportedQuizReadsAsTheBuiltInTables();
     void exportedQuizDrawsEveryScreenAlike();
     void examplePackRunsToItsEnd();
+    void textSavedOnWindowsReads();
     void taskOfOneToTenFragments_data();
     void taskOfOneToTenFragments();
     void badPackIsRefusedWithItsPlace_data();
@@ -438,6 +439,20 @@ void PackTest::examplePackRunsToItsEnd()
     grab(run.screen(4), QStringLiteral("example-Form4.png"));
     QCOMPARE(clickOn(run.screen(4), "Command2"), QStringLiteral("Command2"));
     QCOMPARE(run.exitStatus(), 0);
+}
+
+// quiz.json as Notepad may save it: a byte order mark, and CR LF line ends.
+void PackTest::textSavedOnWindowsReads()
+{
+    QTemporaryDir dir;
+    copyFolder(kExample, dir.path());
+    QFile f(QDir(dir.path()).filePath("quiz.json"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll().replace("\n", "\r\n");
+    f.close();
+    writeFile(dir.path(), "quiz.json", "\xEF\xBB\xBF" + text);
+    const pack::Loaded loaded = loadPack(dir.path());
+    QVERIFY2(loaded.pack && loaded.problems.empty(), qPrintable(problems(loaded)));
 }
 
 void PackTest::taskOfOneToTenFragments_data()
