@@ -800,9 +800,6 @@ Loaded Loader::run()
     QByteArray data;
     if (file.open(QIODevice::ReadOnly))
         data = file.read(kMaxQuizFileBytes + 1);
-    // Editors on Windows may start UTF-8 text with a byte order mark, which JSON does not allow.
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
     QJsonParseError parsed;
     const QJsonDocument doc = QJsonDocument::fromJson(data, &parsed);
     if (parsed.error != QJsonParseError::NoError) {

@@ -441,7 +441,8 @@ void PackTest::examplePackRunsToItsEnd()
     QCOMPARE(run.exitStatus(), 0);
 }
 
-// quiz.json as Notepad may save it: a byte order mark, and CR LF line ends.
+// quiz.json as Notepad may save it, with a byte order mark and CR LF line
+// ends, reads as any other (Qt's JSON reader passes over the mark).
 void PackTest::textSavedOnWindowsReads()
 {
     QTemporaryDir dir;
