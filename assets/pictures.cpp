@@ -79,10 +79,10 @@ public:
     const Picture *find(std::string_view name) const override { return assets::find(name); }
     QPixmap pixmap(const Picture &picture, qreal needed, qreal windowRatio) const override
     {
-        // The embedded renderings serve ratios 1 and 2; any other is drawn
-        // from the art at that ratio, so that it is as sharp as the text beside it.
-        const bool embedded = qFuzzyCompare(windowRatio, 1.0) || qFuzzyCompare(windowRatio, 2.0);
-        return embedded ? assets::pixmap(picture, needed) : rendered(picture, madeScale(needed, windowRatio));
+        // The embedded renderings serve scales 1 and 2; any other is drawn
+        // from the art at that scale, so that it is as sharp as the text beside it.
+        const qreal scale = madeScale(needed, windowRatio);
+        return scale == 1.0 || scale == 2.0 ? assets::pixmap(picture, scale) : rendered(picture, scale);
     }
 };
 

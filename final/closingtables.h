@@ -42,7 +42,6 @@ inline constexpr std::array<NamingItem, 6> kNamingItems{{
 inline constexpr int kFinalTestWidth = 14385;
 inline constexpr int kFinalTestHeight = 9900;
 
-
 // The final test: its caption, its heading and note, and its items.
 struct FinalTestDef {
     std::string_view caption = "Итоговое задание";

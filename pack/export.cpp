@@ -79,7 +79,7 @@ QJsonObject task(const tasks::TaskTable &t, ArtFiles &art)
                       {QStringLiteral("caption"), qstr(f.caption)},
                       {QStringLiteral("tabIndex"), f.tabIndex},
                       {QStringLiteral("place"), place(f.loose)}};
-        if (f.font.px == ui::kNarrowFragmentFont.px && f.font.bold == ui::kNarrowFragmentFont.bold)
+        if (f.font == ui::kNarrowFragmentFont)
             o.insert(QStringLiteral("narrow"), true);
         fragments.append(o);
     }

@@ -710,10 +710,9 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
     checkKeys(o, path, {"caption", "heading", "note", "items"});
     const int W = closing::kFinalTestWidth, H = closing::kFinalTestHeight;
     closing::FinalTestDef &test = m_pack->m_quiz.finalTest;
-    const closing::FinalTestDef builtIn;
-    test.caption = text(o, path, "caption", builtIn.caption).value_or(builtIn.caption);
-    test.heading = text(o, path, "heading", builtIn.heading).value_or(builtIn.heading);
-    test.note = text(o, path, "note", builtIn.note).value_or(builtIn.note);
+    // A text left out keeps the built-in quiz's.
+    for (auto [key, value] : {std::pair{"caption", &test.caption}, {"heading", &test.heading}, {"note", &test.note}})
+        *value = text(o, path, key, *value).value_or(*value);
     std::set<std::string, std::less<>> names{"Label1", "Label2", "Label6", "Frame1", "LabelMin", "LabeVremja2",
                                              "LabelSec", "LabelVremja1", "ImageNext"};
     std::set<int> tabs;
@@ -764,11 +763,9 @@ void Loader::readResults(const QJsonObject &o, const QString &path)
 {
     checkKeys(o, path, {"title", "farewell", "exit", "picture"});
     closing::ResultsDef &results = m_pack->m_quiz.results;
-    const closing::ResultsDef builtIn;
-    results.title = text(o, path, "title", builtIn.title).value_or(builtIn.title);
-    results.farewell = text(o, path, "farewell", builtIn.farewell).value_or(builtIn.farewell);
-    results.exit = text(o, path, "exit", builtIn.exit).value_or(builtIn.exit);
-    results.picture = {};
+    // A text left out keeps the built-in quiz's.
+    for (auto [key, value] : {std::pair{"title", &results.title}, {"farewell", &results.farewell}, {"exit", &results.exit}})
+        *value = text(o, path, key, *value).value_or(*value);
     if (o.contains(QLatin1String("picture")))
         if (const assets::Picture *art = picture(o, path, "picture", assets::Name("Results.Image1")))
             results.picture = art->name.view();
@@ -827,13 +824,12 @@ Loaded Loader::run()
         text(*root, {}, "title");
     eachObject(*root, {}, "tasks", 1, kMaxTasks, kTaskKeys,
                [&](const QJsonObject &task, const QString &p, int i) { readTask(task, p, i + 1); });
+    // The built-in quiz's texts stand where a pack gives none; its pictures and items never do.
     m_pack->m_quiz.finalTest.items = {};
+    m_pack->m_quiz.results.picture = {};
     if (root->contains(QLatin1String("final")))
         if (const auto test = object(root->value(QLatin1String("final")), QStringLiteral("final")))
             readFinal(*test, QStringLiteral("final"));
-    const closing::ResultsDef builtInResults;
-    m_pack->m_quiz.results = {.title = builtInResults.title, .farewell = builtInResults.farewell,
-                              .picture = {}, .exit = builtInResults.exit};
     if (root->contains(QLatin1String("results")))
         if (const auto results = object(root->value(QLatin1String("results")), QStringLiteral("results")))
             readResults(*results, QStringLiteral("results"));

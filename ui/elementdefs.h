@@ -32,6 +32,7 @@ struct FontDef {
     int px = 0;
     bool bold = false;
     bool italic = false;
+    constexpr bool operator==(const FontDef &) const = default;
 };
 
 enum class Align { Left, Centre };

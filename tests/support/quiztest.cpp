@@ -3,8 +3,7 @@
 
 #include "quiztest.h"
 
-#include "assets/pictures.h"
-#include "pack/pack.h"
+#include "app/packs.h"
 #include "tasks/taskscreen.h"
 
 #include <QApplication>
@@ -34,13 +33,11 @@ const app::QuizDef &testQuiz()
         const QString dir = qEnvironmentVariable("QUIZ_PACK");
         if (dir.isEmpty())
             return nullptr;
-        assets::loadArtFonts();
-        pack::Loaded loaded = pack::load(dir);
-        for (const pack::Problem &p : loaded.problems)
-            qWarning("%s", qPrintable(pack::describe(p)));
-        if (!loaded.pack)
+        // Read as --pack reads it; its problems go to standard error.
+        auto opened = app::openPack(dir, stderr);
+        if (!opened)
             qFatal("QUIZ_PACK names a pack that cannot be run: %s", qPrintable(dir));
-        return std::move(loaded.pack);
+        return opened;
     }();
     return pack ? pack->quiz() : app::builtInQuiz();
 }
