@@ -285,6 +285,7 @@ private slots:
     void exportedQuizReadsAsTheBuiltInTables();
     void exportedQuizDrawsEveryScreenAlike();
     void examplePackRunsToItsEnd();
+    void packWithoutFinalTestEndsOnResults();
     void textSavedOnWindowsReads();
     void taskOfOneToTenFragments_data();
     void taskOfOneToTenFragments();
@@ -438,6 +439,25 @@ void PackTest::examplePackRunsToItsEnd()
     QCOMPARE(labelText(run.screen(4), "Label1"), qstr("Викторина пройдена!"));
     grab(run.screen(4), QStringLiteral("example-Form4.png"));
     QCOMPARE(clickOn(run.screen(4), "Command2"), QStringLiteral("Command2"));
+    QCOMPARE(run.exitStatus(), 0);
+}
+
+// A pack with no final test goes from its last task to the results.
+void PackTest::packWithoutFinalTestEndsOnResults()
+{
+    QTemporaryDir dir;
+    copyFolder(kExample, dir.path());
+    editJson(dir.path(), "final", QJsonValue(QJsonValue::Undefined));
+    pack::Loaded loaded = loadPack(dir.path());
+    QVERIFY2(loaded.pack && loaded.problems.empty(), qPrintable(problems(loaded)));
+    const app::QuizDef &quiz = loaded.pack->quiz();
+    Run run({}, ui::Input::Mouse, quiz);
+    QCOMPARE(run.chain().count(), 3);
+    for (int n = 1; n <= 2; ++n) {
+        solve(run, n, quiz);
+        QCOMPARE(clickOn(run.screen(n), "ImageNext"), QStringLiteral("ImageNext"));
+    }
+    QCOMPARE(clickOn(run.screen(3), "Command2"), QStringLiteral("Command2"));
     QCOMPARE(run.exitStatus(), 0);
 }
 
