@@ -10,20 +10,24 @@ namespace quiz::app {
 
 namespace {
 
-void print(std::FILE *out, const QString &line) { std::fprintf(out, "%s\n", line.toUtf8().constData()); }
+void print(std::FILE *out, const QString &line)
+{
+    const QByteArray bytes = pack::printable(line).toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
+}
 
-pack::Loaded loadPack(const QString &dir, pack::Drawing drawing)
+pack::Loaded loadPack(const QString &dir)
 {
     // The art of a pack may letter in the face the built-in art uses.
     assets::loadArtFonts();
-    return pack::load(dir, drawing);
+    return pack::load(dir);
 }
 
 } // namespace
 
 int checkPack(const QString &dir, std::FILE *out)
 {
-    const pack::Loaded loaded = loadPack(dir, pack::Drawing::Now);
+    const pack::Loaded loaded = loadPack(dir);
     for (const pack::Problem &p : loaded.problems)
         print(out, pack::describe(p));
     if (loaded.pack) {
@@ -47,7 +51,7 @@ int exportPack(const QString &dir, std::FILE *err)
 
 std::unique_ptr<pack::Pack> openPack(const QString &dir, std::FILE *err)
 {
-    pack::Loaded loaded = loadPack(dir, pack::Drawing::WhenShown);
+    pack::Loaded loaded = loadPack(dir);
     for (const pack::Problem &p : loaded.problems)
         print(err, pack::describe(p));
     if (!loaded.pack)

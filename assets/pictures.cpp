@@ -69,7 +69,8 @@ QPixmap rendered(const Picture &picture, qreal devicePixelRatio)
     loadArtFonts();
     static ArtDrawer drawer;
     const Picture &source = picture.isFragment() ? *find(picture.photo) : picture;
-    return drawer.draw(picture, source, QStringLiteral(":/art/%1.svg").arg(qstr(source.art)), devicePixelRatio);
+    const QString art = QStringLiteral(":/art/%1.svg").arg(qstr(source.art));
+    return drawer.draw(picture, source, [&](int w, int h) { return renderArt(art, w, h); }, devicePixelRatio);
 }
 
 namespace {

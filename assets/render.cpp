@@ -5,7 +5,6 @@
 
 #include "assets/text.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -55,39 +54,21 @@ QRect scaledRegion(const Region &r, qreal scale)
                                            int(std::lround((r.y1 + 1) * scale)) - 1));
 }
 
-QImage readPng(const QString &path, int w, int h)
-{
-    // Named as PNG, so that no other image reader is asked to guess.
-    QImageReader reader(path, "png");
-    QImageReader::setAllocationLimit(kLargestImageMiB); // for every reader, as Qt keeps one limit
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kLargestImageSide || size.height() > kLargestImageSide)
-        return {};
-    QImage img = reader.read();
-    if (img.isNull())
-        return {};
-    if (img.size() != QSize(w, h))
-        img = img.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return img.convertToFormat(QImage::Format_ARGB32);
-}
-
-QImage drawArt(const QString &path, int w, int h)
-{
-    return path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? readPng(path, w, h) : renderArt(path, w, h);
-}
-
 namespace {
 QString drawnKey(const Picture &photo, qreal ratio) { return qstr(photo.name) + QStringLiteral("@") + QString::number(ratio); }
 }
 
 void ArtDrawer::keep(const Picture &photo, qreal ratio, const QImage &drawn) { m_drawn.insert(drawnKey(photo, ratio), drawn); }
 
-QPixmap ArtDrawer::draw(const Picture &picture, const Picture &photo, const QString &artPath, qreal ratio)
+QImage ArtDrawer::drawn(const Picture &photo, qreal ratio) const { return m_drawn.value(drawnKey(photo, ratio)); }
+
+QPixmap ArtDrawer::draw(const Picture &picture, const Picture &photo, const std::function<QImage(int, int)> &drawArt,
+                        qreal ratio)
 {
     const QString key = drawnKey(photo, ratio);
     auto it = m_drawn.constFind(key);
     if (it == m_drawn.constEnd()) {
-        const QImage art = drawArt(artPath, int(std::lround(photo.width * ratio)), int(std::lround(photo.height * ratio)));
+        const QImage art = drawArt(int(std::lround(photo.width * ratio)), int(std::lround(photo.height * ratio)));
         it = m_drawn.insert(key, art.isNull() ? art : finishAlpha(art, photo.alpha));
     }
     QImage img = picture.isFragment() ? it->copy(scaledRegion(picture.region, ratio)) : *it;

@@ -3,15 +3,19 @@
 
 #include "pack/pack.h"
 
+#include "assets/contained.h"
 #include "assets/pictures.h"
 #include "assets/render.h"
 #include "assets/text.h"
+#include "pack/art.h"
+#include "pack/folder.h"
 #include "ui/design.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +24,7 @@
 
 #include <cmath>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -36,13 +41,50 @@ constexpr std::initializer_list<const char *> kTaskKeys{
     "caption", "taskLine", "taskLineLeft", "clockLeft", "photo", "photoPlace", "fragments", "names", "answer",
     "list", "assemblyLight", "checkLight", "arrowLeft", "labels", "pictures"};
 
-// The pictures of a pack, drawn from its files as their screens need them
-// (a check draws each at 1x while it reads the pack, and keeps it).
+// A picture file of a pack as it was read and checked: once for every use of it.
+struct Source {
+    ArtFormat format = ArtFormat::Other;
+    QByteArray svg; // the checked SVG text
+    QImage raster;  // the decoded PNG
+    QSize size;     // its own size in pixels
+    QString fault;  // why it is refused, found once for every use
+    QHash<QPair<int, int>, QImage> drawn; // at 1x, by the size it is shown at
+};
+
+// How long a picture may take to draw at the size it is shown at 1x; larger
+// drawings for screens of other device pixel ratios get as much more as they
+// have pixels.
+constexpr assets::DrawBudget kDrawBudget{.cpuMs = 1500, .memoryMiB = 256};
+
+// The art drawn into a w x h image: a raster picture scaled, an SVG drawn
+// from its checked text in a child process within the budget.
+assets::ContainedDrawing drawSource(const Source &source, int w, int h, qreal area)
+{
+    if (source.format == ArtFormat::Png) {
+        const QImage img = source.raster.size() == QSize(w, h)
+            ? source.raster
+            : source.raster.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return {assets::Drawn::Done, img.convertToFormat(QImage::Format_ARGB32)};
+    }
+    const assets::DrawBudget budget{.cpuMs = int(kDrawBudget.cpuMs * std::max(1.0, area)),
+                                    .memoryMiB = qint64(kDrawBudget.memoryMiB * std::max(1.0, area))};
+    assets::ContainedDrawing drawn = assets::drawContained(QSize(w, h), [&](QPainter &p) {
+        QSvgRenderer renderer(source.svg);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        renderer.render(&p, QRectF(0, 0, w, h));
+    }, budget);
+    drawn.image = drawn.image.convertToFormat(QImage::Format_ARGB32);
+    return drawn;
+}
+
+// The pictures of a pack, each drawn at 1x while the pack is read, and at
+// any other ratio as its screen needs it.
 class PackPictures final : public assets::Catalogue {
 public:
     struct Row {
         assets::Picture picture;
-        QString file; // the art's full path; empty for a fragment
+        std::shared_ptr<const Source> source; // null for a fragment
     };
 
     const assets::Picture *find(std::string_view name) const override
@@ -54,12 +96,20 @@ public:
     QPixmap pixmap(const assets::Picture &picture, qreal needed, qreal windowRatio) const override
     {
         const Row &photo = *findRow(picture.isFragment() ? picture.photo.view() : picture.name.view());
-        return drawer.draw(picture, photo.picture, photo.file, madeScale(needed, windowRatio));
+        const qreal ratio = madeScale(needed, windowRatio);
+        return drawer.draw(picture, photo.picture, [&](int w, int h) {
+            const assets::ContainedDrawing drawn =
+                drawSource(*photo.source, w, h, qreal(w) * h / (qreal(photo.picture.width) * photo.picture.height));
+            // A drawing that runs out of its budget at this size shows the one made at 1x.
+            return drawn.outcome == assets::Drawn::Done
+                ? drawn.image
+                : drawer.drawn(photo.picture, 1.0).scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }, ratio);
     }
 
-    const assets::Picture &add(const assets::Picture &picture, const QString &file = {})
+    const assets::Picture &add(const assets::Picture &picture, std::shared_ptr<const Source> source = {})
     {
-        return rows.push_back({picture, file}), rows.back().picture;
+        return rows.push_back({picture, std::move(source)}), rows.back().picture;
     }
 
     mutable assets::ArtDrawer drawer;
@@ -121,19 +171,33 @@ bool Loaded::hasErrors() const
     return std::ranges::any_of(problems, [](const Problem &p) { return !p.warning; });
 }
 
+QString printable(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString describe(const Problem &problem)
 {
     QString line = problem.file;
     if (!problem.place.isEmpty())
         line += QStringLiteral(": ") + problem.place;
-    return line + (problem.warning ? QStringLiteral(": warning: ") : QStringLiteral(": error: ")) + problem.what;
+    return printable(line + (problem.warning ? QStringLiteral(": warning: ") : QStringLiteral(": error: "))
+                     + problem.what);
 }
 
 // Reads quiz.json into a pack, checking every value on the way.
 class Loader {
 public:
-    Loader(const QString &dir, Drawing drawing)
-        : m_dir(dir), m_drawing(drawing), m_pack(std::make_unique<Pack>()), m_s(*m_pack->m_storage)
+    explicit Loader(const QString &dir)
+        : m_dir(dir), m_folder(dir), m_pack(std::make_unique<Pack>()), m_s(*m_pack->m_storage)
     {
     }
 
@@ -182,7 +246,7 @@ private:
     // A picture file and the size it is shown at: a row of the pack's catalogue.
     const assets::Picture *picture(const QJsonObject &o, const QString &path, const char *key,
                                    const assets::Name &name);
-    std::optional<QString> packFile(const QString &file, const QString &path);
+    std::shared_ptr<Source> packFile(const QString &file, const QString &path);
 
     // Places: an element must start inside its window; a control must lie wholly inside it.
     void inside(const Rect &r, const QString &path, int width, int height, bool wholly);
@@ -192,9 +256,9 @@ private:
     void readFinal(const QJsonObject &o, const QString &path);
     void readResults(const QJsonObject &o, const QString &path);
 
-    QDir m_dir;
-    Drawing m_drawing;
-    QString m_root; // the pack folder's canonical path
+    QString m_dir;
+    Folder m_folder;
+    QHash<QString, std::shared_ptr<Source>> m_sources; // by file name
     std::unique_ptr<Pack> m_pack;
     Pack::Storage &m_s;
     std::vector<Problem> m_problems;
@@ -391,7 +455,7 @@ std::optional<ui::FontDef> Loader::font(const QJsonObject &o, const QString &pat
     return def;
 }
 
-std::optional<QString> Loader::packFile(const QString &file, const QString &path)
+std::shared_ptr<Source> Loader::packFile(const QString &file, const QString &path)
 {
     // Only a plain name inside the pack: nothing absolute, no way up, no
     // embedded resource, and a picture's own kind.
@@ -400,37 +464,63 @@ std::optional<QString> Loader::packFile(const QString &file, const QString &path
     if (!plain) {
         error(path, QStringLiteral("\"%1\" is not a file of the pack; allowed: a name inside the pack's folder "
                                    "such as \"ammeter.svg\" or \"pictures/ammeter.png\"").arg(file));
-        return std::nullopt;
+        return nullptr;
     }
     if (!file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
         && !file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
         error(path, QStringLiteral("\"%1\" is neither SVG nor PNG; allowed: .svg and .png files").arg(file));
-        return std::nullopt;
+        return nullptr;
     }
-    const QFileInfo info(m_dir, file);
-    if (!info.exists()) {
+    if (const auto known = m_sources.constFind(file); known != m_sources.constEnd())
+        return *known;
+    const Folder::File read = m_folder.read(file, kMaxPictureFileBytes);
+    switch (read.fault) {
+    case Folder::Fault::None:
+        break;
+    case Folder::Fault::Missing: {
         // Names differ in capitals on Linux, not on Windows where a pack may have been made.
-        const QStringList alike = QDir(info.absolutePath()).entryList({info.fileName()}, QDir::Files);
+        const QString alike = m_folder.sameButCapitals(file);
         error(path, QStringLiteral("\"%1\" is not in the pack's folder%2").arg(file,
-              alike.isEmpty() ? QString() : QStringLiteral("; there is \"%1\", and capitals count").arg(alike.front())));
-        return std::nullopt;
+              alike.isEmpty() ? QString() : QStringLiteral("; there is \"%1\", and capitals count").arg(alike)));
+        return nullptr;
     }
-    // A link may point anywhere: where it really leads must be in the pack too.
-    const QString real = info.canonicalFilePath();
-    if (!real.startsWith(m_root + u'/')) {
+    case Folder::Fault::Outside:
         error(path, QStringLiteral("\"%1\" leads outside the pack's folder; allowed: files inside it").arg(file));
-        return std::nullopt;
-    }
-    if (!QFileInfo(real).isFile() || !QFileInfo(real).isReadable()) {
-        error(path, QStringLiteral("\"%1\" is not a readable file").arg(file));
-        return std::nullopt;
-    }
-    if (QFileInfo(real).size() > kMaxPictureFileBytes) {
+        return nullptr;
+    case Folder::Fault::TooLarge:
         error(path, QStringLiteral("\"%1\" is %2 bytes; allowed: up to %3 MiB a picture")
-                        .arg(file).arg(QFileInfo(real).size()).arg(kMaxPictureFileBytes >> 20));
-        return std::nullopt;
+                        .arg(file).arg(read.size).arg(kMaxPictureFileBytes >> 20));
+        return nullptr;
+    case Folder::Fault::NotAFile:
+    case Folder::Fault::Unreadable:
+        error(path, QStringLiteral("\"%1\" is not a readable file").arg(file));
+        return nullptr;
     }
-    return real;
+    auto source = std::make_shared<Source>();
+    QString kind;
+    source->format = sniff(read.data, &kind);
+    switch (source->format) {
+    case ArtFormat::Svg: {
+        CheckedSvg checked = checkSvg(read.data);
+        source->svg = std::move(checked.text);
+        source->size = checked.size;
+        source->fault = checked.fault;
+        break;
+    }
+    case ArtFormat::Png:
+        source->raster = decodeRaster(read.data, ArtFormat::Png, &source->fault);
+        source->size = source->raster.size();
+        break;
+    case ArtFormat::Jpeg:
+        kind = QStringLiteral("a JPEG picture");
+        [[fallthrough]];
+    case ArtFormat::Other:
+        source->fault = kind.isEmpty() ? QStringLiteral("is neither SVG nor PNG inside; allowed: SVG and PNG pictures")
+                                       : QStringLiteral("is %1; allowed: SVG and PNG pictures").arg(kind);
+        break;
+    }
+    m_sources.insert(file, source);
+    return source;
 }
 
 const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path, const char *key,
@@ -444,48 +534,15 @@ const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path
     const auto file = text(ref->value(QLatin1String("file")), at(p, QStringLiteral("file")));
     if (!file)
         return nullptr;
-    const auto real = packFile(*file, at(p, QStringLiteral("file")));
-    if (!real)
+    const std::shared_ptr<Source> source = packFile(*file, at(p, QStringLiteral("file")));
+    if (!source)
         return nullptr;
-    const bool svg = real->endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-
-    // Its own size, read before anything is decoded.
-    QSize own;
-    if (svg) {
-        QFile f(*real);
-        const QByteArray data = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        if (data.startsWith("\x1f\x8b")) {
-            error(p, QStringLiteral("\"%1\" is compressed; allowed: plain SVG text").arg(*file), *file);
-            return nullptr;
-        }
-        // The art must stand alone: a reference to another file or to the
-        // network would be fetched while it is drawn.
-        static const QRegularExpression outside(
-            QStringLiteral("href\\s*=\\s*[\"']\\s*(?!#|data:)([^\"']*)"), QRegularExpression::CaseInsensitiveOption);
-        if (const auto m = outside.match(QString::fromUtf8(data)); m.hasMatch()) {
-            error(p, QStringLiteral("\"%1\" refers to \"%2\"; allowed: SVG that holds all it draws")
-                         .arg(*file, m.captured(1)), *file);
-            return nullptr;
-        }
-        QSvgRenderer renderer(data);
-        if (!renderer.isValid()) {
-            error(p, QStringLiteral("\"%1\" is not SVG that can be drawn").arg(*file), *file);
-            return nullptr;
-        }
-        own = renderer.defaultSize();
-    } else {
-        QImageReader reader(*real, "png");
-        own = reader.size();
-        if (!own.isValid()) {
-            error(p, QStringLiteral("\"%1\" is not a PNG picture that can be read").arg(*file), *file);
-            return nullptr;
-        }
-        if (own.width() > assets::kLargestImageSide || own.height() > assets::kLargestImageSide) {
-            error(p, QStringLiteral("\"%1\" is %2 x %3 pixels; allowed: up to %4 x %4")
-                         .arg(*file).arg(own.width()).arg(own.height()).arg(assets::kLargestImageSide), *file);
-            return nullptr;
-        }
+    if (!source->fault.isEmpty()) {
+        error(p, QStringLiteral("\"%1\" %2").arg(*file, source->fault), *file);
+        return nullptr;
     }
+
+    const QSize own = source->size;
     const bool sized = ref->contains(QLatin1String("width")) || ref->contains(QLatin1String("height"));
     std::optional<int> w = own.width(), h = own.height();
     if (sized) {
@@ -493,30 +550,38 @@ const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path
         h = integer(*ref, p, "height", 1, kMaxPictureSide);
         if (!w || !h)
             return nullptr;
-    } else if (*w < 1 || *h < 1 || *w > kMaxPictureSide || *h > kMaxPictureSide) {
+    } else if (!own.isValid() || *w < 1 || *h < 1 || *w > kMaxPictureSide || *h > kMaxPictureSide) {
         error(p, QStringLiteral("\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" from 1 to %4")
-                     .arg(*file).arg(*w).arg(*h).arg(kMaxPictureSide));
+                     .arg(*file).arg(std::max(0, *w)).arg(std::max(0, *h)).arg(kMaxPictureSide));
         return nullptr;
     }
     const assets::Alpha alpha = flag(*ref, p, "transparent") ? assets::Alpha::Hard : assets::Alpha::Opaque;
 
+    // Drawn now at the size it is shown at 1x, so that what cannot be drawn,
+    // or costs too much to draw, is refused before a pupil sees a screen.
+    const QPair<int, int> shown{*w, *h};
+    const assets::ContainedDrawing drawn = source->drawn.contains(shown)
+        ? assets::ContainedDrawing{assets::Drawn::Done, source->drawn.value(shown)}
+        : drawSource(*source, *w, *h, 1.0);
+    if (drawn.outcome != assets::Drawn::Done) {
+        source->fault = drawn.outcome == assets::Drawn::TooCostly
+            ? QStringLiteral("takes too long to draw (over %1 s of processor time); allowed: simpler art, or a PNG "
+                             "picture").arg(kDrawBudget.cpuMs / 1000.0)
+            : QStringLiteral("cannot be drawn within %1 MiB of memory; allowed: simpler art, or a PNG picture")
+                  .arg(kDrawBudget.memoryMiB);
+        error(p, QStringLiteral("\"%1\" %2").arg(*file, source->fault), *file);
+        return nullptr;
+    }
+    source->drawn.insert(shown, drawn.image);
+    QString problem;
+    const QImage finished = assets::finishAlpha(drawn.image, alpha, &problem);
+    if (!problem.isEmpty())
+        warn(p, QStringLiteral("\"%1\": %2, or it is drawn black; set \"transparent\": true if it should "
+                               "show what lies behind").arg(*file, problem));
     PackPictures &pictures = m_s.pictures;
     const assets::Picture &row =
-        pictures.add({.name = name, .art = keep(*file), .width = *w, .height = *h, .alpha = alpha}, *real);
-    if (m_drawing == Drawing::Now) {
-        // Drawn at the size it is shown at 1x: what cannot be drawn is refused here.
-        const QImage drawn = assets::drawArt(*real, *w, *h);
-        if (drawn.isNull()) {
-            error(p, QStringLiteral("\"%1\" cannot be drawn").arg(*file), *file);
-            return nullptr;
-        }
-        QString problem;
-        const QImage finished = assets::finishAlpha(drawn, alpha, &problem);
-        if (!problem.isEmpty())
-            warn(p, QStringLiteral("\"%1\": %2, or it is drawn black; set \"transparent\": true if it should "
-                                   "show what lies behind").arg(*file, problem));
-        pictures.drawer.keep(row, 1.0, finished);
-    }
+        pictures.add({.name = name, .art = keep(*file), .width = *w, .height = *h, .alpha = alpha}, source);
+    pictures.drawer.keep(row, 1.0, finished);
     return &row;
 }
 
@@ -773,30 +838,25 @@ void Loader::readResults(const QJsonObject &o, const QString &path)
 
 Loaded Loader::run()
 {
-    // Pictures inside a pack's SVG (data: addresses) are decoded under the same limit as its PNG files.
-    QImageReader::setAllocationLimit(assets::kLargestImageMiB);
-    m_root = QFileInfo(m_dir.path()).canonicalFilePath();
-    if (m_root.isEmpty() || !QFileInfo(m_root).isDir()) {
-        error({}, QStringLiteral("the pack's folder \"%1\" does not exist").arg(m_dir.path()), m_dir.path());
+    if (!m_folder.isOpen()) {
+        error({}, QStringLiteral("the pack's folder \"%1\" does not exist").arg(m_dir), m_dir);
         return {nullptr, std::move(m_problems)};
     }
-    const QFileInfo info(m_dir, kQuizFile);
-    if (!info.isFile() || !info.isReadable()) {
+    const Folder::File file = m_folder.read(kQuizFile, kMaxQuizFileBytes);
+    switch (file.fault) {
+    case Folder::Fault::None:
+        break;
+    case Folder::Fault::Outside:
+        error({}, QStringLiteral("quiz.json leads outside the pack's folder"));
+        return {nullptr, std::move(m_problems)};
+    case Folder::Fault::TooLarge:
+        error({}, QStringLiteral("quiz.json is %1 bytes; allowed: up to %2 KiB").arg(file.size).arg(kMaxQuizFileBytes >> 10));
+        return {nullptr, std::move(m_problems)};
+    default:
         error({}, QStringLiteral("the pack has no readable quiz.json in its folder"));
         return {nullptr, std::move(m_problems)};
     }
-    if (!info.canonicalFilePath().startsWith(m_root + u'/')) {
-        error({}, QStringLiteral("quiz.json leads outside the pack's folder"));
-        return {nullptr, std::move(m_problems)};
-    }
-    if (info.size() > kMaxQuizFileBytes) {
-        error({}, QStringLiteral("quiz.json is %1 bytes; allowed: up to %2 KiB").arg(info.size()).arg(kMaxQuizFileBytes >> 10));
-        return {nullptr, std::move(m_problems)};
-    }
-    QFile file(info.canonicalFilePath());
-    QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
-        data = file.read(kMaxQuizFileBytes + 1);
+    const QByteArray &data = file.data;
     QJsonParseError parsed;
     const QJsonDocument doc = QJsonDocument::fromJson(data, &parsed);
     if (parsed.error != QJsonParseError::NoError) {
@@ -842,6 +902,6 @@ Loaded Loader::run()
     return loaded;
 }
 
-Loaded load(const QString &dir, Drawing drawing) { return Loader(dir, drawing).run(); }
+Loaded load(const QString &dir) { return Loader(dir).run(); }
 
 } // namespace quiz::pack

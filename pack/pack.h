@@ -38,7 +38,10 @@ struct Problem {
     bool warning = false; // a warning does not stop the pack
 };
 
-// "quiz.json: tasks[2].answer: error: ..." as a line of --check-pack.
+// Text from a pack with every control character written out as \u001b, so
+// that it can neither steer a terminal nor break or cut a line.
+QString printable(const QString &text);
+// "quiz.json: tasks[2].answer: error: ..." as a line of --check-pack, printable.
 QString describe(const Problem &problem);
 
 // A loaded pack: the quiz it describes, whose views and pictures live as
@@ -66,12 +69,8 @@ struct Loaded {
     bool hasErrors() const;
 };
 
-// When a pack's pictures are drawn: as their screens show them, so that a
-// run starts at once; or while the pack is read, so that a check also finds
-// what cannot be drawn and what is not opaque, and keeps each drawing at 1x.
-enum class Drawing { WhenShown, Now };
-
-// Reads and checks the pack in the folder dir. Needs a GUI application.
-Loaded load(const QString &dir, Drawing drawing = Drawing::WhenShown);
+// Reads and checks the pack in the folder dir, and draws each of its
+// pictures at the size it is shown at 1x. Needs a GUI application.
+Loaded load(const QString &dir);
 
 } // namespace quiz::pack

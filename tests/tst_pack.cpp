@@ -41,10 +41,10 @@ void copyFolder(const QString &from, const QString &to)
         QVERIFY(QFile::copy(QDir(from).filePath(file), QDir(to).filePath(file)));
 }
 
-pack::Loaded loadPack(const QString &dir, pack::Drawing drawing = pack::Drawing::WhenShown)
+pack::Loaded loadPack(const QString &dir)
 {
     assets::loadArtFonts();
-    return pack::load(dir, drawing);
+    return pack::load(dir);
 }
 
 QString problems(const pack::Loaded &loaded)
@@ -206,7 +206,7 @@ std::vector<BadPack> badPacks()
          },
          "tasks[0].photo.file", "is not a readable file"},
         {"not a picture kind", set(kPhotoFile, "quiz.json"), "tasks[0].photo.file", "is neither SVG nor PNG"},
-        {"SVG that does not draw", photo("broken.svg", "<svg><g>"), "tasks[0].photo", "is not SVG that can be drawn"},
+        {"SVG that does not draw", photo("broken.svg", "<svg><g>"), "tasks[0].photo", "is not SVG that can be read"},
         {"SVG fetching a file",
          photo("fetching.svg", "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>"
                                "<image xlink:href='file:///etc/hostname' width='10' height='10'/></svg>"),
@@ -221,7 +221,7 @@ std::vector<BadPack> badPacks()
              editJson(dir, "tasks[0].photo", QJsonObject{{"file", "huge.png"}});
          },
          "tasks[0].photo", "is 5000 x 5000 pixels; allowed: up to 4096 x 4096"},
-        {"PNG that is not", photo("fake.png", "GIF89a"), "tasks[0].photo", "is not a PNG picture that can be read"},
+        {"PNG that is not", photo("fake.png", "GIF89a"), "tasks[0].photo", "\"fake.png\" is a GIF picture; allowed: SVG and PNG"},
         {"PNG cut short",
          [](const QString &dir) {
              QImage img(300, 300, QImage::Format_RGB32);
@@ -233,7 +233,7 @@ std::vector<BadPack> badPacks()
              QVERIFY(f.resize(f.size() / 2)); // the header stays, half the pixels go
              editJson(dir, kPhotoFile, "cut.png");
          },
-         "tasks[0].photo", "\"cut.png\" cannot be drawn"},
+         "tasks[0].photo", "\"cut.png\" is a PNG picture that cannot be decoded whole"},
         {"see-through photograph",
          [](const QString &dir) {
              QImage img(300, 300, QImage::Format_ARGB32);
@@ -530,9 +530,8 @@ void PackTest::badPackIsRefusedWithItsPlace()
     if (QTest::currentTestFailed())
         return;
 
-    // Checked as --check-pack checks it: every picture drawn.
     const QStringList before = listing(top.path());
-    const pack::Loaded loaded = loadPack(dir, pack::Drawing::Now);
+    const pack::Loaded loaded = loadPack(dir);
     QCOMPARE(listing(top.path()), before);
     const QString all = problems(loaded);
     QCOMPARE(bool(loaded.pack), bad.runs);

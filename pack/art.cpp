@@ -1,0 +1,575 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pack/art.h"
+
+#include "assets/render.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace quiz::pack {
+
+ArtFormat sniff(const QByteArray &bytes, QString *name)
+{
+    static const struct {
+        const char *magic;
+        int size;
+        const char *name;
+    } others[] = {
+        {"GIF8", 4, "a GIF picture"},        {"BM", 2, "a BMP picture"},       {"II*\0", 4, "a TIFF picture"},
+        {"MM\0*", 4, "a TIFF picture"},      {"\0\0\1\0", 4, "an ICO picture"}, {"\x1f\x8b", 2, "compressed"},
+        {"8BPS", 4, "a Photoshop file"},     {"%PDF", 4, "a PDF document"},    {"PK\3\4", 4, "a ZIP archive"},
+    };
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return ArtFormat::Png;
+    if (bytes.startsWith("\xff\xd8\xff"))
+        return ArtFormat::Jpeg;
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP") {
+        if (name)
+            *name = QStringLiteral("a WebP picture");
+        return ArtFormat::Other;
+    }
+    for (const auto &o : others) {
+        if (bytes.startsWith(QByteArray(o.magic, o.size))) {
+            if (name)
+                *name = QString::fromLatin1(o.name);
+            return ArtFormat::Other;
+        }
+    }
+    // Text that opens with markup, in whatever encoding: the SVG reader says
+    // which encodings it takes.
+    for (const char *bom : {"\xef\xbb\xbf", "\xfe\xff", "\xff\xfe"})
+        if (bytes.startsWith(bom))
+            return ArtFormat::Svg;
+    for (char c : bytes) {
+        if (c == '<' || c == '\0')
+            return ArtFormat::Svg;
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            break;
+    }
+    return ArtFormat::Other;
+}
+
+QImage decodeRaster(const QByteArray &bytes, ArtFormat format, QString *fault)
+{
+    const char *kind = format == ArtFormat::Png ? "png" : "jpeg";
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // Only the reader of the declared format, which reads the header alone for the size.
+    QImageReader reader(&buffer, kind);
+    reader.setAutoDetectImageFormat(false);
+    // Pictures held inside an SVG are decoded by the renderer, later, under the same limit.
+    QImageReader::setAllocationLimit(assets::kLargestImageMiB);
+    const QSize size = reader.size();
+    const QString name = format == ArtFormat::Png ? QStringLiteral("PNG") : QStringLiteral("JPEG");
+    if (!size.isValid()) {
+        *fault = QStringLiteral("is not a %1 picture that can be read").arg(name);
+        return {};
+    }
+    if (size.width() > assets::kLargestImageSide || size.height() > assets::kLargestImageSide) {
+        *fault = QStringLiteral("is %1 x %2 pixels; allowed: up to %3 x %3")
+                     .arg(size.width()).arg(size.height()).arg(assets::kLargestImageSide);
+        return {};
+    }
+    QImage image = reader.read();
+    if (image.isNull() || image.size() != size) {
+        *fault = QStringLiteral("is a %1 picture that cannot be decoded whole (%2)").arg(name, reader.errorString());
+        return {};
+    }
+    return image;
+}
+
+namespace {
+
+const QString kSvgNs = QStringLiteral("http://www.w3.org/2000/svg");
+const QString kXlinkNs = QStringLiteral("http://www.w3.org/1999/xlink");
+const QString kXmlNs = QStringLiteral("http://www.w3.org/XML/1998/namespace");
+
+// The elements drawn, or holding what is drawn. Any other element (an
+// editor's own, metadata, scripts, animation) is left out with all it holds.
+const QSet<QString> &drawnElements()
+{
+    static const QSet<QString> names{
+        QStringLiteral("svg"), QStringLiteral("g"), QStringLiteral("a"), QStringLiteral("defs"),
+        QStringLiteral("switch"), QStringLiteral("path"), QStringLiteral("rect"), QStringLiteral("circle"),
+        QStringLiteral("ellipse"), QStringLiteral("line"), QStringLiteral("polyline"), QStringLiteral("polygon"),
+        QStringLiteral("text"), QStringLiteral("tspan"), QStringLiteral("tbreak"), QStringLiteral("textArea"),
+        QStringLiteral("use"), QStringLiteral("image"), QStringLiteral("linearGradient"),
+        QStringLiteral("radialGradient"), QStringLiteral("stop"), QStringLiteral("solidColor"),
+        QStringLiteral("style")};
+    return names;
+}
+
+// How a thing is painted, as an attribute, in a style attribute or in a style sheet.
+const QSet<QString> &paintProperties()
+{
+    static const QSet<QString> names{
+        QStringLiteral("fill"), QStringLiteral("fill-opacity"), QStringLiteral("fill-rule"),
+        QStringLiteral("stroke"), QStringLiteral("stroke-width"), QStringLiteral("stroke-opacity"),
+        QStringLiteral("stroke-linecap"), QStringLiteral("stroke-linejoin"), QStringLiteral("stroke-miterlimit"),
+        QStringLiteral("stroke-dasharray"), QStringLiteral("stroke-dashoffset"), QStringLiteral("opacity"),
+        QStringLiteral("color"), QStringLiteral("stop-color"), QStringLiteral("stop-opacity"),
+        QStringLiteral("solid-color"), QStringLiteral("solid-opacity"), QStringLiteral("display"),
+        QStringLiteral("visibility"), QStringLiteral("font-family"), QStringLiteral("font-size"),
+        QStringLiteral("font-weight"), QStringLiteral("font-style"), QStringLiteral("font-variant"),
+        QStringLiteral("text-anchor"), QStringLiteral("vector-effect")};
+    return names;
+}
+
+// Where a thing is and what it is called.
+const QSet<QString> &shapeAttributes()
+{
+    static const QSet<QString> names{
+        QStringLiteral("id"), QStringLiteral("class"), QStringLiteral("transform"), QStringLiteral("x"),
+        QStringLiteral("y"), QStringLiteral("width"), QStringLiteral("height"), QStringLiteral("rx"),
+        QStringLiteral("ry"), QStringLiteral("cx"), QStringLiteral("cy"), QStringLiteral("r"),
+        QStringLiteral("fx"), QStringLiteral("fy"), QStringLiteral("x1"), QStringLiteral("y1"),
+        QStringLiteral("x2"), QStringLiteral("y2"), QStringLiteral("d"), QStringLiteral("points"),
+        QStringLiteral("viewBox"), QStringLiteral("preserveAspectRatio"), QStringLiteral("offset"),
+        QStringLiteral("gradientUnits"), QStringLiteral("gradientTransform"), QStringLiteral("spreadMethod"),
+        QStringLiteral("version"), QStringLiteral("baseProfile"), QStringLiteral("type")};
+    return names;
+}
+
+struct Node {
+    QString name; // empty for text
+    QList<std::pair<QString, QString>> attributes;
+    QString text;
+    std::vector<int> children;
+    int target = -1; // the element its "#id" reference names
+    QString reference;
+};
+
+class SvgChecker {
+public:
+    CheckedSvg run(const QByteArray &source);
+
+private:
+    bool fail(const QString &why)
+    {
+        if (m_fault.isEmpty())
+            m_fault = why;
+        return false;
+    }
+    bool encoding(const QByteArray &source);
+    bool read(QXmlStreamReader &xml);
+    bool value(const QString &v);
+    std::optional<QString> declarations(const QString &css);
+    std::optional<QString> styleSheet(const QString &css);
+    std::optional<QString> picture(const QString &href);
+    bool references();
+    QSize ownSize() const;
+    void write(QXmlStreamWriter &out, int node) const;
+
+    std::vector<Node> m_nodes;
+    QHash<QString, int> m_ids;
+    qint64 m_imagePixels = 0;
+    QString m_fault;
+};
+
+bool SvgChecker::encoding(const QByteArray &source)
+{
+    if (source.startsWith("\xfe\xff") || source.startsWith("\xff\xfe") || source.left(4).contains('\0'))
+        return fail(QStringLiteral("is saved as UTF-16 text; allowed: SVG saved as UTF-8"));
+    static const QRegularExpression declared(QStringLiteral("^\\s*<\\?xml[^>]*?encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    const auto m = declared.match(QString::fromLatin1(source.left(200)));
+    if (m.hasMatch() && m.captured(1).compare(QLatin1String("utf-8"), Qt::CaseInsensitive) != 0)
+        return fail(QStringLiteral("is saved as %1 text; allowed: SVG saved as UTF-8").arg(m.captured(1)));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(source);
+    if (utf8.hasError())
+        return fail(QStringLiteral("is not UTF-8 text; allowed: SVG saved as UTF-8"));
+    return true;
+}
+
+// A value may name the picture's own elements, url(#id), and nothing else.
+bool SvgChecker::value(const QString &v)
+{
+    static const QRegularExpression url(QStringLiteral("url\\s*\\("), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression own(QStringLiteral("^url\\s*\\(\\s*['\"]?#[^)'\"\\s]+['\"]?\\s*\\)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    for (auto it = url.globalMatch(v); it.hasNext();) {
+        const auto m = it.next();
+        if (!own.match(QStringView(v).mid(m.capturedStart())).hasMatch())
+            return fail(QStringLiteral("refers to \"%1\"; allowed: SVG that holds all it draws")
+                            .arg(v.mid(m.capturedStart()).section(u')', 0, 0) + u')'));
+    }
+    if (v.contains(u'\\'))
+        return fail(QStringLiteral("holds a backslash in \"%1\"; allowed: plain values").arg(v));
+    return true;
+}
+
+// "fill: red; stroke: url(#g)" with only the painting properties kept.
+std::optional<QString> SvgChecker::declarations(const QString &css)
+{
+    QStringList kept;
+    for (const QString &d : css.split(u';')) {
+        const qsizetype colon = d.indexOf(u':');
+        if (colon < 0)
+            continue;
+        const QString property = d.left(colon).trimmed().toLower(), v = d.mid(colon + 1).trimmed();
+        if (!value(v))
+            return std::nullopt;
+        if (paintProperties().contains(property))
+            kept << property + u':' + v;
+    }
+    return kept.join(u';');
+}
+
+// A style sheet of plain rules; nothing in it may bring in anything else.
+std::optional<QString> SvgChecker::styleSheet(const QString &source)
+{
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption);
+    QString css = source;
+    css.remove(comment);
+    if (css.contains(u'@')) {
+        fail(QStringLiteral("has a style sheet with an @ rule (such as @import); allowed: plain rules"));
+        return std::nullopt;
+    }
+    static const QRegularExpression plainSelector(QStringLiteral("^[A-Za-z0-9_\\-.#,*>+~: \\t\\r\\n]*$"));
+    QString out;
+    const QStringList rules = css.split(u'}');
+    for (qsizetype i = 0; i < rules.size(); ++i) {
+        const QString rule = rules[i];
+        const qsizetype open = rule.indexOf(u'{');
+        if (open < 0) {
+            if (!rule.trimmed().isEmpty()) {
+                fail(QStringLiteral("has a style sheet that cannot be read; allowed: plain rules"));
+                return std::nullopt;
+            }
+            continue;
+        }
+        const QString selector = rule.left(open).trimmed();
+        if (!plainSelector.match(selector).hasMatch() || rule.indexOf(u'{', open + 1) >= 0) {
+            fail(QStringLiteral("has a style sheet rule \"%1\" that cannot be read; allowed: plain rules").arg(selector));
+            return std::nullopt;
+        }
+        const auto kept = declarations(rule.mid(open + 1));
+        if (!kept)
+            return std::nullopt;
+        out += selector + u'{' + *kept + QStringLiteral("}\n");
+    }
+    return out;
+}
+
+// A picture held inside the SVG: PNG or JPEG, whole and within the limits,
+// written again in one plain form.
+std::optional<QString> SvgChecker::picture(const QString &href)
+{
+    static const QRegularExpression dataUrl(QStringLiteral("^\\s*data:([^;,]*)((?:;[^;,]*)*),(.*)$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const auto m = dataUrl.match(href);
+    if (!m.hasMatch()) {
+        fail(QStringLiteral("refers to \"%1\"; allowed: SVG that holds all it draws").arg(href.trimmed()));
+        return std::nullopt;
+    }
+    const QString type = m.captured(1).trimmed().toLower();
+    const ArtFormat declared = type == u"image/png" ? ArtFormat::Png
+        : type == u"image/jpeg" || type == u"image/jpg" ? ArtFormat::Jpeg
+                                                         : ArtFormat::Other;
+    if (declared == ArtFormat::Other) {
+        fail(QStringLiteral("holds a picture of type \"%1\"; allowed: PNG and JPEG pictures").arg(type));
+        return std::nullopt;
+    }
+    if (!m.captured(2).contains(QLatin1String("base64"), Qt::CaseInsensitive)) {
+        fail(QStringLiteral("holds a picture that is not in base64; allowed: PNG and JPEG in base64"));
+        return std::nullopt;
+    }
+    QByteArray coded = m.captured(3).toLatin1();
+    coded.replace(' ', QByteArray()).replace('\n', QByteArray()).replace('\r', QByteArray()).replace('\t', QByteArray());
+    const auto decoded = QByteArray::fromBase64Encoding(coded, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) {
+        fail(QStringLiteral("holds a picture whose base64 cannot be read"));
+        return std::nullopt;
+    }
+    if (sniff(decoded.decoded) != declared) {
+        fail(QStringLiteral("holds a picture that is not the %1 it says it is").arg(type));
+        return std::nullopt;
+    }
+    QString why;
+    const QImage image = decodeRaster(decoded.decoded, declared, &why);
+    if (image.isNull()) {
+        fail(QStringLiteral("holds a picture that %1").arg(why));
+        return std::nullopt;
+    }
+    m_imagePixels += qint64(image.width()) * image.height();
+    if (m_imagePixels > kMaxSvgImagePixels) {
+        fail(QStringLiteral("holds pictures of more than %1 million pixels in all; allowed: up to %1 million")
+                 .arg(kMaxSvgImagePixels >> 20));
+        return std::nullopt;
+    }
+    return QStringLiteral("data:%1;base64,").arg(declared == ArtFormat::Png ? QLatin1String("image/png")
+                                                                           : QLatin1String("image/jpeg"))
+        + QString::fromLatin1(decoded.decoded.toBase64());
+}
+
+bool SvgChecker::read(QXmlStreamReader &xml)
+{
+    // Read without recursion: the elements open on the way down.
+    struct Open {
+        int node; // -1: left out, with all it holds
+    };
+    std::vector<Open> open;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        switch (token) {
+        case QXmlStreamReader::DTD:
+            return fail(QStringLiteral("declares a document type (DOCTYPE); allowed: SVG without one"));
+        case QXmlStreamReader::EntityReference:
+            return fail(QStringLiteral("uses the entity \"&%1;\"; allowed: SVG without entities").arg(xml.name()));
+        case QXmlStreamReader::ProcessingInstruction:
+            if (xml.processingInstructionTarget() == u"xml-stylesheet")
+                return fail(QStringLiteral("refers to a style sheet; allowed: SVG that holds all it draws"));
+            break;
+        case QXmlStreamReader::StartElement: {
+            if (int(open.size()) >= kMaxSvgDepth)
+                return fail(QStringLiteral("has elements nested more than %1 deep; allowed: up to %1").arg(kMaxSvgDepth));
+            const QString name = xml.name().toString();
+            const bool svgElement = xml.namespaceUri().isEmpty() || xml.namespaceUri() == kSvgNs;
+            const bool leftOut = !open.empty() && open.back().node < 0;
+            if (open.empty() && (name != u"svg" || !svgElement))
+                return fail(QStringLiteral("is not SVG: its first element is <%1>").arg(xml.qualifiedName()));
+            if (!open.empty() && name == u"svg" && svgElement)
+                return fail(QStringLiteral("holds an <svg> inside the picture; allowed: one svg element"));
+            if (leftOut || !svgElement || !drawnElements().contains(name)) {
+                open.push_back({-1});
+                break;
+            }
+            Node node;
+            node.name = name == u"a" ? QStringLiteral("g") : name; // a link is drawn as a group
+            for (const QXmlStreamAttribute &a : xml.attributes()) {
+                const QString local = a.name().toString(), ns = a.namespaceUri().toString();
+                const QString v = a.value().toString();
+                if ((ns == kXlinkNs || ns.isEmpty()) && local == u"href") {
+                    if (name == u"image") {
+                        const auto data = picture(v);
+                        if (!data)
+                            return false;
+                        node.attributes.append({QStringLiteral("xlink:href"), *data});
+                    } else if (name == u"use" || name == u"linearGradient" || name == u"radialGradient") {
+                        if (!v.trimmed().startsWith(u'#'))
+                            return fail(QStringLiteral("refers to \"%1\"; allowed: SVG that holds all it draws").arg(v.trimmed()));
+                        node.reference = v.trimmed().mid(1);
+                    }
+                } else if (ns == kXmlNs && local == u"space") {
+                    node.attributes.append({QStringLiteral("xml:space"), v});
+                } else if (!ns.isEmpty()) {
+                    continue; // an editor's own
+                } else if (local == u"style") {
+                    const auto kept = declarations(v);
+                    if (!kept)
+                        return false;
+                    node.attributes.append({local, *kept});
+                } else if (paintProperties().contains(local) || shapeAttributes().contains(local)) {
+                    if (!value(v))
+                        return false;
+                    node.attributes.append({local, v});
+                }
+            }
+            if (name == u"image" && std::ranges::none_of(node.attributes, [](const auto &a) { return a.first == u"xlink:href"; })) {
+                open.push_back({-1}); // an image of nothing draws nothing
+                break;
+            }
+            const int index = int(m_nodes.size());
+            for (const auto &[key, v] : node.attributes)
+                if (key == u"id")
+                    m_ids.insert(v, index);
+            m_nodes.push_back(std::move(node));
+            if (!open.empty())
+                m_nodes[std::size_t(open.back().node)].children.push_back(index);
+            open.push_back({index});
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (!open.empty() && open.back().node >= 0 && m_nodes[std::size_t(open.back().node)].name == u"style") {
+                // The style sheet is read whole, however the reader gave its text.
+                Node &style = m_nodes[std::size_t(open.back().node)];
+                QString css;
+                for (int c : style.children)
+                    css += m_nodes[std::size_t(c)].text;
+                const auto sheet = styleSheet(css);
+                if (!sheet)
+                    return false;
+                style.children.resize(style.children.empty() ? 0 : 1);
+                if (!style.children.empty())
+                    m_nodes[std::size_t(style.children[0])].text = *sheet;
+            }
+            if (!open.empty())
+                open.pop_back();
+            break;
+        case QXmlStreamReader::Characters: {
+            if (open.empty() || open.back().node < 0)
+                break;
+            const QString &holder = m_nodes[std::size_t(open.back().node)].name;
+            if (holder == u"text" || holder == u"tspan" || holder == u"textArea" || holder == u"style") {
+                const int index = int(m_nodes.size());
+                m_nodes.push_back(Node{.text = xml.text().toString()});
+                m_nodes[std::size_t(open.back().node)].children.push_back(index);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (xml.hasError())
+        return fail(QStringLiteral("is not SVG that can be read: line %1, column %2: %3")
+                        .arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString()));
+    if (m_nodes.empty())
+        return fail(QStringLiteral("is not SVG: it has no svg element"));
+    return true;
+}
+
+// References lead to elements of the picture, never round in a circle, and
+// the elements drawn through them stay within the limit.
+bool SvgChecker::references()
+{
+    for (Node &n : m_nodes)
+        if (!n.reference.isEmpty())
+            n.target = m_ids.value(n.reference, -1);
+    // Depth first without recursion: 0 unseen, 1 on the way, 2 counted.
+    std::vector<char> state(m_nodes.size(), 0);
+    std::vector<qint64> drawn(m_nodes.size(), 0);
+    std::vector<std::pair<int, std::size_t>> stack{{0, 0}};
+    state[0] = 1;
+    while (!stack.empty()) {
+        auto &[node, next] = stack.back();
+        const Node &n = m_nodes[std::size_t(node)];
+        const std::size_t edges = n.children.size() + (n.target >= 0 ? 1 : 0);
+        if (next < edges) {
+            const int to = next < n.children.size() ? n.children[next] : n.target;
+            ++next;
+            if (state[std::size_t(to)] == 1)
+                return fail(QStringLiteral("has references that lead round in a circle (\"#%1\")")
+                                .arg(m_nodes[std::size_t(to)].reference.isEmpty() ? n.reference
+                                                                                  : m_nodes[std::size_t(to)].reference));
+            if (state[std::size_t(to)] == 0) {
+                state[std::size_t(to)] = 1;
+                stack.push_back({to, 0});
+            }
+            continue;
+        }
+        qint64 count = 1;
+        for (int c : n.children)
+            count += drawn[std::size_t(c)];
+        if (n.target >= 0 && n.name == u"use")
+            count += drawn[std::size_t(n.target)];
+        drawn[std::size_t(node)] = std::min(count, kMaxSvgElements + 1);
+        state[std::size_t(node)] = 2;
+        stack.pop_back();
+    }
+    if (drawn[0] > kMaxSvgElements)
+        return fail(QStringLiteral("draws more than %1 elements, counting each <use>; allowed: up to %1")
+                        .arg(kMaxSvgElements));
+    return true;
+}
+
+// The size the picture gives itself, in pixels at 96 per inch.
+QSize SvgChecker::ownSize() const
+{
+    QString width, height, viewBox;
+    for (const auto &[key, v] : m_nodes[0].attributes) {
+        if (key == u"width")
+            width = v;
+        else if (key == u"height")
+            height = v;
+        else if (key == u"viewBox")
+            viewBox = v;
+    }
+    const QStringList box = viewBox.simplified().replace(u',', u' ').split(u' ', Qt::SkipEmptyParts);
+    const auto length = [](QString v, qsizetype boxIndex, const QStringList &box) -> std::optional<double> {
+        static const QRegularExpression form(QStringLiteral("^\\s*([0-9]*\\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\\s*(px|pt|pc|mm|cm|in|%)?\\s*$"));
+        const auto m = form.match(v);
+        if (!m.hasMatch())
+            return std::nullopt;
+        const double n = m.captured(1).toDouble();
+        const QString unit = m.captured(2);
+        if (unit == u"%")
+            return box.size() == 4 ? std::optional(box[boxIndex].toDouble() * n / 100) : std::nullopt;
+        const double perUnit = unit == u"pt" ? 96.0 / 72 : unit == u"pc" ? 16 : unit == u"mm" ? 96 / 25.4
+            : unit == u"cm" ? 96 / 2.54 : unit == u"in" ? 96 : 1;
+        return n * perUnit;
+    };
+    std::optional<double> w = length(width, 2, box), h = length(height, 3, box);
+    if (box.size() == 4) {
+        if (!w)
+            w = box[2].toDouble();
+        if (!h)
+            h = box[3].toDouble();
+    }
+    if (!w || !h || !std::isfinite(*w) || !std::isfinite(*h) || *w > 1e6 || *h > 1e6)
+        return {};
+    return QSize(int(std::lround(*w)), int(std::lround(*h)));
+}
+
+void SvgChecker::write(QXmlStreamWriter &out, int root) const
+{
+    // Written without recursion: each entry is a node and whether it is being closed.
+    std::vector<std::pair<int, bool>> stack{{root, false}};
+    while (!stack.empty()) {
+        const auto [index, closing] = stack.back();
+        stack.pop_back();
+        const Node &n = m_nodes[std::size_t(index)];
+        if (closing) {
+            out.writeEndElement();
+            continue;
+        }
+        if (n.name.isEmpty()) {
+            out.writeCharacters(n.text);
+            continue;
+        }
+        out.writeStartElement(n.name);
+        if (index == root) {
+            out.writeDefaultNamespace(kSvgNs);
+            out.writeNamespace(kXlinkNs, QStringLiteral("xlink"));
+        }
+        for (const auto &[key, v] : n.attributes) {
+            if (key == u"xlink:href")
+                out.writeAttribute(kXlinkNs, QStringLiteral("href"), v);
+            else if (key == u"xml:space")
+                out.writeAttribute(kXmlNs, QStringLiteral("space"), v);
+            else
+                out.writeAttribute(key, v);
+        }
+        if (n.target >= 0)
+            out.writeAttribute(kXlinkNs, QStringLiteral("href"), u'#' + n.reference);
+        stack.push_back({index, true});
+        for (auto c = n.children.rbegin(); c != n.children.rend(); ++c)
+            stack.push_back({*c, false});
+    }
+}
+
+CheckedSvg SvgChecker::run(const QByteArray &source)
+{
+    if (!encoding(source))
+        return {{}, {}, m_fault};
+    QXmlStreamReader xml(source);
+    if (!read(xml) || !references())
+        return {{}, {}, m_fault};
+    CheckedSvg checked;
+    QXmlStreamWriter out(&checked.text);
+    out.writeStartDocument();
+    write(out, 0);
+    out.writeEndDocument();
+    checked.size = ownSize();
+    return checked;
+}
+
+} // namespace
+
+CheckedSvg checkSvg(const QByteArray &source) { return SvgChecker().run(source); }
+
+} // namespace quiz::pack
