@@ -7,6 +7,7 @@
 #include "assets/pictures.h"
 #include "assets/picturetable.h"
 #include "assets/text.h"
+#include "pack/newfile.h"
 #include "pack/pack.h"
 
 #include <QDir>
@@ -14,8 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <map>
 
 namespace quiz::pack {
@@ -151,12 +152,17 @@ QJsonObject finalTest(const closing::FinalTestDef &test, ArtFiles &art)
             {QStringLiteral("items"), items}};
 }
 
-bool write(const QString &path, const QByteArray &data, QString *why)
+bool write(const Folder &folder, const QString &dir, const QString &file, const QByteArray &data, QString *why)
 {
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly) && f.write(data) == data.size() && f.commit())
+    const int error = folder.writeNew(file, data);
+    if (error == 0)
         return true;
-    *why = QStringLiteral("cannot write %1: %2").arg(path, f.errorString());
+    const QString path = QDir(dir).filePath(file);
+    if (error == EEXIST || error == ELOOP)
+        *why = QStringLiteral("%1 appeared in the folder while the pack was written; give a folder nobody else "
+                              "writes to").arg(path);
+    else
+        *why = QStringLiteral("cannot write %1: %2").arg(path, qt_error_string(error));
     return false;
 }
 
@@ -183,13 +189,25 @@ QByteArray readable(const QJsonObject &root)
 
 bool exportBuiltIn(const QString &dir, QString *why)
 {
-    const QDir out(dir);
-    if (out.exists() && !out.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        *why = QStringLiteral("%1 is not empty; give a new or empty folder").arg(dir);
-        return false;
-    }
     if (!QDir().mkpath(dir)) {
         *why = QStringLiteral("cannot make the folder %1").arg(dir);
+        return false;
+    }
+    // Others may write to the folder too: it is opened once, checked and
+    // written through that handle, whatever its path names meanwhile.
+    const Folder out(dir);
+    if (!out.isOpen()) {
+        *why = QStringLiteral("cannot open the folder %1: %2").arg(dir, qt_error_string(out.openError()));
+        return false;
+    }
+    int error = 0;
+    const std::optional<bool> empty = out.isEmpty(&error);
+    if (!empty) {
+        *why = QStringLiteral("cannot read the folder %1: %2").arg(dir, qt_error_string(error));
+        return false;
+    }
+    if (!*empty) {
+        *why = QStringLiteral("%1 is not empty; give a new or empty folder").arg(dir);
         return false;
     }
     const app::QuizDef &quiz = app::builtInQuiz();
@@ -212,10 +230,10 @@ bool exportBuiltIn(const QString &dir, QString *why)
             *why = QStringLiteral("the art %1 is missing from the program").arg(file);
             return false;
         }
-        if (!write(out.filePath(file), svg, why))
+        if (!write(out, dir, file, svg, why))
             return false;
     }
-    return write(out.filePath(QStringLiteral("quiz.json")), readable(root), why);
+    return write(out, dir, QStringLiteral("quiz.json"), readable(root), why);
 }
 
 } // namespace quiz::pack

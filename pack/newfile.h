@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// New files made in a folder others may write to, such as a school's shared
+// folder. The folder is opened once and every file is made through that
+// handle, never by path: a link planted under one of our names is never
+// followed and a file put there is never replaced.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace quiz::pack {
+
+class Folder {
+public:
+    // Opens the folder at path; isOpen() tells whether that worked.
+    explicit Folder(const QString &path);
+    ~Folder();
+    Folder(const Folder &) = delete;
+    Folder &operator=(const Folder &) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    // The errno of a failed open.
+    int openError() const { return m_openError; }
+
+    // Whether the folder holds nothing, hidden files included; nothing, with
+    // *error set, when it cannot be read.
+    std::optional<bool> isEmpty(int *error) const;
+
+    // Makes the file name (a plain name, no folder in it) and writes data
+    // into it whole. A name that is taken, even by a dangling link, fails
+    // with EEXIST and is left as it is. Returns 0 or the errno of the failure.
+    int writeNew(const QString &name, const QByteArray &data) const;
+
+private:
+    int m_fd = -1;
+    int m_openError = 0;
+};
+
+} // namespace quiz::pack

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The built-in quiz exported into a folder others write to: links planted
+// under the pack's names while it is written are never written through.
+
+#include "pack/export.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace quiz;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+// Links to target under every name in paths, again and again until stopped.
+// Planting starts only once the export has made its first file, that is
+// after it found the folder empty: a folder not empty from the start is
+// refused before anything is written, which is not what is tried here.
+void plant(std::stop_token stop, const std::vector<QByteArray> &paths, const QByteArray &target)
+{
+    const auto anyExists = [&] {
+        struct stat st;
+        for (const QByteArray &p : paths)
+            if (::lstat(p.constData(), &st) == 0)
+                return true;
+        return false;
+    };
+    while (!stop.stop_requested() && !anyExists()) {
+    }
+    while (!stop.stop_requested())
+        for (const QByteArray &p : paths)
+            ::symlink(target.constData(), p.constData());
+}
+
+} // namespace
+
+class ExportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void plantedLinksAreNeverWrittenThrough();
+};
+
+void ExportTest::plantedLinksAreNeverWrittenThrough()
+{
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    QDir root(base.path());
+    QString why;
+
+    // What a pack holds, from an export nobody interferes with.
+    QVERIFY2(pack::exportBuiltIn(root.filePath(QStringLiteral("reference")), &why), qPrintable(why));
+    std::map<QString, QByteArray> expected;
+    for (const QString &name : QDir(root.filePath(QStringLiteral("reference"))).entryList(QDir::Files))
+        expected[name] = contents(root.filePath(QStringLiteral("reference/") + name));
+    QVERIFY(expected.count(QStringLiteral("quiz.json")));
+    QVERIFY(expected.size() > 2);
+
+    const QString outside = root.filePath(QStringLiteral("marks.txt"));
+    const QByteArray marks = "the class's marks, not to be touched\n";
+    {
+        QFile f(outside);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(marks), marks.size());
+    }
+
+    for (int i = 0; i < 100; ++i) {
+        const QString dir = root.filePath(QStringLiteral("pack%1").arg(i));
+        QVERIFY(root.mkdir(QStringLiteral("pack%1").arg(i)));
+        std::vector<QByteArray> paths;
+        for (const auto &[name, data] : expected)
+            paths.push_back(QFile::encodeName(QDir(dir).filePath(name)));
+
+        bool written;
+        {
+            std::jthread planter(plant, std::cref(paths), QFile::encodeName(outside));
+            written = pack::exportBuiltIn(dir, &why);
+        }
+        QVERIFY2(contents(outside) == marks, qPrintable(QStringLiteral("export %1 wrote through a link").arg(i)));
+
+        // Whatever the export wrote is a whole file of its own; everything
+        // else in the folder is one of the planted links.
+        const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        for (const QString &name : entries) {
+            const QString path = QDir(dir).filePath(name);
+            const QFileInfo info(path);
+            QVERIFY2(expected.count(name), qPrintable(path));
+            if (info.isSymLink())
+                QCOMPARE(info.symLinkTarget(), outside);
+            else
+                QVERIFY2(info.isFile() && contents(path) == expected[name], qPrintable(path));
+        }
+        if (written) {
+            QCOMPARE(entries.size(), qsizetype(expected.size()));
+            for (const QString &name : entries)
+                QVERIFY2(!QFileInfo(QDir(dir).filePath(name)).isSymLink(), qPrintable(name));
+        } else {
+            const qsizetype end = why.indexOf(QLatin1String(" appeared in the folder while the pack was written"));
+            QVERIFY2(end > 0, qPrintable(why));
+            const QFileInfo planted(why.left(end));
+            QVERIFY2(planted.absolutePath() == QFileInfo(dir).absoluteFilePath() && planted.isSymLink(), qPrintable(why));
+        }
+    }
+}
+
+QTEST_MAIN(ExportTest)
+#include "tst_export.moc"
