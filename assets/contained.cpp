@@ -3,6 +3,7 @@
 
 #include "assets/contained.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QThreadPool>
 
@@ -45,6 +46,11 @@ qint64 addressSpaceBytes()
 [[noreturn]] void child(uchar *shared, QSize size, const std::function<void(QPainter &)> &paint,
                         const DrawBudget &budget, qint64 addressSpace)
 {
+    // Threads the painting starts here run without GLib's event loop: its
+    // allocator's locks may have been copied in the middle of their use.
+    qputenv("QT_NO_GLIB", "1");
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
     // Processor time counted finely, and a coarse limit behind it.
     std::signal(SIGPROF, SIG_DFL);
     itimerval timer{};
@@ -112,9 +118,13 @@ ContainedDrawing drawContained(QSize size, const std::function<void(QPainter &)>
     if (mapped == MAP_FAILED)
         return result;
     auto *shared = static_cast<uchar *>(mapped);
-    // Only the forking thread lives on in the child: the pool must have no
-    // thread the child would wait for.
+    // Only the forking thread lives on in the child. Qt paints large areas
+    // with the threads of its pools: with none of them running at the fork,
+    // no lock of theirs is held in the child, which starts threads of its own.
     QThreadPool::globalInstance()->waitForDone();
+    if (QCoreApplication::instance())
+        for (QThreadPool *pool : QCoreApplication::instance()->findChildren<QThreadPool *>())
+            pool->waitForDone();
     std::fflush(nullptr);
     const qint64 addressSpace = addressSpaceBytes();
     const pid_t pid = ::fork();

@@ -152,7 +152,7 @@ QJsonObject finalTest(const closing::FinalTestDef &test, ArtFiles &art)
             {QStringLiteral("items"), items}};
 }
 
-bool write(const Folder &folder, const QString &dir, const QString &file, const QByteArray &data, QString *why)
+bool write(const OutputFolder &folder, const QString &dir, const QString &file, const QByteArray &data, QString *why)
 {
     const int error = folder.writeNew(file, data);
     if (error == 0)
@@ -195,7 +195,7 @@ bool exportBuiltIn(const QString &dir, QString *why)
     }
     // Others may write to the folder too: it is opened once, checked and
     // written through that handle, whatever its path names meanwhile.
-    const Folder out(dir);
+    const OutputFolder out(dir);
     if (!out.isOpen()) {
         *why = QStringLiteral("cannot open the folder %1: %2").arg(dir, qt_error_string(out.openError()));
         return false;

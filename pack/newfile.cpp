@@ -14,20 +14,20 @@
 
 namespace quiz::pack {
 
-Folder::Folder(const QString &path)
+OutputFolder::OutputFolder(const QString &path)
 {
     m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_fd < 0)
         m_openError = errno;
 }
 
-Folder::~Folder()
+OutputFolder::~OutputFolder()
 {
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
-std::optional<bool> Folder::isEmpty(int *error) const
+std::optional<bool> OutputFolder::isEmpty(int *error) const
 {
     // A handle of its own: reading through m_fd would move its offset.
     const int fd = ::openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -55,7 +55,7 @@ std::optional<bool> Folder::isEmpty(int *error) const
     return empty;
 }
 
-int Folder::writeNew(const QString &name, const QByteArray &data) const
+int OutputFolder::writeNew(const QString &name, const QByteArray &data) const
 {
     if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
         return EINVAL;

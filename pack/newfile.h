@@ -14,13 +14,13 @@
 
 namespace quiz::pack {
 
-class Folder {
+class OutputFolder {
 public:
     // Opens the folder at path; isOpen() tells whether that worked.
-    explicit Folder(const QString &path);
-    ~Folder();
-    Folder(const Folder &) = delete;
-    Folder &operator=(const Folder &) = delete;
+    explicit OutputFolder(const QString &path);
+    ~OutputFolder();
+    OutputFolder(const OutputFolder &) = delete;
+    OutputFolder &operator=(const OutputFolder &) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
     // The errno of a failed open.
