@@ -49,10 +49,14 @@ qint64 addressSpaceBytes()
     // Threads the painting starts here run without GLib's event loop: its
     // allocator's locks may have been copied in the middle of their use.
     qputenv("QT_NO_GLIB", "1");
+    // A crash here ends this child, and is told by its status: no handler of
+    // the program's own (a test's stack printer, a clean quit) runs in it.
+    for (int sig = 1; sig < NSIG; ++sig)
+        if (sig != SIGKILL && sig != SIGSTOP)
+            std::signal(sig, SIG_DFL);
     const rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
     // Processor time counted finely, and a coarse limit behind it.
-    std::signal(SIGPROF, SIG_DFL);
     itimerval timer{};
     timer.it_value.tv_sec = budget.cpuMs / 1000;
     timer.it_value.tv_usec = (budget.cpuMs % 1000) * 1000;
@@ -68,11 +72,14 @@ qint64 addressSpaceBytes()
 #else
     Q_UNUSED(addressSpace);
 #endif
-    QImage image(shared + kHeader, size.width(), size.height(), size.width() * 4,
-                 QImage::Format_ARGB32_Premultiplied);
-    {
+    // Whatever happens, this child never returns into the program's own code.
+    try {
+        QImage image(shared + kHeader, size.width(), size.height(), size.width() * 4,
+                     QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);
         paint(painter);
+    } catch (...) {
+        ::_exit(2);
     }
     *reinterpret_cast<volatile quint32 *>(shared) = kDone;
     ::_exit(0);
@@ -131,12 +138,12 @@ ContainedDrawing drawContained(QSize size, const std::function<void(QPainter &)>
     if (pid == 0)
         child(shared, size, paint, budget, addressSpace);
     int status = 0;
-    if (pid > 0 && !waitFor(pid, budget.cpuMs * 4 + 4000, &status)) {
+    if (pid > 0 && !waitFor(pid, budget.wallMs > 0 ? budget.wallMs : budget.cpuMs * 4 + 4000, &status)) {
         // Asleep or stuck rather than busy: it is ended all the same.
         ::kill(pid, SIGKILL);
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
-        result.outcome = Drawn::TooCostly;
+        result.outcome = Drawn::Stuck;
     } else if (pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0
                && *reinterpret_cast<volatile quint32 *>(shared) == kDone) {
         result.outcome = Drawn::Done;

@@ -19,11 +19,13 @@ namespace quiz::assets {
 struct DrawBudget {
     int cpuMs = 1500;        // processor time
     qint64 memoryMiB = 256;  // memory beyond what the program already has
+    int wallMs = 0;          // time on the clock; 0: four times the processor time, and four seconds more
 };
 
 enum class Drawn {
     Done,
-    TooCostly, // past the time allowed
+    TooCostly, // past the processor time allowed
+    Stuck,     // past the time on the clock: waiting on something that never comes
     Failed,    // past the memory allowed, or the drawing broke down
 };
 

@@ -564,11 +564,18 @@ const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path
         ? assets::ContainedDrawing{assets::Drawn::Done, source->drawn.value(shown)}
         : drawSource(*source, *w, *h, 1.0);
     if (drawn.outcome != assets::Drawn::Done) {
-        source->fault = drawn.outcome == assets::Drawn::TooCostly
-            ? QStringLiteral("takes too long to draw (over %1 s of processor time); allowed: simpler art, or a PNG "
-                             "picture").arg(kDrawBudget.cpuMs / 1000.0)
-            : QStringLiteral("cannot be drawn within %1 MiB of memory; allowed: simpler art, or a PNG picture")
-                  .arg(kDrawBudget.memoryMiB);
+        switch (drawn.outcome) {
+        case assets::Drawn::TooCostly:
+            source->fault = QStringLiteral("takes too long to draw (over %1 s of processor time); allowed: simpler "
+                                           "art, or a PNG picture").arg(kDrawBudget.cpuMs / 1000.0);
+            break;
+        case assets::Drawn::Stuck:
+            source->fault = QStringLiteral("did not finish drawing; allowed: simpler art, or a PNG picture");
+            break;
+        default:
+            source->fault = QStringLiteral("cannot be drawn within %1 MiB of memory; allowed: simpler art, or a PNG "
+                                           "picture").arg(kDrawBudget.memoryMiB);
+        }
         error(p, QStringLiteral("\"%1\" %2").arg(*file, source->fault), *file);
         return nullptr;
     }

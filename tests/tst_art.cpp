@@ -1,0 +1,282 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A pack's art from a stranger: the SVG reader keeps drawing and nothing
+// else, refuses what could reach outside the picture with its reason, and
+// keeps its limits to the element; a drawing of unknown cost ends within its
+// budget of processor time and memory, whatever it does.
+
+#include "assets/contained.h"
+#include "assets/render.h"
+#include "pack/art.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTest>
+
+#include <csignal>
+#include <ctime>
+#include <unistd.h>
+#include <vector>
+
+using namespace quiz;
+
+namespace {
+
+const QString kHead = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' "
+                                     "xmlns:xlink='http://www.w3.org/1999/xlink' width='40' height='30'>");
+
+QByteArray svg(const QString &body) { return (kHead + body + QStringLiteral("</svg>")).toUtf8(); }
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, format).write(image);
+    return bytes;
+}
+
+QByteArray grey(int w, int h, const char *format = "png")
+{
+    QImage img(w, h, QImage::Format_Grayscale8);
+    img.fill(128);
+    return encoded(img, format);
+}
+
+// A picture of noise, whose file is about as large as its pixels.
+QByteArray noise(int w, int h)
+{
+    QImage img(w, h, QImage::Format_Grayscale8);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.scanLine(y)[x] = uchar((x * 7919 + y * 104729) % 251);
+    return encoded(img, "png");
+}
+
+QString image(const QByteArray &data, const char *type = "image/png")
+{
+    return QStringLiteral("<image width='10' height='10' xlink:href='data:%1;base64,%2'/>")
+        .arg(QLatin1String(type), QString::fromLatin1(data.toBase64()));
+}
+
+QString nested(int depth)
+{
+    return QStringLiteral("<g>").repeated(depth) + QStringLiteral("<rect width='1' height='1'/>")
+        + QStringLiteral("</g>").repeated(depth);
+}
+
+// 3 + 98 elements in the group used, 1998 uses of 100 each, and loose rects to make the count.
+QString drawnElements(int loose)
+{
+    return QStringLiteral("<defs><g id='a'>") + QStringLiteral("<rect width='1' height='1'/>").repeated(98)
+        + QStringLiteral("</g></defs>") + QStringLiteral("<use xlink:href='#a'/>").repeated(1998)
+        + QStringLiteral("<rect width='1' height='1'/>").repeated(loose);
+}
+
+} // namespace
+
+class ArtTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void svgIsRefusedWithItsReason_data();
+    void svgIsRefusedWithItsReason();
+    void svgKeepsOnlyDrawing();
+    void svgGivesItsOwnSize_data();
+    void svgGivesItsOwnSize();
+    void rasterIsTakenByItsFirstBytes();
+    void drawingEndsWithinItsBudget_data();
+    void drawingEndsWithinItsBudget();
+};
+
+void ArtTest::svgIsRefusedWithItsReason_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("fault"); // a part of the reason; empty if it is taken
+
+    QTest::newRow("plain drawing") << svg("<rect width='40' height='30' fill='url(#g)'/>") << QString();
+    QTest::newRow("document type") << QByteArray("<!DOCTYPE svg [<!ENTITY a 'x'>]>") + svg("<text>&a;</text>")
+                                   << "declares a document type";
+    QTest::newRow("style sheet from a file") << QByteArray("<?xml-stylesheet href='/etc/x.css' type='text/css'?>") + svg("")
+                                             << "refers to a style sheet";
+    QTest::newRow("@import") << svg("<style>@import url(/etc/x.css); rect{fill:red}</style>") << "@ rule";
+    QTest::newRow("style sheet") << svg("<style>rect.a, #b > g { fill: #c00; stroke: url(#g) }</style>") << QString();
+    QTest::newRow("style url of a file") << svg("<rect style='fill:url(/etc/passwd)'/>") << "refers to \"url(/etc/passwd)\"";
+    QTest::newRow("fill from the network") << svg("<rect fill='url(http://x/y.svg#a)'/>") << "refers to \"url(http://x/y.svg#a)\"";
+    QTest::newRow("CSS escape") << svg("<rect style='fill:\\75rl(/etc/passwd)'/>") << "backslash";
+    QTest::newRow("image from a file") << svg("<image xlink:href='file:///etc/hostname' width='1' height='1'/>")
+                                       << "refers to \"file:///etc/hostname\"";
+    QTest::newRow("image beside it") << svg("<image href='photo.png' width='1' height='1'/>") << "refers to \"photo.png\"";
+    QTest::newRow("image named #") << svg("<image xlink:href='#a.svg' width='1' height='1'/>") << "refers to \"#a.svg\"";
+    QTest::newRow("use of another file") << svg("<use xlink:href='other.svg#a'/>") << "refers to \"other.svg#a\"";
+    QTest::newRow("SVG inside") << svg(image(svg("<image xlink:href='/etc/x.png'/>"), "image/svg+xml"))
+                                << "holds a picture of type \"image/svg+xml\"";
+    QTest::newRow("PNG inside") << svg(image(grey(8, 8))) << QString();
+    QTest::newRow("JPEG inside") << svg(image(grey(8, 8, "jpeg"), "image/jpeg")) << QString();
+    QTest::newRow("GIF said to be PNG") << svg(image("GIF89a\x08\0\x08\0")) << "not the image/png it says it is";
+    QTest::newRow("PNG cut short") << svg(image(noise(64, 64).left(noise(64, 64).size() / 2))) << "cannot be decoded whole";
+    QTest::newRow("PNG of the largest side") << svg(image(grey(assets::kLargestImageSide, 1))) << QString();
+    QTest::newRow("PNG past the largest side") << svg(image(grey(assets::kLargestImageSide + 1, 1)))
+                                               << "is 4097 x 1 pixels; allowed: up to 4096 x 4096";
+    const QByteArray largest = grey(assets::kLargestImageSide, assets::kLargestImageSide);
+    QTest::newRow("pictures inside up to the limit") << svg(image(largest) + image(largest)) << QString();
+    QTest::newRow("pictures inside past the limit") << svg(image(largest) + image(largest) + image(grey(1, 1)))
+                                                    << "more than 32 million pixels";
+    QTest::newRow("svg in svg") << svg("<svg><rect/></svg>") << "holds an <svg> inside";
+    QTest::newRow("use of its own group") << svg("<g id='a'><use xlink:href='#a'/></g>") << "round in a circle";
+    QTest::newRow("gradients naming each other")
+        << svg("<linearGradient id='a' xlink:href='#b'/><linearGradient id='b' xlink:href='#a'/>") << "round in a circle";
+    QTest::newRow("elements up to the limit") << svg(drawnElements(99)) << QString();
+    QTest::newRow("elements past the limit") << svg(drawnElements(100)) << "draws more than 200000 elements";
+    QTest::newRow("nested up to the limit") << svg(nested(pack::kMaxSvgDepth - 2)) << QString();
+    QTest::newRow("nested past the limit") << svg(nested(pack::kMaxSvgDepth - 1)) << "nested more than 200 deep";
+    QTest::newRow("UTF-16") << QByteArray(reinterpret_cast<const char *>(QString::fromUtf8(svg("")).utf16()),
+                                          QString::fromUtf8(svg("")).size() * 2)
+                            << "is saved as UTF-16 text";
+    QTest::newRow("UTF-16 with its mark") << QByteArray("\xff\xfe<\0s\0", 6) << "is saved as UTF-16 text";
+    QTest::newRow("Windows-1251") << QByteArray("<?xml version='1.0' encoding='windows-1251'?>") + svg("<text>\xcf</text>")
+                                  << "is saved as windows-1251 text";
+    QTest::newRow("not UTF-8") << kHead.toUtf8() + "<text>\xcf\xff</text></svg>" << "is not UTF-8 text";
+    QTest::newRow("not SVG") << QByteArray("<html/>") << "its first element is <html>";
+    QTest::newRow("broken") << QByteArray("<svg><g>") << "is not SVG that can be read: line 1";
+}
+
+void ArtTest::svgIsRefusedWithItsReason()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, fault);
+    const pack::CheckedSvg checked = pack::checkSvg(source);
+    if (fault.isEmpty()) {
+        QVERIFY2(checked.fault.isEmpty(), qPrintable(checked.fault));
+        QVERIFY(QSvgRenderer(checked.text).isValid());
+    } else {
+        QVERIFY2(checked.fault.contains(fault), qPrintable(checked.fault));
+        QVERIFY(checked.text.isEmpty());
+    }
+}
+
+// What is not drawing is left out; what is drawing comes through as it was.
+void ArtTest::svgKeepsOnlyDrawing()
+{
+    const QByteArray source = svg(
+        "<sodipodi:namedview xmlns:sodipodi='http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd'/>"
+        "<metadata><x>owner</x></metadata><script>alert(1)</script><foreignObject><p>x</p></foreignObject>"
+        "<a xlink:href='javascript:alert(1)'><rect x='1' y='2' width='5' height='6' fill='#c00' onclick='x()'/></a>"
+        "<text x='3' y='20' font-family='DejaVu Sans' xml:space='preserve'> A <tspan fill='blue'>b</tspan></text>");
+    const pack::CheckedSvg checked = pack::checkSvg(source);
+    QVERIFY2(checked.fault.isEmpty(), qPrintable(checked.fault));
+    for (const char *gone : {"sodipodi", "metadata", "owner", "script", "alert", "foreignObject", "onclick"})
+        QVERIFY2(!checked.text.contains(gone), gone);
+    for (const char *kept : {"<g>", "fill=\"#c00\"", "> A <tspan fill=\"blue\">b</tspan>", "xml:space=\"preserve\""})
+        QVERIFY2(checked.text.contains(kept), kept);
+
+    // The same pixels as the source where the source draws only what is kept.
+    const QByteArray plain = svg("<rect x='1' y='2' width='5' height='6' fill='#c00'/><circle cx='20' cy='15' r='8' "
+                                 "stroke='url(#g)' stroke-dasharray='2 1'/><linearGradient id='g'><stop offset='0' "
+                                 "stop-color='#0a0'/><stop offset='1' stop-color='#00a'/></linearGradient>");
+    const auto draw = [](const QByteArray &text) {
+        QImage img(40, 30, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        QSvgRenderer(text).render(&p);
+        p.end();
+        return img;
+    };
+    QCOMPARE(draw(pack::checkSvg(plain).text), draw(plain));
+}
+
+void ArtTest::svgGivesItsOwnSize_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("pixels") << "width='40' height='30'" << QSize(40, 30);
+    QTest::newRow("millimetres, as Inkscape saves") << "width='100mm' height='50mm'" << QSize(378, 189);
+    QTest::newRow("points") << "width='72pt' height='36pt'" << QSize(96, 48);
+    QTest::newRow("the view box alone") << "viewBox='0 0 120 80'" << QSize(120, 80);
+    QTest::newRow("a share of the view box") << "width='50%' height='100%' viewBox='0,0,120,80'" << QSize(60, 80);
+    QTest::newRow("none") << "" << QSize();
+}
+
+void ArtTest::svgGivesItsOwnSize()
+{
+    QFETCH(QString, root);
+    QFETCH(QSize, size);
+    const pack::CheckedSvg checked =
+        pack::checkSvg(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' %1/>").arg(root).toUtf8());
+    QVERIFY2(checked.fault.isEmpty(), qPrintable(checked.fault));
+    QCOMPARE(checked.size, size);
+}
+
+// A file is what its first bytes say, whatever its name; a raster is
+// decoded only by the reader of its own kind, its size read first.
+void ArtTest::rasterIsTakenByItsFirstBytes()
+{
+    QString name;
+    QCOMPARE(pack::sniff(grey(2, 2)), pack::ArtFormat::Png);
+    QCOMPARE(pack::sniff(grey(2, 2, "jpeg")), pack::ArtFormat::Jpeg);
+    QCOMPARE(pack::sniff("\xef\xbb\xbf <svg/>"), pack::ArtFormat::Svg);
+    QCOMPARE(pack::sniff("GIF89a", &name), pack::ArtFormat::Other);
+    QCOMPARE(name, QStringLiteral("a GIF picture"));
+    QCOMPARE(pack::sniff("\x1f\x8b\x08", &name), pack::ArtFormat::Other);
+    QCOMPARE(name, QStringLiteral("compressed"));
+
+    QString fault;
+    QCOMPARE(pack::decodeRaster(grey(5, 3), pack::ArtFormat::Png, &fault).size(), QSize(5, 3));
+    // A JPEG is not read as PNG, even by a reader that could guess.
+    QVERIFY(pack::decodeRaster(grey(5, 3, "jpeg"), pack::ArtFormat::Png, &fault).isNull());
+    QVERIFY2(fault.contains(QLatin1String("is not a PNG picture that can be read")), qPrintable(fault));
+    QVERIFY(pack::decodeRaster(grey(1, assets::kLargestImageSide + 1, "jpeg"), pack::ArtFormat::Jpeg, &fault).isNull());
+    QVERIFY2(fault.contains(QLatin1String("is 1 x 4097 pixels")), qPrintable(fault));
+}
+
+void ArtTest::drawingEndsWithinItsBudget_data()
+{
+    QTest::addColumn<int>("work"); // what the drawing does: see below
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("draws") << 0 << int(assets::Drawn::Done);
+    QTest::newRow("busy within its time") << 1 << int(assets::Drawn::Done);
+    QTest::newRow("busy for ever") << 2 << int(assets::Drawn::TooCostly);
+    QTest::newRow("asleep for ever") << 3 << int(assets::Drawn::Stuck);
+    QTest::newRow("crashes") << 4 << int(assets::Drawn::Failed);
+#ifndef __SANITIZE_ADDRESS__
+    QTest::newRow("memory within its budget") << 5 << int(assets::Drawn::Done);
+    QTest::newRow("memory past its budget") << 6 << int(assets::Drawn::Failed);
+#endif
+}
+
+void ArtTest::drawingEndsWithinItsBudget()
+{
+    QFETCH(int, work);
+    QFETCH(int, outcome);
+    const auto cpuMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return t.tv_sec * 1000 + t.tv_nsec / 1000000;
+    };
+    const assets::DrawBudget budget{.cpuMs = 400, .memoryMiB = 128, .wallMs = work == 3 ? 300 : 60000};
+    const assets::ContainedDrawing drawn = assets::drawContained(QSize(20, 10), [&](QPainter &p) {
+        p.fillRect(0, 0, 20, 10, Qt::red);
+        const auto start = cpuMs();
+        std::vector<char> memory;
+        switch (work) {
+        case 1: while (cpuMs() - start < 100) {} break;
+        case 2: for (;;) memory.push_back(0), memory.clear();
+        case 3: for (;;) pause();
+        case 4: raise(SIGSEGV); break;
+        case 5: memory.assign(64 << 20, 1); break;
+        case 6: memory.assign(256 << 20, 1); break;
+        }
+    }, budget);
+    QCOMPARE(int(drawn.outcome), outcome);
+    if (drawn.outcome == assets::Drawn::Done)
+        QCOMPARE(drawn.image.pixel(19, 9), qRgb(255, 0, 0));
+    else
+        QVERIFY(drawn.image.isNull());
+}
+
+QTEST_MAIN(ArtTest)
+#include "tst_art.moc"
