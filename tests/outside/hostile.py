@@ -187,9 +187,9 @@ def run(name, args, expected, warning_only):
     log = os.path.join(tempfile.gettempdir(), f"hostile-{os.getpid()}.strace")
     command = ([strace, "-f", "-qq", "-e", "trace=open,openat,openat2,creat,execve", "-o", log] if strace else [])
     try:
-        done = subprocess.run(command + [program] + args, env=env, capture_output=True, timeout=120)
+        done = subprocess.run(command + [program] + args, env=env, capture_output=True, timeout=60)
     except subprocess.TimeoutExpired:
-        failures.append(f"{name}: {args[0]} did not end within 120 s")
+        failures.append(f"{name}: {args[0]} did not end within 60 s")
         return
     out = done.stdout + done.stderr
     text = out.decode("utf-8", "replace")
