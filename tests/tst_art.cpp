@@ -226,9 +226,13 @@ void ArtTest::rasterIsTakenByItsFirstBytes()
 
     QString fault;
     QCOMPARE(pack::decodeRaster(grey(5, 3), pack::ArtFormat::Png, &fault).size(), QSize(5, 3));
-    // A JPEG is not read as PNG, even by a reader that could guess.
-    QVERIFY(pack::decodeRaster(grey(5, 3, "jpeg"), pack::ArtFormat::Png, &fault).isNull());
-    QVERIFY2(fault.contains(QLatin1String("is not a PNG picture that can be read")), qPrintable(fault));
+    // Neither a JPEG nor a GIF is read as PNG, though readers of both are at hand to guess.
+    const QByteArray gif("GIF89a\x01\0\x01\0\x80\0\0\xff\xff\xff\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02D\x01\0;", 35);
+    QCOMPARE(QImage::fromData(gif).size(), QSize(1, 1));
+    for (const QByteArray &other : {grey(5, 3, "jpeg"), gif}) {
+        QVERIFY(pack::decodeRaster(other, pack::ArtFormat::Png, &fault).isNull());
+        QVERIFY2(fault.contains(QLatin1String("is not a PNG picture that can be read")), qPrintable(fault));
+    }
     QVERIFY(pack::decodeRaster(grey(1, assets::kLargestImageSide + 1, "jpeg"), pack::ArtFormat::Jpeg, &fault).isNull());
     QVERIFY2(fault.contains(QLatin1String("is 1 x 4097 pixels")), qPrintable(fault));
 }
