@@ -247,6 +247,10 @@ private:
     const assets::Picture *picture(const QJsonObject &o, const QString &path, const char *key,
                                    const assets::Name &name);
     std::shared_ptr<Source> packFile(const QString &file, const QString &path);
+    // Draws every picture at the size it is shown at 1x, so that what cannot
+    // be drawn, or costs too much to draw, is refused before a pupil sees a
+    // screen; done last, once nothing else is wrong, as drawing costs most.
+    void drawPictures();
 
     // Places: an element must start inside its window; a control must lie wholly inside it.
     void inside(const Rect &r, const QString &path, int width, int height, bool wholly);
@@ -259,6 +263,12 @@ private:
     QString m_dir;
     Folder m_folder;
     QHash<QString, std::shared_ptr<Source>> m_sources; // by file name
+    struct Drawing {
+        const assets::Picture *row;
+        std::shared_ptr<Source> source;
+        QString path, file;
+    };
+    std::vector<Drawing> m_drawings;
     std::unique_ptr<Pack> m_pack;
     Pack::Storage &m_s;
     std::vector<Problem> m_problems;
@@ -557,39 +567,55 @@ const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path
     }
     const assets::Alpha alpha = flag(*ref, p, "transparent") ? assets::Alpha::Hard : assets::Alpha::Opaque;
 
-    // Drawn now at the size it is shown at 1x, so that what cannot be drawn,
-    // or costs too much to draw, is refused before a pupil sees a screen.
-    const QPair<int, int> shown{*w, *h};
-    const assets::ContainedDrawing drawn = source->drawn.contains(shown)
-        ? assets::ContainedDrawing{assets::Drawn::Done, source->drawn.value(shown)}
-        : drawSource(*source, *w, *h, 1.0);
-    if (drawn.outcome != assets::Drawn::Done) {
-        switch (drawn.outcome) {
-        case assets::Drawn::TooCostly:
-            source->fault = QStringLiteral("takes too long to draw (over %1 s of processor time); allowed: simpler "
-                                           "art, or a PNG picture").arg(kDrawBudget.cpuMs / 1000.0);
-            break;
-        case assets::Drawn::Stuck:
-            source->fault = QStringLiteral("did not finish drawing; allowed: simpler art, or a PNG picture");
-            break;
-        default:
-            source->fault = QStringLiteral("cannot be drawn within %1 MiB of memory; allowed: simpler art, or a PNG "
-                                           "picture").arg(kDrawBudget.memoryMiB);
-        }
-        error(p, QStringLiteral("\"%1\" %2").arg(*file, source->fault), *file);
-        return nullptr;
-    }
-    source->drawn.insert(shown, drawn.image);
-    QString problem;
-    const QImage finished = assets::finishAlpha(drawn.image, alpha, &problem);
-    if (!problem.isEmpty())
-        warn(p, QStringLiteral("\"%1\": %2, or it is drawn black; set \"transparent\": true if it should "
-                               "show what lies behind").arg(*file, problem));
     PackPictures &pictures = m_s.pictures;
     const assets::Picture &row =
         pictures.add({.name = name, .art = keep(*file), .width = *w, .height = *h, .alpha = alpha}, source);
-    pictures.drawer.keep(row, 1.0, finished);
+    m_drawings.push_back({&row, source, p, *file});
     return &row;
+}
+
+void Loader::drawPictures()
+{
+    for (const Drawing &d : m_drawings) {
+        Source &source = *d.source;
+        if (!source.fault.isEmpty()) {
+            error(d.path, QStringLiteral("\"%1\" %2").arg(d.file, source.fault), d.file);
+            continue;
+        }
+        const QPair<int, int> shown{d.row->width, d.row->height};
+        const assets::ContainedDrawing drawn = source.drawn.contains(shown)
+            ? assets::ContainedDrawing{assets::Drawn::Done, source.drawn.value(shown)}
+            : drawSource(source, d.row->width, d.row->height, 1.0);
+        switch (drawn.outcome) {
+        case assets::Drawn::Done:
+            break;
+        case assets::Drawn::TooCostly:
+            source.fault = QStringLiteral("takes too long to draw (over %1 s of processor time); allowed: simpler "
+                                          "art, or a PNG picture").arg(kDrawBudget.cpuMs / 1000.0);
+            break;
+        case assets::Drawn::Stuck:
+            source.fault = QStringLiteral("did not finish drawing; allowed: simpler art, or a PNG picture");
+            break;
+        case assets::Drawn::Failed:
+            source.fault = QStringLiteral("cannot be drawn within %1 MiB of memory; allowed: simpler art, or a PNG "
+                                          "picture").arg(kDrawBudget.memoryMiB);
+            break;
+        }
+        if (!source.fault.isEmpty()) {
+            error(d.path, QStringLiteral("\"%1\" %2").arg(d.file, source.fault), d.file);
+            continue;
+        }
+        source.drawn.insert(shown, drawn.image);
+        QString problem;
+        const QImage finished = assets::finishAlpha(drawn.image, d.row->alpha, &problem);
+        if (!problem.isEmpty())
+            warn(d.path, QStringLiteral("\"%1\": %2, or it is drawn black; set \"transparent\": true if it should "
+                                        "show what lies behind").arg(d.file, problem));
+        m_s.pictures.drawer.keep(*d.row, 1.0, finished);
+    }
+    // What the pictures keep is finished; the drawings shared while reading are not needed again.
+    for (const std::shared_ptr<Source> &source : std::as_const(m_sources))
+        source->drawn.clear();
 }
 
 void Loader::inside(const Rect &r, const QString &path, int width, int height, bool wholly)
@@ -902,6 +928,8 @@ Loaded Loader::run()
             readResults(*results, QStringLiteral("results"));
     m_pack->m_quiz.tasks = m_s.tasks;
     m_pack->m_quiz.pictures = &m_s.pictures;
+    if (!std::ranges::any_of(m_problems, [](const Problem &p) { return !p.warning; }))
+        drawPictures();
 
     Loaded loaded{std::move(m_pack), std::move(m_problems)};
     if (loaded.hasErrors())
