@@ -22,11 +22,19 @@ namespace {
 // The path of an open file, for reopening one found by O_PATH.
 QByteArray procPath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
 
+} // namespace
+
+bool liesInside(const QString &root, const QString &path)
+{
+    const QString prefix = root.endsWith(u'/') ? root : root + u'/';
+    return path.size() > prefix.size() && path.startsWith(prefix);
+}
+
 // Older kernels have no openat2: there the real path is checked first, which
 // a folder swapped in at that very moment could still outwit.
-int openByRealPath(int dirFd, const QString &name, int flags)
+int Folder::openByRealPath(const QString &name, int flags) const
 {
-    const QString root = QFile::decodeName(procPath(dirFd));
+    const QString root = QFile::decodeName(procPath(m_fd));
     const QString rootReal = QFileInfo(root).canonicalFilePath();
     const QFileInfo info(root + u'/' + name);
     if (!info.exists() && !info.isSymLink()) {
@@ -34,14 +42,12 @@ int openByRealPath(int dirFd, const QString &name, int flags)
         return -1;
     }
     const QString real = info.canonicalFilePath();
-    if (rootReal.isEmpty() || real.isEmpty() || !(real + u'/').startsWith(rootReal + u'/')) {
+    if (rootReal.isEmpty() || (real != rootReal && !liesInside(rootReal, real))) {
         errno = EXDEV;
         return -1;
     }
     return ::open(QFile::encodeName(real).constData(), flags | O_NOFOLLOW | O_CLOEXEC);
 }
-
-} // namespace
 
 Folder::Folder(const QString &path)
 {
@@ -66,7 +72,7 @@ int Folder::openBeneath(const QString &name, int flags) const
         fd = ::syscall(SYS_openat2, m_fd, local.constData(), &how, sizeof how);
     while (fd < 0 && errno == EAGAIN);
     if (fd < 0 && errno == ENOSYS)
-        return openByRealPath(m_fd, name, flags);
+        return openByRealPath(name, flags);
     return int(fd);
 }
 
@@ -133,7 +139,7 @@ QString Folder::sameButCapitals(const QString &name) const
     const qsizetype slash = name.lastIndexOf(u'/');
     const QString folder = slash < 0 ? QStringLiteral(".") : name.left(slash);
     const QString own = name.mid(slash + 1);
-    const int fd = openBeneath(folder, O_RDONLY | O_DIRECTORY);
+    const int fd = openBeneath(folder, O_RDONLY | O_DIRECTORY | O_NONBLOCK);
     if (fd < 0)
         return {};
     DIR *entries = ::fdopendir(fd);

@@ -44,7 +44,12 @@ public:
 
 private:
     int openBeneath(const QString &name, int flags) const;
+    int openByRealPath(const QString &name, int flags) const;
     int m_fd = -1;
 };
+
+// Whether path lies inside the folder root, both written as real paths:
+// "/a/pack-private/x" does not lie inside "/a/pack".
+bool liesInside(const QString &root, const QString &path);
 
 } // namespace quiz::pack
