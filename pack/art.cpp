@@ -84,6 +84,17 @@ QImage decodeRaster(const QByteArray &bytes, ArtFormat format, QString *fault)
                      .arg(size.width()).arg(size.height()).arg(assets::kLargestImageSide);
         return {};
     }
+    // What its pixels take as decoded, from the header too.
+    const QImage::Format decoded = reader.imageFormat();
+    const qint64 pixelBytes = decoded == QImage::Format_Invalid
+        ? 0
+        : qint64(size.width()) * size.height() * QImage::toPixelFormat(decoded).bitsPerPixel() / 8;
+    if (pixelBytes > qint64(assets::kLargestImageMiB) << 20) {
+        *fault = QStringLiteral("is %1 x %2 pixels whose decoding takes %3 MiB; allowed: up to %4 MiB")
+                     .arg(size.width()).arg(size.height()).arg(double(pixelBytes) / (1 << 20), 0, 'f', 1)
+                     .arg(assets::kLargestImageMiB);
+        return {};
+    }
     QImage image = reader.read();
     if (image.isNull() || image.size() != size) {
         *fault = QStringLiteral("is a %1 picture that cannot be decoded whole (%2)").arg(name, reader.errorString());
