@@ -5,9 +5,12 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -85,47 +88,52 @@ qint64 addressSpaceBytes()
     ::_exit(0);
 }
 
-// Waits for the child at most ms milliseconds; false if it is still running.
-bool waitFor(pid_t pid, int ms, int *status)
+// One drawing on its way: its shared memory and its child.
+struct Running {
+    uchar *shared = nullptr;
+    qsizetype bytes = 0;
+    pid_t pid = -1;
+    int pidfd = -1; // -1 where the kernel has no process handles
+    qint64 deadline = 0;
+};
+
+qint64 nowMs()
 {
-    const int pidfd = int(::syscall(SYS_pidfd_open, pid, 0));
-    if (pidfd >= 0) {
-        pollfd p{pidfd, POLLIN, 0};
-        int ready;
-        do
-            ready = ::poll(&p, 1, ms);
-        while (ready < 0 && errno == EINTR);
-        ::close(pidfd);
-        if (ready == 0)
-            return false;
-    } else {
-        // No process handles on this kernel: asked again every millisecond.
-        for (int waited = 0; ::waitpid(pid, status, WNOHANG) == 0; ++waited) {
-            if (waited >= ms)
-                return false;
-            const timespec step{0, 1000000};
-            ::nanosleep(&step, nullptr);
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+ContainedDrawing finish(const DrawJob &job, Running &r, int status, bool ended)
+{
+    ContainedDrawing result;
+    if (!ended) {
+        // Asleep or stuck rather than busy: it is ended all the same.
+        ::kill(r.pid, SIGKILL);
+        while (::waitpid(r.pid, &status, 0) < 0 && errno == EINTR) {
         }
-        return true;
+        result.outcome = Drawn::Stuck;
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0
+               && *reinterpret_cast<volatile quint32 *>(r.shared) == kDone) {
+        result.outcome = Drawn::Done;
+        result.image = QImage(r.shared + kHeader, job.size.width(), job.size.height(), job.size.width() * 4,
+                              QImage::Format_ARGB32_Premultiplied).copy();
+    } else if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGPROF || WTERMSIG(status) == SIGXCPU)) {
+        result.outcome = Drawn::TooCostly;
     }
-    while (::waitpid(pid, status, 0) < 0 && errno == EINTR) {
-    }
-    return true;
+    if (r.pidfd >= 0)
+        ::close(r.pidfd);
+    ::munmap(r.shared, size_t(r.bytes));
+    r = {};
+    return result;
 }
 
 } // namespace
 
-ContainedDrawing drawContained(QSize size, const std::function<void(QPainter &)> &paint, const DrawBudget &budget)
+std::vector<ContainedDrawing> drawContained(const std::vector<DrawJob> &jobs)
 {
-    ContainedDrawing result;
-    if (size.isEmpty())
-        return result;
-    const qsizetype bytes = kHeader + qsizetype(size.width()) * size.height() * 4;
-    void *mapped = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        return result;
-    auto *shared = static_cast<uchar *>(mapped);
-    // Only the forking thread lives on in the child. Qt paints large areas
+    std::vector<ContainedDrawing> results(jobs.size());
+    // Only the forking thread lives on in a child. Qt paints large areas
     // with the threads of its pools: with none of them running at the fork,
     // no lock of theirs is held in the child, which starts threads of its own.
     QThreadPool::globalInstance()->waitForDone();
@@ -134,26 +142,79 @@ ContainedDrawing drawContained(QSize size, const std::function<void(QPainter &)>
             pool->waitForDone();
     std::fflush(nullptr);
     const qint64 addressSpace = addressSpaceBytes();
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        child(shared, size, paint, budget, addressSpace);
-    int status = 0;
-    if (pid > 0 && !waitFor(pid, budget.wallMs > 0 ? budget.wallMs : budget.cpuMs * 4 + 4000, &status)) {
-        // Asleep or stuck rather than busy: it is ended all the same.
-        ::kill(pid, SIGKILL);
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+
+    // As many at once as there are cores.
+    const std::size_t atOnce = std::max(1, QThread::idealThreadCount());
+    std::vector<Running> running(jobs.size());
+    std::size_t next = 0, busy = 0;
+    while (next < jobs.size() || busy > 0) {
+        while (next < jobs.size() && busy < atOnce) {
+            const DrawJob &job = jobs[next];
+            Running &r = running[next++];
+            if (job.size.isEmpty())
+                continue;
+            r.bytes = kHeader + qsizetype(job.size.width()) * job.size.height() * 4;
+            void *mapped = ::mmap(nullptr, size_t(r.bytes), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+            if (mapped == MAP_FAILED) {
+                r = {};
+                continue;
+            }
+            r.shared = static_cast<uchar *>(mapped);
+            r.pid = ::fork();
+            if (r.pid == 0)
+                child(r.shared, job.size, job.paint, job.budget, addressSpace);
+            if (r.pid < 0) {
+                ::munmap(mapped, size_t(r.bytes));
+                r = {};
+                continue;
+            }
+            r.pidfd = int(::syscall(SYS_pidfd_open, r.pid, 0));
+            r.deadline = nowMs() + (job.budget.wallMs > 0 ? job.budget.wallMs : job.budget.cpuMs * 4 + 4000);
+            ++busy;
         }
-        result.outcome = Drawn::Stuck;
-    } else if (pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0
-               && *reinterpret_cast<volatile quint32 *>(shared) == kDone) {
-        result.outcome = Drawn::Done;
-        result.image = QImage(shared + kHeader, size.width(), size.height(), size.width() * 4,
-                              QImage::Format_ARGB32_Premultiplied).copy();
-    } else if (pid > 0 && WIFSIGNALED(status) && (WTERMSIG(status) == SIGPROF || WTERMSIG(status) == SIGXCPU)) {
-        result.outcome = Drawn::TooCostly;
+        // Wait for any child to end, or for the nearest deadline.
+        std::vector<pollfd> handles;
+        std::vector<std::size_t> of;
+        qint64 nearest = std::numeric_limits<qint64>::max();
+        bool polling = false;
+        for (std::size_t i = 0; i < running.size(); ++i) {
+            if (running[i].pid <= 0)
+                continue;
+            nearest = std::min(nearest, running[i].deadline);
+            if (running[i].pidfd >= 0) {
+                handles.push_back({running[i].pidfd, POLLIN, 0});
+                of.push_back(i);
+            } else {
+                polling = true; // no process handles on this kernel: asked again every millisecond
+            }
+        }
+        if (busy == 0)
+            continue;
+        const int wait = int(std::clamp<qint64>(nearest - nowMs(), 0, polling ? 1 : 60000));
+        if (::poll(handles.data(), nfds_t(handles.size()), wait) < 0 && errno != EINTR)
+            break;
+        for (std::size_t i = 0; i < running.size(); ++i) {
+            Running &r = running[i];
+            if (r.pid <= 0)
+                continue;
+            int status = 0;
+            pid_t ended = ::waitpid(r.pid, &status, WNOHANG);
+            if (ended < 0 && errno == EINTR)
+                continue;
+            if (ended < 0) // reaped elsewhere: the memory tells whether it drew to the end
+                ended = r.pid, status = 0;
+            if (ended == r.pid || nowMs() >= r.deadline) {
+                results[i] = finish(jobs[i], r, status, ended == r.pid);
+                --busy;
+            }
+        }
     }
-    ::munmap(mapped, size_t(bytes));
-    return result;
+    return results;
+}
+
+ContainedDrawing drawContained(QSize size, const std::function<void(QPainter &)> &paint, const DrawBudget &budget)
+{
+    return drawContained(std::vector<DrawJob>{{size, paint, budget}}).front();
 }
 
 } // namespace quiz::assets

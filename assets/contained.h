@@ -11,6 +11,7 @@
 #include <QSize>
 
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -37,5 +38,14 @@ struct ContainedDrawing {
 // paint draws into a painter on a size.width() x size.height() image.
 ContainedDrawing drawContained(QSize size, const std::function<void(QPainter &)> &paint,
                                const DrawBudget &budget = {});
+
+struct DrawJob {
+    QSize size;
+    std::function<void(QPainter &)> paint;
+    DrawBudget budget;
+};
+// Several drawings, as many at a time as the machine has cores; their
+// results in their order.
+std::vector<ContainedDrawing> drawContained(const std::vector<DrawJob> &jobs);
 
 } // namespace quiz::assets

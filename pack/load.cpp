@@ -56,8 +56,22 @@ struct Source {
 // have pixels.
 constexpr assets::DrawBudget kDrawBudget{.cpuMs = 1500, .memoryMiB = 256};
 
+// An SVG drawn into a w x h image from its checked text, in a child process
+// within the budget, which grows with the pixels drawn beyond those at 1x.
+assets::DrawJob svgJob(const Source &source, int w, int h, qreal area)
+{
+    const QByteArray svg = source.svg;
+    return {QSize(w, h), [svg, w, h](QPainter &p) {
+        QSvgRenderer renderer(svg);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        renderer.render(&p, QRectF(0, 0, w, h));
+    }, {.cpuMs = int(kDrawBudget.cpuMs * std::max(1.0, area)),
+        .memoryMiB = qint64(kDrawBudget.memoryMiB * std::max(1.0, area))}};
+}
+
 // The art drawn into a w x h image: a raster picture scaled, an SVG drawn
-// from its checked text in a child process within the budget.
+// as svgJob() says.
 assets::ContainedDrawing drawSource(const Source &source, int w, int h, qreal area)
 {
     if (source.format == ArtFormat::Png) {
@@ -66,14 +80,7 @@ assets::ContainedDrawing drawSource(const Source &source, int w, int h, qreal ar
             : source.raster.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return {assets::Drawn::Done, img.convertToFormat(QImage::Format_ARGB32)};
     }
-    const assets::DrawBudget budget{.cpuMs = int(kDrawBudget.cpuMs * std::max(1.0, area)),
-                                    .memoryMiB = qint64(kDrawBudget.memoryMiB * std::max(1.0, area))};
-    assets::ContainedDrawing drawn = assets::drawContained(QSize(w, h), [&](QPainter &p) {
-        QSvgRenderer renderer(source.svg);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        renderer.render(&p, QRectF(0, 0, w, h));
-    }, budget);
+    assets::ContainedDrawing drawn = assets::drawContained({svgJob(source, w, h, area)}).front();
     drawn.image = drawn.image.convertToFormat(QImage::Format_ARGB32);
     return drawn;
 }
@@ -576,18 +583,28 @@ const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path
 
 void Loader::drawPictures()
 {
+    // Each picture file once at each size it is shown at: the SVG files all
+    // at once, as many at a time as there are cores.
+    std::vector<std::pair<Source *, QPair<int, int>>> svgs;
+    std::vector<assets::DrawJob> jobs;
     for (const Drawing &d : m_drawings) {
         Source &source = *d.source;
-        if (!source.fault.isEmpty()) {
-            error(d.path, QStringLiteral("\"%1\" %2").arg(d.file, source.fault), d.file);
-            continue;
-        }
         const QPair<int, int> shown{d.row->width, d.row->height};
-        const assets::ContainedDrawing drawn = source.drawn.contains(shown)
-            ? assets::ContainedDrawing{assets::Drawn::Done, source.drawn.value(shown)}
-            : drawSource(source, d.row->width, d.row->height, 1.0);
-        switch (drawn.outcome) {
+        if (!source.fault.isEmpty() || source.drawn.contains(shown))
+            continue;
+        if (source.format == ArtFormat::Png) {
+            source.drawn.insert(shown, drawSource(source, shown.first, shown.second, 1.0).image);
+        } else if (std::ranges::find(svgs, std::pair{&source, shown}) == svgs.end()) {
+            svgs.push_back({&source, shown});
+            jobs.push_back(svgJob(source, shown.first, shown.second, 1.0));
+        }
+    }
+    const std::vector<assets::ContainedDrawing> drawn = assets::drawContained(jobs);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        Source &source = *svgs[i].first;
+        switch (drawn[i].outcome) {
         case assets::Drawn::Done:
+            source.drawn.insert(svgs[i].second, drawn[i].image.convertToFormat(QImage::Format_ARGB32));
             break;
         case assets::Drawn::TooCostly:
             source.fault = QStringLiteral("takes too long to draw (over %1 s of processor time); allowed: simpler "
@@ -601,13 +618,16 @@ void Loader::drawPictures()
                                           "picture").arg(kDrawBudget.memoryMiB);
             break;
         }
+    }
+    for (const Drawing &d : m_drawings) {
+        const Source &source = *d.source;
         if (!source.fault.isEmpty()) {
             error(d.path, QStringLiteral("\"%1\" %2").arg(d.file, source.fault), d.file);
             continue;
         }
-        source.drawn.insert(shown, drawn.image);
         QString problem;
-        const QImage finished = assets::finishAlpha(drawn.image, d.row->alpha, &problem);
+        const QImage finished =
+            assets::finishAlpha(source.drawn.value({d.row->width, d.row->height}), d.row->alpha, &problem);
         if (!problem.isEmpty())
             warn(d.path, QStringLiteral("\"%1\": %2, or it is drawn black; set \"transparent\": true if it should "
                                         "show what lies behind").arg(d.file, problem));
