@@ -1,0 +1,380 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The limits of a teacher's pack, each from both sides: the example pack
+// with a value exactly at a limit still runs, and with one just past it is
+// refused with its place and reason. The limits are written out here as a
+// teacher reads them, so that one moved by one in the program fails a row.
+
+#include "packfixture.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+using namespace quiz;
+using namespace quiz::test;
+
+namespace {
+
+const QString kExample = QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters");
+
+// Puts one change into the copy of the example pack in a folder.
+using Spoil = std::function<void(const QString &dir)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Spoil)
+
+namespace {
+
+QJsonObject quizJson(const QString &dir)
+{
+    QFile f(QDir(dir).filePath(QStringLiteral("quiz.json")));
+    return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+}
+
+Spoil set(const QString &path, const QJsonValue &value)
+{
+    return [path, value](const QString &dir) { editJson(dir, path, value); };
+}
+
+// A list of count entries at path, entry i made knowing the pack's quiz.json.
+Spoil listOf(const QString &path, int count, const std::function<QJsonValue(const QJsonObject &quiz, int i)> &entry)
+{
+    return [path, count, entry](const QString &dir) {
+        const QJsonObject quiz = quizJson(dir);
+        QJsonArray list;
+        for (int i = 0; i < count; ++i)
+            list.append(entry(quiz, i));
+        editJson(dir, path, list);
+    };
+}
+
+Spoil withTasks(int count)
+{
+    return listOf(QStringLiteral("tasks"), count, [](const QJsonObject &quiz, int) { return quiz["tasks"][0]; });
+}
+
+// Squares of 25 px along the photograph's top, each with its own button and
+// tab place, so that the only fault is in their number.
+Spoil withFragments(int count)
+{
+    return listOf(QStringLiteral("tasks[0].fragments"), count, [](const QJsonObject &, int i) {
+        return QJsonObject{{"region", numbers({25.0 * i, 0, 25.0 * i + 24, 24})},
+                           {"button", numbers({15.0 * (50 + 30 * i), 15 * 98, 15 * 25, 15 * 25})},
+                           {"caption", QString::number(i + 2)},
+                           {"narrow", true},
+                           {"tabIndex", 10 + i},
+                           {"place", numbers({15.0 * (420 + i % 5 * 60), 15.0 * (150 + i / 5 * 60)})}};
+    });
+}
+
+// The answer first, then other instruments.
+Spoil withNames(int count)
+{
+    return listOf(QStringLiteral("tasks[0].names"), count, [](const QJsonObject &quiz, int i) {
+        return i == 0 ? quiz["tasks"][0]["answer"] : QJsonValue(QStringLiteral("Прибор %1").arg(i));
+    });
+}
+
+Spoil withFinalItems(int count)
+{
+    return listOf(QStringLiteral("final.items"), count, [](const QJsonObject &quiz, int i) {
+        QJsonObject item = quiz["final"]["items"][0].toObject();
+        item["tabIndex"] = i;
+        return item;
+    });
+}
+
+QJsonObject label(int i, int px = 12)
+{
+    return {{"name", QStringLiteral("Note%1").arg(i)}, {"rect", numbers({0, 300.0 * i, 1500, 300})}, {"text", "x"},
+            {"font", QJsonObject{{"face", "sans"}, {"px", px}}}};
+}
+
+Spoil withLabels(int count)
+{
+    return listOf(QStringLiteral("tasks[0].labels"), count, [](const QJsonObject &, int i) { return label(i); });
+}
+
+Spoil withPictures(int count)
+{
+    return listOf(QStringLiteral("tasks[0].pictures"), count, [](const QJsonObject &, int i) {
+        return QJsonObject{{"name", QStringLiteral("Extra%1").arg(i)},
+                           {"picture", QJsonObject{{"file", "ammeter.svg"}, {"width", 10}, {"height", 10}}},
+                           {"rect", numbers({0, 300.0 * i, 150, 150})},
+                           {"spoken", "x"}};
+    });
+}
+
+Spoil fontPx(int px) { return set(QStringLiteral("tasks[0].labels"), QJsonArray{label(0, px)}); }
+
+// The first final item's picture shown at width x height.
+Spoil shownAt(int width, int height)
+{
+    return set(QStringLiteral("final.items[0].picture"),
+               QJsonObject{{"file", "voltmeter.svg"}, {"width", width}, {"height", height}});
+}
+
+// Grey art whose own size is w x h, padded after its end to a file of
+// `bytes` if that is more.
+QByteArray svg(int w, int h, qint64 bytes = 0)
+{
+    QByteArray art = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2'>"
+                                    "<rect width='%1' height='%2' fill='#808080'/></svg>\n")
+                         .arg(w).arg(h).toUtf8();
+    if (bytes > art.size())
+        art += QByteArray(bytes - art.size(), ' ');
+    return art;
+}
+
+// A picture file put into the pack as the first final item's picture,
+// shown at its own size unless told; its bytes are made as the pack is spoiled.
+Spoil picture(const QString &file, const std::function<QByteArray()> &bytes, const QJsonObject &shown = {})
+{
+    return [file, bytes, shown](const QString &dir) {
+        writeFile(dir, file, bytes());
+        QJsonObject ref = shown;
+        ref["file"] = file;
+        editJson(dir, QStringLiteral("final.items[0].picture"), ref);
+    };
+}
+
+const QJsonObject kShownSmall{{"width", 100}, {"height", 100}};
+
+Spoil svgPicture(int w, int h, const QJsonObject &shown = {}, qint64 bytes = 0)
+{
+    return picture(QStringLiteral("art.svg"), [=] { return svg(w, h, bytes); }, shown);
+}
+
+// A PNG of one grey, shown small so that only its reading costs.
+Spoil pngPicture(int w, int h, QImage::Format format = QImage::Format_Grayscale8)
+{
+    return picture(QStringLiteral("art.png"), [=] {
+        QImage img(w, h, format);
+        img.fill(Qt::gray);
+        QByteArray data;
+        QBuffer buffer(&data);
+        QImageWriter(&buffer, "png").write(img);
+        return data;
+    }, kShownSmall);
+}
+
+Spoil photoRect(double left, double top, double width, double height)
+{
+    return set(QStringLiteral("final.items[0].photoRect"), numbers({left, top, width, height}));
+}
+
+// The first fragment of the first task cut from its photograph, drawn at
+// 300 x 290 px so that a width is told from a height.
+Spoil region(double x0, double y0, double x1, double y1)
+{
+    return [=](const QString &dir) {
+        editJson(dir, QStringLiteral("tasks[0].photo"),
+                 QJsonObject{{"file", "ammeter.svg"}, {"width", 300}, {"height", 290}});
+        editJson(dir, QStringLiteral("tasks[0].fragments[0].region"), numbers({x0, y0, x1, y1}));
+    };
+}
+
+// quiz.json padded to a size in bytes with white space before its closing
+// brace, so that it only parses when read to its end.
+Spoil quizFileOf(qint64 bytes)
+{
+    return [bytes](const QString &dir) {
+        QFile f(QDir(dir).filePath(QStringLiteral("quiz.json")));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray json = f.readAll().trimmed();
+        QVERIFY(json.endsWith('}') && json.size() < bytes);
+        json.insert(json.size() - 1, QByteArray(bytes - json.size(), ' '));
+        QVERIFY(f.seek(0));
+        QCOMPARE(f.write(json), bytes);
+    };
+}
+
+// Rows of the table.
+void accepted(const char *limit, const Spoil &spoil)
+{
+    QTest::addRow("%s", limit) << spoil << true << QString() << QString();
+}
+
+// One limit from both sides: the pack at it runs; one past it is refused at place for what.
+void limit(const char *name, const Spoil &at, const Spoil &past, const QString &place, const QString &what)
+{
+    QTest::addRow("%s, at", name) << at << true << QString() << QString();
+    QTest::addRow("%s, past", name) << past << false << place << what;
+}
+
+// A limit on one value of quiz.json.
+void value(const char *name, const QString &path, const QJsonValue &at, const QJsonValue &past, const QString &what)
+{
+    limit(name, set(path, at), set(path, past), path, what);
+}
+
+} // namespace
+
+class LimitsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void packAtItsLimitRunsAndPastItIsRefused_data();
+    void packAtItsLimitRunsAndPastItIsRefused();
+};
+
+void LimitsTest::packAtItsLimitRunsAndPastItIsRefused_data()
+{
+    QTest::addColumn<Spoil>("spoil");
+    QTest::addColumn<bool>("runs");
+    QTest::addColumn<QString>("place"); // of the error past the limit; "" for the whole file
+    QTest::addColumn<QString>("what");  // a part of its reason
+
+    // How many of each.
+    limit("fewest tasks", withTasks(1), withTasks(0), "tasks", "has 0 entries; allowed: 1 to 20");
+    limit("most tasks", withTasks(20), withTasks(21), "tasks", "has 21 entries; allowed: 1 to 20");
+    limit("fewest fragments", withFragments(1), withFragments(0), "tasks[0].fragments",
+          "has 0 entries; allowed: 1 to 10");
+    limit("most fragments", withFragments(10), withFragments(11), "tasks[0].fragments",
+          "has 11 entries; allowed: 1 to 10");
+    limit("fewest names", withNames(1), withNames(0), "tasks[0].names", "has 0 entries; allowed: 1 to 30");
+    limit("most names", withNames(30), withNames(31), "tasks[0].names", "has 31 entries; allowed: 1 to 30");
+    accepted("no final items", withFinalItems(0));
+    limit("most final items", withFinalItems(12), withFinalItems(13), "final.items",
+          "has 13 entries; allowed: 0 to 12");
+    accepted("no further labels", withLabels(0));
+    limit("most further labels", withLabels(20), withLabels(21), "tasks[0].labels",
+          "has 21 entries; allowed: 0 to 20");
+    accepted("no further pictures", withPictures(0));
+    limit("most further pictures", withPictures(20), withPictures(21), "tasks[0].pictures",
+          "has 21 entries; allowed: 0 to 20");
+
+    // Texts, counted in characters rather than bytes.
+    value("shortest text", "tasks[0].caption", "Ж", "", "is empty");
+    value("longest text", "tasks[0].caption", QString(500, u'Ж'), QString(501, u'Ж'),
+          "is 501 characters long; allowed: up to 500");
+    value("longest final answer", "final.items[0].answer", QString(100, u'ж'), QString(101, u'ж'),
+          "is longer than a field takes; allowed: up to 100 characters");
+
+    // Pictures: the size they are shown at, their files and what decoding them takes.
+    limit("narrowest picture shown", shownAt(1, 1), shownAt(0, 1), "final.items[0].picture.width",
+          "a whole number from 1 to 2000, not 0");
+    limit("widest picture shown", shownAt(2000, 1), shownAt(2001, 1), "final.items[0].picture.width",
+          "a whole number from 1 to 2000, not 2001");
+    limit("lowest picture shown", shownAt(1, 1), shownAt(1, 0), "final.items[0].picture.height",
+          "a whole number from 1 to 2000, not 0");
+    limit("tallest picture shown", shownAt(1, 2000), shownAt(1, 2001), "final.items[0].picture.height",
+          "a whole number from 1 to 2000, not 2001");
+    // Qt gives art of no width no size at all.
+    limit("smallest art at its own size", svgPicture(1, 1), svgPicture(0, 1), "final.items[0].picture",
+          "is 0 x 0 pixels as drawn; give \"width\" and \"height\" from 1 to 2000");
+    limit("widest art at its own size", svgPicture(2000, 1), svgPicture(2001, 1), "final.items[0].picture",
+          "is 2001 x 1 pixels as drawn; give \"width\" and \"height\" from 1 to 2000");
+    limit("tallest art at its own size", svgPicture(1, 2000), svgPicture(1, 2001), "final.items[0].picture",
+          "is 1 x 2001 pixels as drawn; give \"width\" and \"height\" from 1 to 2000");
+    limit("widest PNG", pngPicture(4096, 1), pngPicture(4097, 1), "final.items[0].picture",
+          "is 4097 x 1 pixels; allowed: up to 4096 x 4096");
+    limit("tallest PNG", pngPicture(1, 4096), pngPicture(1, 4097), "final.items[0].picture",
+          "is 1 x 4097 pixels; allowed: up to 4096 x 4096");
+    // 16 bits a channel are read as 8 bytes a pixel: 4096 x 2048 of them take 64 MiB.
+    limit("largest PNG decoded", pngPicture(4096, 2048, QImage::Format_RGBX64),
+          pngPicture(4096, 2049, QImage::Format_RGBX64), "final.items[0].picture", "\"art.png\" cannot be drawn");
+    limit("largest picture file", svgPicture(10, 10, kShownSmall, 16 << 20),
+          svgPicture(10, 10, kShownSmall, (16 << 20) + 1), "final.items[0].picture.file",
+          "\"art.svg\" is 16777217 bytes; allowed: up to 16 MiB a picture");
+    limit("largest quiz.json", quizFileOf(1 << 20), quizFileOf((1 << 20) + 1), "",
+          "quiz.json is 1048577 bytes; allowed: up to 1024 KiB");
+
+    // Numbers.
+    limit("smallest number of twips", photoRect(0, 1440, 5400, 5400), photoRect(-1, 1440, 5400, 5400),
+          "final.items[0].photoRect[0]", "a whole number from 0 to 100000, not -1");
+    limit("largest number of twips", photoRect(1440, 1440, 100000, 5400), photoRect(1440, 1440, 100001, 5400),
+          "final.items[0].photoRect[2]", "a whole number from 0 to 100000, not 100001");
+    for (const char *key : {"taskLineLeft", "clockLeft", "arrowLeft"}) {
+        const QString path = QStringLiteral("tasks[0].") + QLatin1String(key);
+        value(qPrintable(path + QStringLiteral(" leftmost")), path, 0, -1, "a whole number from 0 to 11309, not -1");
+        value(qPrintable(path + QStringLiteral(" rightmost")), path, 11309, 11310,
+              "a whole number from 0 to 11309, not 11310");
+    }
+    value("first tab place", "tasks[0].fragments[0].tabIndex", 0, -1, "a whole number from 0 to 99, not -1");
+    for (const char *path : {"tasks[0].fragments[0].tabIndex", "tasks[0].list.tabIndex", "final.items[0].tabIndex"})
+        value(qPrintable(QStringLiteral("last tab place of %1").arg(QLatin1String(path))), path, 99, 100,
+              "a whole number from 0 to 99, not 100");
+    limit("smallest font", fontPx(6), fontPx(5), "tasks[0].labels[0].font.px", "a whole number from 6 to 96, not 5");
+    limit("largest font", fontPx(96), fontPx(97), "tasks[0].labels[0].font.px", "a whole number from 6 to 96, not 97");
+
+    // Places: a rectangle has an area, an element starts inside its window, a control lies wholly inside it.
+    limit("narrowest rectangle", photoRect(1440, 1440, 1, 5400), photoRect(1440, 1440, 0, 5400),
+          "final.items[0].photoRect", "has no area");
+    limit("lowest rectangle", photoRect(1440, 1440, 5400, 1), photoRect(1440, 1440, 5400, 0),
+          "final.items[0].photoRect", "has no area");
+    limit("picture starting at the right", photoRect(14384, 1440, 5400, 5400), photoRect(14385, 1440, 5400, 5400),
+          "final.items[0].photoRect", "lies outside its window; allowed: within 14385 x 9900 twips");
+    limit("picture starting at the bottom", photoRect(1440, 9899, 5400, 5400), photoRect(1440, 9900, 5400, 5400),
+          "final.items[0].photoRect", "lies outside its window; allowed: within 14385 x 9900 twips");
+    value("button at the right", "tasks[0].fragments[0].button", numbers({11310 - 1275, 3345, 1275, 1050}),
+          numbers({11310 - 1275 + 1, 3345, 1275, 1050}), "lies outside its window; allowed: within 11310 x 8520 twips");
+    value("button at the bottom", "tasks[0].fragments[0].button", numbers({2400, 8520 - 1050, 1275, 1050}),
+          numbers({2400, 8520 - 1050 + 1, 1275, 1050}), "lies outside its window; allowed: within 11310 x 8520 twips");
+    // The names list is 3135 x 480 twips.
+    value("names list at the right", "tasks[0].list.place", numbers({11310 - 3135, 6600}),
+          numbers({11310 - 3135 + 1, 6600}), "lies outside its window; allowed: within 11310 x 8520 twips");
+    value("names list at the bottom", "tasks[0].list.place", numbers({720, 8520 - 480}), numbers({720, 8520 - 480 + 1}),
+          "lies outside its window; allowed: within 11310 x 8520 twips");
+    value("final field at the right", "final.items[0].fieldRect", numbers({14385 - 5400, 7320, 5400, 495}),
+          numbers({14385 - 5400 + 1, 7320, 5400, 495}), "lies outside its window; allowed: within 14385 x 9900 twips");
+    value("final field at the bottom", "final.items[0].fieldRect", numbers({1440, 9900 - 495, 5400, 495}),
+          numbers({1440, 9900 - 495 + 1, 5400, 495}), "lies outside its window; allowed: within 14385 x 9900 twips");
+    value("final field under its hint", "final.items[0].fieldRect", numbers({1440, 360, 5400, 495}),
+          numbers({1440, 359, 5400, 495}), "leaves no room for its hint above it; allowed: a top of 360 twips or more");
+
+    // A fragment's region of its 300 x 290 px photograph.
+    const QString inPhoto =
+        QStringLiteral("is not a region of the photograph; allowed: x0 <= x1 <= 299 and y0 <= y1 <= 289");
+    limit("region at the photograph's right", region(110, 125, 299, 194), region(110, 125, 300, 194),
+          "tasks[0].fragments[0].region", inPhoto);
+    limit("region at the photograph's bottom", region(110, 125, 194, 289), region(110, 125, 194, 290),
+          "tasks[0].fragments[0].region", inPhoto);
+    limit("narrowest region", region(110, 125, 110, 194), region(110, 125, 109, 194), "tasks[0].fragments[0].region",
+          inPhoto);
+    limit("lowest region", region(110, 125, 194, 125), region(110, 125, 194, 124), "tasks[0].fragments[0].region",
+          inPhoto);
+}
+
+void LimitsTest::packAtItsLimitRunsAndPastItIsRefused()
+{
+    QFETCH(Spoil, spoil);
+    QFETCH(bool, runs);
+    QFETCH(QString, place);
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    copyFolder(kExample, dir.path());
+    // Plain art under the example's names: its own detailed art would take
+    // most of each check to draw, and no limit depends on what is drawn.
+    for (const char *art : {"ammeter.svg", "voltmeter.svg"})
+        writeFile(dir.path(), art, svg(300, 300));
+    spoil(dir.path());
+    if (QTest::currentTestFailed())
+        return;
+
+    // Checked as --check-pack checks it: every picture drawn.
+    const pack::Loaded loaded = loadPack(dir.path(), pack::Drawing::Now);
+    const QString all = problems(loaded);
+    QVERIFY2(bool(loaded.pack) == runs, qPrintable(all));
+    if (runs)
+        return;
+    const bool found = std::ranges::any_of(loaded.problems, [&](const pack::Problem &p) {
+        return !p.warning && p.place == place && p.what.contains(what);
+    });
+    QVERIFY2(found, qPrintable(all));
+}
+
+QTEST_MAIN(LimitsTest)
+#include "tst_limits.moc"
