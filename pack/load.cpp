@@ -724,6 +724,10 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
         for (qsizetype i = 0; i < list->size(); ++i) {
             const QString p = at(at(path, QStringLiteral("names")), i);
             if (const auto name = text(list->at(i), p)) {
+                // Chosen from the list, a name stands in the list's field whole or not at all.
+                if (name->size() > ui::kMaxTyped)
+                    error(p, QStringLiteral("is longer than the list's field takes; allowed: up to %1 characters")
+                                 .arg(ui::kMaxTyped));
                 if (seen.contains(*name))
                     error(p, QStringLiteral("\"%1\" is in the list twice; allowed: each name once").arg(*name));
                 seen << *name;
@@ -856,8 +860,9 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
             error(at(p, QStringLiteral("tabIndex")), QStringLiteral("%1 is the place of another field in the tab "
                                                                    "order; allowed: a number no other field has")
                                                          .arg(*tabIndex));
-        if (answer && qstr(*answer).size() > 100)
-            error(at(p, QStringLiteral("answer")), QStringLiteral("is longer than a field takes; allowed: up to 100 characters"));
+        if (answer && qstr(*answer).size() > ui::kMaxTyped)
+            error(at(p, QStringLiteral("answer")), QStringLiteral("is longer than a field takes; allowed: up to %1 "
+                                                                 "characters").arg(ui::kMaxTyped));
         if (photoRect)
             inside(*photoRect, at(p, QStringLiteral("photoRect")), W, H, false);
         if (fieldRect) {

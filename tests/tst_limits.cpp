@@ -186,13 +186,18 @@ Spoil region(double x0, double y0, double x1, double y1)
     };
 }
 
+// quiz.json padded to a size in bytes with white space before its closing
+// brace, so that it only parses when read to its end.
 Spoil quizFileOf(qint64 bytes)
 {
     return [bytes](const QString &dir) {
         QFile f(QDir(dir).filePath(QStringLiteral("quiz.json")));
-        QVERIFY(f.open(QIODevice::Append));
-        QVERIFY(f.size() < bytes);
-        f.write(QByteArray(bytes - f.size(), ' ')); // JSON may end in white space
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray json = f.readAll().trimmed();
+        QVERIFY(json.endsWith('}') && json.size() < bytes);
+        json.insert(json.size() - 1, QByteArray(bytes - json.size(), ' '));
+        QVERIFY(f.seek(0));
+        QCOMPARE(f.write(json), bytes);
     };
 }
 
@@ -257,6 +262,9 @@ void LimitsTest::packAtItsLimitRunsAndPastItIsRefused_data()
           "is 501 characters long; allowed: up to 500");
     value("longest final answer", "final.items[0].answer", QString(100, u'ж'), QString(101, u'ж'),
           "is longer than a field takes; allowed: up to 100 characters");
+    // A name longer than the list's field would be cut when chosen, and never be right.
+    value("longest name in the list", "tasks[0].names[0]", QString(100, u'в'), QString(101, u'в'),
+          "is longer than the list's field takes; allowed: up to 100 characters");
 
     // Pictures: the size they are shown at, their files and what decoding them takes.
     limit("narrowest picture shown", shownAt(1, 1), shownAt(0, 1), "final.items[0].picture.width",

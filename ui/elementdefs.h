@@ -86,6 +86,10 @@ struct ButtonDef {
     bool visible = true;
 };
 
+// The most characters the names list's field and a text field keep: no
+// name is longer than 20 letters, and a pasted book cannot grow a field.
+inline constexpr int kMaxTyped = 100;
+
 struct ComboDef {
     std::string_view name;
     Rect rect;

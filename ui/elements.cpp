@@ -23,10 +23,6 @@ std::string numbered(std::string_view stem, int n) { return std::string(stem) + 
 
 namespace {
 
-// No name is longer than 20 letters; a field that keeps at most this many
-// cannot be grown by a pasted book.
-constexpr int kMaxTyped = 100;
-
 template <class W>
 W *place(W *w, std::string_view name, const Rect &rect, bool visible)
 {
