@@ -5,6 +5,7 @@
 
 #include "assets/pictures.h"
 #include "tasks/naming.h"
+#include "ui/names.h"
 #include "ui/picture.h"
 
 #include <QLabel>
@@ -21,15 +22,15 @@ FinalTestScreen::FinalTestScreen(const FinalTestDef &test, Input input, const as
               .clock = ClockSize::Small,
               .clockLeft = 11040,
               .clockTop = 240,
-              .mark = makersMark("Label6", 120, 9600)},
+              .mark = makersMark(names::kFinalMark, 120, 9600)},
              input),
       m_test(test), m_items(test.items.size())
 {
     // Back to front: the heading under its note, the photographs under their hints.
-    makeLabel(this, {.name = "Label1", .rect = {360, 120, 10695, 615},
+    makeLabel(this, {.name = names::kFinalHeading, .rect = {360, 120, 10695, 615},
                      .text = test.heading,
                      .font = kFinalHeadingFont, .colour = kDarkRed, .align = Align::Centre});
-    makeLabel(this, {.name = "Label2", .rect = {2880, 600, 4935, 255},
+    makeLabel(this, {.name = names::kFinalNote, .rect = {2880, 600, 4935, 255},
                      .text = test.note,
                      .font = kFinalNoteFont, .colour = kInstructionBlue});
     // Items are numbered in reading order, and so are their spoken names.
@@ -50,7 +51,7 @@ FinalTestScreen::FinalTestScreen(const FinalTestDef &test, Input input, const as
     for (std::size_t i = 0; i < test.items.size(); ++i) {
         const NamingItem &item = test.items[i];
         const int n = int(i) + 1;
-        const std::string red = numbered("ImageR", n), green = numbered("ImageG", n);
+        const std::string red = names::itemRed(n), green = names::itemGreen(n);
         const std::string redSpoken = numbered("Проверить название ", n);
         const std::string greenSpoken = numbered("Название верно ", n);
         m_items[i].light = LightPair(this, {.red = red, .green = green, .place = item.light,
@@ -58,7 +59,7 @@ FinalTestScreen::FinalTestScreen(const FinalTestDef &test, Input input, const as
         connect(m_items[i].light.red(), &Picture::clicked, this, [this, i] { check(i); });
         keyboardStops.push_back(m_items[i].light.red());
     }
-    m_arrow = makePicture(this, {.name = "ImageNext", .picture = "Arrow",
+    m_arrow = makePicture(this, {.name = names::kArrow, .picture = "Arrow",
                                  .rect = {13080, 8040, 855, 855}, .draw = Draw::Stretched,
                                  .visible = false, .spoken = "Следующее задание"});
     connect(m_arrow, &Picture::clicked, this, &FinalTestScreen::nextRequested);

@@ -5,6 +5,7 @@
 
 #include "assets/pictures.h"
 #include "ui/elements.h"
+#include "ui/names.h"
 #include "ui/picture.h"
 
 #include <QApplication>
@@ -23,13 +24,13 @@ ResultsScreen::ResultsScreen(const ResultsDef &results, Input input, const asset
               .clock = ClockSize::Large,
               .clockLeft = 3600,
               .clockTop = 2400,
-              .mark = makersMark("Label3", 240, 8160)},
+              .mark = makersMark(names::kResultsMark, 240, 8160)},
              input)
 {
-    makeLabel(this, {.name = "Label1", .rect = {2040, 360, 8055, 1695},
+    makeLabel(this, {.name = names::kResultsTitle, .rect = {2040, 360, 8055, 1695},
                      .text = results.title, .font = kResultsTitleFont,
                      .colour = kResultsRed, .align = Align::Centre, .wrap = true});
-    QLabel *farewell = makeLabel(this, {.name = "Label2", .rect = {2760, 3960, 6015, 1095},
+    QLabel *farewell = makeLabel(this, {.name = names::kFarewell, .rect = {2760, 3960, 6015, 1095},
                                         .text = results.farewell,
                                         .font = kFarewellFont, .align = Align::Centre, .wrap = true});
     // Qt does not report the title-bar colour; the highlight colour is what
@@ -38,10 +39,10 @@ ResultsScreen::ResultsScreen(const ResultsDef &results, Input input, const asset
     pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Active, QPalette::Highlight));
     farewell->setPalette(pal);
     if (!results.picture.empty())
-        makePicture(this, {.name = "Image1", .picture = results.picture, .rect = {4440, 5880, 2655, 735},
+        makePicture(this, {.name = names::kFarewellPicture, .picture = results.picture, .rect = {4440, 5880, 2655, 735},
                            .draw = Draw::Stretched, .spoken = "Прощальная картинка"},
                     pictures);
-    QPushButton *exit = makeButton(this, {.name = "Command2", .rect = {4920, 7440, 1695, 495},
+    QPushButton *exit = makeButton(this, {.name = names::kExit, .rect = {4920, 7440, 1695, 495},
                                           .caption = results.exit, .font = kExitFont,
                                           .background = kExitFace});
     connect(exit, &QPushButton::clicked, this, &ResultsScreen::exitRequested);

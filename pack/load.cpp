@@ -10,6 +10,7 @@
 #include "pack/art.h"
 #include "pack/folder.h"
 #include "ui/design.h"
+#include "ui/names.h"
 
 #include <QDir>
 #include <QFile>
@@ -674,9 +675,10 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
                at(path, QStringLiteral("photoPlace")), W, H, false);
 
     // Names in the window: the screen's own first.
-    std::set<std::string, std::less<>> names{"Label1", "Label6", "Frame1", "LabelMin", "LabeVremja2", "LabelSec",
-                                             "LabelVremja1", "Image1", "ImageRed1", "ImageGreen1", "ImageRed2",
-                                             "ImageGreen2", "ImageNext", "Combo1"};
+    const QJsonValue fragmentList = o.value(QLatin1String("fragments"));
+    const std::vector<std::string> own =
+        ui::names::taskScreenOwn(fragmentList.isArray() ? int(std::min<qsizetype>(fragmentList.toArray().size(), kMaxFragments)) : 0);
+    std::set<std::string, std::less<>> names(own.begin(), own.end());
     auto &fragments = m_s.fragments.emplace_back();
     std::set<int> tabs;
     const auto tab = [&](int index, const QString &p) {
@@ -687,8 +689,6 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
     eachObject(o, path, "fragments", 1, kMaxFragments, {"region", "button", "caption", "narrow", "tabIndex", "place"},
                [&](const QJsonObject &f, const QString &p, int i) {
         const int k = i + 2; // fragment k is Image k and Command k
-        names.insert("Image" + std::to_string(k));
-        names.insert("Command" + std::to_string(k));
         const auto region = numbers(f.value(QLatin1String("region")), at(p, QStringLiteral("region")), 4,
                                     "[x0, y0, x1, y1], pixels of the photograph");
         const auto button = rect(f, p, "button");
@@ -835,15 +835,15 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
     // A text left out keeps the built-in quiz's.
     for (auto [key, value] : {std::pair{"caption", &test.caption}, {"heading", &test.heading}, {"note", &test.note}})
         *value = text(o, path, key, *value).value_or(*value);
-    std::set<std::string, std::less<>> names{"Label1", "Label2", "Label6", "Frame1", "LabelMin", "LabeVremja2",
-                                             "LabelSec", "LabelVremja1", "ImageNext"};
+    const QJsonValue itemList = o.value(QLatin1String("items"));
+    const std::vector<std::string> own =
+        ui::names::finalTestOwn(itemList.isArray() ? int(std::min<qsizetype>(itemList.toArray().size(), kMaxFinalItems)) : 0);
+    std::set<std::string, std::less<>> names(own.begin(), own.end());
     std::set<int> tabs;
     eachObject(o, path, "items", 0, kMaxFinalItems,
                {"picture", "photo", "photoRect", "field", "fieldRect", "tabIndex", "answer", "hint", "light"},
                [&](const QJsonObject &item, const QString &p, int i) {
         const int n = i + 1;
-        names.insert("ImageR" + std::to_string(n));
-        names.insert("ImageG" + std::to_string(n));
         const assets::Picture *art = picture(item, p, "picture", assets::Name("Final.Image").append(std::to_string(n)));
         const auto photo = text(item, p, "photo", keep(QStringLiteral("Photo%1").arg(n)));
         const auto photoRect = rect(item, p, "photoRect");

@@ -5,6 +5,7 @@
 
 #include "assets/pictures.h"
 #include "tasks/naming.h"
+#include "ui/names.h"
 #include "ui/picture.h"
 
 #include <QComboBox>
@@ -25,7 +26,7 @@ ScreenDef screenDef(const TaskTable &t)
             .clock = ClockSize::Small,
             .clockLeft = t.clockLeft,
             .clockTop = 720,
-            .mark = makersMark("Label6", 120, 8160)};
+            .mark = makersMark(names::kTaskMark, 120, 8160)};
 }
 
 // The picture of element Image k of this task, as the picture table names it.
@@ -41,19 +42,19 @@ TaskScreen::TaskScreen(const TaskTable &t, Input input, const assets::Catalogue 
       m_fragments(t.fragments.size())
 {
     // Labels and pictures, back to front.
-    makeLabel(this, {.name = "Label1",
+    makeLabel(this, {.name = names::kTaskLine,
                      .rect = {t.taskLineLeft, 360, 10815, 375},
                      .text = t.taskLine,
                      .font = kTaskLineFont,
                      .colour = kDarkRed,
                      .align = Align::Centre});
-    makePicture(this, {.name = "Image1", .picture = taskPicture(t, 1),
+    makePicture(this, {.name = names::kPhoto, .picture = taskPicture(t, 1),
                        .rect = {t.photoLeft, t.photoTop}, .draw = Draw::Bordered,
                        .spoken = "Фотография прибора"},
                 pictures);
     std::vector<QWidget *> keyboardStops;
     for (const Fragment &f : t.fragments) {
-        Picture *loose = makePicture(this, {.name = numbered("Image", f.number),
+        Picture *loose = makePicture(this, {.name = names::piece(f.number),
                                             .picture = taskPicture(t, f.number),
                                             .rect = {f.loose.left, f.loose.top},
                                             .spoken = numbered("Кусочек фотографии ", f.number)},
@@ -62,14 +63,14 @@ TaskScreen::TaskScreen(const TaskTable &t, Input input, const assets::Catalogue 
         fragment(f.number).loose = loose;
         keyboardStops.push_back(loose);
     }
-    m_assemblyLight = LightPair(this, {.red = "ImageRed1", .green = "ImageGreen1",
+    m_assemblyLight = LightPair(this, {.red = names::kAssemblyRed, .green = names::kAssemblyGreen,
                                        .place = {t.assemblyLightLeft, t.assemblyLightTop},
                                        .redSpoken = "Сборка не закончена",
                                        .greenSpoken = "Сборка закончена"});
-    m_checkLight = LightPair(this, {.red = "ImageRed2", .green = "ImageGreen2",
+    m_checkLight = LightPair(this, {.red = names::kCheckRed, .green = names::kCheckGreen,
                                     .place = {t.checkLightLeft, t.checkLightTop}, .redShown = false,
                                     .redSpoken = "Проверить название", .greenSpoken = "Название верно"});
-    m_arrow = makePicture(this, {.name = "ImageNext", .picture = "Arrow", .rect = {t.arrowLeft, 7800},
+    m_arrow = makePicture(this, {.name = names::kArrow, .picture = "Arrow", .rect = {t.arrowLeft, 7800},
                                  .visible = false, .spoken = "Следующее задание"});
     keyboardStops.push_back(m_checkLight.red());
     keyboardStops.push_back(m_arrow);
@@ -83,7 +84,7 @@ TaskScreen::TaskScreen(const TaskTable &t, Input input, const assets::Catalogue 
     // Controls, drawn in front of the above.
     std::vector<TabStop> tabStops;
     for (const Fragment &f : t.fragments) {
-        QPushButton *button = makeButton(this, {.name = numbered("Command", f.number), .rect = f.button,
+        QPushButton *button = makeButton(this, {.name = names::fragmentButton(f.number), .rect = f.button,
                                                 .caption = f.caption, .font = f.font});
         connect(button, &QPushButton::clicked, this, [this, k = f.number] { selectFragment(k); });
         button->setAccessibleDescription(
@@ -92,7 +93,7 @@ TaskScreen::TaskScreen(const TaskTable &t, Input input, const assets::Catalogue 
         fragment(f.number).button = button;
         tabStops.push_back({f.tabIndex, button});
     }
-    m_names = makeCombo(this, {.name = "Combo1",
+    m_names = makeCombo(this, {.name = names::kNamesList,
                                .rect = {t.comboLeft, t.comboTop, kNamesListWidth, kNamesListHeight},
                                .items = t.names,
                                .text = "Название прибора?",

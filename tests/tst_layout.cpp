@@ -6,6 +6,7 @@
 
 #include "final/finaltest.h"
 #include "quiztest.h"
+#include "ui/names.h"
 #include "tasks/tasktable.h"
 #include "ui/fonts.h"
 
@@ -64,8 +65,29 @@ void LayoutTest::screensAsBuilt()
         if (auto *label = qobject_cast<QLabel *>(w); label && !hints.contains(name))
             QVERIFY2(!label->text().isEmpty(), qPrintable(name));
     }
-    QVERIFY(names.contains("Frame1"));
-    QVERIFY(s->findChild<app::Ticker *>("TimerSec"));
+    // The names are the screen's own, all of them in the one vocabulary, and those its table gives.
+    const app::QuizDef &quiz = testQuiz();
+    const int tasks = int(quiz.tasks.size());
+    std::vector<std::string> expected;
+    if (n <= tasks) {
+        const tasks::TaskTable &t = quiz.tasks[std::size_t(n - 1)];
+        expected = ui::names::taskScreenOwn(int(t.fragments.size()));
+        for (const ui::LabelDef &l : t.extraLabels)
+            expected.emplace_back(l.name);
+        for (const ui::PictureDef &p : t.extraPictures)
+            expected.emplace_back(p.name);
+    } else if (n == tasks + 1) {
+        expected = ui::names::finalTestOwn(int(quiz.finalTest.items.size()));
+        for (const closing::NamingItem &item : quiz.finalTest.items)
+            expected.insert(expected.end(), {std::string(item.photo), std::string(item.field), std::string(item.hint)});
+    } else {
+        expected = ui::names::resultsOwn(!quiz.results.picture.empty());
+    }
+    QSet<QString> own;
+    for (const std::string &name : expected)
+        own.insert(qstr(name));
+    QCOMPARE(names, own);
+    QVERIFY(s->findChild<app::Ticker *>(qstr(ui::names::kTicker)));
 }
 
 void LayoutTest::textsFitTheirLabels_data() { screensAsBuilt_data(); }

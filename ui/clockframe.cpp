@@ -7,6 +7,7 @@
 #include "ui/design.h"
 #include "ui/elements.h"
 #include "ui/fonts.h"
+#include "ui/names.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -39,7 +40,7 @@ ClockFrame::ClockFrame(QWidget *parent, ClockSize size, int left, int top)
     : QGroupBox(parent)
 {
     const ClockLayout &l = size == ClockSize::Small ? kSmall : kLarge;
-    setObjectName(QStringLiteral("Frame1"));
+    setObjectName(qstr(names::kClockFrame));
     setTitle(qstr(l.caption));
     setGeometry(toPixels(Rect{left, top, l.width, l.height}));
     setFont(ui::font(l.captionFont));
@@ -57,10 +58,10 @@ ClockFrame::ClockFrame(QWidget *parent, ClockSize size, int left, int top)
         return makeLabel(this, {.name = name, .rect = r, .text = text, .font = l.digitsFont,
                                 .colour = kClockGreen});
     };
-    m_min = digits("LabelMin", l.min);
-    unit("LabeVremja2", l.minUnit, "мин");
-    m_sec = digits("LabelSec", l.sec);
-    unit("LabelVremja1", l.secUnit, "сек");
+    m_min = digits(names::kMinutes, l.min);
+    unit(names::kMinutesUnit, l.minUnit, "мин");
+    m_sec = digits(names::kSeconds, l.sec);
+    unit(names::kSecondsUnit, l.secUnit, "сек");
 }
 
 void ClockFrame::setText(const ClockText &text)
