@@ -12,6 +12,7 @@ import base64
 import json
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -186,12 +187,17 @@ env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
 def run(name, args, expected, warning_only):
     log = os.path.join(tempfile.gettempdir(), f"hostile-{os.getpid()}.strace")
     command = ([strace, "-f", "-qq", "-e", "trace=open,openat,openat2,creat,execve", "-o", log] if strace else [])
+    # In a session of its own, so that a run that hangs is ended with all it started.
+    process = subprocess.Popen(command + [program] + args, env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, start_new_session=True)
     try:
-        done = subprocess.run(command + [program] + args, env=env, capture_output=True, timeout=60)
+        out, _ = process.communicate(timeout=60)
     except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.communicate()
         failures.append(f"{name}: {args[0]} did not end within 60 s")
         return
-    out = done.stdout + done.stderr
+    done = process
     text = out.decode("utf-8", "replace")
     if done.returncode < 0 or done.returncode > 1:
         failures.append(f"{name}: {args[0]} ended with {done.returncode}:\n{text}")
