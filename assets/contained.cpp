@@ -3,18 +3,17 @@
 
 #include "assets/contained.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <cerrno>
-#include <limits>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -133,13 +132,10 @@ ContainedDrawing finish(const DrawJob &job, Running &r, int status, bool ended)
 std::vector<ContainedDrawing> drawContained(const std::vector<DrawJob> &jobs)
 {
     std::vector<ContainedDrawing> results(jobs.size());
-    // Only the forking thread lives on in a child. Qt paints large areas
-    // with the threads of its pools: with none of them running at the fork,
-    // no lock of theirs is held in the child, which starts threads of its own.
+    // Only the forking thread lives on in a child. Qt converts large images
+    // with the threads of its global pool: with none of them left at the
+    // fork, the child's pool starts threads of its own.
     QThreadPool::globalInstance()->waitForDone();
-    if (QCoreApplication::instance())
-        for (QThreadPool *pool : QCoreApplication::instance()->findChildren<QThreadPool *>())
-            pool->waitForDone();
     std::fflush(nullptr);
     const qint64 addressSpace = addressSpaceBytes();
 
@@ -174,25 +170,22 @@ std::vector<ContainedDrawing> drawContained(const std::vector<DrawJob> &jobs)
         }
         // Wait for any child to end, or for the nearest deadline.
         std::vector<pollfd> handles;
-        std::vector<std::size_t> of;
         qint64 nearest = std::numeric_limits<qint64>::max();
         bool polling = false;
         for (std::size_t i = 0; i < running.size(); ++i) {
             if (running[i].pid <= 0)
                 continue;
             nearest = std::min(nearest, running[i].deadline);
-            if (running[i].pidfd >= 0) {
+            if (running[i].pidfd >= 0)
                 handles.push_back({running[i].pidfd, POLLIN, 0});
-                of.push_back(i);
-            } else {
+            else
                 polling = true; // no process handles on this kernel: asked again every millisecond
-            }
         }
         if (busy == 0)
             continue;
         const int wait = int(std::clamp<qint64>(nearest - nowMs(), 0, polling ? 1 : 60000));
-        if (::poll(handles.data(), nfds_t(handles.size()), wait) < 0 && errno != EINTR)
-            break;
+        // Whatever poll says, each child is asked below, and none outlives its deadline.
+        ::poll(handles.data(), nfds_t(handles.size()), wait);
         for (std::size_t i = 0; i < running.size(); ++i) {
             Running &r = running[i];
             if (r.pid <= 0)

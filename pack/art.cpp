@@ -105,6 +105,14 @@ QImage decodeRaster(const QByteArray &bytes, ArtFormat format, QString *fault)
 
 namespace {
 
+QSet<QString> setOf(std::initializer_list<const char *> names)
+{
+    QSet<QString> set;
+    for (const char *name : names)
+        set.insert(QLatin1String(name));
+    return set;
+}
+
 const QString kSvgNs = QStringLiteral("http://www.w3.org/2000/svg");
 const QString kXlinkNs = QStringLiteral("http://www.w3.org/1999/xlink");
 const QString kXmlNs = QStringLiteral("http://www.w3.org/XML/1998/namespace");
@@ -113,45 +121,31 @@ const QString kXmlNs = QStringLiteral("http://www.w3.org/XML/1998/namespace");
 // editor's own, metadata, scripts, animation) is left out with all it holds.
 const QSet<QString> &drawnElements()
 {
-    static const QSet<QString> names{
-        QStringLiteral("svg"), QStringLiteral("g"), QStringLiteral("a"), QStringLiteral("defs"),
-        QStringLiteral("switch"), QStringLiteral("path"), QStringLiteral("rect"), QStringLiteral("circle"),
-        QStringLiteral("ellipse"), QStringLiteral("line"), QStringLiteral("polyline"), QStringLiteral("polygon"),
-        QStringLiteral("text"), QStringLiteral("tspan"), QStringLiteral("tbreak"), QStringLiteral("textArea"),
-        QStringLiteral("use"), QStringLiteral("image"), QStringLiteral("linearGradient"),
-        QStringLiteral("radialGradient"), QStringLiteral("stop"), QStringLiteral("solidColor"),
-        QStringLiteral("style")};
+    static const QSet<QString> names = setOf({
+        "svg", "g", "a", "defs", "switch", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon",
+        "text", "tspan", "tbreak", "textArea", "use", "image", "linearGradient", "radialGradient", "stop",
+        "solidColor", "style"});
     return names;
 }
 
 // How a thing is painted, as an attribute, in a style attribute or in a style sheet.
 const QSet<QString> &paintProperties()
 {
-    static const QSet<QString> names{
-        QStringLiteral("fill"), QStringLiteral("fill-opacity"), QStringLiteral("fill-rule"),
-        QStringLiteral("stroke"), QStringLiteral("stroke-width"), QStringLiteral("stroke-opacity"),
-        QStringLiteral("stroke-linecap"), QStringLiteral("stroke-linejoin"), QStringLiteral("stroke-miterlimit"),
-        QStringLiteral("stroke-dasharray"), QStringLiteral("stroke-dashoffset"), QStringLiteral("opacity"),
-        QStringLiteral("color"), QStringLiteral("stop-color"), QStringLiteral("stop-opacity"),
-        QStringLiteral("solid-color"), QStringLiteral("solid-opacity"), QStringLiteral("display"),
-        QStringLiteral("visibility"), QStringLiteral("font-family"), QStringLiteral("font-size"),
-        QStringLiteral("font-weight"), QStringLiteral("font-style"), QStringLiteral("font-variant"),
-        QStringLiteral("text-anchor"), QStringLiteral("vector-effect")};
+    static const QSet<QString> names = setOf({
+        "fill", "fill-opacity", "fill-rule", "stroke", "stroke-width", "stroke-opacity", "stroke-linecap",
+        "stroke-linejoin", "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "opacity", "color",
+        "stop-color", "stop-opacity", "solid-color", "solid-opacity", "display", "visibility", "font-family",
+        "font-size", "font-weight", "font-style", "font-variant", "text-anchor", "vector-effect"});
     return names;
 }
 
 // Where a thing is and what it is called.
 const QSet<QString> &shapeAttributes()
 {
-    static const QSet<QString> names{
-        QStringLiteral("id"), QStringLiteral("class"), QStringLiteral("transform"), QStringLiteral("x"),
-        QStringLiteral("y"), QStringLiteral("width"), QStringLiteral("height"), QStringLiteral("rx"),
-        QStringLiteral("ry"), QStringLiteral("cx"), QStringLiteral("cy"), QStringLiteral("r"),
-        QStringLiteral("fx"), QStringLiteral("fy"), QStringLiteral("x1"), QStringLiteral("y1"),
-        QStringLiteral("x2"), QStringLiteral("y2"), QStringLiteral("d"), QStringLiteral("points"),
-        QStringLiteral("viewBox"), QStringLiteral("preserveAspectRatio"), QStringLiteral("offset"),
-        QStringLiteral("gradientUnits"), QStringLiteral("gradientTransform"), QStringLiteral("spreadMethod"),
-        QStringLiteral("version"), QStringLiteral("baseProfile"), QStringLiteral("type")};
+    static const QSet<QString> names = setOf({
+        "id", "class", "transform", "x", "y", "width", "height", "rx", "ry", "cx", "cy", "r", "fx", "fy", "x1",
+        "y1", "x2", "y2", "d", "points", "viewBox", "preserveAspectRatio", "offset", "gradientUnits",
+        "gradientTransform", "spreadMethod", "version", "baseProfile", "type"});
     return names;
 }
 
@@ -252,9 +246,7 @@ std::optional<QString> SvgChecker::styleSheet(const QString &source)
     }
     static const QRegularExpression plainSelector(QStringLiteral("^[A-Za-z0-9_\\-.#,*>+~: \\t\\r\\n]*$"));
     QString out;
-    const QStringList rules = css.split(u'}');
-    for (qsizetype i = 0; i < rules.size(); ++i) {
-        const QString rule = rules[i];
+    for (const QString &rule : css.split(u'}')) {
         const qsizetype open = rule.indexOf(u'{');
         if (open < 0) {
             if (!rule.trimmed().isEmpty()) {
@@ -329,11 +321,9 @@ std::optional<QString> SvgChecker::picture(const QString &href)
 
 bool SvgChecker::read(QXmlStreamReader &xml)
 {
-    // Read without recursion: the elements open on the way down.
-    struct Open {
-        int node; // -1: left out, with all it holds
-    };
-    std::vector<Open> open;
+    // Read without recursion: the elements open on the way down, each a node
+    // or -1 where it is left out with all it holds.
+    std::vector<int> open;
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
         switch (token) {
@@ -350,13 +340,13 @@ bool SvgChecker::read(QXmlStreamReader &xml)
                 return fail(QStringLiteral("has elements nested more than %1 deep; allowed: up to %1").arg(kMaxSvgDepth));
             const QString name = xml.name().toString();
             const bool svgElement = xml.namespaceUri().isEmpty() || xml.namespaceUri() == kSvgNs;
-            const bool leftOut = !open.empty() && open.back().node < 0;
+            const bool leftOut = !open.empty() && open.back() < 0;
             if (open.empty() && (name != u"svg" || !svgElement))
                 return fail(QStringLiteral("is not SVG: its first element is <%1>").arg(xml.qualifiedName()));
             if (!open.empty() && name == u"svg" && svgElement)
                 return fail(QStringLiteral("holds an <svg> inside the picture; allowed: one svg element"));
             if (leftOut || !svgElement || !drawnElements().contains(name)) {
-                open.push_back({-1});
+                open.push_back(-1);
                 break;
             }
             Node node;
@@ -391,7 +381,7 @@ bool SvgChecker::read(QXmlStreamReader &xml)
                 }
             }
             if (name == u"image" && std::ranges::none_of(node.attributes, [](const auto &a) { return a.first == u"xlink:href"; })) {
-                open.push_back({-1}); // an image of nothing draws nothing
+                open.push_back(-1); // an image of nothing draws nothing
                 break;
             }
             const int index = int(m_nodes.size());
@@ -400,14 +390,14 @@ bool SvgChecker::read(QXmlStreamReader &xml)
                     m_ids.insert(v, index);
             m_nodes.push_back(std::move(node));
             if (!open.empty())
-                m_nodes[std::size_t(open.back().node)].children.push_back(index);
-            open.push_back({index});
+                m_nodes[std::size_t(open.back())].children.push_back(index);
+            open.push_back(index);
             break;
         }
         case QXmlStreamReader::EndElement:
-            if (!open.empty() && open.back().node >= 0 && m_nodes[std::size_t(open.back().node)].name == u"style") {
+            if (!open.empty() && open.back() >= 0 && m_nodes[std::size_t(open.back())].name == u"style") {
                 // The style sheet is read whole, however the reader gave its text.
-                Node &style = m_nodes[std::size_t(open.back().node)];
+                Node &style = m_nodes[std::size_t(open.back())];
                 QString css;
                 for (int c : style.children)
                     css += m_nodes[std::size_t(c)].text;
@@ -422,13 +412,13 @@ bool SvgChecker::read(QXmlStreamReader &xml)
                 open.pop_back();
             break;
         case QXmlStreamReader::Characters: {
-            if (open.empty() || open.back().node < 0)
+            if (open.empty() || open.back() < 0)
                 break;
-            const QString &holder = m_nodes[std::size_t(open.back().node)].name;
+            const QString &holder = m_nodes[std::size_t(open.back())].name;
             if (holder == u"text" || holder == u"tspan" || holder == u"textArea" || holder == u"style") {
                 const int index = int(m_nodes.size());
                 m_nodes.push_back(Node{.text = xml.text().toString()});
-                m_nodes[std::size_t(open.back().node)].children.push_back(index);
+                m_nodes[std::size_t(open.back())].children.push_back(index);
             }
             break;
         }

@@ -158,6 +158,11 @@ Rect lightRect(const ui::Place &place)
 QString at(const QString &path, const QString &key) { return path.isEmpty() ? key : path + u'.' + key; }
 QString at(const QString &path, qsizetype index) { return QStringLiteral("%1[%2]").arg(path).arg(index); }
 
+bool anyError(const std::vector<Problem> &problems)
+{
+    return std::ranges::any_of(problems, [](const Problem &p) { return !p.warning; });
+}
+
 } // namespace
 
 struct Pack::Storage {
@@ -176,7 +181,7 @@ Pack::~Pack() = default;
 
 bool Loaded::hasErrors() const
 {
-    return std::ranges::any_of(problems, [](const Problem &p) { return !p.warning; });
+    return anyError(problems);
 }
 
 QString printable(const QString &text)
@@ -591,7 +596,7 @@ void Loader::drawPictures()
     for (const Drawing &d : m_drawings) {
         Source &source = *d.source;
         const QPair<int, int> shown{d.row->width, d.row->height};
-        if (!source.fault.isEmpty() || source.drawn.contains(shown))
+        if (source.drawn.contains(shown))
             continue;
         if (source.format == ArtFormat::Png) {
             source.drawn.insert(shown, drawSource(source, shown.first, shown.second, 1.0).image);
@@ -953,7 +958,7 @@ Loaded Loader::run()
             readResults(*results, QStringLiteral("results"));
     m_pack->m_quiz.tasks = m_s.tasks;
     m_pack->m_quiz.pictures = &m_s.pictures;
-    if (!std::ranges::any_of(m_problems, [](const Problem &p) { return !p.warning; }))
+    if (!anyError(m_problems))
         drawPictures();
 
     Loaded loaded{std::move(m_pack), std::move(m_problems)};

@@ -6,6 +6,7 @@
 // screens give their elements these names, a pack's own names are checked
 // against them, and tests and screen readers find elements by them.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,14 +50,20 @@ inline constexpr std::string_view kResultsMark = "Label3";
 inline constexpr std::string_view kFarewellPicture = "Image1";
 inline constexpr std::string_view kExit = "Command2";
 
+// The clock's names, then the given ones.
+inline std::vector<std::string> withClock(std::initializer_list<std::string_view> names)
+{
+    std::vector<std::string> all{std::string(kClockFrame), std::string(kMinutes), std::string(kMinutesUnit),
+                                 std::string(kSeconds), std::string(kSecondsUnit)};
+    all.insert(all.end(), names.begin(), names.end());
+    return all;
+}
+
 // Every name a task screen of the given number of fragments gives its own elements.
 inline std::vector<std::string> taskScreenOwn(int fragments)
 {
-    std::vector<std::string> own{std::string(kClockFrame), std::string(kMinutes),     std::string(kMinutesUnit),
-                                 std::string(kSeconds),    std::string(kSecondsUnit), std::string(kTaskLine),
-                                 std::string(kTaskMark),   std::string(kPhoto),       std::string(kAssemblyRed),
-                                 std::string(kAssemblyGreen), std::string(kCheckRed), std::string(kCheckGreen),
-                                 std::string(kNamesList),  std::string(kArrow)};
+    std::vector<std::string> own = withClock({kTaskLine, kTaskMark, kPhoto, kAssemblyRed, kAssemblyGreen, kCheckRed,
+                                              kCheckGreen, kNamesList, kArrow});
     for (int k = 2; k < fragments + 2; ++k) {
         own.push_back(piece(k));
         own.push_back(fragmentButton(k));
@@ -67,9 +74,7 @@ inline std::vector<std::string> taskScreenOwn(int fragments)
 // Every name the final test of the given number of items gives its own elements.
 inline std::vector<std::string> finalTestOwn(int items)
 {
-    std::vector<std::string> own{std::string(kClockFrame),   std::string(kMinutes),   std::string(kMinutesUnit),
-                                 std::string(kSeconds),      std::string(kSecondsUnit), std::string(kFinalHeading),
-                                 std::string(kFinalNote),    std::string(kFinalMark), std::string(kArrow)};
+    std::vector<std::string> own = withClock({kFinalHeading, kFinalNote, kFinalMark, kArrow});
     for (int n = 1; n <= items; ++n) {
         own.push_back(itemRed(n));
         own.push_back(itemGreen(n));
@@ -80,9 +85,7 @@ inline std::vector<std::string> finalTestOwn(int items)
 // Every name the results screen gives its own elements.
 inline std::vector<std::string> resultsOwn(bool picture)
 {
-    std::vector<std::string> own{std::string(kClockFrame),   std::string(kMinutes),   std::string(kMinutesUnit),
-                                 std::string(kSeconds),      std::string(kSecondsUnit), std::string(kResultsTitle),
-                                 std::string(kFarewell),     std::string(kResultsMark), std::string(kExit)};
+    std::vector<std::string> own = withClock({kResultsTitle, kFarewell, kResultsMark, kExit});
     if (picture)
         own.push_back(std::string(kFarewellPicture));
     return own;

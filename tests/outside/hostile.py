@@ -197,11 +197,10 @@ def run(name, args, expected, warning_only):
         process.communicate()
         failures.append(f"{name}: {args[0]} did not end within 60 s")
         return
-    done = process
     text = out.decode("utf-8", "replace")
-    if done.returncode < 0 or done.returncode > 1:
-        failures.append(f"{name}: {args[0]} ended with {done.returncode}:\n{text}")
-    elif done.returncode != (0 if warning_only else 1):
+    if process.returncode < 0 or process.returncode > 1:
+        failures.append(f"{name}: {args[0]} ended with {process.returncode}:\n{text}")
+    elif process.returncode != (0 if warning_only else 1):
         failures.append(f"{name}: {args[0]} was not refused:\n{text}")
     if expected not in text:
         failures.append(f"{name}: {args[0]} did not say {expected!r}:\n{text}")
