@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
             return 1;
     }
     auto quiz = quiz::app::makeQuiz({}, quiz::app::timerTickers(), commandLine.input,
-                                    pack ? pack->quiz() : quiz::app::builtInQuiz());
+                                    pack ? *pack : quiz::pack::builtIn());
     QObject::connect(quiz.get(), &quiz::app::ScreenChain::finished, &app, &QApplication::exit);
     quiz->start();
     return app.exec();

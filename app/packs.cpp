@@ -19,7 +19,7 @@ void print(std::FILE *out, const QString &line)
 pack::Loaded loadPack(const QString &dir)
 {
     // The art of a pack may letter in the face the built-in art uses.
-    assets::loadArtFonts();
+    assets::useEmbeddedArt();
     return pack::load(dir);
 }
 
@@ -31,7 +31,7 @@ int checkPack(const QString &dir, std::FILE *out)
     for (const pack::Problem &p : loaded.problems)
         print(out, pack::describe(p));
     if (loaded.pack) {
-        const app::QuizDef &quiz = loaded.pack->quiz();
+        const pack::Quiz &quiz = loaded.pack->quiz();
         print(out, QStringLiteral("%1: the pack can be run: %2 tasks, %3 items in the final test")
                        .arg(dir).arg(quiz.tasks.size()).arg(quiz.finalTest.items.size()));
         return 0;

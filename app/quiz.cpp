@@ -3,31 +3,22 @@
 
 #include "app/quiz.h"
 
-#include "assets/pictures.h"
 #include "final/finaltest.h"
 #include "final/results.h"
 #include "tasks/taskscreen.h"
 
 namespace quiz::app {
 
-const QuizDef &builtInQuiz()
-{
-    static const QuizDef quiz{.tasks = tasks::taskTables(),
-                              .finalTest = closing::kFinalTest,
-                              .results = closing::kResults,
-                              .pictures = &assets::builtInPictures()};
-    return quiz;
-}
-
-std::vector<ScreenChain::ScreenMaker> quizScreens(ui::Input input, const QuizDef &quiz)
+std::vector<ScreenChain::ScreenMaker> quizScreens(ui::Input input, const pack::Pack &pack)
 {
     std::vector<ScreenChain::ScreenMaker> screens;
-    const assets::Catalogue &pictures = *quiz.pictures;
-    for (const tasks::TaskTable &table : quiz.tasks)
-        screens.emplace_back([&table, input, &pictures] {
-            return std::make_unique<tasks::TaskScreen>(table, input, pictures);
+    const pack::Quiz &quiz = pack.quiz();
+    const assets::Catalogue &pictures = pack.pictures();
+    for (const pack::Task &task : quiz.tasks)
+        screens.emplace_back([&task, input, &pictures] {
+            return std::make_unique<tasks::TaskScreen>(task, input, pictures);
         });
-    if (!quiz.finalTest.items.empty())
+    if (!quiz.finalTest.items.isEmpty())
         screens.emplace_back([&test = quiz.finalTest, input, &pictures] {
             return std::make_unique<closing::FinalTestScreen>(test, input, pictures);
         });
@@ -37,9 +28,9 @@ std::vector<ScreenChain::ScreenMaker> quizScreens(ui::Input input, const QuizDef
     return screens;
 }
 
-std::unique_ptr<ScreenChain> makeQuiz(RunState start, TickerFactory tickers, ui::Input input, const QuizDef &quiz)
+std::unique_ptr<ScreenChain> makeQuiz(RunState start, TickerFactory tickers, ui::Input input, const pack::Pack &pack)
 {
-    return std::make_unique<ScreenChain>(quizScreens(input, quiz), std::move(tickers), start);
+    return std::make_unique<ScreenChain>(quizScreens(input, pack), std::move(tickers), start);
 }
 
 } // namespace quiz::app

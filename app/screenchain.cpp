@@ -3,7 +3,6 @@
 
 #include "app/screenchain.h"
 
-#include "assets/text.h"
 #include "ui/names.h"
 #include "ui/screen.h"
 
@@ -64,7 +63,7 @@ void ScreenChain::open(int n)
     // run may go on with no window to see.
     connect(&s, &ui::Screen::closeRequested, this, &ScreenChain::exit);
     slot.ticker = m_tickers(&s);
-    slot.ticker->setObjectName(qstr(ui::names::kTicker));
+    slot.ticker->setObjectName(ui::names::kTicker);
     connect(slot.ticker, &Ticker::ticked, this, [this, n] { tick(n); });
     m_current = n;
 

@@ -3,7 +3,7 @@
 
 #include "app/startup.h"
 
-#include "final/finaltest.h"
+#include "pack/quiz.h"
 #include "ui/units.h"
 
 #include <QApplication>
@@ -109,8 +109,8 @@ qreal fitFactor(const QSize &available)
 {
     // Room for a window frame: its borders and title bar.
     constexpr int kFrameWidth = 8, kFrameHeight = 40;
-    const QSize largest(closing::kFinalTestWidth / ui::kTwipsPerPixel + kFrameWidth,
-                        closing::kFinalTestHeight / ui::kTwipsPerPixel + kFrameHeight);
+    const QSize largest(pack::kFinalTestWidth / ui::kTwipsPerPixel + kFrameWidth,
+                        pack::kFinalTestHeight / ui::kTwipsPerPixel + kFrameHeight);
     const qreal factor = std::min({1.0, qreal(available.width()) / largest.width(),
                                    qreal(available.height()) / largest.height()});
     return std::floor(factor * 100) / 100;

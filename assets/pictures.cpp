@@ -3,53 +3,23 @@
 
 #include "assets/pictures.h"
 
-#include "assets/picturetable.h"
-#include "assets/text.h"
-
 #include "assets/render.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFontDatabase>
-#include <QHash>
-
-#include <cmath>
 
 static void initPictureResources() { Q_INIT_RESOURCE(pictures); }
 static void initArtResources() { Q_INIT_RESOURCE(art); }
 
 namespace quiz::assets {
 
-namespace {
-void ensureResources()
-{
-    static const bool ready = (initPictureResources(), true);
-    Q_UNUSED(ready);
-}
-} // namespace
-
-QPixmap pixmap(const Picture &picture, qreal devicePixelRatio)
-{
-    ensureResources();
-    const int scale = devicePixelRatio > 1.0 ? kScales.back() : kScales.front();
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    // Named as PNG, so that no other image reader is asked first.
-    QPixmap pm(QStringLiteral(":/pictures/%1%2.png").arg(qstr(picture.name), suffix), "PNG");
-    pm.setDevicePixelRatio(scale);
-    return pm;
-}
-
-QPixmap pixmap(std::string_view name, qreal devicePixelRatio)
-{
-    const Picture *p = find(name);
-    return p ? pixmap(*p, devicePixelRatio) : QPixmap();
-}
-
-void loadArtFonts()
+void useEmbeddedArt()
 {
     static const bool ready = [] {
+        initPictureResources();
         initArtResources();
-        const QDir fonts(QStringLiteral(":/art"));
+        // The lettering of the art is in DejaVu Sans, which travels with the art.
+        const QDir fonts(kArtFolder);
         for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}))
             QFontDatabase::addApplicationFont(fonts.filePath(file));
         return true;
@@ -57,50 +27,48 @@ void loadArtFonts()
     Q_UNUSED(ready);
 }
 
-QByteArray artSource(std::string_view art)
-{
-    initArtResources();
-    QFile file(QStringLiteral(":/art/%1.svg").arg(qstr(art)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QPixmap rendered(const Picture &picture, qreal devicePixelRatio)
-{
-    loadArtFonts();
-    static ArtDrawer drawer;
-    const Picture &source = picture.isFragment() ? *find(picture.photo) : picture;
-    const QString art = QStringLiteral(":/art/%1.svg").arg(qstr(source.art));
-    return drawer.draw(picture, source, [&](int w, int h) { return renderArt(art, w, h); }, devicePixelRatio);
-}
-
 namespace {
 
-class BuiltInPictures final : public Catalogue {
+class OwnPictures final : public Catalogue {
 public:
-    const Picture *find(std::string_view name) const override { return assets::find(name); }
+    const Picture *find(const QString &name) const override
+    {
+        for (const Picture &p : ownPictureRows())
+            if (p.name == name)
+                return &p;
+        return nullptr;
+    }
+    std::vector<const Picture *> rows() const override
+    {
+        std::vector<const Picture *> all;
+        for (const Picture &p : ownPictureRows())
+            all.push_back(&p);
+        return all;
+    }
     QPixmap pixmap(const Picture &picture, qreal needed, qreal windowRatio) const override
     {
-        // The embedded renderings serve scales 1 and 2; any other is drawn
-        // from the art at that scale, so that it is as sharp as the text beside it.
-        const qreal scale = madeScale(needed, windowRatio);
-        return scale == 1.0 || scale == 2.0 ? assets::pixmap(picture, scale) : rendered(picture, scale);
+        useEmbeddedArt();
+        return m_art.pixmap(picture, picture, madeScale(needed, windowRatio));
     }
+
+private:
+    mutable BuiltArt m_art{kArtFolder, kDrawnFolder};
 };
 
 } // namespace
 
-const Catalogue &builtInPictures()
+const Catalogue &ownPictures()
 {
-    static const BuiltInPictures pictures;
+    static const OwnPictures pictures;
     return pictures;
 }
 
 QIcon windowIcon()
 {
-    ensureResources();
+    useEmbeddedArt();
     static const QIcon icon = [] {
         QIcon i;
-        const QDir pictures(QStringLiteral(":/pictures"));
+        const QDir pictures(kDrawnFolder);
         for (const QString &file : pictures.entryList({QStringLiteral("icon-*.png")}))
             i.addFile(pictures.filePath(file));
         return i;

@@ -3,14 +3,25 @@
 
 #include "assets/render.h"
 
-#include "assets/text.h"
-
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <cmath>
 
 namespace quiz::assets {
+
+const std::array<Picture, 4> &ownPictureRows()
+{
+    static const std::array<Picture, 4> rows{
+        {{.name = QStringLiteral("Icon"), .art = QStringLiteral("icon.svg"), .width = 32, .height = 32},
+         {.name = QStringLiteral("LightRed"), .art = QStringLiteral("light-red.svg"), .width = kLightSize.width(),
+          .height = kLightSize.height(), .alpha = Alpha::Hard},
+         {.name = QStringLiteral("LightGreen"), .art = QStringLiteral("light-green.svg"),
+          .width = kLightSize.width(), .height = kLightSize.height(), .alpha = Alpha::Hard},
+         {.name = QStringLiteral("Arrow"), .art = QStringLiteral("arrow.svg"), .width = 33, .height = 33,
+          .alpha = Alpha::Hard}}};
+    return rows;
+}
 
 QImage renderArt(const QString &svgPath, int w, int h)
 {
@@ -54,8 +65,30 @@ QRect scaledRegion(const Region &r, qreal scale)
                                            int(std::lround((r.y1 + 1) * scale)) - 1));
 }
 
+QString drawnFileName(const QString &art, int width, int height, int scale)
+{
+    QString stem = art;
+    if (stem.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) || stem.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        stem.chop(4);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    return QStringLiteral("%1-%2x%3%4.png").arg(stem).arg(width).arg(height).arg(suffix);
+}
+
+QImage predrawn(const QString &folder, const Picture &photo, int scale)
+{
+    // Named as PNG, so that no other image reader is asked first.
+    return QImage(folder + u'/' + drawnFileName(photo.art, photo.width, photo.height, scale), "PNG");
+}
+
+QPixmap cut(const Picture &picture, const QImage &photo, qreal scale)
+{
+    QImage img = picture.isFragment() ? photo.copy(scaledRegion(picture.region, scale)) : photo;
+    img.setDevicePixelRatio(scale);
+    return QPixmap::fromImage(std::move(img));
+}
+
 namespace {
-QString drawnKey(const Picture &photo, qreal ratio) { return qstr(photo.name) + QStringLiteral("@") + QString::number(ratio); }
+QString drawnKey(const Picture &photo, qreal ratio) { return photo.name + QStringLiteral("@") + QString::number(ratio); }
 }
 
 void ArtDrawer::keep(const Picture &photo, qreal ratio, const QImage &drawn) { m_drawn.insert(drawnKey(photo, ratio), drawn); }
@@ -71,9 +104,27 @@ QPixmap ArtDrawer::draw(const Picture &picture, const Picture &photo, const std:
         const QImage art = drawArt(int(std::lround(photo.width * ratio)), int(std::lround(photo.height * ratio)));
         it = m_drawn.insert(key, art.isNull() ? art : finishAlpha(art, photo.alpha));
     }
-    QImage img = picture.isFragment() ? it->copy(scaledRegion(picture.region, ratio)) : *it;
-    img.setDevicePixelRatio(ratio);
-    return QPixmap::fromImage(img);
+    return cut(picture, *it, ratio);
+}
+
+BuiltArt::BuiltArt(QString artFolder, QString drawnFolder)
+    : m_artFolder(std::move(artFolder)), m_drawnFolder(std::move(drawnFolder))
+{
+}
+
+QPixmap BuiltArt::pixmap(const Picture &picture, const Picture &photo, qreal scale)
+{
+    if (scale != 1.0 && scale != 2.0) {
+        // Drawn from the art at that scale, so that it is as sharp as the text beside it.
+        const QString art = m_artFolder + u'/' + photo.art;
+        return m_drawer.draw(picture, photo, [&](int w, int h) { return renderArt(art, w, h); }, scale);
+    }
+    const QString key = drawnKey(photo, scale);
+    if (key != m_lastKey) {
+        m_last = predrawn(m_drawnFolder, photo, int(scale));
+        m_lastKey = key;
+    }
+    return m_last.isNull() ? QPixmap() : cut(picture, m_last, scale);
 }
 
 } // namespace quiz::assets

@@ -5,7 +5,7 @@
 // Turning the art into pixels, the same way at build time (the embedded 1x
 // and 2x pictures) and at run time (any other device pixel ratio).
 
-#include "assets/picturetable.h"
+#include "assets/picture.h"
 
 #include <QHash>
 #include <QImage>
@@ -16,6 +16,10 @@
 
 namespace quiz::assets {
 
+// The program's own pictures, whatever its quiz: "Icon", "LightRed",
+// "LightGreen" and "Arrow", drawn from the art beside the built-in quiz.
+const std::array<Picture, 4> &ownPictureRows();
+
 // The SVG art drawn into a w x h image, or a null image if it cannot be read.
 QImage renderArt(const QString &svgPath, int w, int h);
 // Opaque art must cover every pixel (a pixel that does not is named in
@@ -24,6 +28,12 @@ QImage renderArt(const QString &svgPath, int w, int h);
 QImage finishAlpha(QImage img, Alpha alpha, QString *problem = nullptr);
 // A fragment's region of its photograph drawn at the given scale.
 QRect scaledRegion(const Region &r, qreal scale);
+// A photograph as drawn at build time at scale 1 or 2, from its file under
+// folder; null if there is no such file.
+QImage predrawn(const QString &folder, const Picture &photo, int scale);
+// The picture from its photograph drawn at this scale: the whole, or the
+// fragment's region of it.
+QPixmap cut(const Picture &picture, const QImage &photo, qreal scale);
 
 // The largest raster picture decoded, checked from its header before
 // anything of it is decoded: its width and height in pixels, and the bytes
@@ -46,6 +56,22 @@ public:
 
 private:
     QHash<QString, QImage> m_drawn; // by photograph and ratio
+};
+
+// The program's own pictures: drawn at build time at 1x and 2x into files
+// under drawnFolder, and drawn at any other ratio from their art under
+// artFolder, which is the program's and trusted.
+class BuiltArt {
+public:
+    BuiltArt(QString artFolder, QString drawnFolder);
+    QPixmap pixmap(const Picture &picture, const Picture &photo, qreal scale);
+
+private:
+    QString m_artFolder, m_drawnFolder;
+    ArtDrawer m_drawer;
+    // The photograph read last: a screen asks for it and then for each of its fragments.
+    QString m_lastKey;
+    QImage m_last;
 };
 
 } // namespace quiz::assets

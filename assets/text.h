@@ -14,5 +14,8 @@ inline QString qstr(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
+inline QString qstr(const char *utf8) { return QString::fromUtf8(utf8); }
+inline const QString &qstr(const QString &text) { return text; }
+inline QString qstr(QLatin1StringView latin1) { return latin1; }
 
 } // namespace quiz

@@ -34,13 +34,13 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<quiz::pack::Pack> pack;
     if (const QString dir = qEnvironmentVariable("BENCH_PACK"); !dir.isEmpty()) {
-        quiz::assets::loadArtFonts();
+        quiz::assets::useEmbeddedArt();
         pack = quiz::pack::load(dir).pack;
         if (!pack)
             return 1;
     }
     auto quiz = quiz::app::makeQuiz({}, quiz::app::timerTickers(), quiz::ui::Input::Mouse,
-                                    pack ? pack->quiz() : quiz::app::builtInQuiz());
+                                    pack ? *pack : quiz::pack::builtIn());
     const long long started = monotonicNs();
     quiz->start(); // Form1 is shown; it paints once the event loop runs
     FirstPaint(quiz->screen(1)).wait();

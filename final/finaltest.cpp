@@ -3,7 +3,6 @@
 
 #include "final/finaltest.h"
 
-#include "assets/pictures.h"
 #include "tasks/naming.h"
 #include "ui/names.h"
 #include "ui/picture.h"
@@ -14,11 +13,12 @@
 namespace quiz::closing {
 
 using namespace quiz::ui;
+using pack::NamingItem;
 
-FinalTestScreen::FinalTestScreen(const FinalTestDef &test, Input input, const assets::Catalogue &pictures)
+FinalTestScreen::FinalTestScreen(const pack::FinalTest &test, Input input, const assets::Catalogue &pictures)
     : Screen({.caption = test.caption,
-              .width = kFinalTestWidth,
-              .height = kFinalTestHeight,
+              .width = pack::kFinalTestWidth,
+              .height = pack::kFinalTestHeight,
               .clock = ClockSize::Small,
               .clockLeft = 11040,
               .clockTop = 240,
@@ -37,12 +37,13 @@ FinalTestScreen::FinalTestScreen(const FinalTestDef &test, Input input, const as
     for (std::size_t i = 0; i < test.items.size(); ++i) {
         const NamingItem &item = test.items[i];
         makePicture(this, {.name = item.photo, .picture = item.picture, .rect = item.photoRect,
-                           .draw = Draw::Stretched, .spoken = numbered("Фотография прибора ", int(i) + 1)},
+                           .draw = Draw::Stretched, .spoken = QStringLiteral("Фотография прибора %1").arg(i + 1)},
                     pictures);
     }
     for (std::size_t i = 0; i < test.items.size(); ++i) {
         const NamingItem &item = test.items[i];
-        const Rect hint{item.fieldRect.left, item.fieldRect.top - kHintAbove, item.fieldRect.width, kHintAbove + 15};
+        const Rect hint{item.fieldRect.left, item.fieldRect.top - pack::kHintAbove, item.fieldRect.width,
+                        pack::kHintAbove + 15};
         m_items[i].hint = makeLabel(this, {.name = item.hint, .rect = hint, .font = kHintFont,
                                            .colour = kDarkRed, .background = kHintFace,
                                            .align = Align::Centre, .visible = false});
@@ -51,17 +52,16 @@ FinalTestScreen::FinalTestScreen(const FinalTestDef &test, Input input, const as
     for (std::size_t i = 0; i < test.items.size(); ++i) {
         const NamingItem &item = test.items[i];
         const int n = int(i) + 1;
-        const std::string red = names::itemRed(n), green = names::itemGreen(n);
-        const std::string redSpoken = numbered("Проверить название ", n);
-        const std::string greenSpoken = numbered("Название верно ", n);
-        m_items[i].light = LightPair(this, {.red = red, .green = green, .place = item.light,
-                                            .redSpoken = redSpoken, .greenSpoken = greenSpoken});
+        m_items[i].light = LightPair(this, {.red = names::itemRed(n), .green = names::itemGreen(n),
+                                            .place = item.light,
+                                            .redSpoken = QStringLiteral("Проверить название %1").arg(n),
+                                            .greenSpoken = QStringLiteral("Название верно %1").arg(n)});
         connect(m_items[i].light.red(), &Picture::clicked, this, [this, i] { check(i); });
         keyboardStops.push_back(m_items[i].light.red());
     }
-    m_arrow = makePicture(this, {.name = names::kArrow, .picture = "Arrow",
+    m_arrow = makePicture(this, {.name = names::kArrow, .picture = QStringLiteral("Arrow"),
                                  .rect = {13080, 8040, 855, 855}, .draw = Draw::Stretched,
-                                 .visible = false, .spoken = "Следующее задание"});
+                                 .visible = false, .spoken = QStringLiteral("Следующее задание")});
     connect(m_arrow, &Picture::clicked, this, &FinalTestScreen::nextRequested);
     keyboardStops.push_back(m_arrow);
 
@@ -70,7 +70,7 @@ FinalTestScreen::FinalTestScreen(const FinalTestDef &test, Input input, const as
         const NamingItem &item = test.items[i];
         QLineEdit *field = makeTextField(this, {.name = item.field, .rect = item.fieldRect,
                                                 .font = kFieldFont, .background = kFieldFace,
-                                                .spoken = numbered("Название прибора ", int(i) + 1)});
+                                                .spoken = QStringLiteral("Название прибора %1").arg(i + 1)});
         m_items[i].field = field;
         tabStops.push_back({item.tabIndex, field});
         if (keyboardMode()) {
@@ -93,7 +93,7 @@ void FinalTestScreen::check(std::size_t i)
         handles.light.turnGreen();
         emit named(int(i) + 1);
     } else {
-        handles.hint->setText(qstr(item.answer));
+        handles.hint->setText(item.answer);
         handles.hint->show();
         // The hint is what a screen reader adds when it names the field.
         handles.field->setAccessibleDescription(handles.hint->text());

@@ -6,7 +6,8 @@
 // field, a hint label that shows the answer after a wrong try, and a light
 // that runs the check. The arrow appears with the last right name.
 
-#include "final/closingtables.h"
+#include "assets/picture.h"
+#include "pack/quiz.h"
 #include "ui/elements.h"
 #include "ui/screen.h"
 
@@ -15,17 +16,13 @@
 class QLabel;
 class QLineEdit;
 
-namespace quiz::assets {
-class Catalogue;
-}
-
 namespace quiz::closing {
 
 class FinalTestScreen : public ui::Screen {
     Q_OBJECT
 public:
     // The test and the catalogue outlive the screen.
-    FinalTestScreen(const FinalTestDef &test, ui::Input input, const assets::Catalogue &pictures);
+    FinalTestScreen(const pack::FinalTest &test, ui::Input input, const assets::Catalogue &pictures);
 
     int namesDone() const { return m_namesDone; }
 
@@ -43,7 +40,7 @@ private:
 
     void check(std::size_t i);
 
-    const FinalTestDef &m_test;
+    const pack::FinalTest &m_test;
     std::vector<ItemHandles> m_items; // as the test's items
     ui::Picture *m_arrow = nullptr;
     int m_namesDone = 0; // never above the number of items

@@ -3,7 +3,6 @@
 
 #include "final/results.h"
 
-#include "assets/pictures.h"
 #include "ui/elements.h"
 #include "ui/names.h"
 #include "ui/picture.h"
@@ -16,9 +15,9 @@ namespace quiz::closing {
 
 using namespace quiz::ui;
 
-ResultsScreen::ResultsScreen(const ResultsDef &results, Input input, const assets::Catalogue &pictures)
+ResultsScreen::ResultsScreen(const pack::Results &results, Input input, const assets::Catalogue &pictures)
     : Screen({.caption = {},
-              .spoken = "Результаты теста",
+              .spoken = QStringLiteral("Результаты теста"),
               .width = kTaskScreenWidth, // as large as a task screen
               .height = kTaskScreenHeight,
               .clock = ClockSize::Large,
@@ -38,9 +37,9 @@ ResultsScreen::ResultsScreen(const ResultsDef &results, Input input, const asset
     QPalette pal = farewell->palette();
     pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Active, QPalette::Highlight));
     farewell->setPalette(pal);
-    if (!results.picture.empty())
+    if (!results.picture.isEmpty())
         makePicture(this, {.name = names::kFarewellPicture, .picture = results.picture, .rect = {4440, 5880, 2655, 735},
-                           .draw = Draw::Stretched, .spoken = "Прощальная картинка"},
+                           .draw = Draw::Stretched, .spoken = QStringLiteral("Прощальная картинка")},
                     pictures);
     QPushButton *exit = makeButton(this, {.name = names::kExit, .rect = {4920, 7440, 1695, 495},
                                           .caption = results.exit, .font = kExitFont,

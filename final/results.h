@@ -5,12 +5,9 @@
 // The results screen: the title, the time the run took, a farewell and the
 // "Выход" button that ends the program.
 
-#include "final/closingtables.h"
+#include "assets/picture.h"
+#include "pack/quiz.h"
 #include "ui/screen.h"
-
-namespace quiz::assets {
-class Catalogue;
-}
 
 namespace quiz::closing {
 
@@ -18,7 +15,7 @@ class ResultsScreen : public ui::Screen {
     Q_OBJECT
 public:
     // The catalogue outlives the screen.
-    ResultsScreen(const ResultsDef &results, ui::Input input, const assets::Catalogue &pictures);
+    ResultsScreen(const pack::Results &results, ui::Input input, const assets::Catalogue &pictures);
 };
 
 } // namespace quiz::closing

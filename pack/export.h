@@ -8,7 +8,7 @@
 
 namespace quiz::pack {
 
-// Writes quiz.json and the SVG art of the built-in quiz into dir, which must
+// Copies quiz.json and the SVG art of the built-in quiz into dir, which must
 // be new or empty. A name of the pack taken by someone else meanwhile, even
 // by a link, is left alone and fails the export. On failure says why in
 // *why and returns false.

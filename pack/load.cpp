@@ -4,23 +4,19 @@
 #include "pack/pack.h"
 
 #include "assets/contained.h"
-#include "assets/pictures.h"
 #include "assets/render.h"
-#include "assets/text.h"
 #include "pack/art.h"
 #include "pack/folder.h"
-#include "ui/design.h"
 #include "ui/names.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -86,25 +82,39 @@ assets::ContainedDrawing drawSource(const Source &source, int w, int h, qreal ar
     return drawn;
 }
 
-// The pictures of a pack, each drawn at 1x while the pack is read, and at
-// any other ratio as its screen needs it.
+// The pictures of a pack: a teacher's drawn at 1x while the pack is read,
+// and at any other ratio as its screen needs it; the program's own drawn
+// when it was built.
 class PackPictures final : public assets::Catalogue {
 public:
     struct Row {
         assets::Picture picture;
-        std::shared_ptr<const Source> source; // null for a fragment
+        std::shared_ptr<const Source> source; // null for a fragment, and for the program's own pack
     };
 
-    const assets::Picture *find(std::string_view name) const override
+    // A teacher's pack, or with built the program's own.
+    explicit PackPictures(std::unique_ptr<assets::BuiltArt> built = {}) : m_built(std::move(built)) {}
+
+    const assets::Picture *find(const QString &name) const override
     {
         const Row *row = findRow(name);
         return row ? &row->picture : nullptr;
     }
 
+    std::vector<const assets::Picture *> rows() const override
+    {
+        std::vector<const assets::Picture *> all;
+        for (const Row &r : m_rows)
+            all.push_back(&r.picture);
+        return all;
+    }
+
     QPixmap pixmap(const assets::Picture &picture, qreal needed, qreal windowRatio) const override
     {
-        const Row &photo = *findRow(picture.isFragment() ? picture.photo.view() : picture.name.view());
+        const Row &photo = *findRow(picture.isFragment() ? picture.photo : picture.name);
         const qreal ratio = madeScale(needed, windowRatio);
+        if (m_built)
+            return m_built->pixmap(picture, photo.picture, ratio);
         return drawer.draw(picture, photo.picture, [&](int w, int h) {
             const assets::ContainedDrawing drawn =
                 drawSource(*photo.source, w, h, qreal(w) * h / (qreal(photo.picture.width) * photo.picture.height));
@@ -117,21 +127,22 @@ public:
 
     const assets::Picture &add(const assets::Picture &picture, std::shared_ptr<const Source> source = {})
     {
-        return rows.push_back({picture, std::move(source)}), rows.back().picture;
+        return m_rows.push_back({picture, std::move(source)}), m_rows.back().picture;
     }
 
     mutable assets::ArtDrawer drawer;
 
 private:
-    const Row *findRow(std::string_view name) const
+    const Row *findRow(const QString &name) const
     {
-        for (const Row &r : rows)
+        for (const Row &r : m_rows)
             if (r.picture.name == name)
                 return &r;
         return nullptr;
     }
 
-    std::deque<Row> rows;
+    std::deque<Row> m_rows; // rows stay where they are as more are added
+    std::unique_ptr<assets::BuiltArt> m_built;
 };
 
 QString typeName(const QJsonValue &v)
@@ -151,8 +162,8 @@ QString typeName(const QJsonValue &v)
 // Where a light stands: the program's own light picture at its place.
 Rect lightRect(const ui::Place &place)
 {
-    const auto size = assets::sizeOf("LightRed");
-    return {place.left, place.top, size.width * ui::kTwipsPerPixel, size.height * ui::kTwipsPerPixel};
+    return {place.left, place.top, assets::kLightSize.width() * ui::kTwipsPerPixel,
+            assets::kLightSize.height() * ui::kTwipsPerPixel};
 }
 
 QString at(const QString &path, const QString &key) { return path.isEmpty() ? key : path + u'.' + key; }
@@ -165,19 +176,13 @@ bool anyError(const std::vector<Problem> &problems)
 
 } // namespace
 
-struct Pack::Storage {
-    std::deque<std::string> texts;
-    std::deque<std::vector<std::string_view>> nameLists;
-    std::deque<std::vector<tasks::Fragment>> fragments;
-    std::deque<std::vector<ui::LabelDef>> labels;
-    std::deque<std::vector<ui::PictureDef>> pictureDefs;
-    std::vector<tasks::TaskTable> tasks;
-    std::vector<closing::NamingItem> items;
-    PackPictures pictures;
-};
-
-Pack::Pack() : m_storage(std::make_unique<Storage>()) {}
+Pack::Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures)
+    : m_quiz(std::move(quiz)), m_pictures(std::move(pictures))
+{
+}
 Pack::~Pack() = default;
+
+QString taskPicture(int task, int k) { return QStringLiteral("Form%1.Image%2").arg(task).arg(k); }
 
 bool Loaded::hasErrors() const
 {
@@ -209,8 +214,12 @@ QString describe(const Problem &problem)
 // Reads quiz.json into a pack, checking every value on the way.
 class Loader {
 public:
-    explicit Loader(const QString &dir)
-        : m_dir(dir), m_folder(dir), m_pack(std::make_unique<Pack>()), m_s(*m_pack->m_storage)
+    // A teacher's pack in the folder dir.
+    explicit Loader(const QString &dir) : m_dir(dir), m_folder(std::in_place, dir), m_pictures(std::make_unique<PackPictures>()) {}
+    // The program's own pack, embedded with the pictures drawn from it.
+    Loader(const QString &artFolder, const QString &drawnFolder)
+        : m_dir(artFolder),
+          m_pictures(std::make_unique<PackPictures>(std::make_unique<assets::BuiltArt>(artFolder, drawnFolder)))
     {
     }
 
@@ -233,7 +242,9 @@ private:
             error(place, QStringLiteral("must be %1, not %2").arg(wanted, typeName(v)));
     }
 
-    std::string_view keep(const QString &text) { return m_s.texts.emplace_back(text.toStdString()); }
+    bool builtIn() const { return !m_folder; }
+    // A file of the pack, read whole if it is no larger than maxBytes.
+    Folder::File read(const QString &file, qint64 maxBytes) const;
 
     // Values: each reports its own problems and gives nothing when wrong.
     void checkKeys(const QJsonObject &o, const QString &path, std::initializer_list<const char *> allowed);
@@ -247,8 +258,8 @@ private:
     std::optional<int> integer(const QJsonValue &v, const QString &path, int min, int max);
     std::optional<int> integer(const QJsonObject &o, const QString &path, const char *key, int min, int max);
     std::optional<QString> text(const QJsonValue &v, const QString &path);
-    std::optional<std::string_view> text(const QJsonObject &o, const QString &path, const char *key,
-                                         std::optional<std::string_view> fallback = std::nullopt);
+    std::optional<QString> text(const QJsonObject &o, const QString &path, const char *key,
+                                std::optional<QString> fallback = std::nullopt);
     bool flag(const QJsonObject &o, const QString &path, const char *key);
     std::optional<std::vector<int>> numbers(const QJsonValue &v, const QString &path, int count, const char *form);
     std::optional<Rect> rect(const QJsonObject &o, const QString &path, const char *key);
@@ -258,7 +269,7 @@ private:
 
     // A picture file and the size it is shown at: a row of the pack's catalogue.
     const assets::Picture *picture(const QJsonObject &o, const QString &path, const char *key,
-                                   const assets::Name &name);
+                                   const QString &name);
     std::shared_ptr<Source> packFile(const QString &file, const QString &path);
     // Draws every picture at the size it is shown at 1x, so that what cannot
     // be drawn, or costs too much to draw, is refused before a pupil sees a
@@ -267,14 +278,14 @@ private:
 
     // Places: an element must start inside its window; a control must lie wholly inside it.
     void inside(const Rect &r, const QString &path, int width, int height, bool wholly);
-    void uniqueName(std::set<std::string, std::less<>> &names, std::string_view name, const QString &path);
+    void uniqueName(QSet<QString> &names, const QString &name, const QString &path);
 
     void readTask(const QJsonObject &o, const QString &path, int number);
     void readFinal(const QJsonObject &o, const QString &path);
     void readResults(const QJsonObject &o, const QString &path);
 
     QString m_dir;
-    Folder m_folder;
+    std::optional<Folder> m_folder; // none for the program's own pack
     QHash<QString, std::shared_ptr<Source>> m_sources; // by file name
     struct Drawing {
         const assets::Picture *row;
@@ -282,8 +293,8 @@ private:
         QString path, file;
     };
     std::vector<Drawing> m_drawings;
-    std::unique_ptr<Pack> m_pack;
-    Pack::Storage &m_s;
+    Quiz m_quiz;
+    std::unique_ptr<PackPictures> m_pictures;
     std::vector<Problem> m_problems;
 };
 
@@ -379,14 +390,26 @@ std::optional<QString> Loader::text(const QJsonValue &v, const QString &path)
     return t;
 }
 
-std::optional<std::string_view> Loader::text(const QJsonObject &o, const QString &path, const char *key,
-                                             std::optional<std::string_view> fallback)
+std::optional<QString> Loader::text(const QJsonObject &o, const QString &path, const char *key,
+                                    std::optional<QString> fallback)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (v.isUndefined() && fallback)
         return fallback;
-    const auto t = text(v, at(path, QLatin1String(key)));
-    return t ? std::optional(keep(*t)) : std::nullopt;
+    return text(v, at(path, QLatin1String(key)));
+}
+
+Folder::File Loader::read(const QString &file, qint64 maxBytes) const
+{
+    if (m_folder)
+        return m_folder->read(file, maxBytes);
+    QFile embedded(m_dir + u'/' + file);
+    if (!embedded.open(QIODevice::ReadOnly))
+        return {Folder::Fault::Missing, 0, {}};
+    if (embedded.size() > maxBytes)
+        return {Folder::Fault::TooLarge, embedded.size(), {}};
+    const QByteArray data = embedded.readAll();
+    return {Folder::Fault::None, data.size(), data};
 }
 
 bool Loader::flag(const QJsonObject &o, const QString &path, const char *key)
@@ -496,13 +519,13 @@ std::shared_ptr<Source> Loader::packFile(const QString &file, const QString &pat
     }
     if (const auto known = m_sources.constFind(file); known != m_sources.constEnd())
         return *known;
-    const Folder::File read = m_folder.read(file, kMaxPictureFileBytes);
+    const Folder::File read = this->read(file, kMaxPictureFileBytes);
     switch (read.fault) {
     case Folder::Fault::None:
         break;
     case Folder::Fault::Missing: {
         // Names differ in capitals on Linux, not on Windows where a pack may have been made.
-        const QString alike = m_folder.sameButCapitals(file);
+        const QString alike = m_folder ? m_folder->sameButCapitals(file) : QString();
         error(path, QStringLiteral("\"%1\" is not in the pack's folder%2").arg(file,
               alike.isEmpty() ? QString() : QStringLiteral("; there is \"%1\", and capitals count").arg(alike)));
         return nullptr;
@@ -547,7 +570,7 @@ std::shared_ptr<Source> Loader::packFile(const QString &file, const QString &pat
 }
 
 const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path, const char *key,
-                                       const assets::Name &name)
+                                       const QString &name)
 {
     const QString p = at(path, QLatin1String(key));
     const auto ref = object(o.value(QLatin1String(key)), p);
@@ -557,6 +580,17 @@ const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path
     const auto file = text(ref->value(QLatin1String("file")), at(p, QStringLiteral("file")));
     if (!file)
         return nullptr;
+    const bool sized = ref->contains(QLatin1String("width")) || ref->contains(QLatin1String("height"));
+    const assets::Alpha alpha = flag(*ref, p, "transparent") ? assets::Alpha::Hard : assets::Alpha::Opaque;
+    if (builtIn()) {
+        // The program's own art was drawn when it was built, at the sizes
+        // its quiz gives; none is read or drawn here.
+        const auto w = integer(*ref, p, "width", 1, kMaxPictureSide);
+        const auto h = integer(*ref, p, "height", 1, kMaxPictureSide);
+        if (!w || !h)
+            return nullptr;
+        return &m_pictures->add({.name = name, .art = *file, .width = *w, .height = *h, .alpha = alpha});
+    }
     const std::shared_ptr<Source> source = packFile(*file, at(p, QStringLiteral("file")));
     if (!source)
         return nullptr;
@@ -566,7 +600,6 @@ const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path
     }
 
     const QSize own = source->size;
-    const bool sized = ref->contains(QLatin1String("width")) || ref->contains(QLatin1String("height"));
     std::optional<int> w = own.width(), h = own.height();
     if (sized) {
         w = integer(*ref, p, "width", 1, kMaxPictureSide);
@@ -578,11 +611,9 @@ const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path
                      .arg(*file).arg(std::max(0, *w)).arg(std::max(0, *h)).arg(kMaxPictureSide));
         return nullptr;
     }
-    const assets::Alpha alpha = flag(*ref, p, "transparent") ? assets::Alpha::Hard : assets::Alpha::Opaque;
 
-    PackPictures &pictures = m_s.pictures;
     const assets::Picture &row =
-        pictures.add({.name = name, .art = keep(*file), .width = *w, .height = *h, .alpha = alpha}, source);
+        m_pictures->add({.name = name, .art = *file, .width = *w, .height = *h, .alpha = alpha}, source);
     m_drawings.push_back({&row, source, p, *file});
     return &row;
 }
@@ -637,7 +668,7 @@ void Loader::drawPictures()
         if (!problem.isEmpty())
             warn(d.path, QStringLiteral("\"%1\": %2, or it is drawn black; set \"transparent\": true if it should "
                                         "show what lies behind").arg(d.file, problem));
-        m_s.pictures.drawer.keep(*d.row, 1.0, finished);
+        m_pictures->drawer.keep(*d.row, 1.0, finished);
     }
     // What the pictures keep is finished; the drawings shared while reading are not needed again.
     for (const std::shared_ptr<Source> &source : std::as_const(m_sources))
@@ -656,23 +687,23 @@ void Loader::inside(const Rect &r, const QString &path, int width, int height, b
                        .arg(width).arg(height));
 }
 
-void Loader::uniqueName(std::set<std::string, std::less<>> &names, std::string_view name, const QString &path)
+void Loader::uniqueName(QSet<QString> &names, const QString &name, const QString &path)
 {
-    if (!names.insert(std::string(name)).second)
+    if (names.contains(name))
         error(path, QStringLiteral("\"%1\" is the name of another element of the window; allowed: a name no "
-                                   "other element has").arg(qstr(name)));
+                                   "other element has").arg(name));
+    names.insert(name);
 }
 
 void Loader::readTask(const QJsonObject &o, const QString &path, int number)
 {
     const int W = ui::kTaskScreenWidth, H = ui::kTaskScreenHeight;
-    tasks::TaskTable t{.number = number};
-    const std::string form = "Form" + std::to_string(number);
+    Task t{.number = number};
     const auto caption = text(o, path, "caption");
-    const auto taskLine = text(o, path, "taskLine", tasks::kTaskLine);
+    const auto taskLine = text(o, path, "taskLine", kTaskLine);
     const auto taskLineLeft = integer(o, path, "taskLineLeft", 0, W - 1);
     const auto clockLeft = integer(o, path, "clockLeft", 0, W - 1);
-    const assets::Picture *photo = picture(o, path, "photo", assets::Name(form).append(".Image1"));
+    const assets::Picture *photo = picture(o, path, "photo", taskPicture(number, 1));
     const auto photoPlace = place(o, path, "photoPlace");
     if (photo && photoPlace)
         inside({photoPlace->left, photoPlace->top, (photo->width + 2 * ui::kBorderPixels) * ui::kTwipsPerPixel,
@@ -681,10 +712,10 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
 
     // Names in the window: the screen's own first.
     const QJsonValue fragmentList = o.value(QLatin1String("fragments"));
-    const std::vector<std::string> own =
+    const QStringList own =
         ui::names::taskScreenOwn(fragmentList.isArray() ? int(std::min<qsizetype>(fragmentList.toArray().size(), kMaxFragments)) : 0);
-    std::set<std::string, std::less<>> names(own.begin(), own.end());
-    auto &fragments = m_s.fragments.emplace_back();
+    QSet<QString> names(own.begin(), own.end());
+    QList<Fragment> fragments;
     std::set<int> tabs;
     const auto tab = [&](int index, const QString &p) {
         if (!tabs.insert(index).second)
@@ -715,15 +746,14 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
                       .arg(r.x0).arg(r.y0).arg(r.x1).arg(r.y1).arg(photo->width - 1).arg(photo->height - 1));
             return;
         }
-        m_s.pictures.add({.name = assets::Name(form).append(".Image").append(std::to_string(k)),
-                          .photo = photo->name, .region = r});
+        m_pictures->add({.name = taskPicture(number, k), .photo = photo->name, .region = r});
         inside({loose->left, loose->top, r.width() * ui::kTwipsPerPixel, r.height() * ui::kTwipsPerPixel},
                at(p, QStringLiteral("place")), W, H, false);
         fragments.push_back({.number = k, .caption = *fragCaption, .button = *button, .tabIndex = *tabIndex,
                              .loose = *loose, .font = narrow ? ui::kNarrowFragmentFont : ui::kFragmentFont});
     });
 
-    auto &nameList = m_s.nameLists.emplace_back();
+    QStringList nameList;
     if (const auto list = this->list(o, path, "names", 1, kMaxNames)) {
         QStringList seen;
         for (qsizetype i = 0; i < list->size(); ++i) {
@@ -736,14 +766,14 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
                 if (seen.contains(*name))
                     error(p, QStringLiteral("\"%1\" is in the list twice; allowed: each name once").arg(*name));
                 seen << *name;
-                nameList.push_back(keep(*name));
+                nameList << *name;
             }
         }
     }
     const auto answer = text(o, path, "answer");
-    if (answer && !nameList.empty() && std::ranges::find(nameList, *answer) == nameList.end())
+    if (answer && !nameList.empty() && !nameList.contains(*answer))
         error(at(path, QStringLiteral("answer")),
-              QStringLiteral("\"%1\" is not in \"names\"; allowed: one of the names the list offers").arg(qstr(*answer)));
+              QStringLiteral("\"%1\" is not in \"names\"; allowed: one of the names the list offers").arg(*answer));
 
     std::optional<ui::Place> listPlace;
     std::optional<int> listTab;
@@ -753,7 +783,7 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
         listPlace = place(*l, lp, "place");
         listTab = integer(*l, lp, "tabIndex", 0, kMaxTabIndex);
         if (listPlace)
-            inside({listPlace->left, listPlace->top, tasks::kNamesListWidth, tasks::kNamesListHeight},
+            inside({listPlace->left, listPlace->top, kNamesListWidth, kNamesListHeight},
                    at(lp, QStringLiteral("place")), W, H, true);
         if (listTab)
             tab(*listTab, at(lp, QStringLiteral("tabIndex")));
@@ -765,7 +795,7 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
         if (light)
             inside(lightRect(*light), at(path, QLatin1String(key)), W, H, false);
 
-    auto &labels = m_s.labels.emplace_back();
+    QList<ui::LabelDef> labels;
     eachObject(o, path, "labels", 0, kMaxExtras, {"name", "rect", "text", "font", "colour", "background", "border", "align", "wrap"},
                [&](const QJsonObject &l, const QString &p, int) {
         const auto name = text(l, p, "name");
@@ -790,20 +820,20 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
                                                                                      : ui::Align::Left,
                               .wrap = flag(l, p, "wrap")});
     });
-    auto &pictureDefs = m_s.pictureDefs.emplace_back();
+    QList<ui::PictureDef> pictureDefs;
     eachObject(o, path, "pictures", 0, kMaxExtras, {"name", "picture", "rect", "spoken"},
                [&](const QJsonObject &e, const QString &p, int i) {
         const auto name = text(e, p, "name");
         const auto r = rect(e, p, "rect");
         const auto spoken = text(e, p, "spoken");
         const assets::Picture *art =
-            picture(e, p, "picture", assets::Name(form).append(".Extra").append(std::to_string(i + 1)));
+            picture(e, p, "picture", QStringLiteral("Form%1.Extra%2").arg(number).arg(i + 1));
         if (name)
             uniqueName(names, *name, at(p, QStringLiteral("name")));
         if (r)
             inside(*r, at(p, QStringLiteral("rect")), W, H, false);
         if (name && r && spoken && art)
-            pictureDefs.push_back({.name = *name, .picture = art->name.view(), .rect = *r,
+            pictureDefs.push_back({.name = *name, .picture = art->name, .rect = *r,
                                    .draw = ui::Draw::Stretched, .spoken = *spoken});
     });
 
@@ -829,34 +859,34 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
     t.arrowLeft = *arrowLeft;
     t.extraLabels = labels;
     t.extraPictures = pictureDefs;
-    m_s.tasks.push_back(t);
+    m_quiz.tasks.push_back(t);
 }
 
 void Loader::readFinal(const QJsonObject &o, const QString &path)
 {
     checkKeys(o, path, {"caption", "heading", "note", "items"});
-    const int W = closing::kFinalTestWidth, H = closing::kFinalTestHeight;
-    closing::FinalTestDef &test = m_pack->m_quiz.finalTest;
+    const int W = kFinalTestWidth, H = kFinalTestHeight;
+    FinalTest &test = m_quiz.finalTest;
     // A text left out keeps the built-in quiz's.
     for (auto [key, value] : {std::pair{"caption", &test.caption}, {"heading", &test.heading}, {"note", &test.note}})
         *value = text(o, path, key, *value).value_or(*value);
     const QJsonValue itemList = o.value(QLatin1String("items"));
-    const std::vector<std::string> own =
+    const QStringList own =
         ui::names::finalTestOwn(itemList.isArray() ? int(std::min<qsizetype>(itemList.toArray().size(), kMaxFinalItems)) : 0);
-    std::set<std::string, std::less<>> names(own.begin(), own.end());
+    QSet<QString> names(own.begin(), own.end());
     std::set<int> tabs;
     eachObject(o, path, "items", 0, kMaxFinalItems,
                {"picture", "photo", "photoRect", "field", "fieldRect", "tabIndex", "answer", "hint", "light"},
                [&](const QJsonObject &item, const QString &p, int i) {
         const int n = i + 1;
-        const assets::Picture *art = picture(item, p, "picture", assets::Name("Final.Image").append(std::to_string(n)));
-        const auto photo = text(item, p, "photo", keep(QStringLiteral("Photo%1").arg(n)));
+        const assets::Picture *art = picture(item, p, "picture", QStringLiteral("Final.Image%1").arg(n));
+        const auto photo = text(item, p, "photo", QStringLiteral("Photo%1").arg(n));
         const auto photoRect = rect(item, p, "photoRect");
-        const auto field = text(item, p, "field", keep(QStringLiteral("Text%1").arg(n)));
+        const auto field = text(item, p, "field", QStringLiteral("Text%1").arg(n));
         const auto fieldRect = rect(item, p, "fieldRect");
         const auto tabIndex = integer(item, p, "tabIndex", 0, kMaxTabIndex);
         const auto answer = text(item, p, "answer");
-        const auto hint = text(item, p, "hint", keep(QStringLiteral("Hint%1").arg(n)));
+        const auto hint = text(item, p, "hint", QStringLiteral("Hint%1").arg(n));
         const auto light = place(item, p, "light");
         for (const auto &[name, key] : {std::pair{photo, "photo"}, std::pair{field, "field"}, std::pair{hint, "hint"}})
             if (name)
@@ -865,47 +895,46 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
             error(at(p, QStringLiteral("tabIndex")), QStringLiteral("%1 is the place of another field in the tab "
                                                                    "order; allowed: a number no other field has")
                                                          .arg(*tabIndex));
-        if (answer && qstr(*answer).size() > ui::kMaxTyped)
+        if (answer && answer->size() > ui::kMaxTyped)
             error(at(p, QStringLiteral("answer")), QStringLiteral("is longer than a field takes; allowed: up to %1 "
                                                                  "characters").arg(ui::kMaxTyped));
         if (photoRect)
             inside(*photoRect, at(p, QStringLiteral("photoRect")), W, H, false);
         if (fieldRect) {
             inside(*fieldRect, at(p, QStringLiteral("fieldRect")), W, H, true);
-            if (fieldRect->top < closing::kHintAbove)
+            if (fieldRect->top < kHintAbove)
                 error(at(p, QStringLiteral("fieldRect")), QStringLiteral("leaves no room for its hint above it; "
                                                                          "allowed: a top of %1 twips or more")
-                                                              .arg(closing::kHintAbove));
+                                                              .arg(kHintAbove));
         }
         if (light)
             inside(lightRect(*light), at(p, QStringLiteral("light")), W, H, false);
         if (art && photo && photoRect && field && fieldRect && tabIndex && answer && hint && light)
-            m_s.items.push_back({.photo = *photo, .picture = art->name.view(), .photoRect = *photoRect,
+            test.items.push_back({.photo = *photo, .picture = art->name, .photoRect = *photoRect,
                                  .field = *field, .fieldRect = *fieldRect, .tabIndex = *tabIndex,
                                  .answer = *answer, .hint = *hint, .light = *light});
     });
-    test.items = m_s.items;
 }
 
 void Loader::readResults(const QJsonObject &o, const QString &path)
 {
     checkKeys(o, path, {"title", "farewell", "exit", "picture"});
-    closing::ResultsDef &results = m_pack->m_quiz.results;
+    Results &results = m_quiz.results;
     // A text left out keeps the built-in quiz's.
     for (auto [key, value] : {std::pair{"title", &results.title}, {"farewell", &results.farewell}, {"exit", &results.exit}})
         *value = text(o, path, key, *value).value_or(*value);
     if (o.contains(QLatin1String("picture")))
-        if (const assets::Picture *art = picture(o, path, "picture", assets::Name("Results.Image1")))
-            results.picture = art->name.view();
+        if (const assets::Picture *art = picture(o, path, "picture", QStringLiteral("Results.Image1")))
+            results.picture = art->name;
 }
 
 Loaded Loader::run()
 {
-    if (!m_folder.isOpen()) {
+    if (m_folder && !m_folder->isOpen()) {
         error({}, QStringLiteral("the pack's folder \"%1\" does not exist").arg(m_dir), m_dir);
         return {nullptr, std::move(m_problems)};
     }
-    const Folder::File file = m_folder.read(kQuizFile, kMaxQuizFileBytes);
+    const Folder::File file = read(kQuizFile, kMaxQuizFileBytes);
     switch (file.fault) {
     case Folder::Fault::None:
         break;
@@ -944,29 +973,30 @@ Loaded Loader::run()
         return {nullptr, std::move(m_problems)};
     }
     if (root->contains(QLatin1String("title")))
-        text(*root, {}, "title");
+        m_quiz.title = text(*root, {}, "title").value_or(QString());
     eachObject(*root, {}, "tasks", 1, kMaxTasks, kTaskKeys,
                [&](const QJsonObject &task, const QString &p, int i) { readTask(task, p, i + 1); });
-    // The built-in quiz's texts stand where a pack gives none; its pictures and items never do.
-    m_pack->m_quiz.finalTest.items = {};
-    m_pack->m_quiz.results.picture = {};
+    // The model's texts stand where a pack gives none; it has no pictures or items of its own.
     if (root->contains(QLatin1String("final")))
         if (const auto test = object(root->value(QLatin1String("final")), QStringLiteral("final")))
             readFinal(*test, QStringLiteral("final"));
     if (root->contains(QLatin1String("results")))
         if (const auto results = object(root->value(QLatin1String("results")), QStringLiteral("results")))
             readResults(*results, QStringLiteral("results"));
-    m_pack->m_quiz.tasks = m_s.tasks;
-    m_pack->m_quiz.pictures = &m_s.pictures;
-    if (!anyError(m_problems))
+    if (anyError(m_problems))
+        return {nullptr, std::move(m_problems)};
+    if (!builtIn())
         drawPictures();
-
-    Loaded loaded{std::move(m_pack), std::move(m_problems)};
-    if (loaded.hasErrors())
-        loaded.pack.reset();
-    return loaded;
+    if (anyError(m_problems))
+        return {nullptr, std::move(m_problems)};
+    return {std::make_unique<Pack>(std::move(m_quiz), std::move(m_pictures)), std::move(m_problems)};
 }
 
 Loaded load(const QString &dir) { return Loader(dir).run(); }
+
+Loaded loadBuiltIn(const QString &artFolder, const QString &drawnFolder)
+{
+    return Loader(artFolder, drawnFolder).run();
+}
 
 } // namespace quiz::pack

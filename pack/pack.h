@@ -2,17 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A teacher's quiz: a folder with quiz.json and the pictures it names. A pack
-// is data only: reading one runs nothing, fetches nothing and writes nothing,
-// and every fault in it is reported with its place instead of being shown.
+// A quiz as a pack: quiz.json and the pictures it names, in a teacher's
+// folder or built into the program. A pack is data only: reading one runs
+// nothing, fetches nothing and writes nothing, and every fault in it is
+// reported with its place instead of being shown.
 
-#include "app/quizdef.h"
-#include "tasks/assembly.h"
+#include "pack/quiz.h"
 
 #include <QString>
 
 #include <memory>
 #include <vector>
+
+namespace quiz::assets {
+class Catalogue;
+}
 
 namespace quiz::pack {
 
@@ -22,7 +26,7 @@ inline constexpr int kFormat = 1;
 // What a pack may hold. Pictures are checked against these before anything
 // of them is decoded.
 inline constexpr int kMaxTasks = 20;
-inline constexpr int kMaxFragments = tasks::Assembly::kMaxCount; // a task's
+inline constexpr int kMaxFragments = 10; // a task's: the built-in tasks have 2 to 5
 inline constexpr int kMaxFinalItems = 12;
 inline constexpr int kMaxNames = 30;         // a names list's
 inline constexpr int kMaxExtras = 20;        // a task's further labels, or its further pictures
@@ -44,22 +48,21 @@ QString printable(const QString &text);
 // "quiz.json: tasks[2].answer: error: ..." as a line of --check-pack, printable.
 QString describe(const Problem &problem);
 
-// A loaded pack: the quiz it describes, whose views and pictures live as
-// long as the pack.
+// A loaded pack: the quiz it describes and the catalogue of its pictures,
+// which names them as the quiz does.
 class Pack {
 public:
-    Pack();
+    Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures);
     ~Pack();
     Pack(const Pack &) = delete;
     Pack &operator=(const Pack &) = delete;
 
-    const app::QuizDef &quiz() const { return m_quiz; }
+    const Quiz &quiz() const { return m_quiz; }
+    const assets::Catalogue &pictures() const { return *m_pictures; }
 
 private:
-    friend class Loader;
-    struct Storage;
-    std::unique_ptr<Storage> m_storage;
-    app::QuizDef m_quiz;
+    Quiz m_quiz;
+    std::unique_ptr<const assets::Catalogue> m_pictures;
 };
 
 struct Loaded {
@@ -72,5 +75,18 @@ struct Loaded {
 // Reads and checks the pack in the folder dir, and draws each of its
 // pictures at the size it is shown at 1x. Needs a GUI application.
 Loaded load(const QString &dir);
+
+// Reads the program's own pack, as load() reads a teacher's, from the files
+// embedded under artFolder; its pictures are those drawn from them when the
+// program was built, under drawnFolder, and it draws nothing.
+Loaded loadBuiltIn(const QString &artFolder, const QString &drawnFolder);
+
+// The quiz the program was made with, read once; a pack that fails to read
+// stops the program, as it is part of it.
+const Pack &builtIn();
+
+// Names in a pack's catalogue: task n's photograph "Form<n>.Image1" and its
+// fragment k "Form<n>.Image<k>".
+QString taskPicture(int task, int k);
 
 } // namespace quiz::pack

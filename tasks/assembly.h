@@ -5,6 +5,8 @@
 // The fragment assembly of one task screen, without widgets: select a
 // fragment with its button, then place it by clicking its loose picture.
 
+#include "pack/pack.h"
+
 #include <array>
 #include <cstdint>
 
@@ -13,7 +15,7 @@ namespace quiz::tasks {
 class Assembly {
 public:
     static constexpr int kFirst = 2; // fragment numbers start at 2
-    static constexpr int kMaxCount = 10; // the built-in tasks have 2 to 5; a teacher's may have 1 to 10
+    static constexpr int kMaxCount = pack::kMaxFragments;
 
     explicit Assembly(int count);
 

@@ -4,11 +4,11 @@
 #pragma once
 // The naming check of the task screens and of the final test.
 
-#include "assets/text.h"
+#include <QString>
 
 namespace quiz::tasks {
 
 // The exact text: same length and characters; case, blanks, е and ё all count.
-inline bool isAnswer(const QString &typed, std::string_view answer) { return typed == qstr(answer); }
+inline bool isAnswer(const QString &typed, const QString &answer) { return typed == answer; }
 
 } // namespace quiz::tasks

@@ -3,7 +3,7 @@
 
 #include "tasks/taskscreen.h"
 
-#include "assets/pictures.h"
+#include "pack/pack.h"
 #include "tasks/naming.h"
 #include "ui/names.h"
 #include "ui/picture.h"
@@ -18,7 +18,7 @@ namespace {
 
 using namespace quiz::ui;
 
-ScreenDef screenDef(const TaskTable &t)
+ScreenDef screenDef(const pack::Task &t)
 {
     return {.caption = t.caption,
             .width = kTaskScreenWidth,
@@ -29,16 +29,10 @@ ScreenDef screenDef(const TaskTable &t)
             .mark = makersMark(names::kTaskMark, 120, 8160)};
 }
 
-// The picture of element Image k of this task, as the picture table names it.
-std::string taskPicture(const TaskTable &t, int k)
-{
-    return "Form" + std::to_string(t.number) + numbered(".Image", k);
-}
-
 } // namespace
 
-TaskScreen::TaskScreen(const TaskTable &t, Input input, const assets::Catalogue &pictures)
-    : Screen(screenDef(t), input), m_table(t), m_assembly(int(t.fragments.size())),
+TaskScreen::TaskScreen(const pack::Task &t, Input input, const assets::Catalogue &pictures)
+    : Screen(screenDef(t), input), m_task(t), m_assembly(int(t.fragments.size())),
       m_fragments(t.fragments.size())
 {
     // Labels and pictures, back to front.
@@ -48,16 +42,16 @@ TaskScreen::TaskScreen(const TaskTable &t, Input input, const assets::Catalogue 
                      .font = kTaskLineFont,
                      .colour = kDarkRed,
                      .align = Align::Centre});
-    makePicture(this, {.name = names::kPhoto, .picture = taskPicture(t, 1),
+    makePicture(this, {.name = names::kPhoto, .picture = pack::taskPicture(t.number, 1),
                        .rect = {t.photoLeft, t.photoTop}, .draw = Draw::Bordered,
-                       .spoken = "Фотография прибора"},
+                       .spoken = QStringLiteral("Фотография прибора")},
                 pictures);
     std::vector<QWidget *> keyboardStops;
-    for (const Fragment &f : t.fragments) {
+    for (const pack::Fragment &f : t.fragments) {
         Picture *loose = makePicture(this, {.name = names::piece(f.number),
-                                            .picture = taskPicture(t, f.number),
+                                            .picture = pack::taskPicture(t.number, f.number),
                                             .rect = {f.loose.left, f.loose.top},
-                                            .spoken = numbered("Кусочек фотографии ", f.number)},
+                                            .spoken = QStringLiteral("Кусочек фотографии %1").arg(f.number)},
                                     pictures);
         connect(loose, &Picture::clicked, this, [this, k = f.number] { placeFragment(k); });
         fragment(f.number).loose = loose;
@@ -65,13 +59,15 @@ TaskScreen::TaskScreen(const TaskTable &t, Input input, const assets::Catalogue 
     }
     m_assemblyLight = LightPair(this, {.red = names::kAssemblyRed, .green = names::kAssemblyGreen,
                                        .place = {t.assemblyLightLeft, t.assemblyLightTop},
-                                       .redSpoken = "Сборка не закончена",
-                                       .greenSpoken = "Сборка закончена"});
+                                       .redSpoken = QStringLiteral("Сборка не закончена"),
+                                       .greenSpoken = QStringLiteral("Сборка закончена")});
     m_checkLight = LightPair(this, {.red = names::kCheckRed, .green = names::kCheckGreen,
                                     .place = {t.checkLightLeft, t.checkLightTop}, .redShown = false,
-                                    .redSpoken = "Проверить название", .greenSpoken = "Название верно"});
-    m_arrow = makePicture(this, {.name = names::kArrow, .picture = "Arrow", .rect = {t.arrowLeft, 7800},
-                                 .visible = false, .spoken = "Следующее задание"});
+                                    .redSpoken = QStringLiteral("Проверить название"),
+                                    .greenSpoken = QStringLiteral("Название верно")});
+    m_arrow = makePicture(this, {.name = names::kArrow, .picture = QStringLiteral("Arrow"),
+                                 .rect = {t.arrowLeft, 7800}, .visible = false,
+                                 .spoken = QStringLiteral("Следующее задание")});
     keyboardStops.push_back(m_checkLight.red());
     keyboardStops.push_back(m_arrow);
     for (const LabelDef &l : t.extraLabels)
@@ -83,7 +79,7 @@ TaskScreen::TaskScreen(const TaskTable &t, Input input, const assets::Catalogue 
 
     // Controls, drawn in front of the above.
     std::vector<TabStop> tabStops;
-    for (const Fragment &f : t.fragments) {
+    for (const pack::Fragment &f : t.fragments) {
         QPushButton *button = makeButton(this, {.name = names::fragmentButton(f.number), .rect = f.button,
                                                 .caption = f.caption, .font = f.font});
         connect(button, &QPushButton::clicked, this, [this, k = f.number] { selectFragment(k); });
@@ -94,13 +90,13 @@ TaskScreen::TaskScreen(const TaskTable &t, Input input, const assets::Catalogue 
         tabStops.push_back({f.tabIndex, button});
     }
     m_names = makeCombo(this, {.name = names::kNamesList,
-                               .rect = {t.comboLeft, t.comboTop, kNamesListWidth, kNamesListHeight},
+                               .rect = {t.comboLeft, t.comboTop, pack::kNamesListWidth, pack::kNamesListHeight},
                                .items = t.names,
-                               .text = "Название прибора?",
+                               .text = QStringLiteral("Название прибора?"),
                                .font = kNamesListFont,
                                .colour = kNamesBlue,
                                .visible = false,
-                               .spoken = "Название прибора"});
+                               .spoken = QStringLiteral("Название прибора")});
     tabStops.push_back({t.comboTabIndex, m_names});
     if (keyboardMode()) {
         // Enter in the list checks the name, as a click on the red light does.
@@ -122,7 +118,7 @@ void TaskScreen::showSelection()
 {
     if (!keyboardMode())
         return;
-    for (const Fragment &f : m_table.fragments)
+    for (const pack::Fragment &f : m_task.fragments)
         fragment(f.number).button->setChecked(m_assembly.isSelected(f.number));
 }
 
@@ -149,7 +145,7 @@ void TaskScreen::placeFragment(int k)
 
 void TaskScreen::checkName()
 {
-    if (!isAnswer(m_names->currentText(), m_table.answer))
+    if (!isAnswer(m_names->currentText(), m_task.answer))
         return;
     m_checkLight.turnGreen();
     m_arrow->show();

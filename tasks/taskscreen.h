@@ -2,21 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A task screen, built from its table: the photograph under fragment
+// A task screen, built from its task: the photograph under fragment
 // buttons, the loose pictures, the assembly and check lights, the names list
 // and the arrow. The same screen runs all eight tasks.
 
+#include "assets/picture.h"
 #include "tasks/assembly.h"
-#include "tasks/tasktable.h"
+#include "pack/quiz.h"
 #include "ui/elements.h"
 #include "ui/screen.h"
 
 class QComboBox;
 class QPushButton;
-
-namespace quiz::assets {
-class Catalogue;
-}
 
 namespace quiz::tasks {
 
@@ -24,9 +21,9 @@ class TaskScreen : public ui::Screen {
     Q_OBJECT
 public:
     // The table and the catalogue outlive the screen.
-    TaskScreen(const TaskTable &table, ui::Input input, const assets::Catalogue &pictures);
+    TaskScreen(const pack::Task &task, ui::Input input, const assets::Catalogue &pictures);
 
-    const TaskTable &table() const { return m_table; }
+    const pack::Task &task() const { return m_task; }
     const Assembly &assembly() const { return m_assembly; }
 
 signals:
@@ -49,7 +46,7 @@ private:
     void showSelection();
     FragmentHandles &fragment(int k) { return m_fragments[std::size_t(k - Assembly::kFirst)]; }
 
-    const TaskTable &m_table;
+    const pack::Task &m_task;
     Assembly m_assembly;
     std::vector<FragmentHandles> m_fragments; // fragment k at k - Assembly::kFirst
     ui::LightPair m_assemblyLight;

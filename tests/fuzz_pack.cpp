@@ -283,7 +283,7 @@ private:
     void quizFileFault(Case &c);
 
     QString broken(const pack::Loaded &loaded, const QByteArray &json);
-    QString brokenRun(const app::QuizDef &quiz);
+    QString brokenRun(const pack::Pack &pack);
 
     quint32 m_seed;
     Dice m_dice;
@@ -805,9 +805,10 @@ QString Fuzzer::broken(const pack::Loaded &loaded, const QByteArray &json)
 }
 
 // Every screen of a quiz that was given, shown and drawn.
-QString Fuzzer::brokenRun(const app::QuizDef &quiz)
+QString Fuzzer::brokenRun(const pack::Pack &pack)
 {
-    test::Run run({}, ui::Input::Mouse, quiz);
+    const pack::Quiz &quiz = pack.quiz();
+    test::Run run({}, ui::Input::Mouse, pack);
     const int count = run.chain().count();
     if (count < int(quiz.tasks.size()) + 1)
         return QStringLiteral("%1 tasks make a run of %2 screens").arg(quiz.tasks.size()).arg(count);
@@ -920,7 +921,7 @@ bool Fuzzer::runCase(int k, const QByteArray *json)
         if (why.isEmpty() && loaded.pack) {
             ++ran;
             warned += !loaded.problems.empty();
-            why = brokenRun(loaded.pack->quiz());
+            why = brokenRun(*loaded.pack);
         } else {
             ++refused;
         }
@@ -975,7 +976,7 @@ int main(int argc, char *argv[])
     listenForDeath();
     g_verbose = verbose;
     qInstallMessageHandler(keepQtMessage);
-    assets::loadArtFonts();
+    assets::useEmbeddedArt();
     QTemporaryDir top;
     const QString exported = top.filePath(QStringLiteral("exported"));
     QString why;

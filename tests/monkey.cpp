@@ -161,7 +161,7 @@ void Monkey::tickSomeClock()
 void Monkey::knowingMove(ui::Screen *s)
 {
     if (auto *task = qobject_cast<tasks::TaskScreen *>(s)) {
-        for (const tasks::Fragment &f : task->table().fragments) {
+        for (const pack::Fragment &f : task->task().fragments) {
             const QString loose = QStringLiteral("Image%1").arg(f.number);
             if (isShown(s, qPrintable(loose))) {
                 m_lastEvent = QStringLiteral("knowing placement of ") + loose;
@@ -173,16 +173,16 @@ void Monkey::knowingMove(ui::Screen *s)
         if (isShown(s, "ImageRed2")) {
             m_lastEvent = QStringLiteral("knowing name");
             auto *combo = s->findChild<QComboBox *>(QStringLiteral("Combo1"));
-            combo->setCurrentIndex(combo->findText(qstr(task->table().answer)));
+            combo->setCurrentIndex(combo->findText(task->task().answer));
             clickOn(s, "ImageRed2");
         }
     } else if (qobject_cast<closing::FinalTestScreen *>(s)) {
-        for (std::size_t i = 0; i < closing::kNamingItems.size(); ++i) {
+        for (qsizetype i = 0; i < testQuiz().finalTest.items.size(); ++i) {
             const QString red = QStringLiteral("ImageR%1").arg(i + 1);
             if (isShown(s, qPrintable(red)) && chance(50)) {
                 m_lastEvent = QStringLiteral("knowing name for ") + red;
-                replaceText(s->findChild<QLineEdit *>(qstr(closing::kNamingItems[i].field)),
-                            qstr(closing::kNamingItems[i].answer));
+                replaceText(s->findChild<QLineEdit *>(qstr(testQuiz().finalTest.items[i].field)),
+                            qstr(testQuiz().finalTest.items[i].answer));
                 clickOn(s, qPrintable(red));
                 return;
             }
@@ -254,9 +254,9 @@ QString Monkey::broken()
 
 QString Monkey::brokenOnTask(int n, tasks::TaskScreen *s)
 {
-    const auto fragments = s->table().fragments;
+    const auto fragments = s->task().fragments;
     int selected = 0, hidden = 0;
-    for (const tasks::Fragment &f : fragments) {
+    for (const pack::Fragment &f : fragments) {
         selected += s->assembly().isSelected(f.number);
         const QString loose = QStringLiteral("Image%1").arg(f.number);
         if (isShown(s, qPrintable(loose))) {
@@ -276,7 +276,7 @@ QString Monkey::brokenOnTask(int n, tasks::TaskScreen *s)
         || complete != isShown(s, "Combo1")
         || complete != (isShown(s, "ImageRed2") || isShown(s, "ImageGreen2")))
         return QStringLiteral("lights and list do not match the assembly");
-    if (s->findChild<QComboBox *>(QStringLiteral("Combo1"))->count() != int(s->table().names.size()))
+    if (s->findChild<QComboBox *>(QStringLiteral("Combo1"))->count() != int(s->task().names.size()))
         return QStringLiteral("the list gained an item");
     if (isShown(s, "ImageNext") != isShown(s, "ImageGreen2"))
         return QStringLiteral("the arrow and the check light disagree");
@@ -286,7 +286,7 @@ QString Monkey::brokenOnTask(int n, tasks::TaskScreen *s)
 QString Monkey::brokenOnFinal(closing::FinalTestScreen *s)
 {
     int green = 0;
-    for (std::size_t i = 1; i <= closing::kNamingItems.size(); ++i)
+    for (qsizetype i = 1; i <= testQuiz().finalTest.items.size(); ++i)
         green += isShown(s, qPrintable(QStringLiteral("ImageG%1").arg(i)));
     if (green != s->namesDone())
         return QStringLiteral("%1 names done, %2 green lights").arg(s->namesDone()).arg(green);

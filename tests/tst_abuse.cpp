@@ -81,7 +81,7 @@ void AbuseTest::pastedBooksAreCut()
     QVERIFY(solveTask(task));
     QCOMPARE(pasteInto(task->findChild<QComboBox *>("Combo1")->lineEdit()), 100);
     run.jumpTo(9);
-    for (const closing::NamingItem &item : closing::kNamingItems)
+    for (const pack::NamingItem &item : testQuiz().finalTest.items)
         QCOMPARE(pasteInto(run.screen(9)->findChild<QLineEdit *>(qstr(item.field))), 100);
 }
 

@@ -88,9 +88,9 @@ void AccessTest::everyElementIsNamed()
     if (solved && n <= 8)
         QVERIFY(solveTask(qobject_cast<tasks::TaskScreen *>(s)));
     if (solved && n == 9) {
-        for (const closing::NamingItem &item : closing::kNamingItems) {
+        for (const pack::NamingItem &item : testQuiz().finalTest.items) {
             replaceText(s->findChild<QLineEdit *>(qstr(item.field)), qstr(item.answer));
-            clickOn(s, qPrintable(QStringLiteral("ImageR%1").arg(&item - closing::kNamingItems.data() + 1)));
+            clickOn(s, qPrintable(QStringLiteral("ImageR%1").arg(&item - testQuiz().finalTest.items.data() + 1)));
         }
         QVERIFY(isShown(s, "ImageNext"));
     }
@@ -159,22 +159,22 @@ void AccessTest::wholeQuizByPressActions()
     Run run;
     for (int n = 1; n <= 8; ++n) {
         auto *s = qobject_cast<tasks::TaskScreen *>(run.current());
-        for (const tasks::Fragment &f : s->table().fragments) {
+        for (const pack::Fragment &f : s->task().fragments) {
             const QString button = QStringLiteral("Command%1").arg(f.number);
             QVERIFY(accessible(s->findChild<QWidget *>(button))->actionInterface()->actionNames().contains(
                 QAccessibleActionInterface::pressAction()));
             clickOn(s, qPrintable(button)); // Qt's own buttons press a moment after the action
             press(s, qPrintable(QStringLiteral("Image%1").arg(f.number)));
         }
-        QCOMPARE(s->assembly().placed(), int(s->table().fragments.size()));
-        s->findChild<QComboBox *>("Combo1")->setEditText(qstr(s->table().answer));
+        QCOMPARE(s->assembly().placed(), int(s->task().fragments.size()));
+        s->findChild<QComboBox *>("Combo1")->setEditText(s->task().answer);
         press(s, "ImageRed2");
         press(s, "ImageNext");
         QCOMPARE(run.chain().current(), n + 1);
     }
     ui::Screen *test = run.current();
-    for (std::size_t i = 0; i < closing::kNamingItems.size(); ++i) {
-        const closing::NamingItem &item = closing::kNamingItems[i];
+    for (qsizetype i = 0; i < testQuiz().finalTest.items.size(); ++i) {
+        const pack::NamingItem &item = testQuiz().finalTest.items[i];
         test->findChild<QLineEdit *>(qstr(item.field))->setText(qstr(item.answer));
         press(test, qPrintable(QStringLiteral("ImageR%1").arg(i + 1)));
     }

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The instrument-quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The built-in quiz exported into a folder others write to: links planted
-// under the pack's names while it is written are never written through.
+// The built-in quiz exported: the repository's pack file for file, and into
+// a folder others write to, links planted under the pack's names while it is
+// written are never written through.
 
 #include "pack/export.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -55,8 +57,35 @@ void plant(std::stop_token stop, const std::vector<QByteArray> &paths, const QBy
 class ExportTest : public QObject {
     Q_OBJECT
 private slots:
+    void exportIsTheRepositorysPack();
     void plantedLinksAreNeverWrittenThrough();
 };
+
+// The export copies the pack the program was built from: its quiz.json byte
+// for byte, keys in the order a teacher reads them, and every art file its
+// quiz names, and nothing else.
+void ExportTest::exportIsTheRepositorysPack()
+{
+    QTemporaryDir dir;
+    QString why;
+    QVERIFY2(pack::exportBuiltIn(dir.path(), &why), qPrintable(why));
+    const QDir source(QStringLiteral(QUIZ_BUILTIN_PACK));
+    const QStringList written = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    QVERIFY(written.contains(QStringLiteral("quiz.json")));
+    for (const QString &name : written)
+        QVERIFY2(contents(QDir(dir.path()).filePath(name)) == contents(source.filePath(name)), qPrintable(name));
+    // Every file the quiz names is there: the written pack reads whole.
+    QStringList named;
+    const QByteArray json = contents(source.filePath(QStringLiteral("quiz.json")));
+    for (qsizetype at = json.indexOf("\"file\": \""); at >= 0; at = json.indexOf("\"file\": \"", at + 1)) {
+        const qsizetype from = at + 9;
+        named << QString::fromUtf8(json.mid(from, json.indexOf('"', from) - from));
+    }
+    named.removeDuplicates();
+    named << QStringLiteral("quiz.json");
+    named.sort();
+    QCOMPARE(written, named);
+}
 
 void ExportTest::plantedLinksAreNeverWrittenThrough()
 {

@@ -21,7 +21,7 @@ using namespace quiz::test;
 namespace {
 
 
-const closing::NamingItem &item(int n) { return closing::kNamingItems[n - 1]; }
+const pack::NamingItem &item(int n) { return testQuiz().finalTest.items[n - 1]; }
 
 closing::FinalTestScreen *finalTest(Run &run)
 {

@@ -5,7 +5,7 @@
 // ratios 2, 1.5 and 3), pictures are as sharp as the screen: each is its art
 // drawn at the screen's ratio, fragments cut from their photograph drawn so.
 
-#include "assets/picturetable.h"
+#include "assets/picture.h"
 #include "quiztest.h"
 #include "ui/picture.h"
 
@@ -22,7 +22,7 @@ namespace {
 // The art of a photograph drawn at this ratio, as the SVG renderer draws it.
 QImage artAt(const assets::Picture &photo, qreal ratio)
 {
-    QSvgRenderer svg(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../assets/art/%1.svg").arg(qstr(photo.art)));
+    QSvgRenderer svg(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../assets/art/%1").arg(photo.art));
     QImage img(int(std::lround(photo.width * ratio)), int(std::lround(photo.height * ratio)),
                QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -41,7 +41,7 @@ QImage expected(const assets::Picture &picture, qreal ratio)
         return artAt(picture, ratio);
     const assets::Region r = picture.region;
     const auto at = [ratio](int v) { return int(std::lround(v * ratio)); };
-    return artAt(*assets::find(picture.photo), ratio)
+    return artAt(*testPack().pictures().find(picture.photo), ratio)
         .copy(QRect(QPoint(at(r.x0), at(r.y0)), QPoint(at(r.x1 + 1) - 1, at(r.y1 + 1) - 1)));
 }
 
@@ -78,7 +78,7 @@ void HiDpiTest::picturesAreTheirArtAtTheRatio()
     ui::Screen *s = run.screen(n);
     const qreal ratio = s->devicePixelRatioF();
     QVERIFY(ratio > 1);
-    const QImage art = expected(*assets::find(picture.toStdString()), ratio);
+    const QImage art = expected(*testPack().pictures().find(picture), ratio);
     QImage drawn = s->findChild<ui::Picture *>(elementName)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     drawn.setDevicePixelRatio(1);
     const int inset = int(std::lround(border * ratio));

@@ -79,7 +79,7 @@ void KeyboardTest::wholeQuizWithKeysAlone()
     Run run({}, ui::Input::Keyboard);
     for (int n = 1; n <= 8; ++n) {
         auto *s = qobject_cast<tasks::TaskScreen *>(run.current());
-        for (const tasks::Fragment &f : s->table().fragments) {
+        for (const pack::Fragment &f : s->task().fragments) {
             const QString button = QStringLiteral("Command%1").arg(f.number);
             QVERIFY2(tabTo(s, button), qPrintable(button));
             pressKey(s, Qt::Key_Space);
@@ -91,7 +91,7 @@ void KeyboardTest::wholeQuizWithKeysAlone()
             QVERIFY(s->focusWidget() && s->focusWidget()->isVisible()); // never on a hidden element
         }
         QCOMPARE(focused(s), QStringLiteral("Combo1"));
-        typeOver(s, qstr(s->table().answer));
+        typeOver(s, s->task().answer);
         pressKey(s, Qt::Key_Return);
         QVERIFY(isShown(s, "ImageGreen2"));
         QVERIFY(tabTo(s, "ImageNext"));
@@ -102,8 +102,8 @@ void KeyboardTest::wholeQuizWithKeysAlone()
     QCOMPARE(focused(test), QStringLiteral("TextMen"));
     for (int i = 0; i < 6; ++i) {
         const QString field = focused(test);
-        const auto item = std::ranges::find(closing::kNamingItems, field.toStdString(), &closing::NamingItem::field);
-        QVERIFY2(item != closing::kNamingItems.end(), qPrintable(field));
+        const auto item = std::ranges::find(testQuiz().finalTest.items, field, &pack::NamingItem::field);
+        QVERIFY2(item != testQuiz().finalTest.items.end(), qPrintable(field));
         typeOver(test, qstr(item->answer));
         pressKey(test, Qt::Key_Return);
         pressKey(test, Qt::Key_Tab);

@@ -7,7 +7,6 @@
 #include "final/finaltest.h"
 #include "quiztest.h"
 #include "ui/names.h"
-#include "tasks/tasktable.h"
 #include "ui/fonts.h"
 
 #include <QComboBox>
@@ -47,7 +46,7 @@ void LayoutTest::screensAsBuilt()
     run.jumpTo(n);
     ui::Screen *s = run.screen(n);
     QSet<QString> names, hints;
-    for (const closing::NamingItem &item : closing::kNamingItems)
+    for (const pack::NamingItem &item : testQuiz().finalTest.items)
         hints.insert(qstr(item.hint));
     for (QWidget *w : s->findChildren<QWidget *>()) {
         // Elements are the window's own children and the clock frame's; what
@@ -66,28 +65,25 @@ void LayoutTest::screensAsBuilt()
             QVERIFY2(!label->text().isEmpty(), qPrintable(name));
     }
     // The names are the screen's own, all of them in the one vocabulary, and those its table gives.
-    const app::QuizDef &quiz = testQuiz();
+    const pack::Quiz &quiz = testQuiz();
     const int tasks = int(quiz.tasks.size());
-    std::vector<std::string> expected;
+    QStringList expected;
     if (n <= tasks) {
-        const tasks::TaskTable &t = quiz.tasks[std::size_t(n - 1)];
+        const pack::Task &t = quiz.tasks[n - 1];
         expected = ui::names::taskScreenOwn(int(t.fragments.size()));
         for (const ui::LabelDef &l : t.extraLabels)
-            expected.emplace_back(l.name);
+            expected << l.name;
         for (const ui::PictureDef &p : t.extraPictures)
-            expected.emplace_back(p.name);
+            expected << p.name;
     } else if (n == tasks + 1) {
         expected = ui::names::finalTestOwn(int(quiz.finalTest.items.size()));
-        for (const closing::NamingItem &item : quiz.finalTest.items)
-            expected.insert(expected.end(), {std::string(item.photo), std::string(item.field), std::string(item.hint)});
+        for (const pack::NamingItem &item : quiz.finalTest.items)
+            expected << item.photo << item.field << item.hint;
     } else {
-        expected = ui::names::resultsOwn(!quiz.results.picture.empty());
+        expected = ui::names::resultsOwn(!quiz.results.picture.isEmpty());
     }
-    QSet<QString> own;
-    for (const std::string &name : expected)
-        own.insert(qstr(name));
-    QCOMPARE(names, own);
-    QVERIFY(s->findChild<app::Ticker *>(qstr(ui::names::kTicker)));
+    QCOMPARE(names, QSet<QString>(expected.begin(), expected.end()));
+    QVERIFY(s->findChild<app::Ticker *>(ui::names::kTicker));
 }
 
 void LayoutTest::textsFitTheirLabels_data() { screensAsBuilt_data(); }
@@ -100,7 +96,7 @@ void LayoutTest::textsFitTheirLabels()
     Run run;
     run.jumpTo(n);
     ui::Screen *s = run.screen(n);
-    for (const closing::NamingItem &item : closing::kNamingItems)
+    for (const pack::NamingItem &item : testQuiz().finalTest.items)
         if (auto *hint = s->findChild<QLabel *>(qstr(item.hint)))
             hint->setText(qstr(item.answer));
     for (QLabel *label : s->findChildren<QLabel *>()) {
@@ -122,18 +118,18 @@ void LayoutTest::textsFitTheirLabels()
 void LayoutTest::taskTables()
 {
     int number = 0;
-    for (const tasks::TaskTable &t : tasks::taskTables()) {
+    for (const pack::Task &t : testQuiz().tasks) {
         QCOMPARE(t.number, ++number);
         QSet<int> tabs{t.comboTabIndex};
         int k = 2;
-        for (const tasks::Fragment &f : t.fragments) {
+        for (const pack::Fragment &f : t.fragments) {
             QCOMPARE(f.number, k++);
             QVERIFY(!tabs.contains(f.tabIndex));
             tabs.insert(f.tabIndex);
             const QString caption = qstr(f.caption);
             QVERIFY(caption == qstr("Фрагмент %1").arg(f.number) || caption == qstr("Фрагм. %1").arg(f.number));
         }
-        QVERIFY(std::ranges::find(t.names, t.answer) != t.names.end());
+        QVERIFY(t.names.contains(t.answer));
     }
     QCOMPARE(int(app::quizScreens().size()), number + 2);
 }

@@ -6,7 +6,6 @@
 // and every kind of bad pack is refused with its place and a clear reason.
 
 #include "assets/pictures.h"
-#include "assets/picturetable.h"
 #include "final/finaltest.h"
 #include "pack/export.h"
 #include "pack/pack.h"
@@ -59,14 +58,14 @@ QImage activeGrab(ui::Screen *s)
 }
 
 // Solves whatever screen n is, as a pupil does, and leaves it by its arrow.
-void solve(Run &run, int n, const app::QuizDef &quiz)
+void solve(Run &run, int n, const pack::Quiz &quiz)
 {
     ui::Screen *s = run.screen(n);
     if (auto *task = qobject_cast<tasks::TaskScreen *>(s)) {
         QVERIFY(solveTask(task));
     } else if (qobject_cast<closing::FinalTestScreen *>(s)) {
         for (std::size_t i = 0; i < quiz.finalTest.items.size(); ++i) {
-            const closing::NamingItem &item = quiz.finalTest.items[i];
+            const pack::NamingItem &item = quiz.finalTest.items[i];
             replaceText(s->findChild<QLineEdit *>(qstr(item.field)), qstr(item.answer));
             const QString light = QStringLiteral("ImageR%1").arg(i + 1);
             QCOMPARE(clickOn(s, qPrintable(light)), light);
@@ -239,93 +238,36 @@ void PackTest::initTestCase()
     m_pack = std::move(loaded.pack);
 }
 
-// Every value of every table comes back; only the pictures' names differ.
+// Every value of the quiz comes back, and every picture by the same name,
+// from the same file, at the same size, with the same transparency and region.
 void PackTest::exportedQuizReadsAsTheBuiltInTables()
 {
-    const app::QuizDef &built = app::builtInQuiz(), &read = m_pack->quiz();
-    QCOMPARE(read.tasks.size(), built.tasks.size());
-    const auto samePicture = [&](std::string_view a, std::string_view b) {
-        const assets::Picture *x = built.pictures->find(a), *y = read.pictures->find(b);
-        return x && y && assets::sizeOf(*x).width == assets::sizeOf(*y).width
-            && assets::sizeOf(*x).height == assets::sizeOf(*y).height && x->alpha == y->alpha;
+    const pack::Pack &built = pack::builtIn();
+    QVERIFY(m_pack->quiz() == built.quiz());
+    const auto rows = [](const pack::Pack &p) {
+        QStringList all;
+        for (const assets::Picture *r : p.pictures().rows())
+            all << QStringLiteral("%1 %2 %3x%4 %5 %6 [%7, %8, %9, %10]")
+                       .arg(r->name, r->art).arg(r->width).arg(r->height).arg(int(r->alpha))
+                       .arg(r->photo).arg(r->region.x0).arg(r->region.y0).arg(r->region.x1).arg(r->region.y1);
+        return all;
     };
-    for (std::size_t i = 0; i < built.tasks.size(); ++i) {
-        const tasks::TaskTable &a = built.tasks[i], &b = read.tasks[i];
-        QCOMPARE(b.number, a.number);
-        QCOMPARE(b.caption, a.caption);
-        QCOMPARE(b.taskLine, a.taskLine);
-        QCOMPARE(std::tie(b.taskLineLeft, b.clockLeft, b.photoLeft, b.photoTop, b.comboLeft, b.comboTop,
-                          b.comboTabIndex, b.assemblyLightLeft, b.assemblyLightTop, b.checkLightLeft,
-                          b.checkLightTop, b.arrowLeft),
-                 std::tie(a.taskLineLeft, a.clockLeft, a.photoLeft, a.photoTop, a.comboLeft, a.comboTop,
-                          a.comboTabIndex, a.assemblyLightLeft, a.assemblyLightTop, a.checkLightLeft,
-                          a.checkLightTop, a.arrowLeft));
-        QVERIFY(std::ranges::equal(b.names, a.names));
-        QCOMPARE(b.answer, a.answer);
-        QCOMPARE(b.fragments.size(), a.fragments.size());
-        for (std::size_t k = 0; k < a.fragments.size(); ++k) {
-            const tasks::Fragment &f = a.fragments[k], &g = b.fragments[k];
-            QCOMPARE(g.number, f.number);
-            QCOMPARE(g.caption, f.caption);
-            QVERIFY(g.button == f.button);
-            QCOMPARE(g.tabIndex, f.tabIndex);
-            QCOMPARE(std::tie(g.loose.left, g.loose.top), std::tie(f.loose.left, f.loose.top));
-            QCOMPARE(std::tie(g.font.face, g.font.px, g.font.bold), std::tie(f.font.face, f.font.px, f.font.bold));
-            const std::string form = "Form" + std::to_string(a.number) + ".Image" + std::to_string(f.number);
-            QVERIFY(built.pictures->find(form)->region.x0 == read.pictures->find(form)->region.x0);
-            QVERIFY(samePicture(form, form));
-        }
-        QCOMPARE(b.extraLabels.size(), a.extraLabels.size());
-        for (std::size_t k = 0; k < a.extraLabels.size(); ++k) {
-            const ui::LabelDef &l = a.extraLabels[k], &m = b.extraLabels[k];
-            QCOMPARE(m.name, l.name);
-            QCOMPARE(m.text, l.text);
-            QVERIFY(m.rect == l.rect);
-            QCOMPARE(std::tie(m.font.face, m.font.px, m.font.bold, m.font.italic, m.colour.rgb, m.background.rgb,
-                              m.border, m.align, m.wrap, m.visible),
-                     std::tie(l.font.face, l.font.px, l.font.bold, l.font.italic, l.colour.rgb, l.background.rgb,
-                              l.border, l.align, l.wrap, l.visible));
-        }
-        QCOMPARE(b.extraPictures.size(), a.extraPictures.size());
-        for (std::size_t k = 0; k < a.extraPictures.size(); ++k) {
-            const ui::PictureDef &p = a.extraPictures[k], &q = b.extraPictures[k];
-            QCOMPARE(q.name, p.name);
-            QVERIFY(q.rect == p.rect);
-            QCOMPARE(q.draw, p.draw);
-            QCOMPARE(q.spoken, p.spoken);
-            QVERIFY(samePicture(p.picture, q.picture));
-        }
-    }
-    QCOMPARE(read.finalTest.caption, built.finalTest.caption);
-    QCOMPARE(read.finalTest.heading, built.finalTest.heading);
-    QCOMPARE(read.finalTest.note, built.finalTest.note);
-    QCOMPARE(read.finalTest.items.size(), built.finalTest.items.size());
-    for (std::size_t i = 0; i < built.finalTest.items.size(); ++i) {
-        const closing::NamingItem &a = built.finalTest.items[i], &b = read.finalTest.items[i];
-        QCOMPARE(std::tie(b.photo, b.field, b.answer, b.hint, b.tabIndex), std::tie(a.photo, a.field, a.answer, a.hint, a.tabIndex));
-        QVERIFY(b.photoRect == a.photoRect && b.fieldRect == a.fieldRect);
-        QCOMPARE(std::tie(b.light.left, b.light.top), std::tie(a.light.left, a.light.top));
-        QVERIFY(samePicture(a.picture, b.picture));
-    }
-    QCOMPARE(read.results.title, built.results.title);
-    QCOMPARE(read.results.farewell, built.results.farewell);
-    QCOMPARE(read.results.exit, built.results.exit);
-    QVERIFY(samePicture(built.results.picture, read.results.picture));
+    QCOMPARE(rows(*m_pack), rows(built));
 }
 
 // Each screen at its start and solved, from the built-in quiz and from the
 // pack: the same pixels, and the same step to the same next screen.
 void PackTest::exportedQuizDrawsEveryScreenAlike()
 {
-    Run built({}, ui::Input::Mouse, app::builtInQuiz());
-    Run read({}, ui::Input::Mouse, m_pack->quiz());
+    Run built({}, ui::Input::Mouse, pack::builtIn());
+    Run read({}, ui::Input::Mouse, *m_pack);
     const int screens = built.chain().count();
     QCOMPARE(read.chain().count(), screens);
     for (int n = 1; n <= screens; ++n) {
         QCOMPARE(read.chain().current(), n);
         for (const char *moment : {"start", "solved"}) {
             if (moment == std::string_view("solved")) {
-                solve(built, n, app::builtInQuiz());
+                solve(built, n, pack::builtIn().quiz());
                 solve(read, n, m_pack->quiz());
             }
             const QImage a = activeGrab(built.screen(n)), b = activeGrab(read.screen(n));
@@ -354,8 +296,8 @@ void PackTest::examplePackRunsToItsEnd()
     pack::Loaded loaded = loadPack(kExample);
     QVERIFY2(loaded.pack && loaded.problems.empty(), qPrintable(problems(loaded)));
     QCOMPARE(listing(kExample), before);
-    const app::QuizDef &quiz = loaded.pack->quiz();
-    Run run({}, ui::Input::Mouse, quiz);
+    const pack::Quiz &quiz = loaded.pack->quiz();
+    Run run({}, ui::Input::Mouse, *loaded.pack);
     QCOMPARE(run.chain().count(), 4); // two tasks, the final test, the results
     for (int n = 1; n <= 3; ++n) {
         grab(run.screen(n), QStringLiteral("example-Form%1-start.png").arg(n));
@@ -377,8 +319,8 @@ void PackTest::packWithoutFinalTestEndsOnResults()
     editJson(dir.path(), "final", QJsonValue(QJsonValue::Undefined));
     pack::Loaded loaded = loadPack(dir.path());
     QVERIFY2(loaded.pack && loaded.problems.empty(), qPrintable(problems(loaded)));
-    const app::QuizDef &quiz = loaded.pack->quiz();
-    Run run({}, ui::Input::Mouse, quiz);
+    const pack::Quiz &quiz = loaded.pack->quiz();
+    Run run({}, ui::Input::Mouse, *loaded.pack);
     QCOMPARE(run.chain().count(), 3);
     for (int n = 1; n <= 2; ++n) {
         solve(run, n, quiz);
@@ -429,9 +371,9 @@ void PackTest::taskOfOneToTenFragments()
     editJson(dir.path(), "tasks[0].fragments", fragments);
     pack::Loaded loaded = loadPack(dir.path());
     QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
-    Run run({}, ui::Input::Mouse, loaded.pack->quiz());
+    Run run({}, ui::Input::Mouse, *loaded.pack);
     auto *task = qobject_cast<tasks::TaskScreen *>(run.screen(1));
-    QCOMPARE(int(task->table().fragments.size()), count);
+    QCOMPARE(int(task->task().fragments.size()), count);
     QVERIFY(solveTask(task));
     grab(task, QStringLiteral("pack-fragments-%1.png").arg(count));
 }

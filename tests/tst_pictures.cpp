@@ -6,9 +6,7 @@
 // and the three ways a picture element draws.
 
 #include "assets/pictures.h"
-#include "assets/picturetable.h"
 #include "quiztest.h"
-#include "tasks/tasktable.h"
 #include "ui/picture.h"
 
 #include <QPainter>
@@ -20,9 +18,28 @@ using namespace quiz::test;
 namespace {
 
 
-QImage image(std::string_view name, int scale)
+// The catalogue that holds the named picture: the built-in quiz's, or the program's own.
+const assets::Catalogue &catalogueOf(const QString &name)
 {
-    return assets::pixmap(name, scale).toImage().convertToFormat(QImage::Format_ARGB32);
+    const assets::Catalogue &quiz = pack::builtIn().pictures();
+    return quiz.find(name) ? quiz : assets::ownPictures();
+}
+
+const assets::Picture *find(const QString &name) { return catalogueOf(name).find(name); }
+
+// Every picture: the built-in quiz's, then the program's own.
+std::vector<const assets::Picture *> allPictures()
+{
+    std::vector<const assets::Picture *> all = pack::builtIn().pictures().rows();
+    for (const assets::Picture *p : assets::ownPictures().rows())
+        all.push_back(p);
+    return all;
+}
+
+QImage image(const QString &name, int scale)
+{
+    const assets::Catalogue &pictures = catalogueOf(name);
+    return pictures.pixmap(*pictures.find(name), scale, scale).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 int transparentPixels(const QImage &img)
@@ -58,13 +75,13 @@ void PicturesTest::everyPictureAtItsSize_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("scale");
     QSet<QString> names;
-    for (const assets::Picture &p : assets::kPictures) {
-        QVERIFY2(!names.contains(qstr(p.name)), p.name.c_str());
-        names.insert(qstr(p.name));
+    for (const assets::Picture *p : allPictures()) {
+        QVERIFY2(!names.contains(p->name), qPrintable(p->name));
+        names.insert(p->name);
         for (int scale : assets::kScales)
-            QTest::addRow("%s@%dx", p.name.c_str(), scale) << qstr(p.name) << scale;
+            QTest::addRow("%s@%dx", qPrintable(p->name), scale) << p->name << scale;
     }
-    QCOMPARE(names.size(), 41);
+    QCOMPARE(names.size(), 49);
 }
 
 // Each picture is embedded, at its pixel size times the device pixel ratio.
@@ -72,11 +89,10 @@ void PicturesTest::everyPictureAtItsSize()
 {
     QFETCH(QString, name);
     QFETCH(int, scale);
-    const std::string n = name.toStdString();
-    const auto size = assets::sizeOf(n);
-    const QPixmap pm = assets::pixmap(n, scale);
+    const assets::Catalogue &pictures = catalogueOf(name);
+    const QPixmap pm = pictures.pixmap(*pictures.find(name), scale, scale);
     QVERIFY(!pm.isNull());
-    QCOMPARE(pm.size(), QSize(size.width, size.height) * scale);
+    QCOMPARE(pm.size(), pictures.find(name)->size() * scale);
     QCOMPARE(pm.devicePixelRatio(), qreal(scale));
 }
 
@@ -84,10 +100,10 @@ void PicturesTest::fragmentsAreCutFromTheirPhotograph_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("scale");
-    for (const assets::Picture &p : assets::kPictures)
-        if (p.isFragment())
+    for (const assets::Picture *p : allPictures())
+        if (p->isFragment())
             for (int scale : assets::kScales)
-                QTest::addRow("%s@%dx", p.name.c_str(), scale) << qstr(p.name) << scale;
+                QTest::addRow("%s@%dx", qPrintable(p->name), scale) << p->name << scale;
 }
 
 // A fragment is its region of the photograph, pixel for pixel.
@@ -95,7 +111,7 @@ void PicturesTest::fragmentsAreCutFromTheirPhotograph()
 {
     QFETCH(QString, name);
     QFETCH(int, scale);
-    const assets::Picture *p = assets::find(name.toStdString());
+    const assets::Picture *p = find(name);
     const assets::Region r = p->region;
     const QImage photo = image(p->photo, scale);
     QCOMPARE(image(p->name, scale),
@@ -108,13 +124,13 @@ void PicturesTest::fragmentsLieUnderTheirButtons_data()
     QTest::addColumn<int>("k");
     QTest::addColumn<QRect>("covered"); // in the photograph's pixels
     QTest::addColumn<QMargins>("allowed"); // how far each edge of the region may lie outside
-    for (const tasks::TaskTable &t : tasks::taskTables()) {
-        const auto photo = assets::sizeOf("Form" + std::to_string(t.number) + ".Image1");
-        for (const tasks::Fragment &f : t.fragments) {
+    for (const pack::Task &t : pack::builtIn().quiz().tasks) {
+        const QSize photo = find(pack::taskPicture(t.number, 1))->size();
+        for (const pack::Fragment &f : t.fragments) {
             // The button's rectangle, less the photograph's place and its 2-px border.
             const QRect button = ui::toPixels(f.button).translated(-ui::toPixels(t.photoLeft, t.photoTop)
                                                                    - QPoint(2, 2));
-            const QRect covered = button.intersected(QRect(0, 0, photo.width, photo.height));
+            const QRect covered = button.intersected(QRect(QPoint(0, 0), photo));
             QMargins allowed(6, 6, 6, 6);
             if (t.number == 5 && (f.number == 2 || f.number == 4))
                 allowed.setLeft(-10); // these start 10 px right of their buttons
@@ -133,8 +149,7 @@ void PicturesTest::fragmentsLieUnderTheirButtons()
     QFETCH(int, k);
     QFETCH(QRect, covered);
     QFETCH(QMargins, allowed);
-    const assets::Picture *p =
-        assets::find("Form" + std::to_string(form) + ".Image" + std::to_string(k));
+    const assets::Picture *p = find(pack::taskPicture(form, k));
     QVERIFY(p && p->isFragment());
     const QRect region(QPoint(p->region.x0, p->region.y0), QPoint(p->region.x1, p->region.y1));
     const auto within = [](int outside, int limit) {
@@ -150,12 +165,14 @@ void PicturesTest::transparency_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("transparent"); // -1: some, around the figures
-    for (const assets::Picture &p : assets::kPictures)
-        QTest::newRow(p.name.c_str()) << qstr(p.name)
-                                     << (p.name == "LightRed" || p.name == "LightGreen" ? 420
-                                         : p.name == "Arrow"                           ? 232
-                                         : p.name == "Form10.Image1"                   ? -1
-                                                                                       : 0);
+    for (const assets::Picture *p : allPictures()) {
+        const QString art = p->isFragment() ? find(p->photo)->art : p->art;
+        QTest::newRow(qPrintable(p->name)) << p->name
+                                           << (art == u"light-red.svg" || art == u"light-green.svg" ? 420
+                                               : art == u"arrow.svg"                                ? 232
+                                               : art == u"farewell.svg"                             ? -1
+                                                                                                    : 0);
+    }
 }
 
 // Pixels are fully transparent or fully opaque; only the lights, the arrow and
@@ -164,7 +181,7 @@ void PicturesTest::transparency()
 {
     QFETCH(QString, name);
     QFETCH(int, transparent);
-    const QImage img = image(name.toStdString(), 1);
+    const QImage img = image(name, 1);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const int a = qAlpha(img.pixel(x, y));
@@ -183,7 +200,7 @@ void PicturesTest::transparency()
 void PicturesTest::lightsShareOneMask()
 {
     for (int scale : assets::kScales) {
-        const QImage red = image("LightRed", scale), green = image("LightGreen", scale);
+        const QImage red = image(QStringLiteral("LightRed"), scale), green = image(QStringLiteral("LightGreen"), scale);
         QCOMPARE(red.size(), green.size());
         for (int y = 0; y < red.height(); ++y)
             for (int x = 0; x < red.width(); ++x)
@@ -216,7 +233,7 @@ void PicturesTest::elementsDrawAsDeclared()
     // The bordered photograph shows its picture unscaled inside the border.
     auto *photo = run.screen(1)->findChild<ui::Picture *>("Image1");
     const QImage drawn = photo->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage picture = image("Form1.Image1", 1).convertToFormat(QImage::Format_RGB32);
+    const QImage picture = image(QStringLiteral("Form1.Image1"), 1).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(drawn.copy(2, 2, picture.width(), picture.height()), picture);
     QVERIFY(drawn.pixel(0, 0) != picture.pixel(0, 0) || drawn.pixel(1, 1) != picture.pixel(0, 0));
     grab(run.screen(1), "pictures-Form1.png");
@@ -229,11 +246,11 @@ void PicturesTest::transparentPixelsShowWhatLiesBehind()
     run.jumpTo(8);
     ui::Screen *s = run.screen(8);
     const QImage window = s->grab().toImage();
-    const QImage light = image("LightRed", 1);
+    const QImage light = image(QStringLiteral("LightRed"), 1);
     // Form8's ImageRed1 lies over the corner of the loose picture Image4.
     auto *red = s->findChild<ui::Picture *>("ImageRed1");
     auto *loose = s->findChild<ui::Picture *>("Image4");
-    const QImage under = image("Form8.Image4", 1);
+    const QImage under = image(QStringLiteral("Form8.Image4"), 1);
     int checked = 0;
     for (int y = 0; y < light.height(); ++y)
         for (int x = 0; x < light.width(); ++x) {

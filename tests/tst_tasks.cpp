@@ -35,7 +35,7 @@ void placeFragment(ui::Screen *s, int k)
 
 void assemble(tasks::TaskScreen *s)
 {
-    for (const tasks::Fragment &f : s->table().fragments)
+    for (const pack::Fragment &f : s->task().fragments)
         placeFragment(s, f.number);
 }
 
@@ -106,7 +106,7 @@ void TasksTest::solveEachScreen()
     QSignalSpy assembled(s, &tasks::TaskScreen::assembled);
     QSignalSpy named(s, &tasks::TaskScreen::named);
     std::vector<int> order;
-    for (const tasks::Fragment &f : s->table().fragments)
+    for (const pack::Fragment &f : s->task().fragments)
         order.push_back(f.number);
     if (reverse)
         std::ranges::reverse(order);
@@ -129,8 +129,8 @@ void TasksTest::solveEachScreen()
     const QImage picture = photo->grab().toImage().copy(photo->rect().adjusted(2, 2, -2, -2));
     QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
 
-    chooseName(s, qstr(s->table().answer));
-    QCOMPARE(s->findChild<QComboBox *>("Combo1")->currentText(), qstr(s->table().answer));
+    chooseName(s, s->task().answer);
+    QCOMPARE(s->findChild<QComboBox *>("Combo1")->currentText(), s->task().answer);
     QCOMPARE(clickOn(s, "ImageRed2"), QStringLiteral("ImageRed2"));
     QVERIFY(solved(s) && !isShown(s, "ImageRed2"));
     QCOMPARE(named.count(), 1);
@@ -156,7 +156,7 @@ void TasksTest::wrongPicturesOnlyClearTheSelection()
     QFETCH(int, n);
     Run run;
     tasks::TaskScreen *s = taskAt(run, n);
-    const auto fragments = s->table().fragments;
+    const auto fragments = s->task().fragments;
     const int first = fragments.front().number, last = fragments.back().number;
 
     QCOMPARE(clickOn(s, qPrintable(fragmentName("Image", first))), fragmentName("Image", first));
@@ -165,11 +165,11 @@ void TasksTest::wrongPicturesOnlyClearTheSelection()
     clickOn(s, qPrintable(fragmentName("Command", last)));
     QVERIFY(s->assembly().isSelected(last));
     clickOn(s, qPrintable(fragmentName("Image", first)));
-    for (const tasks::Fragment &f : fragments)
+    for (const pack::Fragment &f : fragments)
         QVERIFY(!s->assembly().isSelected(f.number));
     clickOn(s, qPrintable(fragmentName("Image", last))); // the pupil must select again
     QCOMPARE(s->assembly().placed(), 0);
-    for (const tasks::Fragment &f : fragments) {
+    for (const pack::Fragment &f : fragments) {
         QVERIFY(isShown(s, qPrintable(fragmentName("Image", f.number))));
         QVERIFY(isShown(s, qPrintable(fragmentName("Command", f.number))));
     }

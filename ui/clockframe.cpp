@@ -40,7 +40,7 @@ ClockFrame::ClockFrame(QWidget *parent, ClockSize size, int left, int top)
     : QGroupBox(parent)
 {
     const ClockLayout &l = size == ClockSize::Small ? kSmall : kLarge;
-    setObjectName(qstr(names::kClockFrame));
+    setObjectName(names::kClockFrame);
     setTitle(qstr(l.caption));
     setGeometry(toPixels(Rect{left, top, l.width, l.height}));
     setFont(ui::font(l.captionFont));
@@ -49,19 +49,19 @@ ClockFrame::ClockFrame(QWidget *parent, ClockSize size, int left, int top)
     setPalette(pal);
     setFocusPolicy(Qt::NoFocus);
 
-    const auto digits = [&](std::string_view name, Rect r) {
-        return makeLabel(this, {.name = name, .rect = r, .text = "00", .font = l.digitsFont,
+    const auto digits = [&](const QString &name, Rect r) {
+        return makeLabel(this, {.name = name, .rect = r, .text = QStringLiteral("00"), .font = l.digitsFont,
                                 .colour = kClockGreen, .border = Border::Single,
                                 .align = Align::Centre});
     };
-    const auto unit = [&](std::string_view name, Rect r, std::string_view text) {
+    const auto unit = [&](const QString &name, Rect r, const QString &text) {
         return makeLabel(this, {.name = name, .rect = r, .text = text, .font = l.digitsFont,
                                 .colour = kClockGreen});
     };
     m_min = digits(names::kMinutes, l.min);
-    unit(names::kMinutesUnit, l.minUnit, "мин");
+    unit(names::kMinutesUnit, l.minUnit, QStringLiteral("мин"));
     m_sec = digits(names::kSeconds, l.sec);
-    unit(names::kSecondsUnit, l.secUnit, "сек");
+    unit(names::kSecondsUnit, l.secUnit, QStringLiteral("сек"));
 }
 
 void ClockFrame::setText(const ClockText &text)

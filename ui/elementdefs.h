@@ -2,20 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The element kinds of a screen as plain, constexpr descriptions: what the
-// tables are written in. No widget header is needed to read or write them;
-// ui/elements.h turns them into widgets.
+// The element kinds of a screen as plain descriptions: what the screens and
+// a quiz's model are written in. No widget header is needed to read or write
+// them; ui/elements.h turns them into widgets.
 
 #include "ui/units.h"
 
-#include <span>
-#include <string_view>
+#include <QString>
+#include <QStringList>
 
 namespace quiz::ui {
 
 struct Colour {
     int rgb = -1; // -1: the toolkit's default for the element's kind
     constexpr bool isSet() const { return rgb >= 0; }
+    constexpr bool operator==(const Colour &) const = default;
 };
 constexpr Colour rgb(int value) { return {value}; }
 
@@ -39,9 +40,9 @@ enum class Align { Left, Centre };
 enum class Border { None, Single };
 
 struct LabelDef {
-    std::string_view name;
+    QString name;
     Rect rect;
-    std::string_view text;
+    QString text;
     FontDef font{};
     Colour colour{};
     Colour background{};
@@ -49,6 +50,7 @@ struct LabelDef {
     Align align = Align::Left;
     bool wrap = false;
     bool visible = true;
+    bool operator==(const LabelDef &) const = default;
 };
 
 // The sunken border of a Bordered picture, each side.
@@ -61,26 +63,27 @@ enum class Draw {
 };
 
 struct PictureDef {
-    std::string_view name;
-    std::string_view picture; // a name from the picture table
-    Rect rect;                // Natural and Bordered take only Left and Top from it
+    QString name;
+    QString picture; // a name in the catalogue it is drawn from
+    Rect rect;       // Natural and Bordered take only Left and Top from it
     Draw draw = Draw::Natural;
     bool visible = true;
-    std::string_view spoken{}; // what a screen reader calls it
+    QString spoken{}; // what a screen reader calls it
+    bool operator==(const PictureDef &) const = default;
 };
 
 // A red and a green light at natural size on one place, at most one shown.
 struct LightPairDef {
-    std::string_view red, green; // element names
+    QString red, green; // element names
     Place place;
     bool redShown = true;
-    std::string_view redSpoken, greenSpoken;
+    QString redSpoken, greenSpoken;
 };
 
 struct ButtonDef {
-    std::string_view name;
+    QString name;
     Rect rect;
-    std::string_view caption;
+    QString caption;
     FontDef font{};
     Colour background{}; // set: the graphical style with this face colour
     bool visible = true;
@@ -91,22 +94,22 @@ struct ButtonDef {
 inline constexpr int kMaxTyped = 100;
 
 struct ComboDef {
-    std::string_view name;
+    QString name;
     Rect rect;
-    std::span<const std::string_view> items;
-    std::string_view text; // initial text of the edit field
+    QStringList items;
+    QString text; // initial text of the edit field
     FontDef font{};
     Colour colour{};
     bool visible = true;
-    std::string_view spoken{};
+    QString spoken{};
 };
 
 struct TextFieldDef {
-    std::string_view name;
+    QString name;
     Rect rect;
     FontDef font{};
     Colour background{};
-    std::string_view spoken{};
+    QString spoken{};
 };
 
 } // namespace quiz::ui

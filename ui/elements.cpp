@@ -4,8 +4,6 @@
 #include "ui/elements.h"
 
 #include "assets/pictures.h"
-#include "assets/picturetable.h"
-#include "assets/text.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"
 
@@ -19,14 +17,12 @@
 
 namespace quiz::ui {
 
-std::string numbered(std::string_view stem, int n) { return std::string(stem) + std::to_string(n); }
-
 namespace {
 
 template <class W>
-W *place(W *w, std::string_view name, const Rect &rect, bool visible)
+W *place(W *w, const QString &name, const Rect &rect, bool visible)
 {
-    w->setObjectName(qstr(name));
+    w->setObjectName(name);
     w->setGeometry(toPixels(rect));
     if (!visible)
         w->hide();
@@ -64,7 +60,7 @@ protected:
 
 QLabel *makeLabel(QWidget *parent, const LabelDef &def)
 {
-    auto *label = place(new QLabel(qstr(def.text), parent), def.name, def.rect, def.visible);
+    auto *label = place(new QLabel(def.text, parent), def.name, def.rect, def.visible);
     label->setFont(font(def.font));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignTop | (def.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
@@ -86,27 +82,27 @@ Picture *makePicture(QWidget *parent, const PictureDef &def, const assets::Catal
     const assets::Picture *art = pictures.find(def.picture);
     Q_ASSERT_X(art, "makePicture", "the picture is missing from its catalogue");
     auto *picture = new Picture(parent, pictures, *art, def.draw);
-    picture->setObjectName(qstr(def.name));
+    picture->setObjectName(def.name);
     const QPoint at = toPixels(def.rect.left, def.rect.top);
     picture->setGeometry(def.draw == Draw::Stretched ? toPixels(def.rect)
                                                       : QRect(at, picture->naturalSize()));
     if (!def.visible)
         picture->hide();
-    picture->setAccessibleName(qstr(def.spoken));
+    picture->setAccessibleName(def.spoken);
     return picture;
 }
 
 Picture *makePicture(QWidget *parent, const PictureDef &def)
 {
-    return makePicture(parent, def, assets::builtInPictures());
+    return makePicture(parent, def, assets::ownPictures());
 }
 
 LightPair::LightPair(QWidget *parent, const LightPairDef &def)
 {
     const Rect place{def.place.left, def.place.top};
-    m_red = makePicture(parent, {.name = def.red, .picture = "LightRed", .rect = place,
+    m_red = makePicture(parent, {.name = def.red, .picture = QStringLiteral("LightRed"), .rect = place,
                                  .visible = def.redShown, .spoken = def.redSpoken});
-    m_green = makePicture(parent, {.name = def.green, .picture = "LightGreen", .rect = place,
+    m_green = makePicture(parent, {.name = def.green, .picture = QStringLiteral("LightGreen"), .rect = place,
                                    .visible = false, .spoken = def.greenSpoken});
 }
 
@@ -118,7 +114,7 @@ void LightPair::turnGreen()
 
 QPushButton *makeButton(QWidget *parent, const ButtonDef &def)
 {
-    auto *button = place(new Button(qstr(def.caption), parent), def.name, def.rect, def.visible);
+    auto *button = place(new Button(def.caption, parent), def.name, def.rect, def.visible);
     button->setFont(font(def.font));
     button->setFocusPolicy(Qt::StrongFocus);
     if (def.background.isSet()) {
@@ -136,11 +132,11 @@ QComboBox *makeCombo(QWidget *parent, const ComboDef &def)
     combo->setInsertPolicy(QComboBox::NoInsert); // typing never adds to the list
     combo->setCompleter(nullptr);                // nor completes or changes case
     combo->setFont(font(def.font));
-    for (std::string_view item : def.items)
-        combo->addItem(qstr(item));
-    combo->setEditText(qstr(def.text));
-    combo->setAccessibleName(qstr(def.spoken));
-    combo->lineEdit()->setAccessibleName(qstr(def.spoken));
+    for (const QString &item : def.items)
+        combo->addItem(item);
+    combo->setEditText(def.text);
+    combo->setAccessibleName(def.spoken);
+    combo->lineEdit()->setAccessibleName(def.spoken);
     combo->lineEdit()->setMaxLength(kMaxTyped);
     // Building the list may have made Qt's own interface for it, which calls
     // it by its text; drop that, so that its name is what it is called by.
@@ -158,7 +154,7 @@ QLineEdit *makeTextField(QWidget *parent, const TextFieldDef &def)
     field->setAlignment(Qt::AlignCenter);
     field->setMaxLength(kMaxTyped);
     setColour(field, QPalette::Base, def.background);
-    field->setAccessibleName(qstr(def.spoken));
+    field->setAccessibleName(def.spoken);
     field->setFocusPolicy(Qt::StrongFocus);
     return field;
 }

@@ -8,8 +8,6 @@
 
 #include "ui/elementdefs.h"
 
-#include <string>
-
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -24,12 +22,9 @@ namespace quiz::ui {
 
 class Picture;
 
-// "Command" and 2 make "Command2": the names of numbered elements.
-std::string numbered(std::string_view stem, int n);
-
 QLabel *makeLabel(QWidget *parent, const LabelDef &def);
 // The picture comes from the given catalogue: the quiz's own for what a quiz
-// shows, the built-in one for the program's lights and arrow.
+// shows, the program's own for its lights and arrow.
 Picture *makePicture(QWidget *parent, const PictureDef &def, const assets::Catalogue &pictures);
 Picture *makePicture(QWidget *parent, const PictureDef &def);
 // A push button that Enter and Return press too, as Space does.

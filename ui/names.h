@@ -6,88 +6,85 @@
 // screens give their elements these names, a pack's own names are checked
 // against them, and tests and screen readers find elements by them.
 
-#include <initializer_list>
-#include <string>
-#include <string_view>
-#include <vector>
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringList>
 
 namespace quiz::ui::names {
 
+using Name = QLatin1StringView;
+
 // Every screen's clock.
-inline constexpr std::string_view kClockFrame = "Frame1";
-inline constexpr std::string_view kMinutes = "LabelMin";
-inline constexpr std::string_view kMinutesUnit = "LabeVremja2";
-inline constexpr std::string_view kSeconds = "LabelSec";
-inline constexpr std::string_view kSecondsUnit = "LabelVremja1";
-inline constexpr std::string_view kTicker = "TimerSec";
+inline constexpr Name kClockFrame{"Frame1"};
+inline constexpr Name kMinutes{"LabelMin"};
+inline constexpr Name kMinutesUnit{"LabeVremja2"};
+inline constexpr Name kSeconds{"LabelSec"};
+inline constexpr Name kSecondsUnit{"LabelVremja1"};
+inline constexpr Name kTicker{"TimerSec"};
 
 // The task screens.
-inline constexpr std::string_view kTaskLine = "Label1";
-inline constexpr std::string_view kTaskMark = "Label6";
-inline constexpr std::string_view kPhoto = "Image1";
-inline constexpr std::string_view kAssemblyRed = "ImageRed1";
-inline constexpr std::string_view kAssemblyGreen = "ImageGreen1";
-inline constexpr std::string_view kCheckRed = "ImageRed2";
-inline constexpr std::string_view kCheckGreen = "ImageGreen2";
-inline constexpr std::string_view kNamesList = "Combo1";
-inline constexpr std::string_view kArrow = "ImageNext";
+inline constexpr Name kTaskLine{"Label1"};
+inline constexpr Name kTaskMark{"Label6"};
+inline constexpr Name kPhoto{"Image1"};
+inline constexpr Name kAssemblyRed{"ImageRed1"};
+inline constexpr Name kAssemblyGreen{"ImageGreen1"};
+inline constexpr Name kCheckRed{"ImageRed2"};
+inline constexpr Name kCheckGreen{"ImageGreen2"};
+inline constexpr Name kNamesList{"Combo1"};
+inline constexpr Name kArrow{"ImageNext"};
 // Fragment k (from 2) is its loose piece Image k under its button Command k.
-inline std::string piece(int k) { return "Image" + std::to_string(k); }
-inline std::string fragmentButton(int k) { return "Command" + std::to_string(k); }
+inline QString piece(int k) { return QStringLiteral("Image%1").arg(k); }
+inline QString fragmentButton(int k) { return QStringLiteral("Command%1").arg(k); }
 
 // The final test.
-inline constexpr std::string_view kFinalHeading = "Label1";
-inline constexpr std::string_view kFinalNote = "Label2";
-inline constexpr std::string_view kFinalMark = "Label6";
+inline constexpr Name kFinalHeading{"Label1"};
+inline constexpr Name kFinalNote{"Label2"};
+inline constexpr Name kFinalMark{"Label6"};
 // Item n (from 1) is checked by its light ImageR n, which turns to ImageG n.
-inline std::string itemRed(int n) { return "ImageR" + std::to_string(n); }
-inline std::string itemGreen(int n) { return "ImageG" + std::to_string(n); }
+inline QString itemRed(int n) { return QStringLiteral("ImageR%1").arg(n); }
+inline QString itemGreen(int n) { return QStringLiteral("ImageG%1").arg(n); }
 
 // The results screen.
-inline constexpr std::string_view kResultsTitle = "Label1";
-inline constexpr std::string_view kFarewell = "Label2";
-inline constexpr std::string_view kResultsMark = "Label3";
-inline constexpr std::string_view kFarewellPicture = "Image1";
-inline constexpr std::string_view kExit = "Command2";
+inline constexpr Name kResultsTitle{"Label1"};
+inline constexpr Name kFarewell{"Label2"};
+inline constexpr Name kResultsMark{"Label3"};
+inline constexpr Name kFarewellPicture{"Image1"};
+inline constexpr Name kExit{"Command2"};
 
 // The clock's names, then the given ones.
-inline std::vector<std::string> withClock(std::initializer_list<std::string_view> names)
+inline QStringList withClock(std::initializer_list<Name> names)
 {
-    std::vector<std::string> all{std::string(kClockFrame), std::string(kMinutes), std::string(kMinutesUnit),
-                                 std::string(kSeconds), std::string(kSecondsUnit)};
-    all.insert(all.end(), names.begin(), names.end());
+    QStringList all{kClockFrame, kMinutes, kMinutesUnit, kSeconds, kSecondsUnit};
+    for (Name n : names)
+        all << n;
     return all;
 }
 
 // Every name a task screen of the given number of fragments gives its own elements.
-inline std::vector<std::string> taskScreenOwn(int fragments)
+inline QStringList taskScreenOwn(int fragments)
 {
-    std::vector<std::string> own = withClock({kTaskLine, kTaskMark, kPhoto, kAssemblyRed, kAssemblyGreen, kCheckRed,
-                                              kCheckGreen, kNamesList, kArrow});
-    for (int k = 2; k < fragments + 2; ++k) {
-        own.push_back(piece(k));
-        own.push_back(fragmentButton(k));
-    }
+    QStringList own = withClock({kTaskLine, kTaskMark, kPhoto, kAssemblyRed, kAssemblyGreen, kCheckRed,
+                                 kCheckGreen, kNamesList, kArrow});
+    for (int k = 2; k < fragments + 2; ++k)
+        own << piece(k) << fragmentButton(k);
     return own;
 }
 
 // Every name the final test of the given number of items gives its own elements.
-inline std::vector<std::string> finalTestOwn(int items)
+inline QStringList finalTestOwn(int items)
 {
-    std::vector<std::string> own = withClock({kFinalHeading, kFinalNote, kFinalMark, kArrow});
-    for (int n = 1; n <= items; ++n) {
-        own.push_back(itemRed(n));
-        own.push_back(itemGreen(n));
-    }
+    QStringList own = withClock({kFinalHeading, kFinalNote, kFinalMark, kArrow});
+    for (int n = 1; n <= items; ++n)
+        own << itemRed(n) << itemGreen(n);
     return own;
 }
 
 // Every name the results screen gives its own elements.
-inline std::vector<std::string> resultsOwn(bool picture)
+inline QStringList resultsOwn(bool picture)
 {
-    std::vector<std::string> own = withClock({kResultsTitle, kFarewell, kResultsMark, kExit});
+    QStringList own = withClock({kResultsTitle, kFarewell, kResultsMark, kExit});
     if (picture)
-        own.push_back(std::string(kFarewellPicture));
+        own << kFarewellPicture;
     return own;
 }
 

@@ -3,8 +3,7 @@
 
 #include "ui/picture.h"
 
-#include "assets/pictures.h"
-#include "assets/picturetable.h"
+#include "assets/picture.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -26,9 +25,9 @@ Picture::Picture(QWidget *parent, const assets::Catalogue &pictures, const asset
 
 QSize Picture::naturalSize() const
 {
-    const auto s = assets::sizeOf(m_art);
+    const QSize s = m_art.size();
     const int extra = m_draw == Draw::Bordered ? 2 * kBorderPixels : 0;
-    return {scaled(s.width) + extra, scaled(s.height) + extra};
+    return {scaled(s.width()) + extra, scaled(s.height()) + extra};
 }
 
 QRect Picture::pictureRect() const
@@ -45,8 +44,8 @@ void Picture::refreshPixmap()
     const QRect shownRect = pictureRect();
     if (resized) {
         // Use the finer rendering whenever the picture is drawn larger than 1x.
-        const auto s = assets::sizeOf(m_art);
-        needed *= std::max(qreal(shownRect.width()) / s.width, qreal(shownRect.height()) / s.height);
+        const QSize s = m_art.size();
+        needed *= std::max(qreal(shownRect.width()) / s.width(), qreal(shownRect.height()) / s.height());
     }
     m_pixmap = m_pictures.pixmap(m_art, needed, m_pixmapRatio);
     if (resized) {

@@ -21,9 +21,9 @@ namespace {
 
 // A title bar with no text: an empty title would be replaced by the program's
 // name, so the window gets a single no-break space instead.
-QString captionText(std::string_view caption)
+QString captionText(const QString &caption)
 {
-    return caption.empty() ? QStringLiteral("\u00a0") : qstr(caption);
+    return caption.isEmpty() ? QStringLiteral("\u00a0") : caption;
 }
 
 } // namespace
@@ -35,8 +35,8 @@ Screen::Screen(const ScreenDef &def, Input input)
 {
     installAccessibleInterfaces();
     setWindowTitle(captionText(def.caption));
-    if (!def.spoken.empty())
-        setAccessibleName(qstr(def.spoken));
+    if (!def.spoken.isEmpty())
+        setAccessibleName(def.spoken);
     setWindowIcon(assets::windowIcon());
     setFixedSize(toPixels(def.width), toPixels(def.height));
 

@@ -22,8 +22,8 @@ namespace quiz::ui {
 enum class Input { Mouse, Keyboard };
 
 struct ScreenDef {
-    std::string_view caption; // empty: the title bar shows no text
-    std::string_view spoken;  // what a screen reader calls the window; empty: its caption
+    QString caption; // empty: the title bar shows no text
+    QString spoken;  // what a screen reader calls the window; empty: its caption
     int width, height;        // client area, twips
     ClockSize clock;
     int clockLeft, clockTop;  // twips
@@ -31,9 +31,9 @@ struct ScreenDef {
 };
 
 // The maker's mark in the bottom-left corner, the same on every screen but for its place.
-constexpr LabelDef makersMark(std::string_view name, int left, int top)
+inline LabelDef makersMark(const QString &name, int left, int top)
 {
-    return {.name = name, .rect = {left, top, 495, 255}, .text = "Е.Л.Р.", .font = kMarkFont};
+    return {.name = name, .rect = {left, top, 495, 255}, .text = QStringLiteral("Е.Л.Р."), .font = kMarkFont};
 }
 
 // An element that takes the keyboard focus, and its place in the tab order.

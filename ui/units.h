@@ -22,6 +22,7 @@ struct Rect {
 // Left and Top in twips, where an element's size comes from elsewhere.
 struct Place {
     int left = 0, top = 0;
+    constexpr bool operator==(const Place &) const = default;
 };
 
 // The factor the whole quiz is drawn smaller by on a display too small for

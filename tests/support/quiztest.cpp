@@ -27,7 +27,7 @@ void ManualTicker::tick()
         emit ticked();
 }
 
-const app::QuizDef &testQuiz()
+const pack::Pack &testPack()
 {
     static const std::unique_ptr<pack::Pack> pack = []() -> std::unique_ptr<pack::Pack> {
         const QString dir = qEnvironmentVariable("QUIZ_PACK");
@@ -39,11 +39,11 @@ const app::QuizDef &testQuiz()
             qFatal("QUIZ_PACK names a pack that cannot be run: %s", qPrintable(dir));
         return opened;
     }();
-    return pack ? pack->quiz() : app::builtInQuiz();
+    return pack ? *pack : pack::builtIn();
 }
 
-Run::Run(app::RunState start, ui::Input input, const app::QuizDef &quiz)
-    : m_chain(app::makeQuiz(start, [](QObject *owner) { return new ManualTicker(owner); }, input, quiz))
+Run::Run(app::RunState start, ui::Input input, const pack::Pack &pack)
+    : m_chain(app::makeQuiz(start, [](QObject *owner) { return new ManualTicker(owner); }, input, pack))
 {
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(m_chain.get(), &app::ScreenChain::finished, m_chain.get(),
@@ -134,14 +134,14 @@ void replaceText(QLineEdit *field, const QString &text)
 bool solveTask(tasks::TaskScreen *screen)
 {
     bool landed = true;
-    for (const tasks::Fragment &f : screen->table().fragments) {
+    for (const pack::Fragment &f : screen->task().fragments) {
         for (const char *stem : {"Command", "Image"}) {
             const QString name = QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(f.number);
             landed = clickOn(screen, qPrintable(name)) == name && landed;
         }
     }
     auto *combo = screen->findChild<QComboBox *>(QStringLiteral("Combo1"));
-    combo->setCurrentIndex(combo->findText(qstr(screen->table().answer), Qt::MatchExactly));
+    combo->setCurrentIndex(combo->findText(screen->task().answer, Qt::MatchExactly));
     landed = clickOn(screen, "ImageRed2") == QLatin1String("ImageRed2") && landed;
     return landed && isShown(screen, "ImageGreen2") && isShown(screen, "ImageNext");
 }

@@ -43,14 +43,16 @@ private:
     std::chrono::milliseconds m_interval{0};
 };
 
-// The quiz the tests run: the built-in one, or the pack in the folder named
+// The pack the tests run: the built-in one, or the pack in the folder named
 // by QUIZ_PACK if set, so that any test can run again on an exported pack.
-const app::QuizDef &testQuiz();
+const pack::Pack &testPack();
+// Its quiz.
+inline const pack::Quiz &testQuiz() { return testPack().quiz(); }
 
 // One quiz run, its clocks driven by the test: time only passes when a test ticks.
 class Run {
 public:
-    explicit Run(app::RunState start = {}, ui::Input input = ui::Input::Mouse, const app::QuizDef &quiz = testQuiz());
+    explicit Run(app::RunState start = {}, ui::Input input = ui::Input::Mouse, const pack::Pack &pack = testPack());
     ~Run();
 
     app::ScreenChain &chain() { return *m_chain; }

@@ -1,20 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The instrument-quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Build-time picture maker: renders the SVG art of the picture table at its
-// exact pixel sizes (and at higher device pixel ratios), cuts every fragment
-// out of its own rendered photograph, and writes lossless PNGs plus a Qt
-// resource list into the build tree. Optionally draws a contact sheet and the
-// desktop icon set. Output is byte-for-byte reproducible.
+// Build-time picture maker: reads the built-in quiz from its pack as the
+// program reads any pack, renders each art file at every pixel size the quiz
+// shows it (and at higher device pixel ratios), with the program's own
+// icon, lights and arrow, and writes lossless PNGs plus a Qt resource list
+// into the build tree. Fragments are cut from these when they are shown.
+// Optionally draws a contact sheet and the desktop icon set. Output is
+// byte-for-byte reproducible.
 
-#include "assets/picturetable.h"
+#include "assets/picture.h"
 #include "assets/render.h"
-#include "assets/text.h"
-#include "assets/pictures.h"
 #include "pack/pack.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHash>
@@ -26,7 +27,6 @@
 #include <cstdio>
 
 using namespace quiz::assets;
-using quiz::qstr;
 
 namespace {
 
@@ -60,9 +60,18 @@ void save(const QImage &img, const QString &path)
         fail(QStringLiteral("cannot write %1").arg(path));
 }
 
-QString fileName(const Picture &p, int scale)
+QString fileName(const Picture &p, int scale) { return drawnFileName(p.art, p.width, p.height, scale); }
+
+// The pack in dir, read and checked as the program reads it; its problems stop the build.
+std::unique_ptr<quiz::pack::Pack> readPack(const QString &dir)
 {
-    return scale == 1 ? qstr(p.name) + ".png" : QStringLiteral("%1@%2x.png").arg(qstr(p.name)).arg(scale);
+    quiz::pack::Loaded loaded = quiz::pack::load(dir);
+    if (!loaded.pack) {
+        for (const quiz::pack::Problem &p : loaded.problems)
+            std::fprintf(stderr, "%s\n", qPrintable(quiz::pack::describe(p)));
+        fail("the pack in " + dir + " cannot be read");
+    }
+    return std::move(loaded.pack);
 }
 
 // One picture on the contact sheet, with the regions outlined on it.
@@ -72,22 +81,23 @@ struct SheetItem {
     std::vector<std::pair<QString, Region>> regions; // fragment name and region
 };
 
-// The pictures of the table at 1x, then the photographs with their regions.
-std::vector<SheetItem> tableItems(const QHash<QString, QImage> &pictures)
+// Every drawing made, at 1x with its file's name, then each photograph with its regions.
+std::vector<SheetItem> builtInItems(const std::vector<Picture> &drawings, const QHash<QString, QImage> &made,
+                                    const quiz::pack::Pack &pack)
 {
     std::vector<SheetItem> items;
-    for (const Picture &p : kPictures)
-        if (pictures.contains(fileName(p, 1)))
-            items.push_back({qstr(p.name), pictures.value(fileName(p, 1)), {}});
-    for (const Picture &p : kPictures) {
-        if (p.isFragment() || !pictures.contains(fileName(p, 1)))
+    for (const Picture &p : drawings)
+        if (made.contains(fileName(p, 1)))
+            items.push_back({fileName(p, 1), made.value(fileName(p, 1)), {}});
+    for (const quiz::pack::Task &t : pack.quiz().tasks) {
+        const Picture *photo = pack.pictures().find(quiz::pack::taskPicture(t.number, 1));
+        if (!made.contains(fileName(*photo, 1)))
             continue;
-        SheetItem item{qstr(p.name) + " regions", pictures.value(fileName(p, 1)), {}};
-        for (const Picture &f : kPictures)
-            if (f.photo == p.name)
-                item.regions.emplace_back(qstr(f.name).section('.', 1), f.region);
-        if (!item.regions.empty())
-            items.push_back(item);
+        SheetItem item{photo->name + " regions", made.value(fileName(*photo, 1)), {}};
+        for (const quiz::pack::Fragment &f : t.fragments)
+            item.regions.emplace_back(QStringLiteral("Image%1").arg(f.number),
+                                      pack.pictures().find(quiz::pack::taskPicture(t.number, f.number))->region);
+        items.push_back(item);
     }
     return items;
 }
@@ -95,28 +105,23 @@ std::vector<SheetItem> tableItems(const QHash<QString, QImage> &pictures)
 // A teacher's pack: each task's photograph with its regions, and the final test's pictures.
 std::vector<SheetItem> packItems(const QString &dir)
 {
-    const quiz::pack::Loaded loaded = quiz::pack::load(dir);
-    if (!loaded.pack) {
-        for (const quiz::pack::Problem &p : loaded.problems)
-            std::fprintf(stderr, "%s\n", qPrintable(quiz::pack::describe(p)));
-        fail("the pack in " + dir + " cannot be drawn");
-    }
-    const quiz::app::QuizDef &quiz = loaded.pack->quiz();
+    const std::unique_ptr<quiz::pack::Pack> pack = readPack(dir);
+    const quiz::pack::Quiz &quiz = pack->quiz();
+    const quiz::assets::Catalogue &pictures = pack->pictures();
     const QString name = QDir(dir).dirName();
     std::vector<SheetItem> items;
-    for (const quiz::tasks::TaskTable &t : quiz.tasks) {
-        const std::string form = "Form" + std::to_string(t.number);
-        const Picture *photo = quiz.pictures->find(form + ".Image1");
-        SheetItem item{QStringLiteral("%1: %2 regions").arg(name, qstr(photo->name)),
-                       quiz.pictures->pixmap(*photo, 1.0, 1.0).toImage(), {}};
-        for (const quiz::tasks::Fragment &f : t.fragments)
+    for (const quiz::pack::Task &t : quiz.tasks) {
+        const Picture *photo = pictures.find(quiz::pack::taskPicture(t.number, 1));
+        SheetItem item{QStringLiteral("%1: %2 regions").arg(name, photo->name),
+                       pictures.pixmap(*photo, 1.0, 1.0).toImage(), {}};
+        for (const quiz::pack::Fragment &f : t.fragments)
             item.regions.emplace_back(QStringLiteral("Image%1").arg(f.number),
-                                      quiz.pictures->find(form + ".Image" + std::to_string(f.number))->region);
+                                      pictures.find(quiz::pack::taskPicture(t.number, f.number))->region);
         items.push_back(item);
     }
-    for (const quiz::closing::NamingItem &i : quiz.finalTest.items)
-        items.push_back({QStringLiteral("%1: %2").arg(name, qstr(i.picture)),
-                         quiz.pictures->pixmap(*quiz.pictures->find(i.picture), 1.0, 1.0).toImage(), {}});
+    for (const quiz::pack::NamingItem &i : quiz.finalTest.items)
+        items.push_back({QStringLiteral("%1: %2").arg(name, i.picture),
+                         pictures.pixmap(*pictures.find(i.picture), 1.0, 1.0).toImage(), {}});
     return items;
 }
 
@@ -230,28 +235,31 @@ int main(int argc, char **argv)
     if (!QDir().mkpath(outDir.path()))
         fail("cannot create " + outDir.path());
 
+    // Each art file once at each size it is shown at 1x: the built-in
+    // quiz's, then the program's own.
+    const std::unique_ptr<quiz::pack::Pack> pack = readPack(artDir.path());
+    std::vector<Picture> drawings;
+    const auto add = [&](const Picture &p) {
+        const auto same = std::ranges::find_if(drawings, [&](const Picture &d) { return fileName(d, 1) == fileName(p, 1); });
+        if (same == drawings.end())
+            drawings.push_back(p);
+        else if (same->alpha != p.alpha)
+            fail(p.art + ": shown at one size both opaque and transparent");
+    };
+    for (const Picture *p : pack->pictures().rows())
+        if (!p->isFragment())
+            add(*p);
+    for (const Picture &p : ownPictureRows())
+        add(p);
+
     QHash<QString, QImage> made; // by file name
     QStringList files;
     for (int scale : kScales) {
-        for (const Picture &p : kPictures) { // photographs come before their fragments
-            const Picture &source = p.isFragment() ? *find(p.photo) : p;
-            if (!only.isEmpty() && !only.contains(qstr(source.art)))
+        for (const Picture &p : drawings) {
+            if (!only.isEmpty() && !only.contains(QFileInfo(p.art).completeBaseName()))
                 continue;
-            QImage img;
-            if (p.isFragment()) {
-                const Picture *photo = find(p.photo);
-                const QImage source = made.value(fileName(*photo, scale));
-                if (source.isNull())
-                    fail(qstr(p.name) + ": its photograph is not made yet");
-                const Region r = p.region;
-                if (r.x0 < 0 || r.y0 < 0 || r.x1 >= photo->width || r.y1 >= photo->height)
-                    fail(qstr(p.name) + ": region lies outside its photograph");
-                img = source.copy(scaledRegion(r, scale));
-            } else {
-                img = finish(render(artDir.filePath(qstr(p.art) + ".svg"), p.width * scale,
-                                    p.height * scale),
-                             p.alpha, qstr(p.name));
-            }
+            const QImage img = finish(render(artDir.filePath(p.art), p.width * scale, p.height * scale), p.alpha,
+                                      p.art);
             const QString name = fileName(p, scale);
             save(img, outDir.filePath(name));
             made.insert(name, img);
@@ -261,28 +269,26 @@ int main(int argc, char **argv)
                 for (int y = 0; y < img.height(); ++y)
                     for (int x = 0; x < img.width(); ++x)
                         clear += qAlpha(img.pixel(x, y)) == 0;
-                std::printf("%s %dx%d transparent=%d\n", qPrintable(name), img.width(),
-                            img.height(), clear);
+                std::printf("%s %dx%d transparent=%d\n", qPrintable(name), img.width(), img.height(), clear);
             }
         }
     }
 
-
     if (!sheetPath.isEmpty()) {
-        std::vector<SheetItem> items = tableItems(made);
-        for (const QString &pack : packs) {
-            const std::vector<SheetItem> more = packItems(pack);
+        std::vector<SheetItem> items = builtInItems(drawings, made, *pack);
+        for (const QString &other : packs) {
+            const std::vector<SheetItem> more = packItems(other);
             items.insert(items.end(), more.begin(), more.end());
         }
         writeContactSheet(items, sheetPath);
     }
 
     if (!iconDir.isEmpty() && (only.isEmpty() || only.contains("icon"))) {
-        const Picture *icon = find("Icon");
+        const Picture *icon = &ownPictureRows()[0];
         for (int px : iconSizes) {
             const QString dir = QStringLiteral("%1/%2x%2/apps").arg(iconDir).arg(px);
             QDir().mkpath(dir);
-            const QImage img = finish(render(artDir.filePath(qstr(icon->art) + ".svg"), px, px), Alpha::Opaque, "icon");
+            const QImage img = finish(render(artDir.filePath(icon->art), px, px), Alpha::Opaque, "icon");
             save(img, dir + "/" + iconName + ".png");
             // The windows carry every size too.
             const QString name = QStringLiteral("icon-%1.png").arg(px);
