@@ -42,10 +42,10 @@ int checkPack(const QString &dir, std::FILE *out)
 
 int exportPack(const QString &dir, std::FILE *err)
 {
-    QString why;
-    if (pack::exportBuiltIn(dir, &why))
+    const std::optional<pack::Problem> problem = pack::exportBuiltIn(dir);
+    if (!problem)
         return 0;
-    print(err, QStringLiteral("instrument-quiz: %1").arg(why));
+    print(err, pack::describe(*problem));
     return 1;
 }
 

@@ -16,45 +16,36 @@ namespace quiz::pack {
 
 namespace {
 
-bool write(const OutputFolder &folder, const QString &dir, const QString &file, const QByteArray &data, QString *why)
+std::optional<Problem> write(const OutputFolder &folder, const QString &dir, const QString &file,
+                             const QByteArray &data)
 {
     const int error = folder.writeNew(file, data);
     if (error == 0)
-        return true;
+        return std::nullopt;
     const QString path = QDir(dir).filePath(file);
     if (error == EEXIST || error == ELOOP)
-        *why = QStringLiteral("%1 appeared in the folder while the pack was written; give a folder nobody else "
-                              "writes to").arg(path);
-    else
-        *why = QStringLiteral("cannot write %1: %2").arg(path, qt_error_string(error));
-    return false;
+        return Problem{path, {}, QStringLiteral("appeared in the folder while the pack was written; give a folder "
+                                                "nobody else writes to")};
+    return Problem{path, {}, QStringLiteral("cannot be written: %1").arg(qt_error_string(error))};
 }
 
 } // namespace
 
-bool exportBuiltIn(const QString &dir, QString *why)
+std::optional<Problem> exportBuiltIn(const QString &dir)
 {
-    if (!QDir().mkpath(dir)) {
-        *why = QStringLiteral("cannot make the folder %1").arg(dir);
-        return false;
-    }
+    if (!QDir().mkpath(dir))
+        return Problem{dir, {}, QStringLiteral("cannot be made as a folder")};
     // Others may write to the folder too: it is opened once, checked and
     // written through that handle, whatever its path names meanwhile.
     const OutputFolder out(dir);
-    if (!out.isOpen()) {
-        *why = QStringLiteral("cannot open the folder %1: %2").arg(dir, qt_error_string(out.openError()));
-        return false;
-    }
+    if (!out.isOpen())
+        return Problem{dir, {}, QStringLiteral("cannot be opened as a folder: %1").arg(qt_error_string(out.openError()))};
     int error = 0;
     const std::optional<bool> empty = out.isEmpty(&error);
-    if (!empty) {
-        *why = QStringLiteral("cannot read the folder %1: %2").arg(dir, qt_error_string(error));
-        return false;
-    }
-    if (!*empty) {
-        *why = QStringLiteral("%1 is not empty; give a new or empty folder").arg(dir);
-        return false;
-    }
+    if (!empty)
+        return Problem{dir, {}, QStringLiteral("cannot be read as a folder: %1").arg(qt_error_string(error))};
+    if (!*empty)
+        return Problem{dir, {}, QStringLiteral("is not empty; give a new or empty folder")};
     // The program's own pack, file for file: the art its quiz names, then
     // quiz.json, so that a pack cut short by a full disk is no pack at all.
     QStringList files;
@@ -64,14 +55,12 @@ bool exportBuiltIn(const QString &dir, QString *why)
     files << QStringLiteral("quiz.json");
     for (const QString &file : std::as_const(files)) {
         QFile embedded(assets::kArtFolder + u'/' + file);
-        if (!embedded.open(QIODevice::ReadOnly)) {
-            *why = QStringLiteral("the file %1 is missing from the program").arg(file);
-            return false;
-        }
-        if (!write(out, dir, file, embedded.readAll(), why))
-            return false;
+        if (!embedded.open(QIODevice::ReadOnly))
+            return Problem{file, {}, QStringLiteral("is missing from the program")};
+        if (auto problem = write(out, dir, file, embedded.readAll()))
+            return problem;
     }
-    return true;
+    return std::nullopt;
 }
 
 } // namespace quiz::pack

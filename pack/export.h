@@ -4,14 +4,18 @@
 #pragma once
 // The built-in quiz written as a pack: where a teacher starts a quiz of their own.
 
+#include "pack/pack.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace quiz::pack {
 
 // Copies quiz.json and the SVG art of the built-in quiz into dir, which must
 // be new or empty. A name of the pack taken by someone else meanwhile, even
-// by a link, is left alone and fails the export. On failure says why in
-// *why and returns false.
-bool exportBuiltIn(const QString &dir, QString *why);
+// by a link, is left alone and fails the export. Gives the problem that
+// stopped it, if any: its file is the path concerned.
+std::optional<Problem> exportBuiltIn(const QString &dir);
 
 } // namespace quiz::pack

@@ -979,9 +979,10 @@ int main(int argc, char *argv[])
     assets::useEmbeddedArt();
     QTemporaryDir top;
     const QString exported = top.filePath(QStringLiteral("exported"));
-    QString why;
-    if (!top.isValid() || !pack::exportBuiltIn(exported, &why)) {
-        std::printf("FAIL: the built-in quiz cannot be exported: %s\n", qPrintable(why));
+    const std::optional<pack::Problem> problem =
+        top.isValid() ? pack::exportBuiltIn(exported) : pack::Problem{top.path(), {}, QStringLiteral("cannot be made")};
+    if (problem) {
+        std::printf("FAIL: the built-in quiz cannot be exported: %s\n", qPrintable(pack::describe(*problem)));
         return 1;
     }
     const QStringList pictures = QDir(exported).entryList({QStringLiteral("*.svg"), QStringLiteral("*.png")}, QDir::Files);

@@ -6,6 +6,7 @@
 // written are never written through.
 
 #include "pack/export.h"
+#include "packfixture.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,6 +24,7 @@
 #include <unistd.h>
 
 using namespace quiz;
+using quiz::test::said;
 
 namespace {
 
@@ -67,8 +69,8 @@ private slots:
 void ExportTest::exportIsTheRepositorysPack()
 {
     QTemporaryDir dir;
-    QString why;
-    QVERIFY2(pack::exportBuiltIn(dir.path(), &why), qPrintable(why));
+    const auto problem = pack::exportBuiltIn(dir.path());
+    QVERIFY2(!problem, qPrintable(said(problem)));
     const QDir source(QStringLiteral(QUIZ_BUILTIN_PACK));
     const QStringList written = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
     QVERIFY(written.contains(QStringLiteral("quiz.json")));
@@ -92,10 +94,10 @@ void ExportTest::plantedLinksAreNeverWrittenThrough()
     QTemporaryDir base;
     QVERIFY(base.isValid());
     QDir root(base.path());
-    QString why;
 
     // What a pack holds, from an export nobody interferes with.
-    QVERIFY2(pack::exportBuiltIn(root.filePath(QStringLiteral("reference")), &why), qPrintable(why));
+    const auto reference = pack::exportBuiltIn(root.filePath(QStringLiteral("reference")));
+    QVERIFY2(!reference, qPrintable(said(reference)));
     std::map<QString, QByteArray> expected;
     for (const QString &name : QDir(root.filePath(QStringLiteral("reference"))).entryList(QDir::Files))
         expected[name] = contents(root.filePath(QStringLiteral("reference/") + name));
@@ -117,10 +119,10 @@ void ExportTest::plantedLinksAreNeverWrittenThrough()
         for (const auto &[name, data] : expected)
             paths.push_back(QFile::encodeName(QDir(dir).filePath(name)));
 
-        bool written;
+        std::optional<pack::Problem> problem;
         {
             std::jthread planter(plant, std::cref(paths), QFile::encodeName(outside));
-            written = pack::exportBuiltIn(dir, &why);
+            problem = pack::exportBuiltIn(dir);
         }
         QVERIFY2(contents(outside) == marks, qPrintable(QStringLiteral("export %1 wrote through a link").arg(i)));
 
@@ -136,14 +138,15 @@ void ExportTest::plantedLinksAreNeverWrittenThrough()
             else
                 QVERIFY2(info.isFile() && contents(path) == expected[name], qPrintable(path));
         }
-        if (written) {
+        if (!problem) {
             QCOMPARE(entries.size(), qsizetype(expected.size()));
             for (const QString &name : entries)
                 QVERIFY2(!QFileInfo(QDir(dir).filePath(name)).isSymLink(), qPrintable(name));
         } else {
-            const qsizetype end = why.indexOf(QLatin1String(" appeared in the folder while the pack was written"));
-            QVERIFY2(end > 0, qPrintable(why));
-            const QFileInfo planted(why.left(end));
+            const QString why = pack::describe(*problem);
+            QVERIFY2(problem->what.startsWith(QLatin1String("appeared in the folder while the pack was written")),
+                     qPrintable(why));
+            const QFileInfo planted(problem->file);
             QVERIFY2(planted.absolutePath() == QFileInfo(dir).absoluteFilePath() && planted.isSymLink(), qPrintable(why));
         }
     }

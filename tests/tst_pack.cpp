@@ -226,8 +226,8 @@ private:
 
 void PackTest::initTestCase()
 {
-    QString why;
-    QVERIFY2(pack::exportBuiltIn(m_exported.path(), &why), qPrintable(why));
+    const auto problem = pack::exportBuiltIn(m_exported.path());
+    QVERIFY2(!problem, qPrintable(said(problem)));
     const QStringList before = listing(m_exported.path());
     pack::Loaded loaded = loadPack(m_exported.path());
     QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
@@ -414,9 +414,10 @@ void PackTest::exportNeedsAnEmptyFolder()
 {
     QTemporaryDir dir;
     writeFile(dir.path(), "notes.txt", "a teacher's own file");
-    QString why;
-    QVERIFY(!pack::exportBuiltIn(dir.path(), &why));
-    QVERIFY2(why.contains(QLatin1String("is not empty")), qPrintable(why));
+    const auto problem = pack::exportBuiltIn(dir.path());
+    QVERIFY(problem);
+    QVERIFY2(problem->file == dir.path() && problem->what.contains(QLatin1String("is not empty")),
+             qPrintable(said(problem)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"notes.txt"});
 }
 

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 
 namespace quiz::test {
 
@@ -30,5 +31,10 @@ QJsonArray numbers(std::initializer_list<double> values);
 pack::Loaded loadPack(const QString &dir);
 // Every problem of a read pack, a line each as --check-pack prints it.
 QString problems(const pack::Loaded &loaded);
+// The problem as --export-pack says it, or nothing.
+inline QString said(const std::optional<pack::Problem> &problem)
+{
+    return problem ? pack::describe(*problem) : QString();
+}
 
 } // namespace quiz::test

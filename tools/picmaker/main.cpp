@@ -30,17 +30,25 @@ using namespace quiz::assets;
 
 namespace {
 
-[[noreturn]] void fail(const QString &what)
+using quiz::pack::Problem;
+
+// Problems are said as the program says a pack's: the file, then what is wrong.
+void say(const Problem &problem) { std::fprintf(stderr, "%s\n", qPrintable(quiz::pack::describe(problem))); }
+
+[[noreturn]] void fail(const Problem &problem)
 {
-    std::fprintf(stderr, "picmaker: %s\n", qPrintable(what));
+    say(problem);
     std::exit(1);
 }
+
+// A mistake on the command line.
+[[noreturn]] void usage(const QString &what) { fail({QStringLiteral("picmaker"), {}, what}); }
 
 QImage render(const QString &svgPath, int w, int h)
 {
     const QImage img = renderArt(svgPath, w, h);
     if (img.isNull())
-        fail(QStringLiteral("cannot read art %1").arg(svgPath));
+        fail({svgPath, {}, QStringLiteral("cannot be read as SVG art")});
     return img;
 }
 
@@ -49,7 +57,7 @@ QImage finish(const QImage &img, Alpha alpha, const QString &name)
     QString problem;
     QImage done = finishAlpha(img, alpha, &problem);
     if (!problem.isEmpty())
-        fail(name + ": " + problem);
+        fail({name, {}, problem});
     return done;
 }
 
@@ -57,7 +65,7 @@ void save(const QImage &img, const QString &path)
 {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG") || !f.commit())
-        fail(QStringLiteral("cannot write %1").arg(path));
+        fail({path, {}, QStringLiteral("cannot be written")});
 }
 
 QString fileName(const Picture &p, int scale) { return drawnFileName(p.art, p.width, p.height, scale); }
@@ -67,9 +75,9 @@ std::unique_ptr<quiz::pack::Pack> readPack(const QString &dir)
 {
     quiz::pack::Loaded loaded = quiz::pack::load(dir);
     if (!loaded.pack) {
-        for (const quiz::pack::Problem &p : loaded.problems)
-            std::fprintf(stderr, "%s\n", qPrintable(quiz::pack::describe(p)));
-        fail("the pack in " + dir + " cannot be read");
+        for (const Problem &p : loaded.problems)
+            say(p);
+        fail({dir, {}, QStringLiteral("the pack cannot be read until the errors above are mended")});
     }
     return std::move(loaded.pack);
 }
@@ -169,7 +177,7 @@ void writeResourceList(const QStringList &files, const QString &path)
 {
     QSaveFile qrc(path);
     if (!qrc.open(QIODevice::WriteOnly))
-        fail("cannot write " + path);
+        fail({path, {}, QStringLiteral("cannot be written")});
     QTextStream out(&qrc);
     out << "<RCC>\n  <qresource prefix=\"/pictures\">\n";
     for (const QString &f : files)
@@ -177,7 +185,7 @@ void writeResourceList(const QStringList &files, const QString &path)
     out << "  </qresource>\n</RCC>\n";
     out.flush();
     if (!qrc.commit())
-        fail("cannot write " + path);
+        fail({path, {}, QStringLiteral("cannot be written")});
 }
 
 } // namespace
@@ -218,7 +226,7 @@ int main(int argc, char **argv)
             for (const QString &px : args[i + 1].split(',')) {
                 const int size = px.toInt();
                 if (size <= 0)
-                    fail("--icon-sizes takes pixel sizes such as 16,32: " + args[i + 1]);
+                    usage("--icon-sizes takes pixel sizes such as 16,32: " + args[i + 1]);
                 iconSizes << size;
             }
         } else if (args[i] == "--pack")
@@ -228,12 +236,12 @@ int main(int argc, char **argv)
         else if (args[i] == "--report")
             report = args[i + 1] == "1";
         else
-            fail("unknown option " + args[i]);
+            usage("unknown option " + args[i]);
     }
     if (!iconDir.isEmpty() && iconSizes.isEmpty())
-        fail("--icons needs --icon-sizes");
+        usage(QStringLiteral("--icons needs --icon-sizes"));
     if (!QDir().mkpath(outDir.path()))
-        fail("cannot create " + outDir.path());
+        fail({outDir.path(), {}, QStringLiteral("cannot be made as a folder")});
 
     // Each art file once at each size it is shown at 1x: the built-in
     // quiz's, then the program's own.
@@ -244,7 +252,7 @@ int main(int argc, char **argv)
         if (same == drawings.end())
             drawings.push_back(p);
         else if (same->alpha != p.alpha)
-            fail(p.art + ": shown at one size both opaque and transparent");
+            fail({p.art, {}, QStringLiteral("is shown at one size both opaque and transparent")});
     };
     for (const Picture *p : pack->pictures().rows())
         if (!p->isFragment())
