@@ -65,7 +65,7 @@ void FinalTest::checkStep_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
     for (int n = 1; n <= 6; ++n)
-        QTest::addRow("%s right", item(n).field.data()) << n << qstr(item(n).answer) << true;
+        QTest::addRow("%s right", qPrintable(item(n).field)) << n << qstr(item(n).answer) << true;
     QTest::newRow("capital letter") << 1 << qstr("Манометр") << false;
     QTest::newRow("blank before") << 1 << qstr(" манометр") << false;
     QTest::newRow("blank after") << 6 << qstr("барометр ") << false;

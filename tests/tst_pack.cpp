@@ -9,6 +9,7 @@
 #include "final/finaltest.h"
 #include "pack/export.h"
 #include "pack/pack.h"
+#include "pack/write.h"
 #include "packfixture.h"
 #include "quiztest.h"
 #include "tasks/taskscreen.h"
@@ -49,6 +50,17 @@ QRect difference(const QImage &a, const QImage &b)
     return around;
 }
 
+// Each picture of a pack's catalogue: its name, file, size, transparency, photograph and region.
+QStringList catalogueRows(const pack::Pack &p)
+{
+    QStringList all;
+    for (const assets::Picture *r : p.pictures().rows())
+        all << QStringLiteral("%1 %2 %3x%4 %5 %6 [%7, %8, %9, %10]")
+                   .arg(r->name, r->art).arg(r->width).arg(r->height).arg(int(r->alpha))
+                   .arg(r->photo).arg(r->region.x0).arg(r->region.y0).arg(r->region.x1).arg(r->region.y1);
+    return all;
+}
+
 // The screen as its pupil sees it: the active window, where a field with the
 // focus shows its cursor.
 QImage activeGrab(ui::Screen *s)
@@ -64,7 +76,7 @@ void solve(Run &run, int n, const pack::Quiz &quiz)
     if (auto *task = qobject_cast<tasks::TaskScreen *>(s)) {
         QVERIFY(solveTask(task));
     } else if (qobject_cast<closing::FinalTestScreen *>(s)) {
-        for (std::size_t i = 0; i < quiz.finalTest.items.size(); ++i) {
+        for (qsizetype i = 0; i < quiz.finalTest.items.size(); ++i) {
             const pack::NamingItem &item = quiz.finalTest.items[i];
             replaceText(s->findChild<QLineEdit *>(qstr(item.field)), qstr(item.answer));
             const QString light = QStringLiteral("ImageR%1").arg(i + 1);
@@ -218,6 +230,8 @@ private slots:
     void badPackIsRefusedWithItsPlace_data();
     void badPackIsRefusedWithItsPlace();
     void exportNeedsAnEmptyFolder();
+    void writtenQuizIsTheFileItWasReadFrom_data();
+    void writtenQuizIsTheFileItWasReadFrom();
 
 private:
     QTemporaryDir m_exported;
@@ -244,15 +258,7 @@ void PackTest::exportedQuizReadsAsTheBuiltInTables()
 {
     const pack::Pack &built = pack::builtIn();
     QVERIFY(m_pack->quiz() == built.quiz());
-    const auto rows = [](const pack::Pack &p) {
-        QStringList all;
-        for (const assets::Picture *r : p.pictures().rows())
-            all << QStringLiteral("%1 %2 %3x%4 %5 %6 [%7, %8, %9, %10]")
-                       .arg(r->name, r->art).arg(r->width).arg(r->height).arg(int(r->alpha))
-                       .arg(r->photo).arg(r->region.x0).arg(r->region.y0).arg(r->region.x1).arg(r->region.y1);
-        return all;
-    };
-    QCOMPARE(rows(*m_pack), rows(built));
+    QCOMPARE(catalogueRows(*m_pack), catalogueRows(built));
 }
 
 // Each screen at its start and solved, from the built-in quiz and from the
@@ -419,6 +425,37 @@ void PackTest::exportNeedsAnEmptyFolder()
     QVERIFY2(problem->file == dir.path() && problem->what.contains(QLatin1String("is not empty")),
              qPrintable(said(problem)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"notes.txt"});
+}
+
+void PackTest::writtenQuizIsTheFileItWasReadFrom_data()
+{
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<bool>("sameBytes"); // the example leaves out values that have defaults
+    QTest::newRow("built-in") << m_exported.path() << true;
+    QTest::newRow("example") << kExample << false;
+}
+
+// A pack's quiz written out reads back as the same quiz with the same
+// pictures; the built-in quiz's is its quiz.json byte for byte.
+void PackTest::writtenQuizIsTheFileItWasReadFrom()
+{
+    QFETCH(QString, dir);
+    QFETCH(bool, sameBytes);
+    const pack::Loaded read = loadPack(dir);
+    QVERIFY2(read.pack, qPrintable(problems(read)));
+    const QByteArray written = pack::writeQuiz(*read.pack);
+    QFile original(QDir(dir).filePath(QStringLiteral("quiz.json")));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    if (sameBytes)
+        QCOMPARE(written, original.readAll());
+
+    QTemporaryDir copy;
+    copyFolder(dir, copy.path());
+    writeFile(copy.path(), "quiz.json", written);
+    const pack::Loaded again = loadPack(copy.path());
+    QVERIFY2(again.pack, qPrintable(problems(again)));
+    QVERIFY(again.pack->quiz() == read.pack->quiz());
+    QCOMPARE(catalogueRows(*again.pack), catalogueRows(*read.pack));
 }
 
 QTEST_MAIN(PackTest)

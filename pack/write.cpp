@@ -1,0 +1,253 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pack/write.h"
+
+#include "assets/picture.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace quiz::pack {
+
+namespace {
+
+// A JSON value whose object keys keep the order they were given in.
+struct Value {
+    enum class Kind { Text, Number, Flag, Object, List } kind = Kind::Object;
+    QString text;
+    int number = 0;
+    bool flag = false;
+    std::vector<std::pair<QString, Value>> members;
+    std::vector<Value> items;
+
+    Value() = default;
+    Value(const QString &t) : kind(Kind::Text), text(t) {}
+    Value(const char *t) : Value(QString::fromUtf8(t)) {}
+    Value(int n) : kind(Kind::Number), number(n) {}
+    Value(bool f) : kind(Kind::Flag), flag(f) {}
+    static Value list(std::vector<Value> items)
+    {
+        Value v;
+        v.kind = Kind::List;
+        v.items = std::move(items);
+        return v;
+    }
+    Value &add(const char *key, Value value)
+    {
+        members.emplace_back(QString::fromLatin1(key), std::move(value));
+        return *this;
+    }
+};
+
+Value numbers(std::initializer_list<int> values)
+{
+    std::vector<Value> items;
+    for (int v : values)
+        items.emplace_back(v);
+    return Value::list(std::move(items));
+}
+Value rect(const ui::Rect &r) { return numbers({r.left, r.top, r.width, r.height}); }
+Value place(int left, int top) { return numbers({left, top}); }
+Value place(const ui::Place &p) { return place(p.left, p.top); }
+
+QString quoted(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '"': out += QStringLiteral("\\\""); break;
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        case '\r': out += QStringLiteral("\\r"); break;
+        case '\t': out += QStringLiteral("\\t"); break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    return out + u'"';
+}
+
+void print(const Value &v, int depth, QString &out)
+{
+    const QString indent(4 * (depth + 1), u' '), closing(4 * depth, u' ');
+    switch (v.kind) {
+    case Value::Kind::Text: out += quoted(v.text); return;
+    case Value::Kind::Number: out += QString::number(v.number); return;
+    case Value::Kind::Flag: out += v.flag ? QStringLiteral("true") : QStringLiteral("false"); return;
+    case Value::Kind::List: {
+        if (v.items.empty()) {
+            out += QStringLiteral("[]");
+            return;
+        }
+        const bool numbersOnly =
+            std::ranges::all_of(v.items, [](const Value &i) { return i.kind == Value::Kind::Number; });
+        out += u'[';
+        for (std::size_t i = 0; i < v.items.size(); ++i) {
+            if (numbersOnly)
+                out += i ? QStringLiteral(", ") : QString();
+            else
+                out += (i ? QStringLiteral(",\n") : QStringLiteral("\n")) + indent;
+            print(v.items[i], depth + 1, out);
+        }
+        out += numbersOnly ? QStringLiteral("]") : u'\n' + closing + u']';
+        return;
+    }
+    case Value::Kind::Object:
+        if (v.members.empty()) {
+            out += QStringLiteral("{}");
+            return;
+        }
+        out += u'{';
+        for (std::size_t i = 0; i < v.members.size(); ++i) {
+            out += (i ? QStringLiteral(",\n") : QStringLiteral("\n")) + indent + quoted(v.members[i].first)
+                + QStringLiteral(": ");
+            print(v.members[i].second, depth + 1, out);
+        }
+        out += u'\n' + closing + u'}';
+        return;
+    }
+}
+
+QString colour(ui::Colour c) { return QStringLiteral("#%1").arg(c.rgb, 6, 16, QLatin1Char('0')); }
+
+Value font(const ui::FontDef &f)
+{
+    Value o;
+    o.add("face", f.face == ui::Face::Comic ? "comic" : "sans").add("px", f.px);
+    if (f.bold)
+        o.add("bold", true);
+    if (f.italic)
+        o.add("italic", true);
+    return o;
+}
+
+class Writer {
+public:
+    explicit Writer(const Pack &pack) : m_pack(pack) {}
+
+    Value quiz() const
+    {
+        const Quiz &q = m_pack.quiz();
+        Value root;
+        root.add("format", kFormat);
+        if (!q.title.isEmpty())
+            root.add("title", q.title);
+        std::vector<Value> tasks;
+        for (const Task &t : q.tasks)
+            tasks.push_back(task(t));
+        root.add("tasks", Value::list(std::move(tasks)));
+        if (!q.finalTest.items.isEmpty())
+            root.add("final", finalTest(q.finalTest));
+        Value results;
+        results.add("title", q.results.title).add("farewell", q.results.farewell).add("exit", q.results.exit);
+        if (!q.results.picture.isEmpty())
+            results.add("picture", picture(q.results.picture));
+        root.add("results", std::move(results));
+        return root;
+    }
+
+private:
+    // A picture of the catalogue as a pack names it: its file and the size it is shown at.
+    Value picture(const QString &name) const
+    {
+        const assets::Picture *p = m_pack.pictures().find(name);
+        Q_ASSERT(p && !p->isFragment());
+        Value o;
+        o.add("file", p->art).add("width", p->width).add("height", p->height);
+        if (p->alpha == assets::Alpha::Hard)
+            o.add("transparent", true);
+        return o;
+    }
+
+    Value task(const Task &t) const
+    {
+        Value o;
+        o.add("caption", t.caption);
+        if (t.taskLine != kTaskLine)
+            o.add("taskLine", t.taskLine);
+        o.add("taskLineLeft", t.taskLineLeft).add("clockLeft", t.clockLeft);
+        o.add("photo", picture(taskPicture(t.number, 1))).add("photoPlace", place(t.photoLeft, t.photoTop));
+        std::vector<Value> fragments;
+        for (const Fragment &f : t.fragments) {
+            const assets::Region r = m_pack.pictures().find(taskPicture(t.number, f.number))->region;
+            Value fragment;
+            fragment.add("region", numbers({r.x0, r.y0, r.x1, r.y1})).add("button", rect(f.button))
+                .add("caption", f.caption);
+            if (f.font == ui::kNarrowFragmentFont)
+                fragment.add("narrow", true);
+            fragment.add("tabIndex", f.tabIndex).add("place", place(f.loose));
+            fragments.push_back(std::move(fragment));
+        }
+        o.add("fragments", Value::list(std::move(fragments)));
+        std::vector<Value> names(t.names.begin(), t.names.end());
+        o.add("names", Value::list(std::move(names))).add("answer", t.answer);
+        Value list;
+        list.add("place", place(t.comboLeft, t.comboTop)).add("tabIndex", t.comboTabIndex);
+        o.add("list", std::move(list));
+        o.add("assemblyLight", place(t.assemblyLightLeft, t.assemblyLightTop))
+            .add("checkLight", place(t.checkLightLeft, t.checkLightTop))
+            .add("arrowLeft", t.arrowLeft);
+        std::vector<Value> labels;
+        for (const ui::LabelDef &l : t.extraLabels) {
+            Value label;
+            label.add("name", l.name).add("rect", rect(l.rect)).add("text", l.text).add("font", font(l.font));
+            if (l.colour.isSet())
+                label.add("colour", colour(l.colour));
+            if (l.background.isSet())
+                label.add("background", colour(l.background));
+            if (l.border == ui::Border::Single)
+                label.add("border", true);
+            if (l.align == ui::Align::Centre)
+                label.add("align", "centre");
+            if (l.wrap)
+                label.add("wrap", true);
+            labels.push_back(std::move(label));
+        }
+        if (!labels.empty())
+            o.add("labels", Value::list(std::move(labels)));
+        std::vector<Value> pictures;
+        for (const ui::PictureDef &p : t.extraPictures) {
+            Value extra;
+            extra.add("name", p.name).add("picture", picture(p.picture)).add("rect", rect(p.rect))
+                .add("spoken", p.spoken);
+            pictures.push_back(std::move(extra));
+        }
+        if (!pictures.empty())
+            o.add("pictures", Value::list(std::move(pictures)));
+        return o;
+    }
+
+    Value finalTest(const FinalTest &test) const
+    {
+        Value o;
+        o.add("caption", test.caption).add("heading", test.heading).add("note", test.note);
+        std::vector<Value> items;
+        for (const NamingItem &i : test.items) {
+            Value item;
+            item.add("picture", picture(i.picture)).add("photo", i.photo).add("photoRect", rect(i.photoRect))
+                .add("field", i.field).add("fieldRect", rect(i.fieldRect)).add("tabIndex", i.tabIndex)
+                .add("answer", i.answer).add("hint", i.hint).add("light", place(i.light));
+            items.push_back(std::move(item));
+        }
+        o.add("items", Value::list(std::move(items)));
+        return o;
+    }
+
+    const Pack &m_pack;
+};
+
+} // namespace
+
+QByteArray writeQuiz(const Pack &pack)
+{
+    QString out;
+    print(Writer(pack).quiz(), 0, out);
+    return (out + u'\n').toUtf8();
+}
+
+} // namespace quiz::pack
