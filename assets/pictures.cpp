@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
 
 static void initPictureResources() { Q_INIT_RESOURCE(pictures); }
 static void initArtResources() { Q_INIT_RESOURCE(art); }
@@ -47,12 +49,23 @@ public:
     }
     QPixmap pixmap(const Picture &picture, qreal needed, qreal windowRatio) const override
     {
-        useEmbeddedArt();
-        return m_art.pixmap(picture, picture, madeScale(needed, windowRatio));
+        // Every screen shows lights and an arrow: each is made once a scale
+        // and shared, as small as they are.
+        const qreal scale = madeScale(needed, windowRatio);
+        const QString key = picture.name + u'@' + QString::number(scale);
+        auto made = m_made.constFind(key);
+        if (made == m_made.constEnd()) {
+            useEmbeddedArt();
+            if (m_made.isEmpty()) // pixmaps go with the application that made them
+                QObject::connect(qApp, &QObject::destroyed, [this] { m_made.clear(); });
+            made = m_made.insert(key, m_art.pixmap(picture, picture, scale));
+        }
+        return *made;
     }
 
 private:
     mutable BuiltArt m_art{kArtFolder, kDrawnFolder};
+    mutable QHash<QString, QPixmap> m_made; // by name and scale
 };
 
 } // namespace
