@@ -13,35 +13,24 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("instrument-quiz"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUIZ_VERSION));
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const quiz::app::CommandLine commandLine = quiz::app::readCommandLine(arguments);
+    // Qt's own options are taken by the application object; ours are read from what it leaves.
+    const quiz::app::Start started = quiz::app::start(argc, argv);
+    const quiz::app::CommandLine &commandLine = started.commandLine;
     if (commandLine.exitNow) {
         std::fputs(qPrintable(commandLine.message), commandLine.status == 0 ? stdout : stderr);
         return commandLine.status;
     }
     using Task = quiz::app::CommandLine::Task;
-    if (commandLine.task != Task::Run) {
-        // Nothing is shown: a pack's pictures are drawn off the screen.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication app(argc, argv);
+    if (commandLine.task != Task::Run)
         return commandLine.task == Task::CheckPack ? quiz::app::checkPack(commandLine.pack, stdout)
                                                    : quiz::app::exportPack(commandLine.pack, stderr);
-    }
-    if (!quiz::app::hasWindowSystem(arguments)) {
-        std::fputs("instrument-quiz: no display to show the quiz on; start it from a desktop session.\n", stderr);
-        return 1;
-    }
 
-    QApplication app(argc, argv);
     quiz::app::fitToDisplay();
     QApplication::setDesktopFileName(QStringLiteral(QUIZ_APP_ID));
     // Hiding the only visible screen between two steps must not end the
     // program; the run itself says when it is over.
     QApplication::setQuitOnLastWindowClosed(false);
-    quiz::app::setUpApplication(app);
+    quiz::app::setUpApplication(*qApp);
 
     // A teacher's pack, when one is named; it lives as long as the run.
     std::unique_ptr<quiz::pack::Pack> pack;
@@ -52,7 +41,7 @@ int main(int argc, char *argv[])
     }
     auto quiz = quiz::app::makeQuiz({}, quiz::app::timerTickers(), commandLine.input,
                                     pack ? *pack : quiz::pack::builtIn());
-    QObject::connect(quiz.get(), &quiz::app::ScreenChain::finished, &app, &QApplication::exit);
+    QObject::connect(quiz.get(), &quiz::app::ScreenChain::finished, qApp, &QApplication::exit);
     quiz->start();
-    return app.exec();
+    return QApplication::exec();
 }

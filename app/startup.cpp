@@ -18,79 +18,99 @@
 
 namespace quiz::app {
 
-CommandLine readCommandLine(const QStringList &arguments)
-{
+namespace {
+
+using Task = CommandLine::Task;
+
+// The program's own options, and nothing of Qt's: those are for the
+// application object to take.
+struct OwnOptions {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Picture quiz on measuring instruments for school physics."));
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version."));
-    parser.addOption(help);
-    parser.addOption(version);
-    const QCommandLineOption keyboard(QStringLiteral("keyboard"),
-                                      QStringLiteral("Every step can be taken with the keyboard alone."));
-    parser.addOption(keyboard);
-    const QCommandLineOption pack(QStringLiteral("pack"), QStringLiteral("Runs the teacher's quiz in the folder DIR."),
-                                  QStringLiteral("DIR"));
-    const QCommandLineOption checkPack(QStringLiteral("check-pack"),
+    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};
+    const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version.")};
+    const QCommandLineOption keyboard{QStringLiteral("keyboard"),
+                                      QStringLiteral("Every step can be taken with the keyboard alone.")};
+    const QCommandLineOption pack{QStringLiteral("pack"), QStringLiteral("Runs the teacher's quiz in the folder DIR."),
+                                  QStringLiteral("DIR")};
+    const QCommandLineOption checkPack{QStringLiteral("check-pack"),
                                        QStringLiteral("Checks the quiz in the folder DIR and lists its problems."),
-                                       QStringLiteral("DIR"));
-    const QCommandLineOption exportPack(QStringLiteral("export-pack"),
+                                       QStringLiteral("DIR")};
+    const QCommandLineOption exportPack{QStringLiteral("export-pack"),
                                         QStringLiteral("Writes the built-in quiz as a pack into the new folder DIR."),
-                                        QStringLiteral("DIR"));
-    parser.addOptions({pack, checkPack, exportPack});
-    // Qt's own options; QApplication takes them from the arguments itself.
-    for (const char *name : {"platform", "display", "style", "stylesheet", "qwindowgeometry", "qwindowtitle",
-                             "qwindowicon", "platformtheme", "plugin", "session"}) {
-        QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(qtOption);
-    }
-    for (const char *name : {"reverse", "nograb", "dograb", "sync"}) {
-        QCommandLineOption qtFlag(QString::fromLatin1(name));
-        qtFlag.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(qtFlag);
+                                        QStringLiteral("DIR")};
+
+    OwnOptions()
+    {
+        parser.setApplicationDescription(QStringLiteral("Picture quiz on measuring instruments for school physics."));
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOptions({help, version, keyboard, pack, checkPack, exportPack});
     }
 
-    CommandLine result;
-    if (!parser.parse(arguments)) {
-        result = {.exitNow = true, .status = 2, .message = parser.errorText()};
+    // The task asked for, whatever else the parser met: with both
+    // --check-pack and --export-pack the reading stops with a mistake anyway.
+    Task task() const
+    {
+        return parser.isSet(checkPack) ? Task::CheckPack
+            : parser.isSet(exportPack) ? Task::ExportPack
+                                       : Task::Run;
+    }
+};
+
+CommandLine mistake(const QString &what)
+{
+    return {.exitNow = true, .status = 2,
+            .message = QStringLiteral("%1: %2\nTry --help.\n").arg(QCoreApplication::applicationName(), what)};
+}
+
+struct Reading {
+    CommandLine commandLine;
+    // Whether the line holds an option or an argument that is not the
+    // program's: Qt's own, perhaps, or the value of one.
+    bool foreign = false;
+    // The task the program's own options ask for, whatever else is there.
+    Task asked = Task::Run;
+};
+
+Reading readCommandLine(const QStringList &arguments)
+{
+    OwnOptions o;
+    const QCommandLineParser &parser = o.parser;
+    Reading reading;
+    const bool parsed = o.parser.parse(arguments);
+    reading.foreign = !parser.unknownOptionNames().isEmpty() || !parser.positionalArguments().isEmpty();
+    reading.asked = o.task();
+    CommandLine &result = reading.commandLine;
+    if (!parsed) {
+        result = mistake(parser.errorText());
     } else if (!parser.positionalArguments().isEmpty()) {
-        result = {.exitNow = true, .status = 2,
-                  .message = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().front())};
-    } else if (parser.isSet(help)) {
-        // Before the application object exists the parser cannot name the program.
+        result = mistake(QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().front()));
+    } else if (parser.isSet(o.help)) {
+        // Named as the program calls itself, not by the path it was started from.
         QString text = parser.helpText();
         text.replace(0, text.indexOf(u'\n'), QStringLiteral("Usage: %1 [options]").arg(QCoreApplication::applicationName()));
         result = {.exitNow = true, .message = text};
-    } else if (parser.isSet(version)) {
+    } else if (parser.isSet(o.version)) {
         result = {.exitNow = true,
                   .message = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion()
                       + u'\n'};
-    } else if (int(parser.isSet(pack)) + int(parser.isSet(checkPack)) + int(parser.isSet(exportPack)) > 1
-               || parser.values(pack).size() > 1 || parser.values(checkPack).size() > 1
-               || parser.values(exportPack).size() > 1) {
-        result = {.exitNow = true, .status = 2,
-                  .message = QStringLiteral("--pack, --check-pack and --export-pack name one folder, once")};
+    } else if (int(parser.isSet(o.pack)) + int(parser.isSet(o.checkPack)) + int(parser.isSet(o.exportPack)) > 1
+               || parser.values(o.pack).size() > 1 || parser.values(o.checkPack).size() > 1
+               || parser.values(o.exportPack).size() > 1) {
+        result = mistake(QStringLiteral("--pack, --check-pack and --export-pack name one folder, once"));
     } else {
-        if (parser.isSet(keyboard))
+        if (parser.isSet(o.keyboard))
             result.input = ui::Input::Keyboard;
-        if (parser.isSet(pack)) {
-            result.pack = parser.value(pack);
-        } else if (parser.isSet(checkPack)) {
-            result.task = CommandLine::Task::CheckPack;
-            result.pack = parser.value(checkPack);
-        } else if (parser.isSet(exportPack)) {
-            result.task = CommandLine::Task::ExportPack;
-            result.pack = parser.value(exportPack);
-        }
+        result.task = reading.asked;
+        result.pack = parser.value(result.task == Task::CheckPack ? o.checkPack
+                                   : result.task == Task::ExportPack ? o.exportPack
+                                                                     : o.pack);
     }
-    if (result.exitNow && result.status != 0)
-        result.message = QStringLiteral("%1: %2\nTry --help.\n").arg(QCoreApplication::applicationName(), result.message);
-    return result;
+    return reading;
 }
 
+// Whether a window system is there to show windows on; without one the
+// toolkit would abort.
 bool hasWindowSystem(const QStringList &arguments)
 {
 #ifdef Q_OS_LINUX
@@ -103,6 +123,53 @@ bool hasWindowSystem(const QStringList &arguments)
     Q_UNUSED(arguments);
     return true;
 #endif
+}
+
+} // namespace
+
+Start start(int &argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const Reading first = readCommandLine(arguments);
+    // With nothing on the line but the program's own options, there is nothing
+    // for Qt to take: help, the version and a mistake need no application
+    // object, and so no display.
+    if (first.commandLine.exitNow && !first.foreign)
+        return {nullptr, first.commandLine};
+
+    // Which application object is made is decided before Qt has taken its own
+    // options, by what the program's own ask for.
+    std::unique_ptr<QGuiApplication> app;
+    if (first.asked != Task::Run) {
+        // Nothing is shown: a pack's pictures are drawn off the screen.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else if (!hasWindowSystem(arguments)) {
+        // Without one Qt never starts to take its options: what is not the
+        // program's stays a mistake.
+        return {nullptr, first.foreign ? first.commandLine
+                                       : CommandLine{.exitNow = true, .status = 1,
+                                                     .message = QStringLiteral("%1: no display to show the quiz on; "
+                                                                               "start it from a desktop session.\n")
+                                                                    .arg(QCoreApplication::applicationName())}};
+    } else {
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    if (!first.foreign)
+        return {std::move(app), first.commandLine};
+
+    // Read again from what Qt left of the arguments.
+    CommandLine commandLine = readCommandLine(QCoreApplication::arguments()).commandLine;
+    // A Qt option took --check-pack or --export-pack as its value, once the
+    // application object had been chosen by it.
+    if (first.asked != Task::Run && !commandLine.exitNow && commandLine.task != first.asked)
+        commandLine = mistake(QStringLiteral("a Qt option took %1 as its value")
+                                  .arg(first.asked == Task::CheckPack ? QStringLiteral("--check-pack")
+                                                                      : QStringLiteral("--export-pack")));
+    return {std::move(app), commandLine};
 }
 
 qreal fitFactor(const QSize &available)

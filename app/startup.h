@@ -7,8 +7,10 @@
 
 #include "ui/screen.h"
 
+#include <QGuiApplication>
 #include <QString>
-#include <QStringList>
+
+#include <memory>
 
 class QApplication;
 
@@ -23,18 +25,28 @@ struct CommandLine {
     Task task = Task::Run;
     QString pack; // the pack's folder; empty: the built-in quiz
     ui::Input input = ui::Input::Mouse;
-    bool exitNow = false; // --help, --version or a mistake: print and stop
+    bool exitNow = false; // --help, --version, a mistake or no display: print and stop
     int status = 0;
     QString message;      // for standard output when status is 0, else for standard error
 };
 
-// Reads the arguments (the program's name first). Qt's own options, such as
-// -platform or -style, are let through for the application to take.
-CommandLine readCommandLine(const QStringList &arguments);
+// The application object the command line asks for, and what the program
+// is started to do.
+struct Start {
+    std::unique_ptr<QGuiApplication> app; // null when the program stops before making one
+    CommandLine commandLine;
+};
 
-// Whether a window system is there to show windows on; without one the
-// toolkit would abort.
-bool hasWindowSystem(const QStringList &arguments);
+// Reads the command line (argc and argv, which must outlive the application
+// object) and makes the application object it asks for: a QGuiApplication on
+// the offscreen platform for --check-pack and --export-pack, a QApplication
+// to run the quiz. That object takes Qt's own options (-platform, -style and
+// the like) from argc and argv; the program's own are read from what it
+// leaves. --help, --version and a mistake on a line with nothing else on it
+// are answered before any application object exists, with no display needed.
+// Without a window system to run the quiz on, none is made and commandLine
+// says so.
+Start start(int &argc, char **argv);
 
 // The factor by which the whole quiz is drawn so that its largest window,
 // with a title bar, fits the available area; never above 1.

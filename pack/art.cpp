@@ -6,6 +6,7 @@
 #include "assets/render.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -20,6 +21,22 @@
 #include <vector>
 
 namespace quiz::pack {
+
+namespace {
+
+// Every picture any reader decodes in this process, and in the children it
+// draws in, is held to the largest one a pack may hold: the pictures inside
+// an SVG too, which the renderer decodes itself, past the header checks below.
+// Set as the application object is made, in every program that can decode a
+// pack's pictures (this file is linked into each of them), so that no decoding
+// comes before it and no caller has to remember it.
+void limitImageDecoding()
+{
+    QImageReader::setAllocationLimit(assets::kLargestImageMiB);
+}
+Q_COREAPP_STARTUP_FUNCTION(limitImageDecoding)
+
+} // namespace
 
 ArtFormat sniff(const QByteArray &bytes, QString *name)
 {
@@ -71,8 +88,6 @@ QImage decodeRaster(const QByteArray &bytes, ArtFormat format, QString *fault)
     // Only the reader of the declared format, which reads the header alone for the size.
     QImageReader reader(&buffer, kind);
     reader.setAutoDetectImageFormat(false);
-    // Pictures held inside an SVG are decoded by the renderer, later, under the same limit.
-    QImageReader::setAllocationLimit(assets::kLargestImageMiB);
     const QSize size = reader.size();
     const QString name = format == ArtFormat::Png ? QStringLiteral("PNG") : QStringLiteral("JPEG");
     if (!size.isValid()) {

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -83,6 +84,8 @@ class ArtTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void decodingIsLimitedFromTheStart_data();
+    void decodingIsLimitedFromTheStart();
     void svgIsRefusedWithItsReason_data();
     void svgIsRefusedWithItsReason();
     void svgKeepsOnlyDrawing();
@@ -92,6 +95,36 @@ private slots:
     void drawingEndsWithinItsBudget_data();
     void drawingEndsWithinItsBudget();
 };
+
+void ArtTest::decodingIsLimitedFromTheStart_data()
+{
+    QTest::addColumn<int>("extraRows");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("up to the limit") << 0 << true;
+    QTest::newRow("past the limit") << 1 << false;
+}
+
+// From the start, before any picture of a pack is read, every decoding in
+// the process is held to the largest picture a pack may hold: a picture
+// inside an SVG too, which the renderer decodes itself, unchecked.
+void ArtTest::decodingIsLimitedFromTheStart()
+{
+    QFETCH(int, extraRows);
+    QFETCH(bool, drawn);
+    // Qt counts 4 bytes a pixel, whatever the picture's own format.
+    const int rows = (assets::kLargestImageMiB << 20) / 4 / assets::kLargestImageSide + extraRows;
+    if (!drawn) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("exceeds the current allocation limit of %1 "
+                                                                             "megabytes").arg(assets::kLargestImageMiB)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not create image from")));
+    }
+    QImage img(40, 30, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    QSvgRenderer(svg(image(grey(assets::kLargestImageSide, rows)))).render(&p);
+    p.end();
+    QCOMPARE(qAlpha(img.pixel(5, 5)) == 255, drawn);
+}
 
 void ArtTest::svgIsRefusedWithItsReason_data()
 {

@@ -9,16 +9,52 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 using namespace quiz;
 using namespace quiz::test;
 
+namespace {
+
+// Set in a child of this test: the arguments it starts with, a line each.
+const char kChildArguments[] = "QUIZ_STARTUP_ARGUMENTS";
+
+// The command line read as the program reads it, in a child of this test
+// that starts as the program does: its application object made from these
+// arguments, Qt's own options taken by it.
+app::CommandLine started(const QStringList &arguments)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kChildArguments), arguments.join(u'\n'));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForFinished() || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        qFatal("the child reading the command line failed: %s", child.readAllStandardError().constData());
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const QStringList head = out.section(u'\n', 0, 0).split(u' ');
+    app::CommandLine c;
+    c.exitNow = head.value(0) == u'1';
+    c.status = head.value(1).toInt();
+    c.input = head.value(2) == u'1' ? ui::Input::Keyboard : ui::Input::Mouse;
+    c.message = out.section(u'\n', 1);
+    return c;
+}
+
+} // namespace
+
 class StartupTest : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain();
 
 private slots:
     void commandLine_data();
@@ -45,10 +81,47 @@ void StartupTest::commandLine_data()
     QTest::newRow("stray argument") << QStringList{"quiz.txt"} << true << 2 << "quiz.txt" << false;
     QTest::newRow("Qt's own options") << QStringList{"-platform", "offscreen", "-reverse"} << false << 0 << QString()
                                       << false;
+    QTest::newRow("Qt's own among ours") << QStringList{"-style", "fusion", "--keyboard", "-reverse"} << false << 0
+                                         << QString() << true;
+    QTest::newRow("version among Qt's own") << QStringList{"-platform", "offscreen", "--version"} << true << 0
+                                            << "instrument-quiz 1." << false;
+    QTest::newRow("unknown among Qt's own") << QStringList{"-reverse", "--bogus"} << true << 2
+                                            << "Unknown option 'bogus'" << false;
+    QTest::newRow("stray among Qt's own") << QStringList{"-platform", "offscreen", "quiz.txt"} << true << 2
+                                          << "Unexpected argument: quiz.txt" << false;
+    QTest::newRow("--check-pack taken by a Qt option") << QStringList{"-qwindowtitle", "--check-pack=pack"} << true
+                                                       << 2 << "a Qt option took --check-pack" << false;
+}
+
+// In the child started() starts: the program's start on the arguments
+// given, before any test, its reading printed for the test to compare.
+void StartupTest::initMain()
+{
+    if (!qEnvironmentVariableIsSet(kChildArguments))
+        return;
+    static std::vector<QByteArray> given{"instrument-quiz"};
+    for (const QByteArray &a : qgetenv(kChildArguments).split('\n'))
+        if (!a.isEmpty())
+            given.push_back(a);
+    static std::vector<char *> argv;
+    for (QByteArray &a : given)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    static int argc = int(given.size());
+    QCoreApplication::setApplicationName(QStringLiteral("instrument-quiz"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    {
+        const app::Start start = app::start(argc, argv.data());
+        const app::CommandLine &c = start.commandLine;
+        std::printf("%d %d %d\n%s", int(c.exitNow), c.status, int(c.input == ui::Input::Keyboard),
+                    c.message.toLocal8Bit().constData());
+    }
+    std::fflush(stdout);
+    std::exit(0);
 }
 
 // --help and --version answer and stop; a mistake stops with status 2 and
-// says what was wrong; Qt's own options pass.
+// says what was wrong; Qt's own options are taken by Qt, wherever they stand.
 void StartupTest::commandLine()
 {
     QFETCH(QStringList, arguments);
@@ -56,9 +129,7 @@ void StartupTest::commandLine()
     QFETCH(int, status);
     QFETCH(QString, says);
     QFETCH(bool, keyboard);
-    QCoreApplication::setApplicationName(QStringLiteral("instrument-quiz"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
-    const app::CommandLine c = app::readCommandLine(QStringList{"instrument-quiz"} + arguments);
+    const app::CommandLine c = started(arguments);
     QCOMPARE(c.exitNow, exitNow);
     QCOMPARE(c.status, status);
     QVERIFY2(c.message.contains(says), qPrintable(c.message));
