@@ -55,13 +55,14 @@ FinalTestScreen::FinalTestScreen(const FinalTestDef &test, Input input, const as
         const std::string redSpoken = numbered("Проверить название ", n);
         const std::string greenSpoken = numbered("Название верно ", n);
         m_items[i].light = LightPair(this, {.red = red, .green = green, .place = item.light,
-                                            .redSpoken = redSpoken, .greenSpoken = greenSpoken});
+                                            .redSpoken = redSpoken, .greenSpoken = greenSpoken,
+                                            .redClickable = true});
         connect(m_items[i].light.red(), &Picture::clicked, this, [this, i] { check(i); });
         keyboardStops.push_back(m_items[i].light.red());
     }
     m_arrow = makePicture(this, {.name = names::kArrow, .picture = "Arrow",
                                  .rect = {13080, 8040, 855, 855}, .draw = Draw::Stretched,
-                                 .visible = false, .spoken = "Следующее задание"});
+                                 .visible = false, .spoken = "Следующее задание", .clickable = true});
     connect(m_arrow, &Picture::clicked, this, &FinalTestScreen::nextRequested);
     keyboardStops.push_back(m_arrow);
 

@@ -57,7 +57,8 @@ TaskScreen::TaskScreen(const TaskTable &t, Input input, const assets::Catalogue 
         Picture *loose = makePicture(this, {.name = names::piece(f.number),
                                             .picture = taskPicture(t, f.number),
                                             .rect = {f.loose.left, f.loose.top},
-                                            .spoken = numbered("Кусочек фотографии ", f.number)},
+                                            .spoken = numbered("Кусочек фотографии ", f.number),
+                                            .clickable = true},
                                     pictures);
         connect(loose, &Picture::clicked, this, [this, k = f.number] { placeFragment(k); });
         fragment(f.number).loose = loose;
@@ -69,9 +70,10 @@ TaskScreen::TaskScreen(const TaskTable &t, Input input, const assets::Catalogue 
                                        .greenSpoken = "Сборка закончена"});
     m_checkLight = LightPair(this, {.red = names::kCheckRed, .green = names::kCheckGreen,
                                     .place = {t.checkLightLeft, t.checkLightTop}, .redShown = false,
-                                    .redSpoken = "Проверить название", .greenSpoken = "Название верно"});
+                                    .redSpoken = "Проверить название", .greenSpoken = "Название верно",
+                                    .redClickable = true});
     m_arrow = makePicture(this, {.name = names::kArrow, .picture = "Arrow", .rect = {t.arrowLeft, 7800},
-                                 .visible = false, .spoken = "Следующее задание"});
+                                 .visible = false, .spoken = "Следующее задание", .clickable = true});
     keyboardStops.push_back(m_checkLight.red());
     keyboardStops.push_back(m_arrow);
     for (const LabelDef &l : t.extraLabels)

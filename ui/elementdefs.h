@@ -67,6 +67,7 @@ struct PictureDef {
     Draw draw = Draw::Natural;
     bool visible = true;
     std::string_view spoken{}; // what a screen reader calls it
+    bool clickable = false;    // a button, that the screen connects to; else a graphic
 };
 
 // A red and a green light at natural size on one place, at most one shown.
@@ -75,6 +76,7 @@ struct LightPairDef {
     Place place;
     bool redShown = true;
     std::string_view redSpoken, greenSpoken;
+    bool redClickable = false; // a red light that checks an answer; a green one is only shown
 };
 
 struct ButtonDef {
