@@ -34,13 +34,13 @@ FinalTestScreen::FinalTestScreen(const pack::FinalTest &test, Input input, const
                      .text = test.note,
                      .font = kFinalNoteFont, .colour = kInstructionBlue});
     // Items are numbered in reading order, and so are their spoken names.
-    for (std::size_t i = 0; i < test.items.size(); ++i) {
+    for (qsizetype i = 0; i < test.items.size(); ++i) {
         const NamingItem &item = test.items[i];
         makePicture(this, {.name = item.photo, .picture = item.picture, .rect = item.photoRect,
                            .draw = Draw::Stretched, .spoken = QStringLiteral("Фотография прибора %1").arg(i + 1)},
                     pictures);
     }
-    for (std::size_t i = 0; i < test.items.size(); ++i) {
+    for (qsizetype i = 0; i < test.items.size(); ++i) {
         const NamingItem &item = test.items[i];
         const Rect hint{item.fieldRect.left, item.fieldRect.top - pack::kHintAbove, item.fieldRect.width,
                         pack::kHintAbove + 15};
@@ -49,24 +49,25 @@ FinalTestScreen::FinalTestScreen(const pack::FinalTest &test, Input input, const
                                            .align = Align::Centre, .visible = false});
     }
     std::vector<QWidget *> keyboardStops;
-    for (std::size_t i = 0; i < test.items.size(); ++i) {
+    for (qsizetype i = 0; i < test.items.size(); ++i) {
         const NamingItem &item = test.items[i];
         const int n = int(i) + 1;
         m_items[i].light = LightPair(this, {.red = names::itemRed(n), .green = names::itemGreen(n),
                                             .place = item.light,
                                             .redSpoken = QStringLiteral("Проверить название %1").arg(n),
-                                            .greenSpoken = QStringLiteral("Название верно %1").arg(n)});
+                                            .greenSpoken = QStringLiteral("Название верно %1").arg(n),
+                                            .redClickable = true});
         connect(m_items[i].light.red(), &Picture::clicked, this, [this, i] { check(i); });
         keyboardStops.push_back(m_items[i].light.red());
     }
     m_arrow = makePicture(this, {.name = names::kArrow, .picture = QStringLiteral("Arrow"),
                                  .rect = {13080, 8040, 855, 855}, .draw = Draw::Stretched,
-                                 .visible = false, .spoken = QStringLiteral("Следующее задание")});
+                                 .visible = false, .spoken = QStringLiteral("Следующее задание"), .clickable = true});
     connect(m_arrow, &Picture::clicked, this, &FinalTestScreen::nextRequested);
     keyboardStops.push_back(m_arrow);
 
     std::vector<TabStop> tabStops;
-    for (std::size_t i = 0; i < test.items.size(); ++i) {
+    for (qsizetype i = 0; i < test.items.size(); ++i) {
         const NamingItem &item = test.items[i];
         QLineEdit *field = makeTextField(this, {.name = item.field, .rect = item.fieldRect,
                                                 .font = kFieldFont, .background = kFieldFace,
@@ -84,7 +85,7 @@ FinalTestScreen::FinalTestScreen(const pack::FinalTest &test, Input input, const
     finishBuilding(std::move(tabStops), std::move(keyboardStops));
 }
 
-void FinalTestScreen::check(std::size_t i)
+void FinalTestScreen::check(qsizetype i)
 {
     const NamingItem &item = m_test.items[i];
     ItemHandles &handles = m_items[i];

@@ -38,7 +38,7 @@ private:
         ui::LightPair light;
     };
 
-    void check(std::size_t i);
+    void check(qsizetype i);
 
     const pack::FinalTest &m_test;
     std::vector<ItemHandles> m_items; // as the test's items

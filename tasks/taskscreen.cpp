@@ -51,7 +51,8 @@ TaskScreen::TaskScreen(const pack::Task &t, Input input, const assets::Catalogue
         Picture *loose = makePicture(this, {.name = names::piece(f.number),
                                             .picture = pack::taskPicture(t.number, f.number),
                                             .rect = {f.loose.left, f.loose.top},
-                                            .spoken = QStringLiteral("Кусочек фотографии %1").arg(f.number)},
+                                            .spoken = QStringLiteral("Кусочек фотографии %1").arg(f.number),
+                                            .clickable = true},
                                     pictures);
         connect(loose, &Picture::clicked, this, [this, k = f.number] { placeFragment(k); });
         fragment(f.number).loose = loose;
@@ -64,10 +65,10 @@ TaskScreen::TaskScreen(const pack::Task &t, Input input, const assets::Catalogue
     m_checkLight = LightPair(this, {.red = names::kCheckRed, .green = names::kCheckGreen,
                                     .place = {t.checkLightLeft, t.checkLightTop}, .redShown = false,
                                     .redSpoken = QStringLiteral("Проверить название"),
-                                    .greenSpoken = QStringLiteral("Название верно")});
+                                    .greenSpoken = QStringLiteral("Название верно"), .redClickable = true});
     m_arrow = makePicture(this, {.name = names::kArrow, .picture = QStringLiteral("Arrow"),
                                  .rect = {t.arrowLeft, 7800}, .visible = false,
-                                 .spoken = QStringLiteral("Следующее задание")});
+                                 .spoken = QStringLiteral("Следующее задание"), .clickable = true});
     keyboardStops.push_back(m_checkLight.red());
     keyboardStops.push_back(m_arrow);
     for (const LabelDef &l : t.extraLabels)

@@ -60,6 +60,8 @@ private slots:
     void namesThatHelp_data();
     void namesThatHelp();
     void wholeQuizByPressActions();
+    void onlyPicturesThatReactAreButtons();
+    void hiddenPicturesCannotBePressed();
     void clockIsOnePhrase();
     void onlyTheVisibleScreenAnnounces();
     void hintDescribesItsField();
@@ -180,6 +182,46 @@ void AccessTest::wholeQuizByPressActions()
     }
     press(test, "ImageNext");
     QCOMPARE(run.chain().current(), 10);
+}
+
+// Loose pieces, red check lights and arrows are buttons; photographs,
+// assembly lights, green lights and drawings are graphics.
+void AccessTest::onlyPicturesThatReactAreButtons()
+{
+    const auto buttons = [](const ui::Screen *s) {
+        QStringList names;
+        for (ui::Picture *p : s->findChildren<ui::Picture *>())
+            if (accessible(p)->role() == QAccessible::Button)
+                names << p->objectName();
+        names.sort();
+        return names;
+    };
+    Run run;
+    run.jumpTo(10);
+    for (int n = 1; n <= 8; ++n) {
+        QStringList expected{QStringLiteral("ImageNext"), QStringLiteral("ImageRed2")};
+        for (const pack::Fragment &f : qobject_cast<tasks::TaskScreen *>(run.screen(n))->task().fragments)
+            expected << QStringLiteral("Image%1").arg(f.number);
+        expected.sort();
+        QCOMPARE(buttons(run.screen(n)), expected);
+    }
+    QStringList lights{QStringLiteral("ImageNext")};
+    for (qsizetype i = 1; i <= testQuiz().finalTest.items.size(); ++i)
+        lights << QStringLiteral("ImageR%1").arg(i);
+    QCOMPARE(buttons(run.screen(9)), lights);
+    QCOMPARE(buttons(run.screen(10)), QStringList());
+}
+
+// A screen reader may still hold a picture that has been hidden since;
+// pressing it does nothing, as no click can reach it.
+void AccessTest::hiddenPicturesCannotBePressed()
+{
+    Run run;
+    ui::Screen *s = run.current();
+    press(s, "ImageNext");
+    press(s, "ImageRed2");
+    QCOMPARE(run.chain().current(), 1);
+    QVERIFY(!isShown(s, "ImageGreen2"));
 }
 
 // The clock is one element, read as one phrase with the time it shows.

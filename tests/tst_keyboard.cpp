@@ -7,11 +7,13 @@
 #include "final/finaltest.h"
 #include "quiztest.h"
 #include "tasks/taskscreen.h"
+#include "ui/picture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 using namespace quiz;
 using namespace quiz::test;
@@ -53,6 +55,23 @@ bool tabTo(ui::Screen *s, const QString &name)
     return false;
 }
 
+// Holds a key down on the focused element: its first press, the presses and
+// releases the keyboard repeats, then its release.
+void holdKey(ui::Screen *s, Qt::Key key, const QString &text)
+{
+    QWidget *w = s->focusWidget();
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &down);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeatedUp(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
+        QApplication::sendEvent(w, &repeatedUp);
+        QKeyEvent repeatedDown(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+        QApplication::sendEvent(w, &repeatedDown);
+    }
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &up);
+}
+
 // Types a name over whatever the focused field holds.
 void typeOver(ui::Screen *s, const QString &text)
 {
@@ -69,6 +88,7 @@ private slots:
     void wholeQuizWithKeysAlone();
     void wrongPairsCountAsWithTheMouse();
     void defaultModeKeepsPicturesOutOfTheOrder();
+    void heldKeysClickOnce();
 };
 
 // Eight tasks, six names and "Выход", by Tab, Space, Enter and typing only.
@@ -154,6 +174,23 @@ void KeyboardTest::defaultModeKeepsPicturesOutOfTheOrder()
     ui::Screen *s = run.current();
     QVERIFY(!tabTo(s, "Image2"));
     QVERIFY(!s->findChild<QAbstractButton *>("Command2")->isCheckable());
+}
+
+// Space, Enter or Return held down on a picture clicks it once, not once per
+// repeat. With nothing selected, the click leaves the picture where it is.
+void KeyboardTest::heldKeysClickOnce()
+{
+    Run run({}, ui::Input::Keyboard);
+    ui::Screen *s = run.current();
+    QVERIFY(tabTo(s, "Image2"));
+    QSignalSpy clicks(s->findChild<ui::Picture *>("Image2"), &ui::Picture::clicked);
+    holdKey(s, Qt::Key_Space, QStringLiteral(" "));
+    QCOMPARE(clicks.count(), 1);
+    holdKey(s, Qt::Key_Return, QStringLiteral("\r"));
+    QCOMPARE(clicks.count(), 2);
+    holdKey(s, Qt::Key_Enter, QStringLiteral("\r"));
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(focused(s), QStringLiteral("Image2"));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -80,6 +80,7 @@ private slots:
     void coveredStripsTakeNoClicks();
     void form8Overlaps();
     void form3PictureCutByTheEdge();
+    void onlyALeftClickPlacesAPiece();
     void form1InstructionPicturesAreNotLights();
 };
 
@@ -410,6 +411,26 @@ void TasksTest::form3PictureCutByTheEdge()
     QCOMPARE(loose->geometry().right() - s->rect().right(), 6);
     clickOn(s, "Command3");
     QCOMPARE(clickAt(s, 11280, 2000), QStringLiteral("Image3"));
+    QCOMPARE(s->assembly().placed(), 1);
+}
+
+// A click is a left press and release on the picture: a press that slides
+// off before it is released, or a right click, places nothing.
+void TasksTest::onlyALeftClickPlacesAPiece()
+{
+    Run run;
+    tasks::TaskScreen *s = taskAt(run, 1);
+    clickOn(s, "Command2");
+    const QRect r = s->findChild<QWidget *>("Image2")->geometry();
+    QWidget *loose = s->childAt(r.center());
+    QCOMPARE(nameOf(loose), QStringLiteral("Image2"));
+    const QPoint at = loose->mapFrom(s, r.center());
+    QTest::mousePress(loose, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(loose, Qt::LeftButton, {}, loose->mapFrom(s, r.topLeft() - QPoint(1, 1)));
+    QTest::mouseClick(loose, Qt::RightButton, {}, at);
+    QCOMPARE(s->assembly().placed(), 0);
+    QVERIFY(s->assembly().isSelected(2));
+    QCOMPARE(clickOn(s, "Image2"), QStringLiteral("Image2"));
     QCOMPARE(s->assembly().placed(), 1);
 }
 

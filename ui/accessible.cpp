@@ -13,29 +13,31 @@ namespace quiz::ui {
 
 namespace {
 
-class PictureAccessible : public QAccessibleWidget {
+// Qt's own interface for buttons is not ours to build on (it is private to
+// Qt) and presses a moment after the action, through animateClick, whether the
+// button is shown or not. A picture is pressed at once, so that the screen has
+// changed when the press returns, and only while it is shown: a screen reader
+// may hold on to a picture hidden since, and no click could reach that.
+class PressablePicture : public QAccessibleWidget {
 public:
-    explicit PictureAccessible(Picture *picture) : QAccessibleWidget(picture) {}
+    explicit PressablePicture(Picture *picture) : QAccessibleWidget(picture, QAccessible::Button) {}
 
-    QAccessible::Role role() const override
+    QAccessible::State state() const override
     {
-        return picture()->isClickable() ? QAccessible::Button : QAccessible::Graphic;
+        QAccessible::State s = QAccessibleWidget::state();
+        // The button sends a state change for each press; the state it then reads agrees.
+        s.pressed = picture()->isDown();
+        return s;
     }
 
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (picture()->isClickable())
-            names.prepend(pressAction());
-        return names;
-    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
 
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && picture()->isClickable())
-            picture()->click();
-        else
+        if (action != pressAction())
             QAccessibleWidget::doAction(action);
+        else if (picture()->isVisible())
+            picture()->click();
     }
 
 private:
@@ -94,8 +96,12 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == QLatin1String("QComboBox") && !static_cast<QWidget *>(object)->accessibleName().isEmpty())
         return new NamedListAccessible(static_cast<QComboBox *>(object));
-    if (className == QLatin1String("quiz::ui::Picture"))
-        return new PictureAccessible(static_cast<Picture *>(object));
+    if (className == QLatin1String("quiz::ui::Picture")) {
+        auto *picture = static_cast<Picture *>(object);
+        if (picture->isClickable())
+            return new PressablePicture(picture);
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    }
     if (className == QLatin1String("quiz::ui::ClockFrame"))
         return new ClockAccessible(static_cast<ClockFrame *>(object));
     return nullptr;

@@ -69,6 +69,7 @@ struct PictureDef {
     Draw draw = Draw::Natural;
     bool visible = true;
     QString spoken{}; // what a screen reader calls it
+    bool clickable = false; // a button, that the screen connects to; else a graphic
     bool operator==(const PictureDef &) const = default;
 };
 
@@ -78,6 +79,7 @@ struct LightPairDef {
     Place place;
     bool redShown = true;
     QString redSpoken, greenSpoken;
+    bool redClickable = false; // a red light that checks an answer; a green one is only shown
 };
 
 struct ButtonDef {

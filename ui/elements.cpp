@@ -81,7 +81,7 @@ Picture *makePicture(QWidget *parent, const PictureDef &def, const assets::Catal
 {
     const assets::Picture *art = pictures.find(def.picture);
     Q_ASSERT_X(art, "makePicture", "the picture is missing from its catalogue");
-    auto *picture = new Picture(parent, pictures, *art, def.draw);
+    auto *picture = new Picture(parent, pictures, *art, def.draw, def.clickable);
     picture->setObjectName(def.name);
     const QPoint at = toPixels(def.rect.left, def.rect.top);
     picture->setGeometry(def.draw == Draw::Stretched ? toPixels(def.rect)
@@ -101,7 +101,7 @@ LightPair::LightPair(QWidget *parent, const LightPairDef &def)
 {
     const Rect place{def.place.left, def.place.top};
     m_red = makePicture(parent, {.name = def.red, .picture = QStringLiteral("LightRed"), .rect = place,
-                                 .visible = def.redShown, .spoken = def.redSpoken});
+                                 .visible = def.redShown, .spoken = def.redSpoken, .clickable = def.redClickable});
     m_green = makePicture(parent, {.name = def.green, .picture = QStringLiteral("LightGreen"), .rect = place,
                                    .visible = false, .spoken = def.greenSpoken});
 }
@@ -161,6 +161,9 @@ QLineEdit *makeTextField(QWidget *parent, const TextFieldDef &def)
 
 bool isFrontKind(const QWidget *w)
 {
+    // A clickable picture is a button too, yet keeps its place among the pictures.
+    if (qobject_cast<const Picture *>(w))
+        return false;
     return qobject_cast<const QGroupBox *>(w) || qobject_cast<const QAbstractButton *>(w)
         || qobject_cast<const QComboBox *>(w) || qobject_cast<const QLineEdit *>(w);
 }

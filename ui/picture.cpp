@@ -17,9 +17,11 @@ namespace {
 constexpr int kFocusFrame = 2;
 }
 
-Picture::Picture(QWidget *parent, const assets::Catalogue &pictures, const assets::Picture &art, Draw draw)
-    : QWidget(parent), m_pictures(pictures), m_art(art), m_draw(draw)
+Picture::Picture(QWidget *parent, const assets::Catalogue &pictures, const assets::Picture &art, Draw draw,
+                 bool clickable)
+    : QAbstractButton(parent), m_pictures(pictures), m_art(art), m_draw(draw), m_clickable(clickable)
 {
+    // Pictures take the focus only in keyboard mode, where the screen gives it them.
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -96,44 +98,49 @@ void Picture::paintEvent(QPaintEvent *)
 
 void Picture::hideEvent(QHideEvent *event)
 {
-    QWidget::hideEvent(event);
+    QAbstractButton::hideEvent(event);
     m_pixmap = QPixmap();
     m_pixmapRatio = 0;
 }
 
-bool Picture::isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked)); }
-
-void Picture::click()
+void Picture::connectNotify(const QMetaMethod &signal)
 {
-    if (isVisible())
-        emit clicked();
+    Q_ASSERT_X(m_clickable || signal != QMetaMethod::fromSignal(&Picture::clicked), "Picture",
+               qPrintable(objectName() + QStringLiteral(" reacts to clicks but was not made clickable")));
+    QAbstractButton::connectNotify(signal);
 }
 
+// Return and Enter click at once, as they do the push buttons; held down,
+// they click only once.
 void Picture::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    if (!event->isAutoRepeat() && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    if (m_clickable && !event->isAutoRepeat()
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         click();
         return;
     }
-    QWidget::keyPressEvent(event);
+    if (m_clickable)
+        QAbstractButton::keyPressEvent(event);
+    else
+        QWidget::keyPressEvent(event);
 }
 
+// A picture that is not a button stops the click and does nothing with it,
+// rather than seeming pressed to a screen reader.
 void Picture::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
+    if (m_clickable)
+        QAbstractButton::mousePressEvent(event);
+    else
+        event->accept();
 }
 
-// A click is a left press and release on the same element, as on any button.
 void Picture::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        emit clicked();
+    if (m_clickable)
+        QAbstractButton::mouseReleaseEvent(event);
+    else
+        event->accept();
 }
 
 } // namespace quiz::ui

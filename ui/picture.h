@@ -4,12 +4,15 @@
 #pragma once
 // A picture element: draws a picture from the table at natural size, inside a
 // sunken border, or stretched. It has no background, so transparent pixels
-// show what lies behind; it takes every click on its rectangle and reports it.
+// show what lies behind, and it takes every click on its rectangle. A
+// clickable picture is a button: it is clicked as a push button is, Enter
+// and Return click it too, and screen readers are told it is one. The others
+// swallow their clicks and are graphics.
 
 #include "ui/elementdefs.h"
 
+#include <QAbstractButton>
 #include <QPixmap>
-#include <QWidget>
 
 namespace quiz::assets {
 class Catalogue;
@@ -18,31 +21,30 @@ struct Picture;
 
 namespace quiz::ui {
 
-class Picture : public QWidget {
+class Picture : public QAbstractButton {
     Q_OBJECT
 public:
     // The picture is a row of the catalogue, which outlives the element.
-    Picture(QWidget *parent, const assets::Catalogue &pictures, const assets::Picture &art, Draw draw);
+    // Whether it is clickable is fixed here: a screen reader asks what the
+    // element is as soon as it has a name, before anything is connected.
+    Picture(QWidget *parent, const assets::Catalogue &pictures, const assets::Picture &art, Draw draw,
+            bool clickable);
 
     // Element size for Natural and Bordered drawing, in logical pixels.
     QSize naturalSize() const;
-    // Whether anything reacts to the picture's clicks.
-    bool isClickable() const;
-    // Does what a click does: a key press in keyboard mode, or a screen
-    // reader's press action.
-    void click();
-
-signals:
-    void clicked();
+    bool isClickable() const { return m_clickable; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    // Space, Enter and Return click a picture that takes the focus.
+    // Space clicks as on any button; Enter and Return too, as on the push buttons.
     void keyPressEvent(QKeyEvent *event) override;
     // A hidden picture lets its pixels go: a left screen is never shown again.
     void hideEvent(QHideEvent *event) override;
+    // Catches a screen that reacts to a picture it did not make clickable,
+    // which a screen reader would then call a graphic.
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     // Takes the rendering that suits the current device pixel ratio.
@@ -55,7 +57,7 @@ private:
     Draw m_draw;
     QPixmap m_pixmap;
     qreal m_pixmapRatio = 0; // the device pixel ratio m_pixmap was chosen for
-    bool m_pressed = false;
+    bool m_clickable;
 };
 
 } // namespace quiz::ui
