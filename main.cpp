@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("instrument-quiz"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUIZ_VERSION));
+    const std::future<void> builtIn = quiz::app::readBuiltInAhead();
     // Qt's own options are taken by the application object; ours are read from what it leaves.
     const quiz::app::Start started = quiz::app::start(argc, argv);
     const quiz::app::CommandLine &commandLine = started.commandLine;

@@ -19,7 +19,7 @@ void print(std::FILE *out, const QString &line)
 pack::Loaded loadPack(const QString &dir)
 {
     // The art of a pack may letter in the face the built-in art uses.
-    assets::useEmbeddedArt();
+    assets::loadArtFonts();
     return pack::load(dir);
 }
 

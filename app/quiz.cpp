@@ -28,6 +28,11 @@ std::vector<ScreenChain::ScreenMaker> quizScreens(ui::Input input, const pack::P
     return screens;
 }
 
+std::future<void> readBuiltInAhead()
+{
+    return std::async(std::launch::async, [] { pack::builtIn(); });
+}
+
 std::unique_ptr<ScreenChain> makeQuiz(RunState start, TickerFactory tickers, ui::Input input, const pack::Pack &pack)
 {
     return std::make_unique<ScreenChain>(quizScreens(input, pack), std::move(tickers), start);

@@ -9,6 +9,7 @@
 #include "pack/pack.h"
 #include "ui/screen.h"
 
+#include <future>
 #include <memory>
 
 namespace quiz::app {
@@ -17,6 +18,11 @@ namespace quiz::app {
 // first reaches it. The pack outlives them.
 std::vector<ScreenChain::ScreenMaker> quizScreens(ui::Input input = ui::Input::Mouse,
                                                   const pack::Pack &pack = pack::builtIn());
+
+// Reads the built-in quiz on a thread of its own while the toolkit starts:
+// reading it needs no application object, and the first screen comes sooner
+// by what it takes. The future waits for it as it goes.
+std::future<void> readBuiltInAhead();
 
 std::unique_ptr<ScreenChain> makeQuiz(RunState start = {}, TickerFactory tickers = timerTickers(),
                                       ui::Input input = ui::Input::Mouse, const pack::Pack &pack = pack::builtIn());

@@ -6,7 +6,6 @@
 #include "assets/render.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
 
@@ -20,13 +19,15 @@ void useEmbeddedArt()
     static const bool ready = [] {
         initPictureResources();
         initArtResources();
-        // The lettering of the art is in DejaVu Sans, which travels with the art.
-        const QDir fonts(kArtFolder);
-        for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}))
-            QFontDatabase::addApplicationFont(fonts.filePath(file));
         return true;
     }();
     Q_UNUSED(ready);
+}
+
+void loadArtFonts()
+{
+    useEmbeddedArt();
+    useFontsBeside(kArtFolder);
 }
 
 namespace {

@@ -21,9 +21,13 @@ namespace quiz::assets {
 inline const QString kArtFolder = QStringLiteral(":/art");
 inline const QString kDrawnFolder = QStringLiteral(":/pictures");
 
-// Makes the program's embedded art, its drawn pictures and the faces of the
-// art's lettering known; done once, before any of them is used.
+// Makes the program's embedded art and its drawn pictures known; done once,
+// before any of them is used.
 void useEmbeddedArt();
+// Makes the face of the art's lettering known too, for drawing art: a
+// teacher's, or the program's own at a device pixel ratio not drawn at build
+// time. It costs some milliseconds, so a start that draws nothing skips it.
+void loadArtFonts();
 
 // The program's own pictures: "Icon", "LightRed", "LightGreen" and "Arrow".
 const Catalogue &ownPictures();

@@ -3,6 +3,8 @@
 
 #include "assets/render.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -21,6 +23,17 @@ const std::array<Picture, 4> &ownPictureRows()
          {.name = QStringLiteral("Arrow"), .art = QStringLiteral("arrow.svg"), .width = 33, .height = 33,
           .alpha = Alpha::Hard}}};
     return rows;
+}
+
+void useFontsBeside(const QString &artFolder)
+{
+    static QStringList known;
+    if (known.contains(artFolder))
+        return;
+    known << artFolder;
+    const QDir fonts(artFolder);
+    for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
 }
 
 QImage renderArt(const QString &svgPath, int w, int h)
@@ -116,6 +129,7 @@ QPixmap BuiltArt::pixmap(const Picture &picture, const Picture &photo, qreal sca
 {
     if (scale != 1.0 && scale != 2.0) {
         // Drawn from the art at that scale, so that it is as sharp as the text beside it.
+        useFontsBeside(m_artFolder);
         const QString art = m_artFolder + u'/' + photo.art;
         return m_drawer.draw(picture, photo, [&](int w, int h) { return renderArt(art, w, h); }, scale);
     }

@@ -20,6 +20,10 @@ namespace quiz::assets {
 // "LightGreen" and "Arrow", drawn from the art beside the built-in quiz.
 const std::array<Picture, 4> &ownPictureRows();
 
+// Makes the faces (*.ttf) kept with the art in artFolder known, once a
+// folder: the art's lettering is drawn in them.
+void useFontsBeside(const QString &artFolder);
+
 // The SVG art drawn into a w x h image, or a null image if it cannot be read.
 QImage renderArt(const QString &svgPath, int w, int h);
 // Opaque art must cover every pixel (a pixel that does not is named in

@@ -27,6 +27,8 @@ using namespace bench;
 
 int main(int argc, char *argv[])
 {
+    // As the program starts.
+    const std::future<void> builtIn = quiz::app::readBuiltInAhead();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const Arguments args = readArguments(argc, argv);
@@ -34,7 +36,7 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<quiz::pack::Pack> pack;
     if (const QString dir = qEnvironmentVariable("BENCH_PACK"); !dir.isEmpty()) {
-        quiz::assets::useEmbeddedArt();
+        quiz::assets::loadArtFonts();
         pack = quiz::pack::load(dir).pack;
         if (!pack)
             return 1;

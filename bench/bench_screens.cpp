@@ -35,8 +35,13 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
 
+    // The built-in quiz is read once, from its embedded pack, before the first screen.
+    QElapsedTimer reading;
+    reading.start();
+    const int screens = int(quiz::pack::builtIn().quiz().tasks.size()) + 2;
+    const double readMs = reading.nsecsElapsed() / 1e6;
+    std::printf("reading the built-in quiz: %.2f ms\n", readMs);
     std::printf("%-14s %10s %10s %10s\n", "step", "min ms", "median ms", "max ms");
-    const int screens = int(quiz::app::quizScreens().size());
     std::vector<std::vector<double>> times(static_cast<std::size_t>(screens));
     double firstScreen = 0;
     for (int r = 0; r < runs; ++r) {

@@ -976,7 +976,7 @@ int main(int argc, char *argv[])
     listenForDeath();
     g_verbose = verbose;
     qInstallMessageHandler(keepQtMessage);
-    assets::useEmbeddedArt();
+    assets::loadArtFonts();
     QTemporaryDir top;
     const QString exported = top.filePath(QStringLiteral("exported"));
     const std::optional<pack::Problem> problem =

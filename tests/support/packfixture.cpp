@@ -22,7 +22,7 @@ void copyFolder(const QString &from, const QString &to)
 
 pack::Loaded loadPack(const QString &dir)
 {
-    assets::useEmbeddedArt();
+    assets::loadArtFonts();
     return pack::load(dir);
 }
 
