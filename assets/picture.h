@@ -75,7 +75,7 @@ inline constexpr std::array kScales{1, 2};
 
 // The file an art file drawn at w x h for the given scale is kept under
 // when drawn at build time: "ruler.svg" at 653 x 86 for 2x is
-// "ruler-653x86@2x.png".
+// "ruler-653x86@2x.pixels".
 QString drawnFileName(const QString &art, int width, int height, int scale);
 
 } // namespace quiz::assets

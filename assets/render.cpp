@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <cstring>
 
 namespace quiz::assets {
 
@@ -84,13 +86,44 @@ QString drawnFileName(const QString &art, int width, int height, int scale)
     if (stem.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) || stem.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         stem.chop(4);
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    return QStringLiteral("%1-%2x%3%4.png").arg(stem).arg(width).arg(height).arg(suffix);
+    return QStringLiteral("%1-%2x%3%4.pixels").arg(stem).arg(width).arg(height).arg(suffix);
+}
+
+namespace {
+// "QZP1", then width, height and QImage::Format as 32-bit numbers of this machine's order.
+constexpr char kPixelsMagic[4] = {'Q', 'Z', 'P', '1'};
+constexpr qsizetype kPixelsHeader = 16;
+}
+
+QByteArray drawnPixels(const QImage &drawn)
+{
+    const quint32 header[3] = {quint32(drawn.width()), quint32(drawn.height()), quint32(drawn.format())};
+    QByteArray out(kPixelsMagic, 4);
+    out.append(reinterpret_cast<const char *>(header), sizeof header);
+    for (int y = 0; y < drawn.height(); ++y)
+        out.append(reinterpret_cast<const char *>(drawn.constScanLine(y)), drawn.width() * 4);
+    return out;
 }
 
 QImage predrawn(const QString &folder, const Picture &photo, int scale)
 {
-    // Named as PNG, so that no other image reader is asked first.
-    return QImage(folder + u'/' + drawnFileName(photo.art, photo.width, photo.height, scale), "PNG");
+    const QResource file(folder + u'/' + drawnFileName(photo.art, photo.width, photo.height, scale));
+    if (!file.isValid())
+        return {};
+    const QByteArray data = file.uncompressedData();
+    quint32 header[3] = {};
+    if (data.size() < kPixelsHeader || !data.startsWith(QByteArray(kPixelsMagic, 4)))
+        return {};
+    std::memcpy(header, data.constData() + 4, sizeof header);
+    const auto [w, h, format] = header;
+    if (w != quint32(photo.width * scale) || h != quint32(photo.height * scale)
+        || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32)
+        || data.size() != kPixelsHeader + qsizetype(w) * h * 4)
+        return {};
+    QImage img{int(w), int(h), QImage::Format(format)};
+    for (int y = 0; y < img.height(); ++y)
+        std::memcpy(img.scanLine(y), data.constData() + kPixelsHeader + qsizetype(y) * w * 4, w * 4);
+    return img;
 }
 
 QPixmap cut(const Picture &picture, const QImage &photo, qreal scale)

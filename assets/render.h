@@ -32,6 +32,10 @@ QImage renderArt(const QString &svgPath, int w, int h);
 QImage finishAlpha(QImage img, Alpha alpha, QString *problem = nullptr);
 // A fragment's region of its photograph drawn at the given scale.
 QRect scaledRegion(const Region &r, qreal scale);
+// Pictures drawn at build time are kept as their pixels, as they are in
+// memory, after a small header: a screen takes them without decoding, and
+// the resource compiler packs them as tightly as PNG would.
+QByteArray drawnPixels(const QImage &drawn);
 // A photograph as drawn at build time at scale 1 or 2, from its file under
 // folder; null if there is no such file.
 QImage predrawn(const QString &folder, const Picture &photo, int scale);

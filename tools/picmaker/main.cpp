@@ -70,6 +70,15 @@ void save(const QImage &img, const QString &path)
 
 QString fileName(const Picture &p, int scale) { return drawnFileName(p.art, p.width, p.height, scale); }
 
+// A drawing as the program takes it: its pixels.
+void savePixels(const QImage &img, const QString &path)
+{
+    QSaveFile f(path);
+    const QByteArray data = drawnPixels(img);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+        fail({path, {}, QStringLiteral("cannot be written")});
+}
+
 // The pack in dir, read and checked as the program reads it; its problems stop the build.
 std::unique_ptr<quiz::pack::Pack> readPack(const QString &dir)
 {
@@ -269,7 +278,7 @@ int main(int argc, char **argv)
             const QImage img = finish(render(artDir.filePath(p.art), p.width * scale, p.height * scale), p.alpha,
                                       p.art);
             const QString name = fileName(p, scale);
-            save(img, outDir.filePath(name));
+            savePixels(img, outDir.filePath(name));
             made.insert(name, img);
             files << name;
             if (report && scale == 1) {
