@@ -36,9 +36,10 @@ int main(int argc, char *argv[])
     // A teacher's pack, when one is named; it lives as long as the run.
     std::unique_ptr<quiz::pack::Pack> pack;
     if (!commandLine.pack.isEmpty()) {
-        pack = quiz::app::openPack(commandLine.pack, stderr);
-        if (!pack)
-            return 1;
+        quiz::pack::Loaded opened = quiz::app::openPack(commandLine.pack, stderr);
+        if (!opened.pack)
+            return quiz::app::showRefusedPack(commandLine.pack, opened.problems);
+        pack = std::move(opened.pack);
     }
     auto quiz = quiz::app::makeQuiz({}, quiz::app::timerTickers(), commandLine.input,
                                     pack ? *pack : quiz::pack::builtIn());

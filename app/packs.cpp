@@ -4,6 +4,7 @@
 #include "app/packs.h"
 
 #include "assets/pictures.h"
+#include "app/refusedpack.h"
 #include "pack/export.h"
 
 namespace quiz::app {
@@ -49,7 +50,7 @@ int exportPack(const QString &dir, std::FILE *err)
     return 1;
 }
 
-std::unique_ptr<pack::Pack> openPack(const QString &dir, std::FILE *err)
+pack::Loaded openPack(const QString &dir, std::FILE *err)
 {
     pack::Loaded loaded = loadPack(dir);
     for (const pack::Problem &p : loaded.problems)
@@ -57,7 +58,14 @@ std::unique_ptr<pack::Pack> openPack(const QString &dir, std::FILE *err)
     if (!loaded.pack)
         print(err, QStringLiteral("instrument-quiz: the pack in %1 cannot be run; instrument-quiz --check-pack "
                                   "%1 lists what to mend").arg(dir));
-    return std::move(loaded.pack);
+    return loaded;
+}
+
+int showRefusedPack(const QString &dir, const std::vector<pack::Problem> &problems)
+{
+    RefusedPackWindow window(dir, problems);
+    window.exec();
+    return 1;
 }
 
 } // namespace quiz::app

@@ -18,8 +18,11 @@ namespace quiz::app {
 int checkPack(const QString &dir, std::FILE *out);
 // --export-pack: the built-in quiz as a pack; 0, or 1 with the reason on err.
 int exportPack(const QString &dir, std::FILE *err);
-// --pack: the pack ready to run, its warnings on err; null after its errors,
-// which go to err too.
-std::unique_ptr<pack::Pack> openPack(const QString &dir, std::FILE *err);
+// --pack: the pack as read, its problems on err, its pack null after
+// errors: --pack refuses exactly what --check-pack calls errors.
+pack::Loaded openPack(const QString &dir, std::FILE *err);
+// A refused --pack shown in a window with its problems, when there is a
+// display to show it on; ends with status 1 when the window is closed.
+int showRefusedPack(const QString &dir, const std::vector<pack::Problem> &problems);
 
 } // namespace quiz::app

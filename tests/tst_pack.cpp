@@ -5,6 +5,7 @@
 // same quiz, drawn pixel for pixel alike; the example pack runs to its end;
 // and every kind of bad pack is refused with its place and a clear reason.
 
+#include "app/refusedpack.h"
 #include "assets/pictures.h"
 #include "final/finaltest.h"
 #include "pack/export.h"
@@ -21,7 +22,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -230,6 +234,7 @@ private slots:
     void badPackIsRefusedWithItsPlace_data();
     void badPackIsRefusedWithItsPlace();
     void exportNeedsAnEmptyFolder();
+    void refusedPackIsShownWithItsProblems();
     void writtenQuizIsTheFileItWasReadFrom_data();
     void writtenQuizIsTheFileItWasReadFrom();
 
@@ -425,6 +430,30 @@ void PackTest::exportNeedsAnEmptyFolder()
     QVERIFY2(problem->file == dir.path() && problem->what.contains(QLatin1String("is not empty")),
              qPrintable(said(problem)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"notes.txt"});
+}
+
+// A refused pack's window names its folder and lists every problem as
+// --check-pack does, control characters written out; Close closes it.
+void PackTest::refusedPackIsShownWithItsProblems()
+{
+    QTemporaryDir dir;
+    copyFolder(kExample, dir.path());
+    editJson(dir.path(), QStringLiteral("tasks[0].ключ\u001b"), 1);
+    editJson(dir.path(), "tasks[1].names", QJsonArray());
+    const pack::Loaded loaded = loadPack(dir.path());
+    QVERIFY(!loaded.pack && loaded.problems.size() >= 2);
+    app::RefusedPackWindow window(dir.path(), loaded.problems);
+    window.show();
+    QVERIFY(window.findChild<QLabel *>(QStringLiteral("Heading"))->text().contains(dir.path()));
+    const QString shown = window.findChild<QPlainTextEdit *>(QStringLiteral("Problems"))->toPlainText();
+    QCOMPARE(shown, problems(loaded));
+    QVERIFY(shown.contains(QLatin1String("\\u001b")) && !shown.contains(QChar(0x1b)));
+    auto *close = window.findChild<QPushButton *>(QStringLiteral("Close"));
+    QWidget *under = window.childAt(close->mapTo(&window, close->rect().center()));
+    QCOMPARE(under, close);
+    QTest::mouseClick(under, Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Rejected));
 }
 
 void PackTest::writtenQuizIsTheFileItWasReadFrom_data()

@@ -34,10 +34,10 @@ const pack::Pack &testPack()
         if (dir.isEmpty())
             return nullptr;
         // Read as --pack reads it; its problems go to standard error.
-        auto opened = app::openPack(dir, stderr);
-        if (!opened)
+        pack::Loaded opened = app::openPack(dir, stderr);
+        if (!opened.pack)
             qFatal("QUIZ_PACK names a pack that cannot be run: %s", qPrintable(dir));
-        return opened;
+        return std::move(opened.pack);
     }();
     return pack ? *pack : pack::builtIn();
 }
