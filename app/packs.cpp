@@ -7,6 +7,8 @@
 #include "app/refusedpack.h"
 #include "pack/export.h"
 
+#include <QGuiApplication>
+
 namespace quiz::app {
 
 namespace {
@@ -63,6 +65,10 @@ pack::Loaded openPack(const QString &dir, std::FILE *err)
 
 int showRefusedPack(const QString &dir, const std::vector<pack::Problem> &problems)
 {
+    // On a platform nobody looks at, such as offscreen, standard error is all there is.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == u"offscreen" || platform == u"minimal")
+        return 1;
     RefusedPackWindow window(dir, problems);
     window.exec();
     return 1;

@@ -22,7 +22,8 @@ int exportPack(const QString &dir, std::FILE *err);
 // errors: --pack refuses exactly what --check-pack calls errors.
 pack::Loaded openPack(const QString &dir, std::FILE *err);
 // A refused --pack shown in a window with its problems, when there is a
-// display to show it on; ends with status 1 when the window is closed.
+// display to show it on (not the offscreen platform); ends with status 1
+// when the window is closed.
 int showRefusedPack(const QString &dir, const std::vector<pack::Problem> &problems);
 
 } // namespace quiz::app

@@ -166,6 +166,17 @@ Rect lightRect(const ui::Place &place)
             assets::kLightSize.height() * ui::kTwipsPerPixel};
 }
 
+// Fragment regions may share a seam up to this wide, in pixels of the photograph.
+constexpr int kSeamPixels = 8;
+
+// The area two rectangles share, in square twips.
+qint64 overlap(const Rect &a, const Rect &b)
+{
+    const qint64 across = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+    const qint64 down = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+    return across > 0 && down > 0 ? across * down : 0;
+}
+
 QString at(const QString &path, const QString &key) { return path.isEmpty() ? key : path + u'.' + key; }
 QString at(const QString &path, qsizetype index) { return QStringLiteral("%1[%2]").arg(path).arg(index); }
 
@@ -278,6 +289,9 @@ private:
 
     // Places: an element must start inside its window; a control must lie wholly inside it.
     void inside(const Rect &r, const QString &path, int width, int height, bool wholly);
+    // A loose piece may reach past the window's edge a little, as one of the
+    // built-in quiz's does; one the pupil can hardly see or reach is refused.
+    void loosePiece(const Rect &r, const QString &path, int width, int height);
     void uniqueName(QSet<QString> &names, const QString &name, const QString &path);
 
     void readTask(const QJsonObject &o, const QString &path, int number);
@@ -687,6 +701,17 @@ void Loader::inside(const Rect &r, const QString &path, int width, int height, b
                        .arg(width).arg(height));
 }
 
+void Loader::loosePiece(const Rect &r, const QString &path, int width, int height)
+{
+    const qint64 shown = overlap(r, {0, 0, width, height});
+    if (shown * 4 < qint64(r.width) * r.height * 3)
+        error(path, QStringLiteral("[%1, %2] leaves %3 % of the piece inside its window (%4 x %5 twips); allowed: "
+                                   "at least three quarters of it inside")
+                        .arg(r.left).arg(r.top).arg(shown * 100 / (qint64(r.width) * r.height)).arg(width).arg(height));
+    else
+        inside(r, path, width, height, false);
+}
+
 void Loader::uniqueName(QSet<QString> &names, const QString &name, const QString &path)
 {
     if (names.contains(name))
@@ -708,7 +733,7 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
     if (photo && photoPlace)
         inside({photoPlace->left, photoPlace->top, (photo->width + 2 * ui::kBorderPixels) * ui::kTwipsPerPixel,
                 (photo->height + 2 * ui::kBorderPixels) * ui::kTwipsPerPixel},
-               at(path, QStringLiteral("photoPlace")), W, H, false);
+               at(path, QStringLiteral("photoPlace")), W, H, true);
 
     // Names in the window: the screen's own first.
     const QJsonValue fragmentList = o.value(QLatin1String("fragments"));
@@ -716,6 +741,7 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
         ui::names::taskScreenOwn(fragmentList.isArray() ? int(std::min<qsizetype>(fragmentList.toArray().size(), kMaxFragments)) : 0);
     QSet<QString> names(own.begin(), own.end());
     QList<Fragment> fragments;
+    std::vector<std::pair<int, assets::Region>> regions; // by fragment number
     std::set<int> tabs;
     const auto tab = [&](int index, const QString &p) {
         if (!tabs.insert(index).second)
@@ -747,8 +773,33 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
             return;
         }
         m_pictures->add({.name = taskPicture(number, k), .photo = photo->name, .region = r});
-        inside({loose->left, loose->top, r.width() * ui::kTwipsPerPixel, r.height() * ui::kTwipsPerPixel},
-               at(p, QStringLiteral("place")), W, H, false);
+        loosePiece({loose->left, loose->top, r.width() * ui::kTwipsPerPixel, r.height() * ui::kTwipsPerPixel},
+                   at(p, QStringLiteral("place")), W, H);
+        // Regions may share a seam, as the cuts of a photograph do; a larger
+        // overlap shows part of the photograph twice and leaves a hole.
+        for (const auto &[other, o] : regions) {
+            const int across = std::min(r.x1, o.x1) - std::max(r.x0, o.x0) + 1;
+            const int down = std::min(r.y1, o.y1) - std::max(r.y0, o.y0) + 1;
+            if (across > kSeamPixels && down > kSeamPixels)
+                error(at(p, QStringLiteral("region")),
+                      QStringLiteral("overlaps the region of fragment %1 by %2 x %3 pixels; allowed: regions "
+                                     "that meet, sharing at most a seam of %4 pixels").arg(other).arg(across)
+                          .arg(down).arg(kSeamPixels));
+        }
+        regions.emplace_back(k, r);
+        if (photoPlace) {
+            // The button stands over the hole its piece leaves in the photograph.
+            const Rect hole{photoPlace->left + (ui::kBorderPixels + r.x0) * ui::kTwipsPerPixel,
+                            photoPlace->top + (ui::kBorderPixels + r.y0) * ui::kTwipsPerPixel,
+                            r.width() * ui::kTwipsPerPixel, r.height() * ui::kTwipsPerPixel};
+            const qint64 covered = overlap(*button, hole);
+            if (covered * 2 < qint64(hole.width) * hole.height)
+                error(at(p, QStringLiteral("button")),
+                      QStringLiteral("covers %1 % of the hole its piece leaves, which lies at [%2, %3, %4, %5] "
+                                     "in twips; allowed: a button over at least half of its hole")
+                          .arg(covered * 100 / (qint64(hole.width) * hole.height)).arg(hole.left).arg(hole.top)
+                          .arg(hole.width).arg(hole.height));
+        }
         fragments.push_back({.number = k, .caption = *fragCaption, .button = *button, .tabIndex = *tabIndex,
                              .loose = *loose, .font = narrow ? ui::kNarrowFragmentFont : ui::kFragmentFont});
     });
@@ -793,7 +844,7 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
     const auto arrowLeft = integer(o, path, "arrowLeft", 0, W - 1);
     for (const auto &[light, key] : {std::pair{assemblyLight, "assemblyLight"}, std::pair{checkLight, "checkLight"}})
         if (light)
-            inside(lightRect(*light), at(path, QLatin1String(key)), W, H, false);
+            inside(lightRect(*light), at(path, QLatin1String(key)), W, H, true);
 
     QList<ui::LabelDef> labels;
     eachObject(o, path, "labels", 0, kMaxExtras, {"name", "rect", "text", "font", "colour", "background", "border", "align", "wrap"},
@@ -898,8 +949,17 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
         if (answer && answer->size() > ui::kMaxTyped)
             error(at(p, QStringLiteral("answer")), QStringLiteral("is longer than a field takes; allowed: up to %1 "
                                                                  "characters").arg(ui::kMaxTyped));
+        // The pupils are told to type the names in lower case; the check is exact.
+        if (answer && std::ranges::any_of(*answer, [](QChar c) { return c.isUpper() || c.isTitleCase(); }))
+            error(at(p, QStringLiteral("answer")), QStringLiteral("\"%1\" has capital letters, and the pupils type "
+                                                                 "names in lower case; allowed: lower-case letters")
+                                                       .arg(*answer));
+        if (answer && *answer != answer->trimmed())
+            error(at(p, QStringLiteral("answer")), QStringLiteral("\"%1\" begins or ends with a space, which a "
+                                                                 "pupil does not type; allowed: no space at either "
+                                                                 "end").arg(*answer));
         if (photoRect)
-            inside(*photoRect, at(p, QStringLiteral("photoRect")), W, H, false);
+            inside(*photoRect, at(p, QStringLiteral("photoRect")), W, H, true);
         if (fieldRect) {
             inside(*fieldRect, at(p, QStringLiteral("fieldRect")), W, H, true);
             if (fieldRect->top < kHintAbove)
@@ -908,7 +968,7 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
                                                               .arg(kHintAbove));
         }
         if (light)
-            inside(lightRect(*light), at(p, QStringLiteral("light")), W, H, false);
+            inside(lightRect(*light), at(p, QStringLiteral("light")), W, H, true);
         if (art && photo && photoRect && field && fieldRect && tabIndex && answer && hint && light)
             test.items.push_back({.photo = *photo, .picture = art->name, .photoRect = *photoRect,
                                  .field = *field, .fieldRect = *fieldRect, .tabIndex = *tabIndex,

@@ -71,7 +71,7 @@ Spoil withFragments(int count)
 {
     return listOf(QStringLiteral("tasks[0].fragments"), count, [](const QJsonObject &, int i) {
         return QJsonObject{{"region", numbers({25.0 * i, 0, 25.0 * i + 24, 24})},
-                           {"button", numbers({15.0 * (50 + 30 * i), 15 * 98, 15 * 25, 15 * 25})},
+                           {"button", numbers({15.0 * (50 + 25 * i), 15 * 98, 15 * 25, 15 * 25})}, // over its hole
                            {"caption", QString::number(i + 2)},
                            {"narrow", true},
                            {"tabIndex", 10 + i},
@@ -176,13 +176,22 @@ Spoil photoRect(double left, double top, double width, double height)
 }
 
 // The first fragment of the first task cut from its photograph, drawn at
-// 300 x 290 px so that a width is told from a height.
+// 300 x 290 px so that a width is told from a height, its button over its hole.
 Spoil region(double x0, double y0, double x1, double y1)
 {
     return [=](const QString &dir) {
         editJson(dir, QStringLiteral("tasks[0].photo"),
                  QJsonObject{{"file", "ammeter.svg"}, {"width", 300}, {"height", 290}});
-        editJson(dir, QStringLiteral("tasks[0].fragments[0].region"), numbers({x0, y0, x1, y1}));
+        // The task's only fragment, its button over its hole: the photograph
+        // stands at [720, 1440] in a 2-px border.
+        editJson(dir, QStringLiteral("tasks[0].fragments"),
+                 QJsonArray{QJsonObject{{"region", numbers({x0, y0, x1, y1})},
+                                        {"button", numbers({720 + (2 + x0) * 15, 1440 + (2 + y0) * 15,
+                                                            std::max(1.0, x1 - x0 + 1) * 15,
+                                                            std::max(1.0, y1 - y0 + 1) * 15})},
+                                        {"caption", "2"},
+                                        {"tabIndex", 0},
+                                        {"place", numbers({8400, 4500})}}});
     };
 }
 
@@ -299,8 +308,15 @@ void LimitsTest::packAtItsLimitRunsAndPastItIsRefused_data()
     // Numbers.
     limit("smallest number of twips", photoRect(0, 1440, 5400, 5400), photoRect(-1, 1440, 5400, 5400),
           "final.items[0].photoRect[0]", "a whole number from 0 to 100000, not -1");
-    limit("largest number of twips", photoRect(1440, 1440, 100000, 5400), photoRect(1440, 1440, 100001, 5400),
-          "final.items[0].photoRect[2]", "a whole number from 0 to 100000, not 100001");
+    // A label may reach past its window's edge, so that only the number is at its limit.
+    const auto labelWidth = [](double width) -> Spoil {
+        return [=](const QString &dir) {
+            withLabels(1)(dir);
+            editJson(dir, QStringLiteral("tasks[0].labels[0].rect"), numbers({0, 0, width, 300}));
+        };
+    };
+    limit("largest number of twips", labelWidth(100000), labelWidth(100001), "tasks[0].labels[0].rect[2]",
+          "a whole number from 0 to 100000, not 100001");
     for (const char *key : {"taskLineLeft", "clockLeft", "arrowLeft"}) {
         const QString path = QStringLiteral("tasks[0].") + QLatin1String(key);
         value(qPrintable(path + QStringLiteral(" leftmost")), path, 0, -1, "a whole number from 0 to 11309, not -1");
@@ -319,14 +335,15 @@ void LimitsTest::packAtItsLimitRunsAndPastItIsRefused_data()
           "final.items[0].photoRect", "has no area");
     limit("lowest rectangle", photoRect(1440, 1440, 5400, 1), photoRect(1440, 1440, 5400, 0),
           "final.items[0].photoRect", "has no area");
-    limit("picture starting at the right", photoRect(14384, 1440, 5400, 5400), photoRect(14385, 1440, 5400, 5400),
+    limit("picture at the right", photoRect(14385 - 5400, 1440, 5400, 5400), photoRect(14385 - 5400 + 1, 1440, 5400, 5400),
           "final.items[0].photoRect", "lies outside its window; allowed: within 14385 x 9900 twips");
-    limit("picture starting at the bottom", photoRect(1440, 9899, 5400, 5400), photoRect(1440, 9900, 5400, 5400),
+    limit("picture at the bottom", photoRect(1440, 9900 - 5400, 5400, 5400), photoRect(1440, 9900 - 5400 + 1, 5400, 5400),
           "final.items[0].photoRect", "lies outside its window; allowed: within 14385 x 9900 twips");
-    value("button at the right", "tasks[0].fragments[0].button", numbers({11310 - 1275, 3345, 1275, 1050}),
-          numbers({11310 - 1275 + 1, 3345, 1275, 1050}), "lies outside its window; allowed: within 11310 x 8520 twips");
-    value("button at the bottom", "tasks[0].fragments[0].button", numbers({2400, 8520 - 1050, 1275, 1050}),
-          numbers({2400, 8520 - 1050 + 1, 1275, 1050}), "lies outside its window; allowed: within 11310 x 8520 twips");
+    // The first fragment's hole lies at [2400, 3345, 1275, 1050]; the button covers it out to the window's edge.
+    value("button at the right", "tasks[0].fragments[0].button", numbers({2400, 3345, 11310 - 2400, 1050}),
+          numbers({2400, 3345, 11310 - 2400 + 1, 1050}), "lies outside its window; allowed: within 11310 x 8520 twips");
+    value("button at the bottom", "tasks[0].fragments[0].button", numbers({2400, 3345, 1275, 8520 - 3345}),
+          numbers({2400, 3345, 1275, 8520 - 3345 + 1}), "lies outside its window; allowed: within 11310 x 8520 twips");
     // The names list is 3135 x 480 twips.
     value("names list at the right", "tasks[0].list.place", numbers({11310 - 3135, 6600}),
           numbers({11310 - 3135 + 1, 6600}), "lies outside its window; allowed: within 11310 x 8520 twips");
@@ -350,6 +367,16 @@ void LimitsTest::packAtItsLimitRunsAndPastItIsRefused_data()
           inPhoto);
     limit("lowest region", region(110, 125, 194, 125), region(110, 125, 194, 124), "tasks[0].fragments[0].region",
           inPhoto);
+
+    // Regions may share a seam of 8 pixels: the second task's fragment 3 over the corner of fragment 2's [120, 90, 199, 169].
+    value("regions sharing a seam", "tasks[1].fragments[1].region", numbers({192, 162, 289, 269}),
+          numbers({191, 161, 289, 269}), "overlaps the region of fragment 2 by 9 x 9 pixels");
+    // A button covers at least half of its hole, [2400, 3345, 1275, 1050] for the first fragment.
+    value("button over half its hole", "tasks[0].fragments[0].button", numbers({2400, 3345 + 525, 1275, 1050}),
+          numbers({2400, 3345 + 526, 1275, 1050}), "covers 49 % of the hole its piece leaves");
+    // At least three quarters of a loose piece, 1275 twips wide, lie inside its window.
+    value("piece three quarters inside", "tasks[0].fragments[0].place", numbers({11310 - 957, 4500}),
+          numbers({11310 - 956, 4500}), "leaves 74 % of the piece inside its window");
 }
 
 void LimitsTest::packAtItsLimitRunsAndPastItIsRefused()
