@@ -7,6 +7,8 @@
 #include "final/results.h"
 #include "tasks/taskscreen.h"
 
+#include <QThread>
+
 namespace quiz::app {
 
 std::vector<ScreenChain::ScreenMaker> quizScreens(ui::Input input, const pack::Pack &pack)
@@ -30,6 +32,9 @@ std::vector<ScreenChain::ScreenMaker> quizScreens(ui::Input input, const pack::P
 
 std::future<void> readBuiltInAhead()
 {
+    // Qt takes the first thread that asks for its thread data as the main
+    // one: this one, before the reading thread could.
+    QThread::currentThread();
     return std::async(std::launch::async, [] { pack::builtIn(); });
 }
 

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSet>
 #include <QSvgRenderer>
 
@@ -417,12 +418,14 @@ Folder::File Loader::read(const QString &file, qint64 maxBytes) const
 {
     if (m_folder)
         return m_folder->read(file, maxBytes);
-    QFile embedded(m_dir + u'/' + file);
-    if (!embedded.open(QIODevice::ReadOnly))
+    // A resource, not a QFile: the program's pack is read on a thread of its
+    // own before the application exists, where no QObject should be made.
+    const QResource embedded(m_dir + u'/' + file);
+    if (!embedded.isValid())
         return {Folder::Fault::Missing, 0, {}};
-    if (embedded.size() > maxBytes)
-        return {Folder::Fault::TooLarge, embedded.size(), {}};
-    const QByteArray data = embedded.readAll();
+    if (embedded.uncompressedSize() > maxBytes)
+        return {Folder::Fault::TooLarge, embedded.uncompressedSize(), {}};
+    const QByteArray data = embedded.uncompressedData();
     return {Folder::Fault::None, data.size(), data};
 }
 
