@@ -7,6 +7,7 @@
 #include "assets/render.h"
 #include "pack/art.h"
 #include "pack/folder.h"
+#include "pack/jsontext.h"
 #include "ui/names.h"
 
 #include <QDir>
@@ -1011,7 +1012,13 @@ Loaded Loader::run()
         error({}, QStringLiteral("the pack has no readable quiz.json in its folder"));
         return {nullptr, std::move(m_problems)};
     }
-    const QByteArray &data = file.data;
+    // The text as UTF-8 whatever it was saved in, so that a slip's line and column are counted in it.
+    const JsonText saved = jsonText(file.data);
+    if (!saved.fault.isEmpty()) {
+        error({}, saved.fault);
+        return {nullptr, std::move(m_problems)};
+    }
+    const QByteArray &data = saved.utf8;
     QJsonParseError parsed;
     const QJsonDocument doc = QJsonDocument::fromJson(data, &parsed);
     if (parsed.error != QJsonParseError::NoError) {
@@ -1024,6 +1031,9 @@ Loaded Loader::run()
                       .arg(line).arg(column).arg(parsed.errorString()));
         return {nullptr, std::move(m_problems)};
     }
+    // Qt's reader keeps the last of a key given twice without a word.
+    for (const TextProblem &twice : keysGivenTwice(data))
+        error(twice.place, twice.what);
     const auto root = object(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()), {});
     if (!root)
         return {nullptr, std::move(m_problems)};
