@@ -371,7 +371,7 @@ private:
     std::optional<QString> styleSheet(const QString &css);
     std::optional<QString> picture(const QString &href);
     bool references();
-    QSize ownSize() const;
+    QSize ownSize();
     void write(QXmlStreamWriter &out, int node) const;
 
     std::vector<Node> m_nodes;
@@ -673,11 +673,16 @@ bool SvgChecker::references()
     return true;
 }
 
-// The size the picture gives itself, in pixels at 96 per inch.
-QSize SvgChecker::ownSize() const
+// The size the picture gives itself, in pixels at 96 per inch as CSS and
+// today's editors count them. A picture sized in absolute units (Inkscape
+// saves millimetres) without a view box draws in user units that are those
+// pixels: it is given a view box of them. Qt's SVG reader would make one up
+// at its own 90 pixels to the inch (and a point a pixel), drawing the art a
+// fifteenth larger than its page and cutting it at the right and bottom.
+QSize SvgChecker::ownSize()
 {
     QString width, height, viewBox;
-    for (const auto &[key, v] : m_nodes[0].attributes) {
+    for (const auto &[key, v] : std::as_const(m_nodes[0].attributes)) {
         if (key == u"width")
             width = v;
         else if (key == u"height")
@@ -686,20 +691,32 @@ QSize SvgChecker::ownSize() const
             viewBox = v;
     }
     const QStringList box = viewBox.simplified().replace(u',', u' ').split(u' ', Qt::SkipEmptyParts);
-    const auto length = [](QString v, qsizetype boxIndex, const QStringList &box) -> std::optional<double> {
-        static const QRegularExpression form(QStringLiteral("^\\s*([0-9]*\\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\\s*(px|pt|pc|mm|cm|in|%)?\\s*$"));
+    struct Length {
+        double pixels;
+        bool absolute; // in pt, pc, mm, cm or in
+    };
+    const auto length = [&box](const QString &v, qsizetype boxIndex) -> std::optional<Length> {
+        static const QRegularExpression form(
+            QStringLiteral("^\\s*([0-9]*\\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\\s*(px|pt|pc|mm|cm|in|%)?\\s*$"),
+            QRegularExpression::CaseInsensitiveOption);
         const auto m = form.match(v);
         if (!m.hasMatch())
             return std::nullopt;
         const double n = m.captured(1).toDouble();
-        const QString unit = m.captured(2);
+        const QString unit = m.captured(2).toLower();
         if (unit == u"%")
-            return box.size() == 4 ? std::optional(box[boxIndex].toDouble() * n / 100) : std::nullopt;
+            return box.size() == 4 ? std::optional(Length{box[boxIndex].toDouble() * n / 100, false})
+                                   : std::nullopt;
         const double perUnit = unit == u"pt" ? 96.0 / 72 : unit == u"pc" ? 16 : unit == u"mm" ? 96 / 25.4
             : unit == u"cm" ? 96 / 2.54 : unit == u"in" ? 96 : 1;
-        return n * perUnit;
+        return Length{n * perUnit, unit != u"px" && !unit.isEmpty()};
     };
-    std::optional<double> w = length(width, 2, box), h = length(height, 3, box);
+    const std::optional<Length> givenW = length(width, 2), givenH = length(height, 3);
+    std::optional<double> w, h;
+    if (givenW)
+        w = givenW->pixels;
+    if (givenH)
+        h = givenH->pixels;
     if (box.size() == 4) {
         if (!w)
             w = box[2].toDouble();
@@ -708,6 +725,9 @@ QSize SvgChecker::ownSize() const
     }
     if (!w || !h || !std::isfinite(*w) || !std::isfinite(*h) || *w > 1e6 || *h > 1e6)
         return {};
+    if (viewBox.isEmpty() && givenW && givenH && (givenW->absolute || givenH->absolute) && *w > 0 && *h > 0)
+        m_nodes[0].attributes.append({QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2")
+                                          .arg(QString::number(*w, 'g', 12), QString::number(*h, 'g', 12))});
     return QSize(int(std::lround(*w)), int(std::lround(*h)));
 }
 
@@ -756,11 +776,11 @@ CheckedSvg SvgChecker::run(const QByteArray &source)
     if (!read(xml) || !references())
         return {{}, {}, m_fault};
     CheckedSvg checked;
+    checked.size = ownSize(); // before it is written: it may give the picture a view box
     QXmlStreamWriter out(&checked.text);
     out.writeStartDocument();
     write(out, 0);
     out.writeEndDocument();
-    checked.size = ownSize();
     return checked;
 }
 

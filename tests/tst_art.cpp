@@ -28,6 +28,7 @@
 
 using namespace quiz;
 using test::showsQuarters;
+using test::svgQuarters;
 
 namespace {
 
@@ -122,6 +123,8 @@ private slots:
     void jpegIsDrawnUpright();
     void largeRasterIsDecodedAtTheShownSize_data();
     void largeRasterIsDecodedAtTheShownSize();
+    void svgInUnitsIsDrawnFillingItsSize_data();
+    void svgInUnitsIsDrawnFillingItsSize();
     void drawingEndsWithinItsBudget_data();
     void drawingEndsWithinItsBudget();
 };
@@ -428,6 +431,55 @@ void ArtTest::largeRasterIsDecodedAtTheShownSize()
     if (wholeKiB > 32 << 10)
         QVERIFY2(more < wholeKiB / 2, qPrintable(QStringLiteral("%1 MiB more at the most, of %2 MiB whole")
                                                      .arg(more >> 10).arg(wholeKiB >> 10)));
+}
+
+void ArtTest::svgInUnitsIsDrawnFillingItsSize_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QSizeF>("user"); // the size of its drawing in user units
+    QTest::addColumn<QSize>("size");
+    // A view box in the units of the page, as Inkscape and Illustrator save it.
+    QTest::newRow("millimetres") << "width='80mm' height='40mm' viewBox='0 0 80 40'" << QSizeF(80, 40)
+                                 << QSize(302, 151);
+    QTest::newRow("centimetres") << "width='8cm' height='4cm' viewBox='0 0 8 4'" << QSizeF(8, 4) << QSize(302, 151);
+    QTest::newRow("inches") << "width='3in' height='1.5in' viewBox='0 0 3 1.5'" << QSizeF(3, 1.5) << QSize(288, 144);
+    QTest::newRow("points") << "width='216pt' height='108pt' viewBox='0 0 216 108'" << QSizeF(216, 108)
+                            << QSize(288, 144);
+    QTest::newRow("picas") << "width='18pc' height='9pc' viewBox='0 0 18 9'" << QSizeF(18, 9) << QSize(288, 144);
+    QTest::newRow("units in capitals") << "width='80MM' height='40MM' viewBox='0 0 80 40'" << QSizeF(80, 40)
+                                       << QSize(302, 151);
+    // No view box: the user units are pixels at 96 to the inch.
+    QTest::newRow("millimetres, no view box") << "width='80mm' height='40mm'" << QSizeF(80 * 96 / 25.4, 40 * 96 / 25.4)
+                                              << QSize(302, 151);
+    QTest::newRow("inches, no view box") << "width='3in' height='1.5in'" << QSizeF(288, 144) << QSize(288, 144);
+    QTest::newRow("points, no view box") << "width='216pt' height='108pt'" << QSizeF(288, 144) << QSize(288, 144);
+    // As they were.
+    QTest::newRow("pixels") << "width='300px' height='150px'" << QSizeF(300, 150) << QSize(300, 150);
+    QTest::newRow("no units, no view box") << "width='300' height='150'" << QSizeF(300, 150) << QSize(300, 150);
+    QTest::newRow("a share of the view box") << "width='100%' height='100%' viewBox='0 0 300 150'" << QSizeF(300, 150)
+                                             << QSize(300, 150);
+}
+
+// Art sized in the units of paper is as large as those units at 96 pixels
+// to the inch, and drawn filling that size: no bars, nothing cut off.
+void ArtTest::svgInUnitsIsDrawnFillingItsSize()
+{
+    QFETCH(QString, root);
+    QFETCH(QSizeF, user);
+    QFETCH(QSize, size);
+    const pack::CheckedSvg checked = pack::checkSvg(svgQuarters(root, user.width(), user.height()));
+    QVERIFY2(checked.fault.isEmpty(), qPrintable(checked.fault));
+    QCOMPARE(checked.size, size);
+    // Drawn as a pack's art is drawn.
+    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter p(&drawn);
+    QSvgRenderer(checked.text).render(&p, QRectF(QPointF(), QSizeF(size)));
+    p.end();
+    showsQuarters(drawn, kUprightQuarters[1]);
+    QString problem;
+    assets::finishAlpha(drawn, assets::Alpha::Opaque, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void ArtTest::drawingEndsWithinItsBudget_data()

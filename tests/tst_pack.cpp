@@ -400,11 +400,28 @@ void PackTest::pictureIsDrawnAsItWasSaved_data()
                                            << QSize(300, 150) << upright << grey;
     QTest::newRow("PNG of 50 megapixels") << "large.png" << encoded(large, "png") << QSize(300, 150)
                                           << QSize(300, 150) << upright << grey;
+    // Sized in the units of paper, with a view box in them, as editors save art.
+    const QString inkscape = QStringLiteral(
+        "<sodipodi:namedview xmlns:sodipodi='http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd' "
+        "xmlns:inkscape='http://www.inkscape.org/namespaces/inkscape' inkscape:document-units='mm'/>");
+    QTest::newRow("SVG in millimetres, as Inkscape saves it")
+        << "art.svg" << svgQuarters("width='80mm' height='40mm' viewBox='0 0 80 40' version='1.1'", 80, 40, inkscape)
+        << QSize() << QSize(302, 151) << upright << colour;
+    QTest::newRow("SVG in centimetres") << "art.svg" << svgQuarters("width='8cm' height='4cm' viewBox='0 0 8 4'", 8, 4)
+                                        << QSize() << QSize(302, 151) << upright << colour;
+    QTest::newRow("SVG in inches") << "art.svg" << svgQuarters("width='3in' height='1.5in' viewBox='0 0 3 1.5'", 3, 1.5)
+                                   << QSize() << QSize(288, 144) << upright << colour;
+    QTest::newRow("SVG in points") << "art.svg"
+                                   << svgQuarters("width='216pt' height='108pt' viewBox='0 0 216 108'", 216, 108)
+                                   << QSize() << QSize(288, 144) << upright << colour;
+    QTest::newRow("SVG in millimetres, no view box")
+        << "art.svg" << svgQuarters("width='80mm' height='40mm'", 80 * 96 / 25.4, 40 * 96 / 25.4) << QSize()
+        << QSize(302, 151) << upright << colour;
 }
 
-// A picture as a teacher's phone saved it is taken as it is: a JPEG upright
-// as its EXIF orientation says, a large photograph scaled to the size it is
-// shown at.
+// A picture as a teacher's phone or editor saved it is taken as it is: a
+// JPEG upright as its EXIF orientation says, a large photograph scaled to
+// the size it is shown at, art sized in millimetres as large as they are.
 // Each is drawn filling its size at 1x and at 2x, and needs no warning.
 void PackTest::pictureIsDrawnAsItWasSaved()
 {

@@ -165,4 +165,16 @@ void showsQuarters(const QImage &drawn, const QList<int> &order, QImage::Format 
              qPrintable(QStringLiteral("the middle is %1 and %2").arg(colourName(before), colourName(after))));
 }
 
+QByteArray svgQuarters(const QString &root, double w, double h, const QString &before)
+{
+    const auto n = [](double v) { return QString::number(v, 'g', 12); };
+    const auto fill = [](int q) { return QColor(kQuarterColours[std::size_t(q)]).name(); };
+    // The first quarter's colour under all, so that no seam lets anything through.
+    QString body = QStringLiteral("<rect width='%1' height='%2' fill='%3'/>").arg(n(w), n(h), fill(0));
+    for (int q = 1; q < 4; ++q)
+        body += QStringLiteral("<rect x='%1' y='%2' width='%3' height='%4' fill='%5'/>")
+                    .arg(n(q % 2 ? w / 2 : 0), n(q / 2 ? h / 2 : 0), n(w / 2), n(h / 2), fill(q));
+    return QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' %1>%2%3</svg>").arg(root, before, body).toUtf8();
+}
+
 } // namespace quiz::test

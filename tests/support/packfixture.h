@@ -54,6 +54,9 @@ QString colourName(QRgb c);
 // counts them, in pictures of the given format) at its corners, and that
 // they meet in its middle: drawn whole, neither cut nor barred.
 void showsQuarters(const QImage &drawn, const QList<int> &order, QImage::Format format = QImage::Format_RGB32);
+// SVG art of the four quarters over user units of w x h, its root given the
+// attributes root, and what an editor adds before the drawing.
+QByteArray svgQuarters(const QString &root, double w, double h, const QString &before = {});
 // A pack read with the art's fonts at hand, as the program reads one.
 pack::Loaded loadPack(const QString &dir);
 // Every problem of a read pack, a line each as --check-pack prints it.
