@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -17,7 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace quiz::pack {
@@ -25,11 +28,13 @@ namespace quiz::pack {
 namespace {
 
 // Every picture any reader decodes in this process, and in the children it
-// draws in, is held to the largest one a pack may hold: the pictures inside
+// draws in, is held to the largest one decoded whole here: the pictures inside
 // an SVG too, which the renderer decodes itself, past the header checks below.
-// Set as the application object is made, in every program that can decode a
-// pack's pictures (this file is linked into each of them), so that no decoding
-// comes before it and no caller has to remember it.
+// A pack's own photographs may be larger: a child that decodes one whole
+// raises the limit for itself alone, to what that photograph's header says
+// it takes (rasterJob). Set as the application object is made, in every
+// program that can decode a pack's pictures (this file is linked into each of
+// them), so that no decoding comes before it and no caller has to remember it.
 void limitImageDecoding()
 {
     QImageReader::setAllocationLimit(assets::kLargestImageMiB);
@@ -120,6 +125,181 @@ QImage decodeRaster(const QByteArray &bytes, ArtFormat format, QString *fault)
 
 namespace {
 
+const char *readerName(ArtFormat format) { return format == ArtFormat::Png ? "png" : "jpeg"; }
+QString kindName(ArtFormat format) { return format == ArtFormat::Png ? QStringLiteral("PNG") : QStringLiteral("JPEG"); }
+
+// Only the reader of the declared format, from memory; a JPEG turned upright
+// as its EXIF orientation says, as a phone shows it.
+std::unique_ptr<QImageReader> readerOf(QBuffer &buffer, const Raster &raster)
+{
+    buffer.setData(raster.file);
+    buffer.open(QIODevice::ReadOnly);
+    auto reader = std::make_unique<QImageReader>(&buffer, readerName(raster.format));
+    reader->setAutoDetectImageFormat(false);
+    reader->setAutoTransform(raster.format == ArtFormat::Jpeg);
+    return reader;
+}
+
+// 56000000 as "56", 50010000 as "50.01": with as few decimals as show that
+// it is more than the limit.
+QString megapixels(qint64 pixels)
+{
+    QString text;
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+        text = QString::number(double(pixels) / 1e6, 'f', decimals);
+        if (text.toDouble() * 1e6 > double(kMaxRasterPixels))
+            break;
+    }
+    return text;
+}
+
+// The decoded picture in one of the formats Qt scales without a copy, scaled to size.
+QImage scaledTo(QImage image, QSize size)
+{
+    if (image.size() == size)
+        return image.convertToFormat(QImage::Format_ARGB32);
+    const bool deep = image.depth() > 32;
+    const QImage::Format scalable = image.hasAlphaChannel()
+        ? (deep ? QImage::Format_RGBA64_Premultiplied : QImage::Format_ARGB32_Premultiplied)
+        : (deep ? QImage::Format_RGBX64 : QImage::Format_RGB32);
+    image = std::move(image).convertToFormat(scalable); // in place where the depth stays
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+}
+
+// The picture decoded at shown (upright), with a JPEG reduced by its decoder
+// on the way; null if it does not decode.
+QImage decodeAt(const Raster &raster, QSize shown)
+{
+    QBuffer buffer;
+    const auto reader = readerOf(buffer, raster);
+    // The decoder is asked for the size as stored; it turns the picture after.
+    const QSize asStored = raster.turned ? shown.transposed() : shown;
+    if (raster.format == ArtFormat::Jpeg && asStored != raster.stored)
+        reader->setScaledSize(asStored);
+    QImage image = reader->read();
+    if (image.isNull())
+        return {};
+    return scaledTo(std::move(image), shown);
+}
+
+// What the JPEG decoder gives when asked for asStored: it decodes at a half,
+// a quarter or an eighth of the stored size where that is still no smaller.
+QSize jpegDecodedAt(QSize stored, QSize asStored)
+{
+    const int ratio = std::min(stored.width() / std::max(1, asStored.width()),
+                               stored.height() / std::max(1, asStored.height()));
+    const int reduced = ratio >= 8 ? 8 : ratio >= 4 ? 4 : ratio >= 2 ? 2 : 1;
+    return {(stored.width() + reduced - 1) / reduced, (stored.height() + reduced - 1) / reduced};
+}
+
+// A child's budget: the file's pixels decoded whole, once more where Qt turns
+// them into a format it scales, and the shown pixels twice; the rest is the
+// child's own threads, the decoder's rows and what Qt keeps.
+constexpr qint64 kRasterSlackMiB = 256;
+// Decoding takes time in proportion to the pixels (a quarter of a second for
+// 50 million on the machines the program was made on); the limit is there for
+// a file made to take longer, and leaves a slow school computer ample time.
+int rasterCpuMs(const Raster &raster)
+{
+    return int(2000 + qint64(raster.stored.width()) * raster.stored.height() / 10000);
+}
+
+} // namespace
+
+Raster readRaster(const QByteArray &bytes, ArtFormat format)
+{
+    Raster raster{.format = format, .file = bytes};
+    QBuffer buffer;
+    const auto reader = readerOf(buffer, raster);
+    raster.stored = reader->size();
+    if (!raster.stored.isValid()) {
+        raster.fault = QStringLiteral("is not a %1 picture that can be read").arg(kindName(format));
+        raster.file.clear();
+        return raster;
+    }
+    raster.turned = format == ArtFormat::Jpeg && (reader->transformation() & QImageIOHandler::TransformationRotate90);
+    raster.size = raster.turned ? raster.stored.transposed() : raster.stored;
+    const qint64 pixels = qint64(raster.size.width()) * raster.size.height();
+    if (pixels > kMaxRasterPixels) {
+        raster.fault = QStringLiteral("is %1 x %2 pixels (%3 megapixels); allowed: up to %4 megapixels; "
+                                      "save it smaller")
+                           .arg(raster.size.width()).arg(raster.size.height()).arg(megapixels(pixels))
+                           .arg(kMaxRasterPixels / 1000000);
+        raster.file.clear();
+        return raster;
+    }
+    const QImage::Format decoded = reader->imageFormat();
+    if (decoded != QImage::Format_Invalid)
+        raster.bytesPerPixel = std::max(1, QImage::toPixelFormat(decoded).bitsPerPixel() / 8);
+    return raster;
+}
+
+QImage drawRasterHere(const Raster &raster, QSize shown)
+{
+    if (raster.file.isEmpty() || shown.isEmpty())
+        return {};
+    const QSize asStored = raster.turned ? shown.transposed() : shown;
+    const bool noLarger = raster.stored.width() <= asStored.width() && raster.stored.height() <= asStored.height();
+    const QSize decoded = noLarger ? raster.stored : jpegDecodedAt(raster.stored, asStored);
+    if (!noLarger && (raster.format != ArtFormat::Jpeg || decoded == raster.stored))
+        return {};
+    // Within what start-up allows any decoding here, counted as Qt counts it.
+    if (qint64(decoded.width()) * decoded.height() * std::max(4, raster.bytesPerPixel)
+        > qint64(assets::kLargestImageMiB) << 20)
+        return {};
+    return decodeAt(raster, shown);
+}
+
+assets::DrawJob rasterJob(const Raster &raster, QSize shown)
+{
+    const qint64 pixels = qint64(raster.stored.width()) * raster.stored.height();
+    const qint64 decoded = pixels * std::max(4, raster.bytesPerPixel);
+    const qint64 converted = raster.bytesPerPixel < 4 ? pixels * 4 : 0;
+    const qint64 drawn = qint64(shown.width()) * shown.height() * 8;
+    const int limitMiB = int(decoded >> 20) + 1;
+    const assets::DrawBudget budget{
+        .cpuMs = rasterCpuMs(raster),
+        .memoryMiB = ((pixels * raster.bytesPerPixel + converted + drawn) >> 20) + kRasterSlackMiB};
+    return {shown, [raster, shown, limitMiB](QPainter &p) {
+        // This child alone decodes the picture whole.
+        QImageReader::setAllocationLimit(limitMiB);
+        const QImage image = decodeAt(raster, shown);
+        if (image.isNull())
+            throw std::runtime_error("not decoded"); // ends the child as failed
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, image);
+    }, budget};
+}
+
+assets::ContainedDrawing drawRaster(const Raster &raster, QSize shown)
+{
+    if (QImage here = drawRasterHere(raster, shown); !here.isNull())
+        return {assets::Drawn::Done, std::move(here)};
+    assets::ContainedDrawing drawn = assets::drawContained({rasterJob(raster, shown)}).front();
+    drawn.image = drawn.image.convertToFormat(QImage::Format_ARGB32);
+    return drawn;
+}
+
+QString rasterFault(const Raster &raster, assets::Drawn outcome)
+{
+    switch (outcome) {
+    case assets::Drawn::Done:
+        break;
+    case assets::Drawn::TooCostly:
+    case assets::Drawn::Stuck:
+        return QStringLiteral("is a %1 picture that takes too long to decode; allowed: a picture that decodes "
+                              "within %2 s; save it smaller")
+            .arg(kindName(raster.format))
+            .arg(rasterCpuMs(raster) / 1000.0);
+    case assets::Drawn::Failed:
+        return QStringLiteral("is a %1 picture that cannot be decoded whole (it is damaged or cut short)")
+            .arg(kindName(raster.format));
+    }
+    return {};
+}
+
+namespace {
+
 QSet<QString> setOf(std::initializer_list<const char *> names)
 {
     QSet<QString> set;
@@ -191,7 +371,7 @@ private:
     std::optional<QString> styleSheet(const QString &css);
     std::optional<QString> picture(const QString &href);
     bool references();
-    QSize ownSize() const;
+    QSize ownSize();
     void write(QXmlStreamWriter &out, int node) const;
 
     std::vector<Node> m_nodes;
@@ -493,11 +673,16 @@ bool SvgChecker::references()
     return true;
 }
 
-// The size the picture gives itself, in pixels at 96 per inch.
-QSize SvgChecker::ownSize() const
+// The size the picture gives itself, in pixels at 96 per inch as CSS and
+// today's editors count them. A picture sized in absolute units (Inkscape
+// saves millimetres) without a view box draws in user units that are those
+// pixels: it is given a view box of them. Qt's SVG reader would make one up
+// at its own 90 pixels to the inch (and a point a pixel), drawing the art a
+// fifteenth larger than its page and cutting it at the right and bottom.
+QSize SvgChecker::ownSize()
 {
     QString width, height, viewBox;
-    for (const auto &[key, v] : m_nodes[0].attributes) {
+    for (const auto &[key, v] : std::as_const(m_nodes[0].attributes)) {
         if (key == u"width")
             width = v;
         else if (key == u"height")
@@ -506,20 +691,32 @@ QSize SvgChecker::ownSize() const
             viewBox = v;
     }
     const QStringList box = viewBox.simplified().replace(u',', u' ').split(u' ', Qt::SkipEmptyParts);
-    const auto length = [](QString v, qsizetype boxIndex, const QStringList &box) -> std::optional<double> {
-        static const QRegularExpression form(QStringLiteral("^\\s*([0-9]*\\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\\s*(px|pt|pc|mm|cm|in|%)?\\s*$"));
+    struct Length {
+        double pixels;
+        bool absolute; // in pt, pc, mm, cm or in
+    };
+    const auto length = [&box](const QString &v, qsizetype boxIndex) -> std::optional<Length> {
+        static const QRegularExpression form(
+            QStringLiteral("^\\s*([0-9]*\\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\\s*(px|pt|pc|mm|cm|in|%)?\\s*$"),
+            QRegularExpression::CaseInsensitiveOption);
         const auto m = form.match(v);
         if (!m.hasMatch())
             return std::nullopt;
         const double n = m.captured(1).toDouble();
-        const QString unit = m.captured(2);
+        const QString unit = m.captured(2).toLower();
         if (unit == u"%")
-            return box.size() == 4 ? std::optional(box[boxIndex].toDouble() * n / 100) : std::nullopt;
+            return box.size() == 4 ? std::optional(Length{box[boxIndex].toDouble() * n / 100, false})
+                                   : std::nullopt;
         const double perUnit = unit == u"pt" ? 96.0 / 72 : unit == u"pc" ? 16 : unit == u"mm" ? 96 / 25.4
             : unit == u"cm" ? 96 / 2.54 : unit == u"in" ? 96 : 1;
-        return n * perUnit;
+        return Length{n * perUnit, unit != u"px" && !unit.isEmpty()};
     };
-    std::optional<double> w = length(width, 2, box), h = length(height, 3, box);
+    const std::optional<Length> givenW = length(width, 2), givenH = length(height, 3);
+    std::optional<double> w, h;
+    if (givenW)
+        w = givenW->pixels;
+    if (givenH)
+        h = givenH->pixels;
     if (box.size() == 4) {
         if (!w)
             w = box[2].toDouble();
@@ -528,6 +725,9 @@ QSize SvgChecker::ownSize() const
     }
     if (!w || !h || !std::isfinite(*w) || !std::isfinite(*h) || *w > 1e6 || *h > 1e6)
         return {};
+    if (viewBox.isEmpty() && givenW && givenH && (givenW->absolute || givenH->absolute) && *w > 0 && *h > 0)
+        m_nodes[0].attributes.append({QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2")
+                                          .arg(QString::number(*w, 'g', 12), QString::number(*h, 'g', 12))});
     return QSize(int(std::lround(*w)), int(std::lround(*h)));
 }
 
@@ -576,11 +776,11 @@ CheckedSvg SvgChecker::run(const QByteArray &source)
     if (!read(xml) || !references())
         return {{}, {}, m_fault};
     CheckedSvg checked;
+    checked.size = ownSize(); // before it is written: it may give the picture a view box
     QXmlStreamWriter out(&checked.text);
     out.writeStartDocument();
     write(out, 0);
     out.writeEndDocument();
-    checked.size = ownSize();
     return checked;
 }
 

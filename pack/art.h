@@ -8,6 +8,8 @@
 // own reader into a checked form that holds nothing but drawing, so that the
 // SVG renderer, drawing it from memory, has nothing to fetch.
 
+#include "assets/contained.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -21,10 +23,43 @@ enum class ArtFormat { Svg, Png, Jpeg, Other };
 // *name says what it is (such as "a GIF picture") when that is known.
 ArtFormat sniff(const QByteArray &bytes, QString *name = nullptr);
 
-// A raster picture of the given format (PNG or JPEG), decoded whole. A null
+// A raster picture of the given format (PNG or JPEG), decoded whole: a
+// picture inside an SVG, which the SVG renderer decodes whole too. A null
 // image with *fault saying why when it is not such a picture, when its
 // header gives a size past kLargestImageSide, or when it does not decode.
 QImage decodeRaster(const QByteArray &bytes, ArtFormat format, QString *fault);
+
+// A photograph as a teacher has it may be large; its pixels are decoded only
+// at the sizes it is shown at, and never whole in the program's own process.
+inline constexpr qint64 kMaxRasterPixels = 50'000'000;
+
+// A PNG or JPEG file of a pack, read as far as its header and found within
+// the limits: kept as its bytes, to be decoded at each size it is shown at.
+struct Raster {
+    ArtFormat format = ArtFormat::Other;
+    QByteArray file;
+    QSize stored;        // as its pixels are stored in the file
+    QSize size;          // upright, as a phone or a viewer shows it: after a JPEG's EXIF orientation
+    bool turned = false; // stored a quarter turn from upright, so that size is stored transposed
+    int bytesPerPixel = 8; // of its pixels decoded whole, as the header says they will be
+    QString fault;       // why it is refused; empty if it is not
+};
+
+// Reads the header of a PNG or JPEG file: its size and how it is turned.
+Raster readRaster(const QByteArray &bytes, ArtFormat format);
+
+// The picture decoded and scaled to shown (upright), in this process, where
+// that never holds more than the decoder gives at the shown size: the file is
+// no larger than shown, or it is a JPEG the decoder itself reduces while
+// decoding. A null image where it is not drawn here, or cannot be.
+QImage drawRasterHere(const Raster &raster, QSize shown);
+// The picture decoded whole, scaled to shown, in a child process whose
+// memory is budgeted from the header; only the shown pixels come back.
+assets::DrawJob rasterJob(const Raster &raster, QSize shown);
+// Either of the two, whichever fits.
+assets::ContainedDrawing drawRaster(const Raster &raster, QSize shown);
+// Why a picture drawn by rasterJob() came to nothing, said to a teacher.
+QString rasterFault(const Raster &raster, assets::Drawn outcome);
 
 // What an SVG may hold. The drawing itself is bounded where it is drawn.
 inline constexpr int kMaxSvgDepth = 200;                // elements inside elements

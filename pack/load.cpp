@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QSvgRenderer>
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -44,7 +45,7 @@ constexpr std::initializer_list<const char *> kTaskKeys{
 struct Source {
     ArtFormat format = ArtFormat::Other;
     QByteArray svg; // the checked SVG text
-    QImage raster;  // the decoded PNG
+    Raster raster;  // a PNG or JPEG: its file, read as far as its header
     QSize size;     // its own size in pixels
     QString fault;  // why it is refused, found once for every use
     QHash<QPair<int, int>, QImage> drawn; // at 1x, by the size it is shown at
@@ -69,16 +70,12 @@ assets::DrawJob svgJob(const Source &source, int w, int h, qreal area)
         .memoryMiB = qint64(kDrawBudget.memoryMiB * std::max(1.0, area))}};
 }
 
-// The art drawn into a w x h image: a raster picture scaled, an SVG drawn
-// as svgJob() says.
+// The art drawn into a w x h image: a raster picture decoded at that size,
+// an SVG drawn as svgJob() says.
 assets::ContainedDrawing drawSource(const Source &source, int w, int h, qreal area)
 {
-    if (source.format == ArtFormat::Png) {
-        const QImage img = source.raster.size() == QSize(w, h)
-            ? source.raster
-            : source.raster.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        return {assets::Drawn::Done, img.convertToFormat(QImage::Format_ARGB32)};
-    }
+    if (source.format != ArtFormat::Svg)
+        return drawRaster(source.raster, QSize(w, h));
     assets::ContainedDrawing drawn = assets::drawContained({svgJob(source, w, h, area)}).front();
     drawn.image = drawn.image.convertToFormat(QImage::Format_ARGB32);
     return drawn;
@@ -530,9 +527,12 @@ std::shared_ptr<Source> Loader::packFile(const QString &file, const QString &pat
                                    "such as \"ammeter.svg\" or \"pictures/ammeter.png\"").arg(file));
         return nullptr;
     }
-    if (!file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
-        && !file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
-        error(path, QStringLiteral("\"%1\" is neither SVG nor PNG; allowed: .svg and .png files").arg(file));
+    static constexpr std::array kSuffixes{".svg", ".png", ".jpg", ".jpeg"};
+    if (std::ranges::none_of(kSuffixes, [&](const char *suffix) {
+            return file.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+        })) {
+        error(path, QStringLiteral("\"%1\" is neither SVG, PNG nor JPEG; allowed: .svg, .png, .jpg and .jpeg files")
+                        .arg(file));
         return nullptr;
     }
     if (const auto known = m_sources.constFind(file); known != m_sources.constEnd())
@@ -552,8 +552,8 @@ std::shared_ptr<Source> Loader::packFile(const QString &file, const QString &pat
         error(path, QStringLiteral("\"%1\" leads outside the pack's folder; allowed: files inside it").arg(file));
         return nullptr;
     case Folder::Fault::TooLarge:
-        error(path, QStringLiteral("\"%1\" is %2 bytes; allowed: up to %3 MiB a picture")
-                        .arg(file).arg(read.size).arg(kMaxPictureFileBytes >> 20));
+        error(path, QStringLiteral("\"%1\" is %2 bytes; allowed: up to %3 MiB (%4 bytes) a picture; save it smaller")
+                        .arg(file).arg(read.size).arg(kMaxPictureFileBytes >> 20).arg(kMaxPictureFileBytes));
         return nullptr;
     case Folder::Fault::NotAFile:
     case Folder::Fault::Unreadable:
@@ -572,15 +572,15 @@ std::shared_ptr<Source> Loader::packFile(const QString &file, const QString &pat
         break;
     }
     case ArtFormat::Png:
-        source->raster = decodeRaster(read.data, ArtFormat::Png, &source->fault);
-        source->size = source->raster.size();
-        break;
     case ArtFormat::Jpeg:
-        kind = QStringLiteral("a JPEG picture");
-        [[fallthrough]];
+        source->raster = readRaster(read.data, source->format);
+        source->size = source->raster.size;
+        source->fault = source->raster.fault;
+        break;
     case ArtFormat::Other:
-        source->fault = kind.isEmpty() ? QStringLiteral("is neither SVG nor PNG inside; allowed: SVG and PNG pictures")
-                                       : QStringLiteral("is %1; allowed: SVG and PNG pictures").arg(kind);
+        source->fault = kind.isEmpty()
+            ? QStringLiteral("is neither SVG, PNG nor JPEG inside; allowed: SVG, PNG and JPEG pictures")
+            : QStringLiteral("is %1; allowed: SVG, PNG and JPEG pictures").arg(kind);
         break;
     }
     m_sources.insert(file, source);
@@ -638,28 +638,36 @@ const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path
 
 void Loader::drawPictures()
 {
-    // Each picture file once at each size it is shown at: the SVG files all
-    // at once, as many at a time as there are cores.
-    std::vector<std::pair<Source *, QPair<int, int>>> svgs;
+    // Each picture file once at each size it is shown at: a raster picture
+    // here where its decoder reduces it as it decodes, the rest in children
+    // all at once, as many at a time as there are cores.
+    std::vector<std::pair<Source *, QPair<int, int>>> children;
     std::vector<assets::DrawJob> jobs;
     for (const Drawing &d : m_drawings) {
         Source &source = *d.source;
         const QPair<int, int> shown{d.row->width, d.row->height};
         if (source.drawn.contains(shown))
             continue;
-        if (source.format == ArtFormat::Png) {
-            source.drawn.insert(shown, drawSource(source, shown.first, shown.second, 1.0).image);
-        } else if (std::ranges::find(svgs, std::pair{&source, shown}) == svgs.end()) {
-            svgs.push_back({&source, shown});
-            jobs.push_back(svgJob(source, shown.first, shown.second, 1.0));
+        const QSize size(shown.first, shown.second);
+        const QImage here = source.format == ArtFormat::Svg ? QImage() : drawRasterHere(source.raster, size);
+        if (!here.isNull()) {
+            source.drawn.insert(shown, here);
+        } else if (std::ranges::find(children, std::pair{&source, shown}) == children.end()) {
+            children.push_back({&source, shown});
+            jobs.push_back(source.format == ArtFormat::Svg ? svgJob(source, shown.first, shown.second, 1.0)
+                                                           : rasterJob(source.raster, size));
         }
     }
     const std::vector<assets::ContainedDrawing> drawn = assets::drawContained(jobs);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-        Source &source = *svgs[i].first;
+        Source &source = *children[i].first;
+        if (source.format != ArtFormat::Svg && drawn[i].outcome != assets::Drawn::Done) {
+            source.fault = rasterFault(source.raster, drawn[i].outcome);
+            continue;
+        }
         switch (drawn[i].outcome) {
         case assets::Drawn::Done:
-            source.drawn.insert(svgs[i].second, drawn[i].image.convertToFormat(QImage::Format_ARGB32));
+            source.drawn.insert(children[i].second, drawn[i].image.convertToFormat(QImage::Format_ARGB32));
             break;
         case assets::Drawn::TooCostly:
             source.fault = QStringLiteral("takes too long to draw (over %1 s of processor time); allowed: simpler "

@@ -33,7 +33,7 @@ inline constexpr int kMaxExtras = 20;        // a task's further labels, or its 
 inline constexpr int kMaxTextLength = 500;   // characters
 inline constexpr int kMaxPictureSide = 2000; // pixels, as the picture is shown at 1x
 inline constexpr qint64 kMaxQuizFileBytes = 1 << 20;
-inline constexpr qint64 kMaxPictureFileBytes = 16 << 20;
+inline constexpr qint64 kMaxPictureFileBytes = 32 << 20;
 
 struct Problem {
     QString file;   // in the pack's folder, e.g. "quiz.json"

@@ -9,8 +9,10 @@
 #include "assets/contained.h"
 #include "assets/render.h"
 #include "pack/art.h"
+#include "packfixture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
@@ -20,10 +22,13 @@
 
 #include <csignal>
 #include <ctime>
+#include <functional>
 #include <unistd.h>
 #include <vector>
 
 using namespace quiz;
+using test::showsQuarters;
+using test::svgQuarters;
 
 namespace {
 
@@ -32,14 +37,7 @@ const QString kHead = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' "
 
 QByteArray svg(const QString &body) { return (kHead + body + QStringLiteral("</svg>")).toUtf8(); }
 
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, format).write(image);
-    return bytes;
-}
+using test::encoded;
 
 QByteArray grey(int w, int h, const char *format = "png")
 {
@@ -70,6 +68,33 @@ QString nested(int depth)
         + QStringLiteral("</g>").repeated(depth);
 }
 
+// The upright picture's corners, top left, top right, bottom left, bottom
+// right, as quarters of the stored one, for each EXIF orientation 1 to 8.
+const QList<int> kUprightQuarters[9] = {{}, {0, 1, 2, 3}, {1, 0, 3, 2}, {3, 2, 1, 0}, {2, 3, 0, 1},
+                                        {0, 2, 1, 3}, {2, 0, 3, 1}, {3, 1, 2, 0}, {1, 3, 0, 2}};
+
+// How much more memory this process held at its most while work ran than
+// before it, in KiB: the kernel's high-water mark, set back to now first.
+qint64 peakGrowthKiB(const std::function<void()> &work)
+{
+    const auto status = [](const char *key) {
+        QFile f(QStringLiteral("/proc/self/status"));
+        if (!f.open(QIODevice::ReadOnly))
+            return qint64(-1);
+        for (const QByteArray &line : f.readAll().split('\n'))
+            if (line.startsWith(key))
+                return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').front().toLongLong();
+        return qint64(-1);
+    };
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
+        qFatal("the high-water mark of memory cannot be set back");
+    reset.close();
+    const qint64 before = status("VmRSS:");
+    work();
+    return status("VmHWM:") - before;
+}
+
 // 3 + 98 elements in the group used, 1998 uses of 100 each, and loose rects to make the count.
 QString drawnElements(int loose)
 {
@@ -92,6 +117,14 @@ private slots:
     void svgGivesItsOwnSize_data();
     void svgGivesItsOwnSize();
     void rasterIsTakenByItsFirstBytes();
+    void rasterIsReadFromItsHeader_data();
+    void rasterIsReadFromItsHeader();
+    void jpegIsDrawnUpright_data();
+    void jpegIsDrawnUpright();
+    void largeRasterIsDecodedAtTheShownSize_data();
+    void largeRasterIsDecodedAtTheShownSize();
+    void svgInUnitsIsDrawnFillingItsSize_data();
+    void svgInUnitsIsDrawnFillingItsSize();
     void drawingEndsWithinItsBudget_data();
     void drawingEndsWithinItsBudget();
 };
@@ -268,6 +301,185 @@ void ArtTest::rasterIsTakenByItsFirstBytes()
     }
     QVERIFY(pack::decodeRaster(grey(1, assets::kLargestImageSide + 1, "jpeg"), pack::ArtFormat::Jpeg, &fault).isNull());
     QVERIFY2(fault.contains(QLatin1String("is 1 x 4097 pixels")), qPrintable(fault));
+}
+
+void ArtTest::rasterIsReadFromItsHeader_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QSize>("size"); // upright
+    QTest::addColumn<QString>("fault"); // empty if it is taken
+    const int png = int(pack::ArtFormat::Png), jpeg = int(pack::ArtFormat::Jpeg);
+    const QByteArray stored = encoded(test::quarters(40, 20), "jpeg");
+    QTest::newRow("PNG") << encoded(test::quarters(40, 20), "png") << png << QSize(40, 20) << QString();
+    QTest::newRow("JPEG") << stored << jpeg << QSize(40, 20) << QString();
+    for (int o = 1; o <= 8; ++o)
+        QTest::addRow("JPEG of EXIF orientation %d", o)
+            << test::withOrientation(stored, o) << jpeg << (o >= 5 ? QSize(20, 40) : QSize(40, 20)) << QString();
+    // The largest from both sides, as a teacher reads the limit.
+    QTest::newRow("PNG of 50 megapixels") << grey(10000, 5000) << png << QSize(10000, 5000) << QString();
+    QTest::newRow("PNG of a row more") << grey(10000, 5001) << png << QSize()
+                                       << "is 10000 x 5001 pixels (50.01 megapixels); allowed: up to 50 megapixels; "
+                                          "save it smaller";
+    QTest::newRow("JPEG of 50 megapixels") << grey(5000, 10000, "jpeg") << jpeg << QSize(5000, 10000) << QString();
+    QTest::newRow("JPEG of a column more") << grey(5001, 10000, "jpeg") << jpeg << QSize()
+                                           << "is 5001 x 10000 pixels (50.01 megapixels); allowed: up to 50 megapixels";
+    QTest::newRow("JPEG turned, said upright") << test::withOrientation(grey(5001, 10000, "jpeg"), 6) << jpeg << QSize()
+                                               << "is 10000 x 5001 pixels (50.01 megapixels)";
+    QTest::newRow("well past the limit") << grey(8000, 7000, "jpeg") << jpeg << QSize()
+                                         << "is 8000 x 7000 pixels (56 megapixels)";
+    QTest::newRow("JPEG said to be PNG") << stored << png << QSize() << "is not a PNG picture that can be read";
+}
+
+// A raster picture is taken by its header alone: its size upright, within
+// the limit; nothing of it is decoded yet.
+void ArtTest::rasterIsReadFromItsHeader()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, format);
+    QFETCH(QSize, size);
+    QFETCH(QString, fault);
+    const pack::Raster raster = pack::readRaster(file, pack::ArtFormat(format));
+    if (fault.isEmpty()) {
+        QVERIFY2(raster.fault.isEmpty(), qPrintable(raster.fault));
+        QCOMPARE(raster.size, size);
+        QCOMPARE(raster.file, file);
+    } else {
+        QVERIFY2(raster.fault.contains(fault), qPrintable(raster.fault));
+        QVERIFY(raster.file.isEmpty());
+    }
+}
+
+void ArtTest::jpegIsDrawnUpright_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("where");
+    for (int o = 1; o <= 8; ++o)
+        for (const auto &[where, name] : {std::pair{0, "here at its size"}, {1, "here, reduced by its decoder"},
+                                          {2, "in a child"}})
+            QTest::addRow("orientation %d, %s", o, name) << o << where;
+}
+
+// A photograph is shown as the phone that took it shows it: turned or
+// mirrored as its EXIF orientation says, wherever it is decoded and at
+// whatever size.
+void ArtTest::jpegIsDrawnUpright()
+{
+    QFETCH(int, orientation);
+    QFETCH(int, where);
+    const pack::Raster raster = pack::readRaster(
+        test::withOrientation(encoded(test::quarters(160, 80), "jpeg"), orientation), pack::ArtFormat::Jpeg);
+    QVERIFY2(raster.fault.isEmpty(), qPrintable(raster.fault));
+    const QSize shown = where == 1 ? raster.size / 2 : raster.size;
+    QImage drawn;
+    if (where < 2) {
+        drawn = pack::drawRasterHere(raster, shown);
+    } else {
+        const assets::ContainedDrawing child = assets::drawContained({pack::rasterJob(raster, shown)}).front();
+        QCOMPARE(int(child.outcome), int(assets::Drawn::Done));
+        drawn = child.image;
+    }
+    QCOMPARE(drawn.size(), shown);
+    showsQuarters(drawn, kUprightQuarters[orientation]);
+}
+
+void ArtTest::largeRasterIsDecodedAtTheShownSize_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<bool>("here"); // decoded in this process
+    const auto grey = [](int w, int h, const char *format) {
+        return encoded(test::quarters(w, h, QImage::Format_Grayscale8), format);
+    };
+    const int png = int(pack::ArtFormat::Png), jpeg = int(pack::ArtFormat::Jpeg);
+    // Qt's PNG reader decodes whole: only a child does that.
+    QTest::newRow("PNG of 50 megapixels") << grey(10000, 5000, "png") << png << QSize(300, 150) << false;
+    QTest::newRow("PNG of twice the size shown") << grey(600, 300, "png") << png << QSize(300, 150) << false;
+    QTest::newRow("PNG at the size shown") << grey(300, 150, "png") << png << QSize(300, 150) << true;
+    QTest::newRow("PNG smaller than shown") << grey(150, 75, "png") << png << QSize(300, 150) << true;
+    // The JPEG decoder decodes at an eighth of the size, a quarter or a half
+    // where that is no smaller than shown.
+    QTest::newRow("JPEG of 50 megapixels") << grey(10000, 5000, "jpeg") << jpeg << QSize(300, 150) << true;
+    QTest::newRow("JPEG of 50 megapixels, shown as large as may be")
+        << grey(10000, 5000, "jpeg") << jpeg << QSize(2000, 2000) << true;
+    QTest::newRow("JPEG of 50 megapixels, no wider than shown")
+        << grey(2000, 25000, "jpeg") << jpeg << QSize(2000, 2000) << false;
+}
+
+// A large photograph is decoded at the size it is shown at: in this process
+// only where the decoder reduces it as it decodes, else in a child, so that
+// the program never holds its pixels at full size.
+void ArtTest::largeRasterIsDecodedAtTheShownSize()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, format);
+    QFETCH(QSize, shown);
+    QFETCH(bool, here);
+    const pack::Raster raster = pack::readRaster(file, pack::ArtFormat(format));
+    QVERIFY2(raster.fault.isEmpty(), qPrintable(raster.fault));
+    QCOMPARE(pack::drawRasterHere(raster, shown).isNull(), !here);
+    assets::ContainedDrawing drawn;
+    const qint64 more = peakGrowthKiB([&] { drawn = pack::drawRaster(raster, shown); });
+    QCOMPARE(int(drawn.outcome), int(assets::Drawn::Done));
+    QCOMPARE(drawn.image.size(), shown);
+    showsQuarters(drawn.image, kUprightQuarters[1], QImage::Format_Grayscale8);
+    // Its pixels whole take four bytes each (190 MiB at 50 megapixels): this
+    // process holds less than half that at any moment. (Of a small picture,
+    // the shown pixels themselves may come near that.)
+    const qint64 wholeKiB = qint64(raster.stored.width()) * raster.stored.height() * 4 / 1024;
+    if (wholeKiB > 32 << 10)
+        QVERIFY2(more < wholeKiB / 2, qPrintable(QStringLiteral("%1 MiB more at the most, of %2 MiB whole")
+                                                     .arg(more >> 10).arg(wholeKiB >> 10)));
+}
+
+void ArtTest::svgInUnitsIsDrawnFillingItsSize_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QSizeF>("user"); // the size of its drawing in user units
+    QTest::addColumn<QSize>("size");
+    // A view box in the units of the page, as Inkscape and Illustrator save it.
+    QTest::newRow("millimetres") << "width='80mm' height='40mm' viewBox='0 0 80 40'" << QSizeF(80, 40)
+                                 << QSize(302, 151);
+    QTest::newRow("centimetres") << "width='8cm' height='4cm' viewBox='0 0 8 4'" << QSizeF(8, 4) << QSize(302, 151);
+    QTest::newRow("inches") << "width='3in' height='1.5in' viewBox='0 0 3 1.5'" << QSizeF(3, 1.5) << QSize(288, 144);
+    QTest::newRow("points") << "width='216pt' height='108pt' viewBox='0 0 216 108'" << QSizeF(216, 108)
+                            << QSize(288, 144);
+    QTest::newRow("picas") << "width='18pc' height='9pc' viewBox='0 0 18 9'" << QSizeF(18, 9) << QSize(288, 144);
+    QTest::newRow("units in capitals") << "width='80MM' height='40MM' viewBox='0 0 80 40'" << QSizeF(80, 40)
+                                       << QSize(302, 151);
+    // No view box: the user units are pixels at 96 to the inch.
+    QTest::newRow("millimetres, no view box") << "width='80mm' height='40mm'" << QSizeF(80 * 96 / 25.4, 40 * 96 / 25.4)
+                                              << QSize(302, 151);
+    QTest::newRow("inches, no view box") << "width='3in' height='1.5in'" << QSizeF(288, 144) << QSize(288, 144);
+    QTest::newRow("points, no view box") << "width='216pt' height='108pt'" << QSizeF(288, 144) << QSize(288, 144);
+    // As they were.
+    QTest::newRow("pixels") << "width='300px' height='150px'" << QSizeF(300, 150) << QSize(300, 150);
+    QTest::newRow("no units, no view box") << "width='300' height='150'" << QSizeF(300, 150) << QSize(300, 150);
+    QTest::newRow("a share of the view box") << "width='100%' height='100%' viewBox='0 0 300 150'" << QSizeF(300, 150)
+                                             << QSize(300, 150);
+}
+
+// Art sized in the units of paper is as large as those units at 96 pixels
+// to the inch, and drawn filling that size: no bars, nothing cut off.
+void ArtTest::svgInUnitsIsDrawnFillingItsSize()
+{
+    QFETCH(QString, root);
+    QFETCH(QSizeF, user);
+    QFETCH(QSize, size);
+    const pack::CheckedSvg checked = pack::checkSvg(svgQuarters(root, user.width(), user.height()));
+    QVERIFY2(checked.fault.isEmpty(), qPrintable(checked.fault));
+    QCOMPARE(checked.size, size);
+    // Drawn as a pack's art is drawn.
+    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter p(&drawn);
+    QSvgRenderer(checked.text).render(&p, QRectF(QPointF(), QSizeF(size)));
+    p.end();
+    showsQuarters(drawn, kUprightQuarters[1]);
+    QString problem;
+    assets::finishAlpha(drawn, assets::Alpha::Opaque, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void ArtTest::drawingEndsWithinItsBudget_data()

@@ -170,6 +170,20 @@ Spoil pngPicture(int w, int h, QImage::Format format = QImage::Format_Grayscale8
     }, kShownSmall);
 }
 
+// A JPEG of one grey as a phone saves it, with its EXIF orientation, shown
+// small; padded after its end to a file of `bytes` if that is more.
+Spoil jpegPicture(int w, int h, int orientation = 1, qint64 bytes = 0)
+{
+    return picture(QStringLiteral("art.jpg"), [=] {
+        QImage img(w, h, QImage::Format_Grayscale8);
+        img.fill(128);
+        QByteArray data = withOrientation(encoded(img, "jpeg"), orientation);
+        if (bytes > data.size())
+            data += QByteArray(bytes - data.size(), '\0');
+        return data;
+    }, kShownSmall);
+}
+
 Spoil photoRect(double left, double top, double width, double height)
 {
     return set(QStringLiteral("final.items[0].photoRect"), numbers({left, top, width, height}));
@@ -192,6 +206,17 @@ Spoil region(double x0, double y0, double x1, double y1)
                                         {"caption", "2"},
                                         {"tabIndex", 0},
                                         {"place", numbers({8400, 4500})}}});
+    };
+}
+
+// The first fragment's region of a photograph a phone saved turned: stored
+// 290 x 300, shown upright at its own 300 x 290.
+Spoil regionOfTurnedPhoto(double x0, double y0, double x1, double y1)
+{
+    return [=](const QString &dir) {
+        region(x0, y0, x1, y1)(dir); // the only fragment, its button over its hole
+        writeFile(dir, QStringLiteral("photo.jpg"), withOrientation(encoded(quarters(290, 300), "jpeg"), 6));
+        editJson(dir, QStringLiteral("tasks[0].photo"), QJsonObject{{"file", "photo.jpg"}});
     };
 }
 
@@ -291,17 +316,24 @@ void LimitsTest::packAtItsLimitRunsAndPastItIsRefused_data()
           "is 2001 x 1 pixels as drawn; give \"width\" and \"height\" from 1 to 2000");
     limit("tallest art at its own size", svgPicture(1, 2000), svgPicture(1, 2001), "final.items[0].picture",
           "is 1 x 2001 pixels as drawn; give \"width\" and \"height\" from 1 to 2000");
-    limit("widest PNG", pngPicture(4096, 1), pngPicture(4097, 1), "final.items[0].picture",
-          "is 4097 x 1 pixels; allowed: up to 4096 x 4096");
-    limit("tallest PNG", pngPicture(1, 4096), pngPicture(1, 4097), "final.items[0].picture",
-          "is 1 x 4097 pixels; allowed: up to 4096 x 4096");
-    // 16 bits a channel are read as 8 bytes a pixel: 4096 x 2048 of them take 64 MiB.
-    limit("largest PNG decoded", pngPicture(4096, 2048, QImage::Format_RGBX64),
-          pngPicture(4096, 2049, QImage::Format_RGBX64), "final.items[0].picture",
-          "\"art.png\" is 4096 x 2049 pixels whose decoding takes 64.0 MiB; allowed: up to 64 MiB");
-    limit("largest picture file", svgPicture(10, 10, kShownSmall, 16 << 20),
-          svgPicture(10, 10, kShownSmall, (16 << 20) + 1), "final.items[0].picture.file",
-          "\"art.svg\" is 16777217 bytes; allowed: up to 16 MiB a picture");
+    // Photographs of up to 50 million pixels, however they are shaped or turned.
+    limit("largest PNG, wide", pngPicture(10000, 5000), pngPicture(10000, 5001), "final.items[0].picture",
+          "\"art.png\" is 10000 x 5001 pixels (50.01 megapixels); allowed: up to 50 megapixels; save it smaller");
+    limit("largest PNG, tall", pngPicture(5000, 10000), pngPicture(5001, 10000), "final.items[0].picture",
+          "\"art.png\" is 5001 x 10000 pixels (50.01 megapixels); allowed: up to 50 megapixels; save it smaller");
+    limit("largest JPEG", jpegPicture(10000, 5000), jpegPicture(10000, 5001), "final.items[0].picture",
+          "\"art.jpg\" is 10000 x 5001 pixels (50.01 megapixels); allowed: up to 50 megapixels; save it smaller");
+    limit("largest JPEG, turned", jpegPicture(5000, 10000, 6), jpegPicture(5001, 10000, 6), "final.items[0].picture",
+          "\"art.jpg\" is 10000 x 5001 pixels (50.01 megapixels); allowed: up to 50 megapixels; save it smaller");
+    // 16 bits a channel are read as 8 bytes a pixel, more than this process
+    // decodes at once (64 MiB): a child decodes it.
+    accepted("PNG of 16 bits a channel", pngPicture(4096, 2049, QImage::Format_RGBX64));
+    limit("largest picture file", svgPicture(10, 10, kShownSmall, 32 << 20),
+          svgPicture(10, 10, kShownSmall, (32 << 20) + 1), "final.items[0].picture.file",
+          "\"art.svg\" is 33554433 bytes; allowed: up to 32 MiB (33554432 bytes) a picture; save it smaller");
+    limit("largest photograph file", jpegPicture(4000, 3000, 1, 32 << 20), jpegPicture(4000, 3000, 1, (32 << 20) + 1),
+          "final.items[0].picture.file",
+          "\"art.jpg\" is 33554433 bytes; allowed: up to 32 MiB (33554432 bytes) a picture; save it smaller");
     limit("largest quiz.json", quizFileOf(1 << 20), quizFileOf((1 << 20) + 1), "",
           "quiz.json is 1048577 bytes; allowed: up to 1024 KiB");
 
@@ -367,6 +399,11 @@ void LimitsTest::packAtItsLimitRunsAndPastItIsRefused_data()
           inPhoto);
     limit("lowest region", region(110, 125, 194, 125), region(110, 125, 194, 124), "tasks[0].fragments[0].region",
           inPhoto);
+    // Pixels of the photograph upright, as the teacher sees it.
+    limit("region at a turned photograph's right", regionOfTurnedPhoto(110, 125, 299, 194),
+          regionOfTurnedPhoto(110, 125, 300, 194), "tasks[0].fragments[0].region", inPhoto);
+    limit("region at a turned photograph's bottom", regionOfTurnedPhoto(110, 125, 194, 289),
+          regionOfTurnedPhoto(110, 125, 194, 290), "tasks[0].fragments[0].region", inPhoto);
 
     // Regions may share a seam of 8 pixels: the second task's fragment 3 over the corner of fragment 2's [120, 90, 199, 169].
     value("regions sharing a seam", "tasks[1].fragments[1].region", numbers({192, 162, 289, 269}),

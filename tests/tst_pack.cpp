@@ -147,7 +147,8 @@ std::vector<BadPack> badPacks()
              editJson(dir, kPhotoFile, "folder.svg");
          },
          "tasks[0].photo.file", "is not a readable file"},
-        {"not a picture kind", set(kPhotoFile, "quiz.json"), "tasks[0].photo.file", "is neither SVG nor PNG"},
+        {"not a picture kind", set(kPhotoFile, "quiz.json"), "tasks[0].photo.file",
+         "\"quiz.json\" is neither SVG, PNG nor JPEG; allowed: .svg, .png, .jpg and .jpeg files"},
         {"SVG that does not draw", photo("broken.svg", "<svg><g>"), "tasks[0].photo", "is not SVG that can be read"},
         {"SVG fetching a file",
          photo("fetching.svg", "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>"
@@ -157,13 +158,32 @@ std::vector<BadPack> badPacks()
          "tasks[0].photo", "is compressed"},
         {"PNG too large",
          [](const QString &dir) {
-             QImage huge(5000, 5000, QImage::Format_Mono);
+             QImage huge(8000, 7000, QImage::Format_Mono);
              huge.fill(0);
              QVERIFY(huge.save(QDir(dir).filePath("huge.png")));
              editJson(dir, "tasks[0].photo", QJsonObject{{"file", "huge.png"}});
          },
-         "tasks[0].photo", "is 5000 x 5000 pixels; allowed: up to 4096 x 4096"},
-        {"PNG that is not", photo("fake.png", "GIF89a"), "tasks[0].photo", "\"fake.png\" is a GIF picture; allowed: SVG and PNG"},
+         "tasks[0].photo",
+         "\"huge.png\" is 8000 x 7000 pixels (56 megapixels); allowed: up to 50 megapixels; save it smaller"},
+        {"JPEG too large when upright",
+         [](const QString &dir) {
+             QImage huge(5001, 10000, QImage::Format_Grayscale8);
+             huge.fill(0);
+             writeFile(dir, "huge.jpg", withOrientation(encoded(huge, "jpeg"), 6));
+             editJson(dir, "tasks[0].photo", QJsonObject{{"file", "huge.jpg"}});
+         },
+         "tasks[0].photo",
+         "\"huge.jpg\" is 10000 x 5001 pixels (50.01 megapixels); allowed: up to 50 megapixels; save it smaller"},
+        {"PNG that is not", photo("fake.png", "GIF89a"), "tasks[0].photo",
+         "\"fake.png\" is a GIF picture; allowed: SVG, PNG and JPEG pictures"},
+        {"large PNG cut short",
+         [](const QString &dir) {
+             // Decoded in a child, which tells only that it failed.
+             const QByteArray whole = encoded(quarters(8000, 6000, QImage::Format_Grayscale8), "png");
+             writeFile(dir, "cut.png", whole.left(whole.size() / 2));
+             editJson(dir, "tasks[0].photo", QJsonObject{{"file", "cut.png"}, {"width", 300}, {"height", 290}});
+         },
+         "tasks[0].photo", "\"cut.png\" is a PNG picture that cannot be decoded whole (it is damaged or cut short)"},
         {"PNG cut short",
          [](const QString &dir) {
              QImage img(300, 300, QImage::Format_RGB32);
@@ -244,6 +264,8 @@ private slots:
     void examplePackRunsToItsEnd();
     void packWithoutFinalTestEndsOnResults();
     void textSavedOnWindowsReads();
+    void pictureIsDrawnAsItWasSaved_data();
+    void pictureIsDrawnAsItWasSaved();
     void taskOfOneToTenFragments_data();
     void taskOfOneToTenFragments();
     void badPackIsRefusedWithItsPlace_data();
@@ -369,6 +391,86 @@ void PackTest::textSavedOnWindowsReads()
     writeFile(dir.path(), "quiz.json", "\xEF\xBB\xBF" + text);
     const pack::Loaded loaded = loadPack(dir.path());
     QVERIFY2(loaded.pack && loaded.problems.empty(), qPrintable(problems(loaded)));
+}
+
+void PackTest::pictureIsDrawnAsItWasSaved_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("shown"); // as quiz.json gives it; invalid: none, the picture's own
+    QTest::addColumn<QSize>("size");  // drawn at 1x
+    QTest::addColumn<QList<int>>("order"); // quarters at the corners, top left to bottom right
+    QTest::addColumn<int>("format");       // of the quarters' colours
+
+    const int colour = QImage::Format_RGB32, grey = QImage::Format_Grayscale8;
+    const QList<int> upright{0, 1, 2, 3};
+    QTest::newRow("JPEG") << "photo.jpg" << encoded(quarters(120, 60), "jpeg") << QSize() << QSize(120, 60) << upright
+                          << colour;
+    // A phone held upright saves its picture on its side and says so.
+    QTest::newRow("JPEG turned, named in capitals")
+        << "PHOTO.JPEG" << withOrientation(encoded(quarters(60, 120), "jpeg"), 6) << QSize() << QSize(120, 60)
+        << QList<int>{2, 0, 3, 1} << colour;
+    QTest::newRow("JPEG turned the other way, shown smaller")
+        << "photo.Jpg" << withOrientation(encoded(quarters(60, 120), "jpeg"), 8) << QSize(60, 30) << QSize(60, 30)
+        << QList<int>{1, 3, 0, 2} << colour;
+    QTest::newRow("PNG named as a JPEG") << "photo.jpg" << encoded(quarters(120, 60), "png") << QSize()
+                                         << QSize(120, 60) << upright << colour;
+    const QImage large = quarters(10000, 5000, QImage::Format_Grayscale8);
+    QTest::newRow("JPEG of 50 megapixels") << "large.jpg" << encoded(large, "jpeg") << QSize(300, 150)
+                                           << QSize(300, 150) << upright << grey;
+    QTest::newRow("PNG of 50 megapixels") << "large.png" << encoded(large, "png") << QSize(300, 150)
+                                          << QSize(300, 150) << upright << grey;
+    // Sized in the units of paper, with a view box in them, as editors save art.
+    const QString inkscape = QStringLiteral(
+        "<sodipodi:namedview xmlns:sodipodi='http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd' "
+        "xmlns:inkscape='http://www.inkscape.org/namespaces/inkscape' inkscape:document-units='mm'/>");
+    QTest::newRow("SVG in millimetres, as Inkscape saves it")
+        << "art.svg" << svgQuarters("width='80mm' height='40mm' viewBox='0 0 80 40' version='1.1'", 80, 40, inkscape)
+        << QSize() << QSize(302, 151) << upright << colour;
+    QTest::newRow("SVG in centimetres") << "art.svg" << svgQuarters("width='8cm' height='4cm' viewBox='0 0 8 4'", 8, 4)
+                                        << QSize() << QSize(302, 151) << upright << colour;
+    QTest::newRow("SVG in inches") << "art.svg" << svgQuarters("width='3in' height='1.5in' viewBox='0 0 3 1.5'", 3, 1.5)
+                                   << QSize() << QSize(288, 144) << upright << colour;
+    QTest::newRow("SVG in points") << "art.svg"
+                                   << svgQuarters("width='216pt' height='108pt' viewBox='0 0 216 108'", 216, 108)
+                                   << QSize() << QSize(288, 144) << upright << colour;
+    QTest::newRow("SVG in millimetres, no view box")
+        << "art.svg" << svgQuarters("width='80mm' height='40mm'", 80 * 96 / 25.4, 40 * 96 / 25.4) << QSize()
+        << QSize(302, 151) << upright << colour;
+}
+
+// A picture as a teacher's phone or editor saved it is taken as it is: a
+// JPEG upright as its EXIF orientation says, a large photograph scaled to
+// the size it is shown at, art sized in millimetres as large as they are.
+// Each is drawn filling its size at 1x and at 2x, and needs no warning.
+void PackTest::pictureIsDrawnAsItWasSaved()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, shown);
+    QFETCH(QSize, size);
+    QFETCH(QList<int>, order);
+    QFETCH(int, format);
+    QTemporaryDir dir;
+    copyFolder(kExample, dir.path());
+    writeFile(dir.path(), file, bytes);
+    QJsonObject ref{{"file", file}};
+    if (shown.isValid())
+        ref["width"] = shown.width(), ref["height"] = shown.height();
+    editJson(dir.path(), "final.items[0].picture", ref);
+    const pack::Loaded loaded = loadPack(dir.path());
+    QVERIFY2(loaded.pack && loaded.problems.empty(), qPrintable(problems(loaded)));
+    const assets::Catalogue &pictures = loaded.pack->pictures();
+    const assets::Picture *picture = pictures.find(QStringLiteral("Final.Image1"));
+    QVERIFY(picture);
+    QCOMPARE(QSize(picture->width, picture->height), size);
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QImage drawn = pictures.pixmap(*picture, ratio, ratio).toImage();
+        QCOMPARE(drawn.size(), size * ratio);
+        showsQuarters(drawn, order, QImage::Format(format));
+        if (QTest::currentTestFailed())
+            qWarning("drawn at %gx", ratio);
+    }
 }
 
 void PackTest::taskOfOneToTenFragments_data()

@@ -156,6 +156,28 @@ def truncated_png(pack):
     photo(pack, "cut.png", data[: len(data) // 2])
 
 
+def jpeg_header(width, height):
+    """A JPEG as far as its first scan, built by hand: its header claims any size."""
+    def segment(marker, body):
+        return b"\xff" + marker + struct.pack(">H", len(body) + 2) + body
+    table = b"\1" + b"\0" * 15 + b"\0"  # one code of one bit, for the symbol 0
+    return (b"\xff\xd8" + segment(b"\xdb", b"\0" + b"\1" * 64)
+            + segment(b"\xc0", struct.pack(">BHHB", 8, height, width, 1) + b"\1\x11\0")
+            + segment(b"\xc4", b"\x00" + table) + segment(b"\xc4", b"\x10" + table)
+            + segment(b"\xda", b"\1\1\0\0\x3f\0") + b"\0" * 64 + b"\xff\xd9")
+
+
+def huge_jpeg(pack):
+    photo(pack, "huge.jpg", jpeg_header(65500, 65500))
+
+
+def large_png_cut_short(pack):
+    # Past what the program decodes itself: a child decodes it, and fails.
+    data = png(10000, 5000)
+    photo(pack, "cut.png", data[: len(data) // 2])
+    edit(pack, lambda q: q["tasks"][0]["photo"].update(width=300, height=290))
+
+
 def link_beside(pack):
     os.symlink(os.path.join("..", "pack-private", "x.svg"), os.path.join(pack, "x.svg"))
     photo(pack, "x.svg", None)
@@ -176,6 +198,9 @@ cases = [
     ("pattern through a link", pattern_through_link, '"sub/*.png" leads outside'),
     ("PNG cut short", truncated_png, '"cut.png" is a PNG picture that cannot be decoded whole'),
     ("link to a folder of a like name", link_beside, '"x.svg" leads outside'),
+    ("JPEG claiming 65500 x 65500 pixels", huge_jpeg,
+     '"huge.jpg" is 65500 x 65500 pixels (4290 megapixels); allowed: up to 50 megapixels'),
+    ("large PNG cut short", large_png_cut_short, '"cut.png" is a PNG picture that cannot be decoded whole'),
 ]
 
 strace = shutil.which("strace")

@@ -5,12 +5,17 @@
 
 #include "assets/pictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <cstdlib>
 
 namespace quiz::test {
 
@@ -84,6 +89,92 @@ QJsonArray numbers(std::initializer_list<double> values)
     for (double v : values)
         a.append(v);
     return a;
+}
+
+QImage quarters(int w, int h, QImage::Format format)
+{
+    QImage img(w, h, format);
+    QPainter p(&img);
+    const int halfW = w / 2, halfH = h / 2;
+    const QRect quarter[4] = {{0, 0, halfW, halfH}, {halfW, 0, w - halfW, halfH}, {0, halfH, halfW, h - halfH},
+                              {halfW, halfH, w - halfW, h - halfH}};
+    for (int q = 0; q < 4; ++q)
+        p.fillRect(quarter[q], QColor(kQuarterColours[std::size_t(q)]));
+    return img;
+}
+
+QRgb quarterColour(int quarter, QImage::Format format)
+{
+    return quarters(2, 2, format).pixel(quarter % 2, quarter / 2);
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (QByteArray(format) == "jpeg")
+        writer.setQuality(95);
+    writer.write(image);
+    return bytes;
+}
+
+QByteArray withOrientation(const QByteArray &jpeg, int orientation)
+{
+    // TIFF in Intel order: one directory of one entry, Orientation (0x0112), a SHORT.
+    QByteArray tiff("II*\0\x08\0\0\0" "\x01\0" "\x12\x01\x03\0\x01\0\0\0", 18);
+    tiff += char(orientation);
+    tiff += QByteArray(3, '\0');
+    tiff += QByteArray(4, '\0'); // no further directory
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = int(body.size()) + 2;
+    const QByteArray app1 = QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 0xff) + body;
+    return jpeg.left(2) + app1 + jpeg.mid(2); // after the start of image
+}
+
+std::array<QRgb, 4> corners(const QImage &image)
+{
+    const int in = 3, right = image.width() - 1 - in, bottom = image.height() - 1 - in;
+    return {image.pixel(in, in), image.pixel(right, in), image.pixel(in, bottom), image.pixel(right, bottom)};
+}
+
+bool alike(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= 24 && std::abs(qGreen(a) - qGreen(b)) <= 24
+        && std::abs(qBlue(a) - qBlue(b)) <= 24 && std::abs(qAlpha(a) - qAlpha(b)) <= 24;
+}
+
+QString colourName(QRgb c)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)).arg(qAlpha(c));
+}
+
+void showsQuarters(const QImage &drawn, const QList<int> &order, QImage::Format format)
+{
+    const std::array<QRgb, 4> at = corners(drawn);
+    for (int c = 0; c < 4; ++c) {
+        const QRgb wanted = quarterColour(order[c], format);
+        QVERIFY2(alike(at[std::size_t(c)], wanted), qPrintable(QStringLiteral("corner %1 is %2, not %3").arg(c)
+                     .arg(colourName(at[std::size_t(c)]), colourName(wanted))));
+    }
+    // A few pixels off the middle, clear of what JPEG blurs there.
+    const int x = drawn.width() / 2, y = drawn.height() / 2;
+    const QRgb before = drawn.pixel(x - 6, y - 6), after = drawn.pixel(x + 5, y + 5);
+    QVERIFY2(alike(before, quarterColour(order[0], format)) && alike(after, quarterColour(order[3], format)),
+             qPrintable(QStringLiteral("the middle is %1 and %2").arg(colourName(before), colourName(after))));
+}
+
+QByteArray svgQuarters(const QString &root, double w, double h, const QString &before)
+{
+    const auto n = [](double v) { return QString::number(v, 'g', 12); };
+    const auto fill = [](int q) { return QColor(kQuarterColours[std::size_t(q)]).name(); };
+    // The first quarter's colour under all, so that no seam lets anything through.
+    QString body = QStringLiteral("<rect width='%1' height='%2' fill='%3'/>").arg(n(w), n(h), fill(0));
+    for (int q = 1; q < 4; ++q)
+        body += QStringLiteral("<rect x='%1' y='%2' width='%3' height='%4' fill='%5'/>")
+                    .arg(n(q % 2 ? w / 2 : 0), n(q / 2 ? h / 2 : 0), n(w / 2), n(h / 2), fill(q));
+    return QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' %1>%2%3</svg>").arg(root, before, body).toUtf8();
 }
 
 } // namespace quiz::test

@@ -8,11 +8,14 @@
 #include "pack/pack.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 
@@ -27,6 +30,33 @@ QJsonValue edited(const QJsonValue &at, QStringList steps, const QJsonValue &val
 void editJson(const QString &dir, const QString &path, const QJsonValue &value);
 void writeFile(const QString &dir, const QString &name, const QByteArray &data);
 QJsonArray numbers(std::initializer_list<double> values);
+// Pictures as a teacher's camera or editor saves them, made here: four
+// quarters of four colours (top left, top right, bottom left, bottom right),
+// so that a picture drawn turned, mirrored, cut or with bars is told at its
+// corners and its middle.
+inline constexpr std::array<QRgb, 4> kQuarterColours{qRgb(220, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 220),
+                                                    qRgb(230, 220, 20)};
+QImage quarters(int w, int h, QImage::Format format = QImage::Format_RGB32);
+// A quarter's colour as a picture of the given format holds it.
+QRgb quarterColour(int quarter, QImage::Format format = QImage::Format_RGB32);
+// An image saved as PNG or JPEG (at a quality that keeps flat colours flat).
+QByteArray encoded(const QImage &image, const char *format);
+// A JPEG with an EXIF block before its pixels that gives its orientation (1
+// to 8), as a phone writes it for a photograph taken turned.
+QByteArray withOrientation(const QByteArray &jpeg, int orientation);
+// The colours near the four corners of a picture, a few pixels in: top left,
+// top right, bottom left, bottom right.
+std::array<QRgb, 4> corners(const QImage &image);
+// Colours alike but for what JPEG and scaling change.
+bool alike(QRgb a, QRgb b);
+QString colourName(QRgb c);
+// Checks that a drawn picture shows the given quarters (as kQuarterColours
+// counts them, in pictures of the given format) at its corners, and that
+// they meet in its middle: drawn whole, neither cut nor barred.
+void showsQuarters(const QImage &drawn, const QList<int> &order, QImage::Format format = QImage::Format_RGB32);
+// SVG art of the four quarters over user units of w x h, its root given the
+// attributes root, and what an editor adds before the drawing.
+QByteArray svgQuarters(const QString &root, double w, double h, const QString &before = {});
 // A pack read with the art's fonts at hand, as the program reads one.
 pack::Loaded loadPack(const QString &dir);
 // Every problem of a read pack, a line each as --check-pack prints it.
