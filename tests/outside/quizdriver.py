@@ -98,3 +98,20 @@ def solve_final(answers=FINAL_ANSWERS):
         elements(frame)["Название прибора %d" % i].queryEditableText().setTextContents(answer)
         press(frame, "Проверить название %d" % i)
     press(frame, "Следующее задание")
+
+
+def close_the_window():
+    """Asks the one window shown to close, as a window manager's close button does (WM_DELETE_WINDOW)."""
+    from Xlib import X, display
+    from Xlib.protocol import event
+    x = display.Display()
+    root = x.screen().root
+    protocols = x.intern_atom("WM_PROTOCOLS")
+    delete = x.intern_atom("WM_DELETE_WINDOW")
+    shown = [w for w in root.query_tree().children
+             if w.get_attributes().map_state == X.IsViewable and delete in (w.get_wm_protocols() or [])]
+    if len(shown) != 1:
+        fail("%d windows shown" % len(shown))
+    shown[0].send_event(event.ClientMessage(window=shown[0], client_type=protocols,
+                                            data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+    x.flush()

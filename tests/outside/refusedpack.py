@@ -3,11 +3,7 @@
 # Started with a pack it must refuse, the program shows a window with the
 # pack's problems; asked to close as a window manager's close button does,
 # it ends (the caller checks its status is 1).
-import pyatspi
-from Xlib import X, display
-from Xlib.protocol import event
-
-from quizdriver import fail, wait_for, window
+from quizdriver import close_the_window, fail, wait_for, window
 
 frame = window("The quiz cannot be started")
 
@@ -29,14 +25,5 @@ text = wait_for("list of problems", lambda: problems_text(frame))
 if "quiz.json: format: error:" not in text:
     fail("the problems shown are: %r" % text)
 
-x = display.Display()
-root = x.screen().root
-protocols = x.intern_atom("WM_PROTOCOLS")
-delete = x.intern_atom("WM_DELETE_WINDOW")
-shown = [w for w in root.query_tree().children
-         if w.get_attributes().map_state == X.IsViewable and delete in (w.get_wm_protocols() or [])]
-if len(shown) != 1:
-    fail("%d windows shown" % len(shown))
-shown[0].send_event(event.ClientMessage(window=shown[0], client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])))
-x.flush()
+close_the_window()
 print("PASS: the refused pack's problems were shown")
