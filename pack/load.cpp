@@ -8,6 +8,7 @@
 #include "pack/art.h"
 #include "pack/folder.h"
 #include "pack/jsontext.h"
+#include "pack/layout.h"
 #include "ui/names.h"
 
 #include <QDir>
@@ -167,6 +168,8 @@ Rect lightRect(const ui::Place &place)
 
 // Fragment regions may share a seam up to this wide, in pixels of the photograph.
 constexpr int kSeamPixels = 8;
+// How far a picture's shown ratio may be off its file's before it looks squeezed.
+constexpr qreal kRatioSlack = 0.02;
 
 // The area two rectangles share, in square twips.
 qint64 overlap(const Rect &a, const Rect &b)
@@ -278,6 +281,17 @@ private:
     std::optional<ui::FontDef> font(const QJsonObject &o, const QString &path, const char *key);
 
     // A picture file and the size it is shown at: a row of the pack's catalogue.
+    struct PictureRef {
+        QString file, path;
+        std::optional<QSize> given; // the size the pack shows it at, if it says
+        assets::Alpha alpha = assets::Alpha::Opaque;
+        std::shared_ptr<Source> source; // none for the program's own pack
+        QSize own;                      // the file's own size; empty for the program's own pack
+        bool drawing() const { return source && source->format == ArtFormat::Svg; }
+    };
+    std::optional<PictureRef> pictureRef(const QJsonObject &o, const QString &path, const char *key);
+    const assets::Picture &addPicture(const PictureRef &ref, const QString &name, QSize shown);
+    // A picture at the size the pack gives, or else at its own.
     const assets::Picture *picture(const QJsonObject &o, const QString &path, const char *key,
                                    const QString &name);
     std::shared_ptr<Source> packFile(const QString &file, const QString &path);
@@ -298,6 +312,7 @@ private:
     void readResults(const QJsonObject &o, const QString &path);
 
     QString m_dir;
+    int m_format = kFormat;
     std::optional<Folder> m_folder; // none for the program's own pack
     QHash<QString, std::shared_ptr<Source>> m_sources; // by file name
     struct Drawing {
@@ -587,53 +602,87 @@ std::shared_ptr<Source> Loader::packFile(const QString &file, const QString &pat
     return source;
 }
 
+std::optional<Loader::PictureRef> Loader::pictureRef(const QJsonObject &o, const QString &path, const char *key)
+{
+    const QString p = at(path, QLatin1String(key));
+    const QJsonValue v = o.value(QLatin1String(key));
+    // A file name alone, or the file with the size it is shown at.
+    QJsonObject ref;
+    if (v.isString())
+        ref.insert(QStringLiteral("file"), v);
+    else if (const auto given = object(v, p))
+        ref = *given;
+    else
+        return std::nullopt;
+    checkKeys(ref, p, {"file", "width", "height", "transparent"});
+    const auto file = text(ref.value(QLatin1String("file")), v.isString() ? p : at(p, QStringLiteral("file")));
+    if (!file)
+        return std::nullopt;
+    PictureRef out{.file = *file, .path = p,
+                   .alpha = flag(ref, p, "transparent") ? assets::Alpha::Hard : assets::Alpha::Opaque};
+    if (ref.contains(QLatin1String("width")) || ref.contains(QLatin1String("height")) || builtIn()) {
+        // The program's own art was drawn when it was built, at the sizes
+        // its quiz gives; none is read or drawn here.
+        const auto w = integer(ref, p, "width", 1, kMaxPictureSide);
+        const auto h = integer(ref, p, "height", 1, kMaxPictureSide);
+        if (!w || !h)
+            return std::nullopt;
+        out.given = QSize(*w, *h);
+    }
+    if (builtIn())
+        return out;
+    out.source = packFile(*file, v.isString() ? p : at(p, QStringLiteral("file")));
+    if (!out.source)
+        return std::nullopt;
+    if (!out.source->fault.isEmpty()) {
+        error(p, QStringLiteral("\"%1\" %2").arg(*file, out.source->fault), *file);
+        return std::nullopt;
+    }
+    out.own = out.source->size;
+    return out;
+}
+
+const assets::Picture &Loader::addPicture(const PictureRef &ref, const QString &name, QSize shown)
+{
+    if (ref.given && !ref.own.isEmpty()) {
+        // A picture squeezed out of its shape shows the instrument wrongly.
+        const qreal off = (qreal(ref.given->width()) / ref.given->height()) / (qreal(ref.own.width()) / ref.own.height());
+        if (std::abs(off - 1) > kRatioSlack)
+            warn(ref.path, QStringLiteral("is shown at %1 x %2 pixels, %3 % %4 than the ratio of its file \"%5\" "
+                                          "(%6 x %7); it is squeezed; allowed: the file's ratio, such as %1 x %8, "
+                                          "or no width and height at all")
+                               .arg(ref.given->width()).arg(ref.given->height())
+                               .arg(std::abs(off - 1) * 100, 0, 'f', 1)
+                               .arg(off > 1 ? QStringLiteral("wider") : QStringLiteral("narrower"))
+                               .arg(ref.file).arg(ref.own.width()).arg(ref.own.height())
+                               .arg(std::max(1, int(std::lround(qreal(ref.given->width()) * ref.own.height()
+                                                                / ref.own.width())))));
+    }
+    const assets::Picture &row = m_pictures->add(
+        {.name = name, .art = ref.file, .width = shown.width(), .height = shown.height(), .alpha = ref.alpha},
+        ref.source);
+    if (ref.source)
+        m_drawings.push_back({&row, ref.source, ref.path, ref.file});
+    return row;
+}
+
 const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path, const char *key,
                                        const QString &name)
 {
-    const QString p = at(path, QLatin1String(key));
-    const auto ref = object(o.value(QLatin1String(key)), p);
+    const auto ref = pictureRef(o, path, key);
     if (!ref)
         return nullptr;
-    checkKeys(*ref, p, {"file", "width", "height", "transparent"});
-    const auto file = text(ref->value(QLatin1String("file")), at(p, QStringLiteral("file")));
-    if (!file)
-        return nullptr;
-    const bool sized = ref->contains(QLatin1String("width")) || ref->contains(QLatin1String("height"));
-    const assets::Alpha alpha = flag(*ref, p, "transparent") ? assets::Alpha::Hard : assets::Alpha::Opaque;
-    if (builtIn()) {
-        // The program's own art was drawn when it was built, at the sizes
-        // its quiz gives; none is read or drawn here.
-        const auto w = integer(*ref, p, "width", 1, kMaxPictureSide);
-        const auto h = integer(*ref, p, "height", 1, kMaxPictureSide);
-        if (!w || !h)
-            return nullptr;
-        return &m_pictures->add({.name = name, .art = *file, .width = *w, .height = *h, .alpha = alpha});
-    }
-    const std::shared_ptr<Source> source = packFile(*file, at(p, QStringLiteral("file")));
-    if (!source)
-        return nullptr;
-    if (!source->fault.isEmpty()) {
-        error(p, QStringLiteral("\"%1\" %2").arg(*file, source->fault), *file);
+    if (ref->given)
+        return &addPicture(*ref, name, *ref->given);
+    const QSize own = ref->own;
+    if (!own.isValid() || own.width() < 1 || own.height() < 1 || own.width() > kMaxPictureSide
+        || own.height() > kMaxPictureSide) {
+        error(ref->path, QStringLiteral("\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" from 1 to %4")
+                             .arg(ref->file).arg(std::max(0, own.width())).arg(std::max(0, own.height()))
+                             .arg(kMaxPictureSide));
         return nullptr;
     }
-
-    const QSize own = source->size;
-    std::optional<int> w = own.width(), h = own.height();
-    if (sized) {
-        w = integer(*ref, p, "width", 1, kMaxPictureSide);
-        h = integer(*ref, p, "height", 1, kMaxPictureSide);
-        if (!w || !h)
-            return nullptr;
-    } else if (!own.isValid() || *w < 1 || *h < 1 || *w > kMaxPictureSide || *h > kMaxPictureSide) {
-        error(p, QStringLiteral("\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" from 1 to %4")
-                     .arg(*file).arg(std::max(0, *w)).arg(std::max(0, *h)).arg(kMaxPictureSide));
-        return nullptr;
-    }
-
-    const assets::Picture &row =
-        m_pictures->add({.name = name, .art = *file, .width = *w, .height = *h, .alpha = alpha}, source);
-    m_drawings.push_back({&row, source, p, *file});
-    return &row;
+    return &addPicture(*ref, name, own);
 }
 
 void Loader::drawPictures()
@@ -736,85 +785,127 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
 {
     const int W = ui::kTaskScreenWidth, H = ui::kTaskScreenHeight;
     Task t{.number = number};
-    const auto caption = text(o, path, "caption");
+    // What a task leaves out is laid out: a value given, even a wrong one, is the pack's.
+    const auto given = [&](const QJsonObject &from, const char *key) { return from.contains(QLatin1String(key)); };
+    bool complete = true; // every value given is right
+    const auto optionalPlace = [&](const QJsonObject &from, const QString &p, const char *key) {
+        std::optional<ui::Place> v;
+        if (given(from, key))
+            complete = (v = place(from, p, key)) && complete;
+        return v;
+    };
+    const auto optionalInteger = [&](const QJsonObject &from, const QString &p, const char *key, int max) {
+        std::optional<int> v;
+        if (given(from, key))
+            complete = (v = integer(from, p, key, 0, max)) && complete;
+        return v;
+    };
+    const auto caption = text(o, path, "caption", QStringLiteral("Задание № %1").arg(number));
     const auto taskLine = text(o, path, "taskLine", kTaskLine);
-    const auto taskLineLeft = integer(o, path, "taskLineLeft", 0, W - 1);
-    const auto clockLeft = integer(o, path, "clockLeft", 0, W - 1);
-    const assets::Picture *photo = picture(o, path, "photo", taskPicture(number, 1));
-    const auto photoPlace = place(o, path, "photoPlace");
-    if (photo && photoPlace)
-        inside({photoPlace->left, photoPlace->top, (photo->width + 2 * ui::kBorderPixels) * ui::kTwipsPerPixel,
-                (photo->height + 2 * ui::kBorderPixels) * ui::kTwipsPerPixel},
-               at(path, QStringLiteral("photoPlace")), W, H, true);
+    const auto taskLineLeft = given(o, "taskLineLeft") ? integer(o, path, "taskLineLeft", 0, W - 1) : kTaskLineLeft;
+    const auto clockLeft = given(o, "clockLeft") ? integer(o, path, "clockLeft", 0, W - 1) : kClockLeft;
+    const auto photoRef = pictureRef(o, path, "photo");
+    const auto photoPlace = optionalPlace(o, path, "photoPlace");
+
+    // Regions are counted in the pixels of the photograph's file; format 1
+    // counted them in the pixels of the photograph as shown.
+    std::optional<QSize> shown;
+    QSize regionFrame;
+    if (photoRef) {
+        if (m_format == 1 || builtIn())
+            shown = photoRef->given.value_or(photoRef->own);
+        else
+            shown = photoRef->given;
+        regionFrame = m_format == 1 || builtIn() ? *shown : photoRef->own;
+        if (shown && (shown->width() < 1 || shown->height() < 1 || shown->width() > kMaxPictureSide
+                      || shown->height() > kMaxPictureSide)) {
+            error(photoRef->path, QStringLiteral("\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" "
+                                                "from 1 to %4").arg(photoRef->file).arg(std::max(0, shown->width()))
+                                      .arg(std::max(0, shown->height())).arg(kMaxPictureSide));
+            complete = false;
+        }
+    }
 
     // Names in the window: the screen's own first.
     const QJsonValue fragmentList = o.value(QLatin1String("fragments"));
     const QStringList own =
         ui::names::taskScreenOwn(fragmentList.isArray() ? int(std::min<qsizetype>(fragmentList.toArray().size(), kMaxFragments)) : 0);
     QSet<QString> names(own.begin(), own.end());
-    QList<Fragment> fragments;
-    std::vector<std::pair<int, assets::Region>> regions; // by fragment number
-    std::set<int> tabs;
-    const auto tab = [&](int index, const QString &p) {
-        if (!tabs.insert(index).second)
-            error(p, QStringLiteral("%1 is the place of another element in the tab order; allowed: a number no "
-                                    "other control of the window has").arg(index));
+    struct GivenFragment {
+        QString path;
+        assets::Region region; // in regionFrame's pixels
+        std::optional<Rect> button;
+        QString caption;       // none: the one that fits its button
+        bool narrow = false;
+        std::optional<int> tabIndex;
+        std::optional<ui::Place> loose;
     };
+    std::vector<GivenFragment> fragmentsGiven;
     eachObject(o, path, "fragments", 1, kMaxFragments, {"region", "button", "caption", "narrow", "tabIndex", "place"},
-               [&](const QJsonObject &f, const QString &p, int i) {
-        const int k = i + 2; // fragment k is Image k and Command k
+               [&](const QJsonObject &f, const QString &p, int) {
+        GivenFragment g{.path = p};
         const auto region = numbers(f.value(QLatin1String("region")), at(p, QStringLiteral("region")), 4,
                                     "[x0, y0, x1, y1], pixels of the photograph");
-        const auto button = rect(f, p, "button");
-        const auto fragCaption = text(f, p, "caption");
-        const bool narrow = flag(f, p, "narrow");
-        const auto tabIndex = integer(f, p, "tabIndex", 0, kMaxTabIndex);
-        const auto loose = place(f, p, "place");
-        if (tabIndex)
-            tab(*tabIndex, at(p, QStringLiteral("tabIndex")));
-        if (button)
-            inside(*button, at(p, QStringLiteral("button")), W, H, true);
-        if (!region || !button || !fragCaption || !tabIndex || !loose || !photo)
+        if (given(f, "button"))
+            complete = (g.button = rect(f, p, "button")) && complete;
+        if (given(f, "caption")) {
+            const auto c = text(f, p, "caption");
+            complete = c && complete;
+            g.caption = c.value_or(QString());
+        }
+        g.narrow = flag(f, p, "narrow");
+        g.tabIndex = optionalInteger(f, p, "tabIndex", kMaxTabIndex);
+        g.loose = optionalPlace(f, p, "place");
+        if (g.button)
+            inside(*g.button, at(p, QStringLiteral("button")), W, H, true);
+        if (!region || !photoRef) {
+            complete = false;
             return;
+        }
         const assets::Region r{(*region)[0], (*region)[1], (*region)[2], (*region)[3]};
-        if (r.x1 < r.x0 || r.y1 < r.y0 || r.x1 >= photo->width || r.y1 >= photo->height) {
+        if (regionFrame.isValid()
+            && (r.x1 < r.x0 || r.y1 < r.y0 || r.x1 >= regionFrame.width() || r.y1 >= regionFrame.height())) {
             error(at(p, QStringLiteral("region")),
                   QStringLiteral("[%1, %2, %3, %4] is not a region of the photograph; allowed: x0 <= x1 <= %5 "
                                  "and y0 <= y1 <= %6")
-                      .arg(r.x0).arg(r.y0).arg(r.x1).arg(r.y1).arg(photo->width - 1).arg(photo->height - 1));
+                      .arg(r.x0).arg(r.y0).arg(r.x1).arg(r.y1).arg(regionFrame.width() - 1)
+                      .arg(regionFrame.height() - 1));
+            complete = false;
             return;
         }
-        m_pictures->add({.name = taskPicture(number, k), .photo = photo->name, .region = r});
-        loosePiece({loose->left, loose->top, r.width() * ui::kTwipsPerPixel, r.height() * ui::kTwipsPerPixel},
-                   at(p, QStringLiteral("place")), W, H);
         // Regions may share a seam, as the cuts of a photograph do; a larger
         // overlap shows part of the photograph twice and leaves a hole.
-        for (const auto &[other, o] : regions) {
+        for (size_t i = 0; i < fragmentsGiven.size(); ++i) {
+            const assets::Region &o = fragmentsGiven[i].region;
             const int across = std::min(r.x1, o.x1) - std::max(r.x0, o.x0) + 1;
             const int down = std::min(r.y1, o.y1) - std::max(r.y0, o.y0) + 1;
             if (across > kSeamPixels && down > kSeamPixels)
                 error(at(p, QStringLiteral("region")),
                       QStringLiteral("overlaps the region of fragment %1 by %2 x %3 pixels; allowed: regions "
-                                     "that meet, sharing at most a seam of %4 pixels").arg(other).arg(across)
+                                     "that meet, sharing at most a seam of %4 pixels").arg(i + 2).arg(across)
                           .arg(down).arg(kSeamPixels));
         }
-        regions.emplace_back(k, r);
-        if (photoPlace) {
-            // The button stands over the hole its piece leaves in the photograph.
-            const Rect hole{photoPlace->left + (ui::kBorderPixels + r.x0) * ui::kTwipsPerPixel,
-                            photoPlace->top + (ui::kBorderPixels + r.y0) * ui::kTwipsPerPixel,
-                            r.width() * ui::kTwipsPerPixel, r.height() * ui::kTwipsPerPixel};
-            const qint64 covered = overlap(*button, hole);
-            if (covered * 2 < qint64(hole.width) * hole.height)
-                error(at(p, QStringLiteral("button")),
-                      QStringLiteral("covers %1 % of the hole its piece leaves, which lies at [%2, %3, %4, %5] "
-                                     "in twips; allowed: a button over at least half of its hole")
-                          .arg(covered * 100 / (qint64(hole.width) * hole.height)).arg(hole.left).arg(hole.top)
-                          .arg(hole.width).arg(hole.height));
-        }
-        fragments.push_back({.number = k, .caption = *fragCaption, .button = *button, .tabIndex = *tabIndex,
-                             .loose = *loose, .font = narrow ? ui::kNarrowFragmentFont : ui::kFragmentFont});
+        g.region = r;
+        fragmentsGiven.push_back(g);
     });
+    if (fragmentsGiven.size() != size_t(fragmentList.toArray().size()))
+        complete = false;
+
+    const QString lp = at(path, QStringLiteral("list"));
+    std::optional<ui::Place> listPlace;
+    std::optional<int> listTab;
+    if (given(o, "list")) {
+        if (const auto l = object(o.value(QLatin1String("list")), lp)) {
+            checkKeys(*l, lp, {"place", "tabIndex"});
+            listPlace = optionalPlace(*l, lp, "place");
+            listTab = optionalInteger(*l, lp, "tabIndex", kMaxTabIndex);
+        } else {
+            complete = false;
+        }
+    }
+    const auto assemblyLightGiven = optionalPlace(o, path, "assemblyLight");
+    const auto checkLightGiven = optionalPlace(o, path, "checkLight");
+    const auto arrowLeft = given(o, "arrowLeft") ? integer(o, path, "arrowLeft", 0, W - 1) : kArrowLeft;
 
     QStringList nameList;
     if (const auto list = this->list(o, path, "names", 1, kMaxNames)) {
@@ -837,26 +928,6 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
     if (answer && !nameList.empty() && !nameList.contains(*answer))
         error(at(path, QStringLiteral("answer")),
               QStringLiteral("\"%1\" is not in \"names\"; allowed: one of the names the list offers").arg(*answer));
-
-    std::optional<ui::Place> listPlace;
-    std::optional<int> listTab;
-    const QString lp = at(path, QStringLiteral("list"));
-    if (const auto l = object(o.value(QLatin1String("list")), lp)) {
-        checkKeys(*l, lp, {"place", "tabIndex"});
-        listPlace = place(*l, lp, "place");
-        listTab = integer(*l, lp, "tabIndex", 0, kMaxTabIndex);
-        if (listPlace)
-            inside({listPlace->left, listPlace->top, kNamesListWidth, kNamesListHeight},
-                   at(lp, QStringLiteral("place")), W, H, true);
-        if (listTab)
-            tab(*listTab, at(lp, QStringLiteral("tabIndex")));
-    }
-    const auto assemblyLight = place(o, path, "assemblyLight");
-    const auto checkLight = place(o, path, "checkLight");
-    const auto arrowLeft = integer(o, path, "arrowLeft", 0, W - 1);
-    for (const auto &[light, key] : {std::pair{assemblyLight, "assemblyLight"}, std::pair{checkLight, "checkLight"}})
-        if (light)
-            inside(lightRect(*light), at(path, QLatin1String(key)), W, H, true);
 
     QList<ui::LabelDef> labels;
     eachObject(o, path, "labels", 0, kMaxExtras, {"name", "rect", "text", "font", "colour", "background", "border", "align", "wrap"},
@@ -900,25 +971,89 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
                                    .draw = ui::Draw::Stretched, .spoken = *spoken});
     });
 
-    if (!caption || !taskLine || !taskLineLeft || !clockLeft || !photo || !photoPlace || !answer || !listPlace
-        || !listTab || !assemblyLight || !checkLight || !arrowLeft)
+    // What the pack leaves out follows from the photograph and its regions.
+    std::optional<TaskLayout> laidOut;
+    const bool needsLayout =
+        !shown || !photoPlace || !listPlace || !listTab || !assemblyLightGiven || !checkLightGiven
+        || std::ranges::any_of(fragmentsGiven, [](const GivenFragment &g) { return !g.button || !g.tabIndex || !g.loose; });
+    if (complete && photoRef && needsLayout) {
+        TaskLayoutInput in{.own = regionFrame.isValid() ? regionFrame : photoRef->own, .shown = shown,
+                           .enlarge = photoRef->drawing(), .photoPlace = photoPlace};
+        for (const GivenFragment &g : fragmentsGiven)
+            in.regions.push_back(g.region);
+        laidOut = layoutTask(in);
+        if (!laidOut) {
+            error(at(path, QStringLiteral("fragments")),
+                  QStringLiteral("the loose pieces find no room beside the photograph at any size it may be shown "
+                                 "at; allowed: fewer or smaller fragments, or a \"place\" for each piece"));
+            complete = false;
+        }
+    }
+    if (!complete || !photoRef)
+        return;
+    if (!shown)
+        shown = laidOut->shown;
+    const assets::Picture &photo = addPicture(*photoRef, taskPicture(number, 1), *shown);
+    const ui::Place photoAt = photoPlace ? *photoPlace : laidOut->photoPlace;
+    inside(borderedRect(photoAt, *shown), at(path, QStringLiteral("photoPlace")), W, H, true);
+
+    QList<Fragment> fragments;
+    std::set<int> tabs;
+    const auto tab = [&](int index, const QString &p) {
+        if (!tabs.insert(index).second)
+            error(p, QStringLiteral("%1 is the place of another element in the tab order; allowed: a number no "
+                                    "other control of the window has").arg(index));
+    };
+    for (size_t i = 0; i < fragmentsGiven.size(); ++i) {
+        const GivenFragment &g = fragmentsGiven[i];
+        const int k = int(i) + 2; // fragment k is Image k and Command k
+        const assets::Region r = shownRegion(g.region, regionFrame.isValid() ? regionFrame : *shown, *shown);
+        m_pictures->add({.name = taskPicture(number, k), .photo = photo.name, .region = r});
+        const ui::Place loose = g.loose ? *g.loose : laidOut->pieces[i];
+        const Rect button = g.button ? *g.button : holeRect(photoAt, r);
+        const int tabIndex = g.tabIndex ? *g.tabIndex : laidOut->tabIndexes[i];
+        tab(tabIndex, at(g.path, QStringLiteral("tabIndex")));
+        loosePiece({loose.left, loose.top, r.width() * ui::kTwipsPerPixel, r.height() * ui::kTwipsPerPixel},
+                   at(g.path, QStringLiteral("place")), W, H);
+        // The button stands over the hole its piece leaves in the photograph.
+        const Rect hole = holeRect(photoAt, r);
+        const qint64 covered = overlap(button, hole);
+        if (covered * 2 < qint64(hole.width) * hole.height)
+            error(at(g.path, QStringLiteral("button")),
+                  QStringLiteral("covers %1 % of the hole its piece leaves, which lies at [%2, %3, %4, %5] "
+                                 "in twips; allowed: a button over at least half of its hole")
+                      .arg(covered * 100 / (qint64(hole.width) * hole.height)).arg(hole.left).arg(hole.top)
+                      .arg(hole.width).arg(hole.height));
+        fragments.push_back({.number = k, .caption = g.caption, .button = button, .tabIndex = tabIndex,
+                             .loose = loose, .font = g.narrow ? ui::kNarrowFragmentFont : ui::kFragmentFont});
+    }
+    const ui::Place list = listPlace ? *listPlace : laidOut->list;
+    inside({list.left, list.top, kNamesListWidth, kNamesListHeight}, at(lp, QStringLiteral("place")), W, H, true);
+    const int listTabIndex = listTab ? *listTab : int(fragments.size());
+    tab(listTabIndex, at(lp, QStringLiteral("tabIndex")));
+    const ui::Place assemblyLight = assemblyLightGiven ? *assemblyLightGiven : laidOut->assemblyLight;
+    const ui::Place checkLight = checkLightGiven ? *checkLightGiven : laidOut->checkLight;
+    for (const auto &[light, key] : {std::pair{assemblyLight, "assemblyLight"}, std::pair{checkLight, "checkLight"}})
+        inside(lightRect(light), at(path, QLatin1String(key)), W, H, true);
+
+    if (!caption || !taskLine || !taskLineLeft || !clockLeft || !answer || !arrowLeft)
         return;
     t.caption = *caption;
     t.taskLine = *taskLine;
     t.taskLineLeft = *taskLineLeft;
     t.clockLeft = *clockLeft;
-    t.photoLeft = photoPlace->left;
-    t.photoTop = photoPlace->top;
+    t.photoLeft = photoAt.left;
+    t.photoTop = photoAt.top;
     t.fragments = fragments;
-    t.comboLeft = listPlace->left;
-    t.comboTop = listPlace->top;
-    t.comboTabIndex = *listTab;
+    t.comboLeft = list.left;
+    t.comboTop = list.top;
+    t.comboTabIndex = listTabIndex;
     t.names = nameList;
     t.answer = *answer;
-    t.assemblyLightLeft = assemblyLight->left;
-    t.assemblyLightTop = assemblyLight->top;
-    t.checkLightLeft = checkLight->left;
-    t.checkLightTop = checkLight->top;
+    t.assemblyLightLeft = assemblyLight.left;
+    t.assemblyLightTop = assemblyLight.top;
+    t.checkLightLeft = checkLight.left;
+    t.checkLightTop = checkLight.top;
     t.arrowLeft = *arrowLeft;
     t.extraLabels = labels;
     t.extraPictures = pictureDefs;
@@ -938,54 +1073,104 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
         ui::names::finalTestOwn(itemList.isArray() ? int(std::min<qsizetype>(itemList.toArray().size(), kMaxFinalItems)) : 0);
     QSet<QString> names(own.begin(), own.end());
     std::set<int> tabs;
+    struct GivenItem {
+        QString path;
+        std::optional<PictureRef> art;
+        std::optional<QString> photo, field, answer, hint;
+        std::optional<Rect> photoRect, fieldRect;
+        std::optional<int> tabIndex;
+        std::optional<ui::Place> light;
+        bool complete = true; // every value given is right
+    };
+    std::vector<GivenItem> items;
     eachObject(o, path, "items", 0, kMaxFinalItems,
                {"picture", "photo", "photoRect", "field", "fieldRect", "tabIndex", "answer", "hint", "light"},
                [&](const QJsonObject &item, const QString &p, int i) {
         const int n = i + 1;
-        const assets::Picture *art = picture(item, p, "picture", QStringLiteral("Final.Image%1").arg(n));
-        const auto photo = text(item, p, "photo", QStringLiteral("Photo%1").arg(n));
-        const auto photoRect = rect(item, p, "photoRect");
-        const auto field = text(item, p, "field", QStringLiteral("Text%1").arg(n));
-        const auto fieldRect = rect(item, p, "fieldRect");
-        const auto tabIndex = integer(item, p, "tabIndex", 0, kMaxTabIndex);
-        const auto answer = text(item, p, "answer");
-        const auto hint = text(item, p, "hint", QStringLiteral("Hint%1").arg(n));
-        const auto light = place(item, p, "light");
-        for (const auto &[name, key] : {std::pair{photo, "photo"}, std::pair{field, "field"}, std::pair{hint, "hint"}})
+        GivenItem g{.path = p};
+        const auto given = [&](const char *key) { return item.contains(QLatin1String(key)); };
+        g.art = pictureRef(item, p, "picture");
+        g.photo = text(item, p, "photo", QStringLiteral("Photo%1").arg(n));
+        g.field = text(item, p, "field", QStringLiteral("Text%1").arg(n));
+        g.answer = text(item, p, "answer");
+        g.hint = text(item, p, "hint", QStringLiteral("Hint%1").arg(n));
+        // What an item leaves out is laid out in a grid: a value given, even a wrong one, is the pack's.
+        if (given("photoRect"))
+            g.complete = (g.photoRect = rect(item, p, "photoRect")) && g.complete;
+        if (given("fieldRect"))
+            g.complete = (g.fieldRect = rect(item, p, "fieldRect")) && g.complete;
+        if (given("tabIndex"))
+            g.complete = (g.tabIndex = integer(item, p, "tabIndex", 0, kMaxTabIndex)) && g.complete;
+        if (given("light"))
+            g.complete = (g.light = place(item, p, "light")) && g.complete;
+        g.complete = g.complete && g.art && g.photo && g.field && g.answer && g.hint;
+        for (const auto &[name, key] : {std::pair{g.photo, "photo"}, std::pair{g.field, "field"}, std::pair{g.hint, "hint"}})
             if (name)
                 uniqueName(names, *name, at(p, QLatin1String(key)));
-        if (tabIndex && !tabs.insert(*tabIndex).second)
+        if (const auto &answer = g.answer) {
+            if (answer->size() > ui::kMaxTyped)
+                error(at(p, QStringLiteral("answer")), QStringLiteral("is longer than a field takes; allowed: up to %1 "
+                                                                     "characters").arg(ui::kMaxTyped));
+            // The pupils are told to type the names in lower case; the check is exact.
+            if (std::ranges::any_of(*answer, [](QChar c) { return c.isUpper() || c.isTitleCase(); }))
+                error(at(p, QStringLiteral("answer")), QStringLiteral("\"%1\" has capital letters, and the pupils type "
+                                                                     "names in lower case; allowed: lower-case letters")
+                                                           .arg(*answer));
+            if (*answer != answer->trimmed())
+                error(at(p, QStringLiteral("answer")), QStringLiteral("\"%1\" begins or ends with a space, which a "
+                                                                     "pupil does not type; allowed: no space at either "
+                                                                     "end").arg(*answer));
+        }
+        items.push_back(std::move(g));
+    });
+
+    // The grid, for what the items leave out.
+    std::vector<NamingLayout> grid;
+    if (std::ranges::any_of(items, [](const GivenItem &g) { return !g.photoRect || !g.fieldRect || !g.tabIndex || !g.light; })
+        && std::ranges::all_of(items, [](const GivenItem &g) { return g.complete; })) {
+        std::vector<std::pair<QSize, bool>> pictures;
+        for (const GivenItem &g : items)
+            pictures.emplace_back(g.art->given.value_or(g.art->own), g.art->drawing() || builtIn());
+        grid = layoutFinal(pictures);
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        const GivenItem &g = items[i];
+        const QString &p = g.path;
+        if (!g.complete)
+            continue;
+        const NamingLayout laid = grid.empty() ? NamingLayout{} : grid[i];
+        const Rect photoRect = g.photoRect.value_or(laid.photoRect);
+        const Rect fieldRect = g.fieldRect.value_or(laid.fieldRect);
+        const int tabIndex = g.tabIndex.value_or(laid.tabIndex);
+        const ui::Place light = g.light.value_or(laid.light);
+        if (!tabs.insert(tabIndex).second)
             error(at(p, QStringLiteral("tabIndex")), QStringLiteral("%1 is the place of another field in the tab "
                                                                    "order; allowed: a number no other field has")
-                                                         .arg(*tabIndex));
-        if (answer && answer->size() > ui::kMaxTyped)
-            error(at(p, QStringLiteral("answer")), QStringLiteral("is longer than a field takes; allowed: up to %1 "
-                                                                 "characters").arg(ui::kMaxTyped));
-        // The pupils are told to type the names in lower case; the check is exact.
-        if (answer && std::ranges::any_of(*answer, [](QChar c) { return c.isUpper() || c.isTitleCase(); }))
-            error(at(p, QStringLiteral("answer")), QStringLiteral("\"%1\" has capital letters, and the pupils type "
-                                                                 "names in lower case; allowed: lower-case letters")
-                                                       .arg(*answer));
-        if (answer && *answer != answer->trimmed())
-            error(at(p, QStringLiteral("answer")), QStringLiteral("\"%1\" begins or ends with a space, which a "
-                                                                 "pupil does not type; allowed: no space at either "
-                                                                 "end").arg(*answer));
-        if (photoRect)
-            inside(*photoRect, at(p, QStringLiteral("photoRect")), W, H, true);
-        if (fieldRect) {
-            inside(*fieldRect, at(p, QStringLiteral("fieldRect")), W, H, true);
-            if (fieldRect->top < kHintAbove)
-                error(at(p, QStringLiteral("fieldRect")), QStringLiteral("leaves no room for its hint above it; "
-                                                                         "allowed: a top of %1 twips or more")
-                                                              .arg(kHintAbove));
+                                                         .arg(tabIndex));
+        inside(photoRect, at(p, QStringLiteral("photoRect")), W, H, true);
+        inside(fieldRect, at(p, QStringLiteral("fieldRect")), W, H, true);
+        if (fieldRect.top < kHintAbove)
+            error(at(p, QStringLiteral("fieldRect")), QStringLiteral("leaves no room for its hint above it; "
+                                                                     "allowed: a top of %1 twips or more")
+                                                          .arg(kHintAbove));
+        inside(lightRect(light), at(p, QStringLiteral("light")), W, H, true);
+        // The picture is drawn stretched over its rectangle: at that size
+        // unless the pack gives one, or format 1 took its own.
+        const QSize rectSize(std::max(1, photoRect.width / ui::kTwipsPerPixel),
+                             std::max(1, photoRect.height / ui::kTwipsPerPixel));
+        const QSize shown = g.art->given ? *g.art->given : m_format == 1 ? g.art->own : rectSize;
+        if (shown.width() < 1 || shown.height() < 1 || shown.width() > kMaxPictureSide
+            || shown.height() > kMaxPictureSide) {
+            error(g.art->path, QStringLiteral("\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" "
+                                             "from 1 to %4").arg(g.art->file).arg(std::max(0, shown.width()))
+                                   .arg(std::max(0, shown.height())).arg(kMaxPictureSide));
+            continue;
         }
-        if (light)
-            inside(lightRect(*light), at(p, QStringLiteral("light")), W, H, true);
-        if (art && photo && photoRect && field && fieldRect && tabIndex && answer && hint && light)
-            test.items.push_back({.photo = *photo, .picture = art->name, .photoRect = *photoRect,
-                                 .field = *field, .fieldRect = *fieldRect, .tabIndex = *tabIndex,
-                                 .answer = *answer, .hint = *hint, .light = *light});
-    });
+        const assets::Picture &art = addPicture(*g.art, QStringLiteral("Final.Image%1").arg(i + 1), shown);
+        test.items.push_back({.photo = *g.photo, .picture = art.name, .photoRect = photoRect, .field = *g.field,
+                              .fieldRect = fieldRect, .tabIndex = tabIndex, .answer = *g.answer, .hint = *g.hint,
+                              .light = light});
+    }
 }
 
 void Loader::readResults(const QJsonObject &o, const QString &path)
@@ -1045,14 +1230,15 @@ Loaded Loader::run()
     const auto root = object(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()), {});
     if (!root)
         return {nullptr, std::move(m_problems)};
-    checkKeys(*root, {}, {"format", "title", "tasks", "final", "results"});
+    checkKeys(*root, {}, {"$schema", "format", "title", "tasks", "final", "results"});
     const QJsonValue format = root->value(QLatin1String("format"));
-    if (format != QJsonValue(kFormat)) {
-        error(QStringLiteral("format"), QStringLiteral("is %1; this program reads format %2")
+    if (format != QJsonValue(1) && format != QJsonValue(kFormat)) {
+        error(QStringLiteral("format"), QStringLiteral("is %1; this program reads formats 1 to %2")
                                             .arg(format.isDouble() ? QString::number(format.toDouble()) : typeName(format))
                                             .arg(kFormat));
         return {nullptr, std::move(m_problems)};
     }
+    m_format = format.toInt();
     if (root->contains(QLatin1String("title")))
         m_quiz.title = text(*root, {}, "title").value_or(QString());
     eachObject(*root, {}, "tasks", 1, kMaxTasks, kTaskKeys,

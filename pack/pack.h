@@ -20,8 +20,12 @@ class Catalogue;
 
 namespace quiz::pack {
 
-// The format this program reads and writes.
-inline constexpr int kFormat = 1;
+// The newest format this program reads. Format 2 counts a fragment's
+// region in the pixels of the photograph's file and lays out what a pack
+// leaves out; format 1 counted regions in the pixels of the photograph as
+// shown, and is what the program writes, with every value given.
+inline constexpr int kFormat = 2;
+inline constexpr int kWrittenFormat = 1;
 
 // What a pack may hold. Pictures are checked against these before anything
 // of them is decoded.

@@ -31,6 +31,11 @@ struct Fragment {
 inline const QString kTaskLine =
     QStringLiteral("Собери правильно фрагменты и получишь изображение измерительного прибора.");
 
+// Where a task screen's task line, clock and arrow stand when a pack does not say.
+inline constexpr int kTaskLineLeft = 240;
+inline constexpr int kClockLeft = 8160;
+inline constexpr int kArrowLeft = 10560;
+
 // The names list, at the same size on every task screen.
 inline constexpr int kNamesListWidth = 3135;
 inline constexpr int kNamesListHeight = 480;

@@ -134,7 +134,7 @@ public:
     {
         const Quiz &q = m_pack.quiz();
         Value root;
-        root.add("format", kFormat);
+        root.add("format", kWrittenFormat);
         if (!q.title.isEmpty())
             root.add("title", q.title);
         std::vector<Value> tasks;
@@ -176,8 +176,10 @@ private:
         for (const Fragment &f : t.fragments) {
             const assets::Region r = m_pack.pictures().find(taskPicture(t.number, f.number))->region;
             Value fragment;
-            fragment.add("region", numbers({r.x0, r.y0, r.x1, r.y1})).add("button", rect(f.button))
-                .add("caption", f.caption);
+            fragment.add("region", numbers({r.x0, r.y0, r.x1, r.y1})).add("button", rect(f.button));
+            // No caption: the one that fits its button.
+            if (!f.caption.isEmpty())
+                fragment.add("caption", f.caption);
             if (f.font == ui::kNarrowFragmentFont)
                 fragment.add("narrow", true);
             fragment.add("tabIndex", f.tabIndex).add("place", place(f.loose));

@@ -5,6 +5,7 @@
 
 #include "pack/pack.h"
 #include "tasks/naming.h"
+#include "ui/fit.h"
 #include "ui/names.h"
 #include "ui/picture.h"
 
@@ -81,8 +82,11 @@ TaskScreen::TaskScreen(const pack::Task &t, Input input, const assets::Catalogue
     // Controls, drawn in front of the above.
     std::vector<TabStop> tabStops;
     for (const pack::Fragment &f : t.fragments) {
+        // A fragment without a caption of its own gets the one that fits its button.
+        const FragmentCaption caption =
+            f.caption.isEmpty() ? fragmentCaption(f.number, f.button) : FragmentCaption{f.caption, f.font};
         QPushButton *button = makeButton(this, {.name = names::fragmentButton(f.number), .rect = f.button,
-                                                .caption = f.caption, .font = f.font});
+                                                .caption = caption.caption, .font = caption.font});
         connect(button, &QPushButton::clicked, this, [this, k = f.number] { selectFragment(k); });
         button->setAccessibleDescription(
             QStringLiteral("Выбирает кусочек %1; он встаёт на место щелчком по нему").arg(f.number));

@@ -423,7 +423,7 @@ void LimitsTest::packAtItsLimitRunsAndPastItIsRefused()
     QFETCH(QString, place);
     QFETCH(QString, what);
     QTemporaryDir dir;
-    copyFolder(kExample, dir.path());
+    copyFullForm(dir.path());
     // Plain art under the example's names: its own detailed art would take
     // most of each check to draw, and no limit depends on what is drawn.
     for (const char *art : {"ammeter.svg", "voltmeter.svg"})

@@ -116,7 +116,7 @@ std::vector<BadPack> badPacks()
          "", "line 4, column 1"},
         {"not an object", [](const QString &dir) { writeFile(dir, "quiz.json", "[1, 2]"); }, "", "must be an object"},
         {"no quiz.json", [](const QString &dir) { QFile::remove(QDir(dir).filePath("quiz.json")); }, "", "no readable quiz.json"},
-        {"later format", set("format", 2), "format", "this program reads format 1"},
+        {"later format", set("format", 3), "format", "this program reads formats 1 to 2"},
         {"unknown key", set("tasks[0].colour", "red"), "tasks[0].colour", "unknown key \"colour\"", true},
         {"no tasks", set("tasks", QJsonArray()), "tasks", "allowed: 1 to 20"},
         {"no fragments", set("tasks[0].fragments", QJsonArray()), "tasks[0].fragments", "allowed: 1 to 10"},
@@ -240,8 +240,8 @@ std::vector<BadPack> badPacks()
         {"text for a number", set("tasks[0].arrowLeft", "10560"), "tasks[0].arrowLeft", "not a text"},
         {"huge number", set("tasks[0].clockLeft", 1e300), "tasks[0].clockLeft", "whole number from 0 to 11309"},
         {"fraction", set("tasks[0].list.tabIndex", 2.5), "tasks[0].list.tabIndex", "whole number from 0 to 99, not 2.5"},
-        {"missing value", set("tasks[0].checkLight", QJsonValue(QJsonValue::Undefined)), "tasks[0].checkLight",
-         "must be a list of 2 whole numbers"},
+        {"missing value", set("tasks[0].answer", QJsonValue(QJsonValue::Undefined)), "tasks[0].answer",
+         "is missing; it must be a text in quotes"},
         {"tab order twice", set("tasks[0].fragments[1].tabIndex", 0), "tasks[0].fragments[1].tabIndex",
          "0 is the place of another element in the tab order"},
         {"list for an object", set("final", QJsonArray()), "final", "must be an object"},
@@ -363,7 +363,7 @@ void PackTest::examplePackRunsToItsEnd()
 void PackTest::packWithoutFinalTestEndsOnResults()
 {
     QTemporaryDir dir;
-    copyFolder(kExample, dir.path());
+    copyFullForm(dir.path());
     editJson(dir.path(), "final", QJsonValue(QJsonValue::Undefined));
     pack::Loaded loaded = loadPack(dir.path());
     QVERIFY2(loaded.pack && loaded.problems.empty(), qPrintable(problems(loaded)));
@@ -383,7 +383,7 @@ void PackTest::packWithoutFinalTestEndsOnResults()
 void PackTest::textSavedOnWindowsReads()
 {
     QTemporaryDir dir;
-    copyFolder(kExample, dir.path());
+    copyFullForm(dir.path());
     QFile f(QDir(dir.path()).filePath("quiz.json"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray text = f.readAll().replace("\n", "\r\n");
@@ -452,7 +452,7 @@ void PackTest::pictureIsDrawnAsItWasSaved()
     QFETCH(QList<int>, order);
     QFETCH(int, format);
     QTemporaryDir dir;
-    copyFolder(kExample, dir.path());
+    copyFullForm(dir.path());
     writeFile(dir.path(), file, bytes);
     QJsonObject ref{{"file", file}};
     if (shown.isValid())
@@ -485,7 +485,7 @@ void PackTest::taskOfOneToTenFragments()
 {
     QFETCH(int, count);
     QTemporaryDir dir;
-    copyFolder(kExample, dir.path());
+    copyFullForm(dir.path());
     // Squares of 30 px along the photograph's top, each under its own button.
     QJsonArray fragments;
     for (int i = 0; i < count; ++i)
@@ -521,7 +521,7 @@ void PackTest::badPackIsRefusedWithItsPlace()
     QTemporaryDir top;
     const QString dir = top.filePath(QStringLiteral("pack"));
     QVERIFY(QDir().mkpath(dir));
-    copyFolder(kExample, dir);
+    copyFullForm(dir);
     QVERIFY(QFile::copy(QDir(kExample).filePath("ammeter.svg"), top.filePath("outside.svg")));
     bad.spoil(dir);
     if (QTest::currentTestFailed())
@@ -554,7 +554,7 @@ void PackTest::exportNeedsAnEmptyFolder()
 void PackTest::refusedPackIsShownWithItsProblems()
 {
     QTemporaryDir dir;
-    copyFolder(kExample, dir.path());
+    copyFullForm(dir.path());
     editJson(dir.path(), QStringLiteral("tasks[0].ключ\u001b"), 1);
     editJson(dir.path(), "tasks[1].names", QJsonArray());
     const pack::Loaded loaded = loadPack(dir.path());

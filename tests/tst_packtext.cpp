@@ -34,9 +34,9 @@ namespace {
 
 QByteArray exampleText()
 {
-    QFile f(QDir(kExample).filePath(QStringLiteral("quiz.json")));
+    QFile f(QStringLiteral(QUIZ_PACKS_DIR "/full-form.json"));
     if (!f.open(QIODevice::ReadOnly))
-        qFatal("the example pack's quiz.json cannot be read");
+        qFatal("the full-form pack's quiz.json cannot be read");
     return f.readAll();
 }
 
@@ -165,7 +165,7 @@ Make extra(const QByteArray &body)
 }
 
 const QString kExtraLeftOut = QStringLiteral("quiz.json: extra: warning: unknown key \"extra\" is left out; known "
-                                             "here: format, title, tasks, final, results");
+                                             "here: $schema, format, title, tasks, final, results");
 
 // count keys k1, k2, ... each given twice on a line of its own, from line 3 on.
 Make keysTwice(int count)
@@ -222,7 +222,7 @@ private:
 void PackTextTest::initTestCase()
 {
     QTemporaryDir dir;
-    copyFolder(kExample, dir.path());
+    copyFullForm(dir.path());
     for (const char *art : {"ammeter.svg", "voltmeter.svg"})
         writeFile(dir.path(), art, plainArt());
     pack::Loaded loaded = loadPack(dir.path());
@@ -347,7 +347,7 @@ void PackTextTest::quizJsonIsReadAsText_data()
                           "farewell, exit, picture");
     QTest::newRow("keys differing in capitals") << after("\"format\": 1,", "\"Format\": 1,") << true
                                                 << QStringLiteral("quiz.json: Format: warning: unknown key \"Format\" is "
-                                                                  "left out; known here: format, title, tasks, final, "
+                                                                  "left out; known here: $schema, format, title, tasks, final, "
                                                                   "results");
     QTest::newRow("keys inside a text") << extra("\"\\\"title\\\": 1, {\\\"format\\\": 1, \\\"format\\\": 2}\"") << true
                                         << kExtraLeftOut;
@@ -364,7 +364,7 @@ void PackTextTest::quizJsonIsReadAsText_data()
     earliest << QStringLiteral("quiz.json: error: 1 more key is given twice further on; allowed: each key once in an "
                                "object, so keep one of each")
              << kExtraLeftOut
-             << QStringLiteral("quiz.json: note: warning: unknown key \"note\" is left out; known here: format, title, "
+             << QStringLiteral("quiz.json: note: warning: unknown key \"note\" is left out; known here: $schema, format, title, "
                                "tasks, final, results");
     QTest::newRow("more keys given twice than told, the earliest found last")
         << then(keysTwice(20), after("{", "    \"note\": 1, \"note\": 1,")) << false << earliest.join(u'\n');
@@ -415,7 +415,7 @@ void PackTextTest::quizJsonIsReadAsText()
     QFETCH(bool, runs);
     QFETCH(QString, expected);
     QTemporaryDir dir;
-    copyFolder(kExample, dir.path());
+    copyFullForm(dir.path());
     for (const char *art : {"ammeter.svg", "voltmeter.svg"})
         writeFile(dir.path(), art, plainArt());
     writeFile(dir.path(), "quiz.json", make(exampleText()));

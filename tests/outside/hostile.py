@@ -69,7 +69,7 @@ def photo(pack, name, data):
     if data is not None:
         with open(os.path.join(pack, name), "wb") as f:
             f.write(data)
-    edit(pack, lambda q: q["tasks"][0]["photo"].update(file=name))
+    edit(pack, lambda q: q["tasks"][0].update(photo=name))
 
 
 def image_svg(href):
@@ -132,7 +132,7 @@ def dashes(pack):
         while len(q["tasks"]) < 8:
             q["tasks"].append(json.loads(json.dumps(q["tasks"][len(q["tasks"]) % 2])))
         for t in q["tasks"]:
-            t["photo"]["file"] = "dash.svg"
+            t["photo"] = "dash.svg"
     edit(pack, eight)
 
 
@@ -175,7 +175,7 @@ def large_png_cut_short(pack):
     # Past what the program decodes itself: a child decodes it, and fails.
     data = png(10000, 5000)
     photo(pack, "cut.png", data[: len(data) // 2])
-    edit(pack, lambda q: q["tasks"][0]["photo"].update(width=300, height=290))
+    edit(pack, lambda q: q["tasks"][0].update(photo={"file": "cut.png", "width": 300, "height": 290}))
 
 
 def link_beside(pack):

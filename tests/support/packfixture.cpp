@@ -25,6 +25,15 @@ void copyFolder(const QString &from, const QString &to)
         QVERIFY(QFile::copy(QDir(from).filePath(file), QDir(to).filePath(file)));
 }
 
+void copyFullForm(const QString &to)
+{
+    copyFolder(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters"), to);
+    QVERIFY(QFile::remove(QDir(to).filePath(QStringLiteral("quiz.json"))));
+    QVERIFY(QFile::copy(QStringLiteral(QUIZ_PACKS_DIR "/full-form.json"), QDir(to).filePath(QStringLiteral("quiz.json"))));
+    QVERIFY(QFile::setPermissions(QDir(to).filePath(QStringLiteral("quiz.json")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+}
+
 pack::Loaded loadPack(const QString &dir)
 {
     assets::loadArtFonts();

@@ -23,6 +23,9 @@ namespace quiz::test {
 
 // The files of a folder (not its subfolders) copied into another.
 void copyFolder(const QString &from, const QString &to);
+// The example pack with every value written out, as the full form gives
+// it, copied into the folder to: the pack the tests spoil.
+void copyFullForm(const QString &to);
 // A JSON path of a pack ("tasks[0].fragments[1].region") set to a value, or
 // taken out with an undefined one.
 QJsonValue edited(const QJsonValue &at, QStringList steps, const QJsonValue &value);
