@@ -156,7 +156,7 @@ std::optional<TaskLayout> layoutTask(const TaskLayoutInput &in)
         // Smaller and smaller until the pieces fit beside it; a size the pack
         // gives is tried alone.
         for (int step = 0; step < (in.shown ? 1 : 40); ++step) {
-            const QSize shown = step == 0 ? start : start * std::pow(0.95, step);
+            const QSize shown = step == 0 ? start : in.own.scaled(start * std::pow(0.95, step), Qt::KeepAspectRatio);
             if (shown.isEmpty() || qint64(shown.width()) * shown.height() <= bestArea)
                 break;
             const QSize bordered = shown + QSize(2 * kBorder, 2 * kBorder);
@@ -221,17 +221,25 @@ std::vector<NamingLayout> layoutFinal(const std::vector<std::pair<QSize, bool>> 
     const int rows = n <= 3 ? 1 : n <= 8 ? 2 : 3;
     const int columns = std::max(1, (n + rows - 1) / rows);
     const QSize cell(grid.width() / columns, grid.height() / std::max(1, rows));
+    const int fieldWidth = std::min(cell.width() - kGap - kLightGap - kLight.width(), kMaxField);
+    const int used = fieldWidth + kLightGap + kLight.width();
+    const int boxHeight = cell.height() - kGap - kField - kHint - 4;
+    std::vector<QSize> photos;
+    for (const auto &[own, enlarge] : pictures)
+        photos.push_back(fitted(own, QSize(fieldWidth, boxHeight), enlarge));
     std::vector<NamingLayout> out;
     for (int i = 0; i < n; ++i) {
-        const int fieldWidth = std::min(cell.width() - kGap - kLightGap - kLight.width(), kMaxField);
-        const int used = fieldWidth + kLightGap + kLight.width();
-        const QPoint origin = grid.topLeft() + QPoint((i % columns) * cell.width(), (i / columns) * cell.height());
+        const int row = i / columns;
+        // The pictures of a row stand on one line over their hints and fields, all in the middle of the row.
+        int tallest = 0;
+        for (int j = row * columns; j < std::min(n, (row + 1) * columns); ++j)
+            tallest = std::max(tallest, photos[size_t(j)].height());
+        const QPoint origin = grid.topLeft() + QPoint((i % columns) * cell.width(), row * cell.height());
         const int left = origin.x() + (cell.width() - kGap - used) / 2;
-        const int fieldTop = origin.y() + cell.height() - kGap - kField;
-        const QRect box(left, origin.y(), fieldWidth, fieldTop - kHint - 4 - origin.y());
-        const QSize photo = fitted(pictures[size_t(i)].first, box.size(), pictures[size_t(i)].second);
-        const QRect photoRect(QPoint(box.left() + (box.width() - photo.width()) / 2,
-                                     box.bottom() + 1 - photo.height()), photo);
+        const int top = origin.y() + (boxHeight - tallest) / 2;
+        const QSize photo = photos[size_t(i)];
+        const QRect photoRect(QPoint(left + (fieldWidth - photo.width()) / 2, top + tallest - photo.height()), photo);
+        const int fieldTop = top + tallest + 4 + kHint;
         out.push_back({.photoRect = twips(photoRect),
                        .fieldRect = twips(QRect(left, fieldTop, fieldWidth, kField)),
                        .light = twips(QPoint(left + fieldWidth + kLightGap, fieldTop + (kField - kLight.height()) / 2)),

@@ -647,7 +647,7 @@ const assets::Picture &Loader::addPicture(const PictureRef &ref, const QString &
     if (ref.given && !ref.own.isEmpty()) {
         // A picture squeezed out of its shape shows the instrument wrongly.
         const qreal off = (qreal(ref.given->width()) / ref.given->height()) / (qreal(ref.own.width()) / ref.own.height());
-        if (std::abs(off - 1) > kRatioSlack)
+        if (std::abs(off - 1) > kRatioSlack + 1e-9)
             warn(ref.path, QStringLiteral("is shown at %1 x %2 pixels, %3 % %4 than the ratio of its file \"%5\" "
                                           "(%6 x %7); it is squeezed; allowed: the file's ratio, such as %1 x %8, "
                                           "or no width and height at all")

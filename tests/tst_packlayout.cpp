@@ -1,0 +1,317 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A teacher's pack in the short form: a task of a photograph, its regions,
+// its names and its answer; a final item of a picture and its answer. What
+// they leave out is laid out, and the screens built from it are checked as
+// the pupil meets them: every element where it can be seen and clicked,
+// nothing over anything else, and the task solvable by clicks.
+
+#include "final/finaltest.h"
+#include "pack/layout.h"
+#include "pack/pack.h"
+#include "packfixture.h"
+#include "quiztest.h"
+#include "tasks/taskscreen.h"
+#include "ui/fit.h"
+#include "ui/units.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace quiz;
+using namespace quiz::test;
+
+namespace {
+
+const QString kExample = QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters");
+
+QRect pixels(const ui::Rect &r) { return ui::toPixels(r); }
+
+// A short-form pack of one task: the photograph cut into a grid of
+// columns x rows regions that tile it, and final items of the same picture.
+QJsonObject shortTask(const QString &photo, QSize own, int columns, int rows)
+{
+    QJsonArray fragments;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            fragments.append(QJsonObject{{"region", numbers({double(own.width() * c / columns),
+                                                             double(own.height() * r / rows),
+                                                             double(own.width() * (c + 1) / columns - 1),
+                                                             double(own.height() * (r + 1) / rows - 1)})}});
+    return {{"photo", photo}, {"fragments", fragments}, {"names", QJsonArray{"Барометр", "Термометр"}},
+            {"answer", "Термометр"}};
+}
+
+void writeQuiz(const QString &dir, const QJsonObject &quiz)
+{
+    writeFile(dir, "quiz.json", QJsonDocument(quiz).toJson());
+}
+
+// The visible elements of a screen other than w that w overlaps.
+QStringList overlapped(const ui::Screen *screen, const QWidget *w)
+{
+    QStringList names;
+    for (const QWidget *other : screen->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (other != w && other->isVisibleTo(screen) && other->geometry().intersects(w->geometry()))
+            names << other->objectName();
+    return names;
+}
+
+} // namespace
+
+class PackLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void taskIsLaidOutFromItsPhotographAndRegions_data();
+    void taskIsLaidOutFromItsPhotographAndRegions();
+    void finalItemsAreLaidOutInAGrid_data();
+    void finalItemsAreLaidOutInAGrid();
+    void regionsThatMeetStillMeetWhenShown();
+    void givenValuesWinAndSlipsAreNamed_data();
+    void givenValuesWinAndSlipsAreNamed();
+    void exampleIsShort();
+};
+
+void PackLayoutTest::taskIsLaidOutFromItsPhotographAndRegions_data()
+{
+    QTest::addColumn<bool>("svg");
+    QTest::addColumn<QSize>("own");
+    QTest::addColumn<QSize>("grid"); // columns x rows of regions
+    QTest::addColumn<int>("longSide"); // at least this many pixels on the shown photograph's longer side
+    QTest::newRow("tall photo") << false << QSize(900, 2400) << QSize(2, 2) << 350;
+    QTest::newRow("wide photo") << false << QSize(2400, 300) << QSize(3, 1) << 600;
+    QTest::newRow("one fragment") << false << QSize(640, 480) << QSize(1, 1) << 300;
+    QTest::newRow("ten fragments") << false << QSize(1200, 900) << QSize(5, 2) << 300;
+    QTest::newRow("small photo, never enlarged") << false << QSize(120, 90) << QSize(2, 1) << 120;
+    QTest::newRow("drawing, enlarged") << true << QSize(100, 80) << QSize(2, 2) << 300;
+}
+
+// Each button lies exactly over its hole with a caption that fits it, each
+// loose piece lies in the window over nothing else, the photograph keeps its
+// ratio, and the pupil can solve the task by clicks where they land.
+void PackLayoutTest::taskIsLaidOutFromItsPhotographAndRegions()
+{
+    QFETCH(bool, svg);
+    QFETCH(QSize, own);
+    QFETCH(QSize, grid);
+    QFETCH(int, longSide);
+    QTemporaryDir dir;
+    const QString file = svg ? QStringLiteral("photo.svg") : QStringLiteral("photo.png");
+    writeFile(dir.path(), file,
+              svg ? svgQuarters(QStringLiteral("width=\"%1\" height=\"%2\"").arg(own.width()).arg(own.height()),
+                                own.width(), own.height())
+                  : encoded(quarters(own.width(), own.height()), "png"));
+    writeQuiz(dir.path(), {{"format", 2}, {"tasks", QJsonArray{shortTask(file, own, grid.width(), grid.height())}}});
+    pack::Loaded loaded = loadPack(dir.path());
+    QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+    QVERIFY2(loaded.problems.empty(), qPrintable(problems(loaded)));
+
+    const pack::Task &t = loaded.pack->quiz().tasks.front();
+    const assets::Picture *photo = loaded.pack->pictures().find(pack::taskPicture(1, 1));
+    const QSize shown = photo->size();
+    // Its ratio, to a pixel, and as large as the rule lets it be.
+    QVERIFY2(std::abs(qint64(shown.width()) * own.height() - qint64(shown.height()) * own.width())
+                 <= std::max(own.width(), own.height()),
+             qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+    QVERIFY2(std::max(shown.width(), shown.height()) >= longSide,
+             qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+    if (!svg)
+        QVERIFY(shown.width() <= own.width());
+
+    Run run({}, ui::Input::Mouse, *loaded.pack);
+    auto *task = qobject_cast<tasks::TaskScreen *>(run.screen(1));
+    const QWidget *image = task->findChild<QWidget *>(QStringLiteral("Image1"));
+    qint64 holes = 0;
+    std::vector<std::pair<QPoint, int>> reading;
+    for (const pack::Fragment &f : t.fragments) {
+        const auto *button = task->findChild<QPushButton *>(QStringLiteral("Command%1").arg(f.number));
+        const QWidget *piece = task->findChild<QWidget *>(QStringLiteral("Image%1").arg(f.number));
+        const assets::Region r = loaded.pack->pictures().find(pack::taskPicture(1, f.number))->region;
+        const QRect hole(image->x() + ui::kBorderPixels + r.x0, image->y() + ui::kBorderPixels + r.y0, r.width(),
+                         r.height());
+        QCOMPARE(button->geometry(), hole);
+        QVERIFY2(ui::fits(button->text(), f.caption.isEmpty() ? ui::fragmentCaption(f.number, f.button).font : f.font,
+                          f.button, ui::Holder::Button),
+                 qPrintable(button->text()));
+        QVERIFY(task->rect().contains(piece->geometry()));
+        QCOMPARE(overlapped(task, piece), QStringList());
+        holes += qint64(hole.width()) * hole.height();
+        reading.emplace_back(QPoint(hole.y(), hole.x()), f.tabIndex);
+    }
+    // The regions tile the photograph, and so do their holes.
+    QCOMPARE(holes, qint64(shown.width()) * shown.height());
+    // Tab order in reading order: line by line, left to right.
+    std::ranges::sort(reading, [](const auto &a, const auto &b) {
+        return std::pair(a.first.x(), a.first.y()) < std::pair(b.first.x(), b.first.y());
+    });
+    for (size_t i = 0; i < reading.size(); ++i)
+        QCOMPARE(reading[i].second, int(i));
+    QCOMPARE(t.comboTabIndex, int(t.fragments.size()));
+    QCOMPARE(overlapped(task, task->findChild<QWidget *>(QStringLiteral("Image1"))).filter(QStringLiteral("Image")),
+             QStringList());
+    QCOMPARE(overlapped(task, task->findChild<QWidget *>(QStringLiteral("ImageRed1"))), QStringList());
+
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',');
+    grab(task, QStringLiteral("short-%1-start.png").arg(tag));
+    QVERIFY(solveTask(task));
+    // The list and its light, shown where the pieces lay, over nothing and in the window.
+    for (const char *name : {"Combo1", "ImageGreen2"}) {
+        const QWidget *w = task->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY(task->rect().contains(w->geometry()));
+        QCOMPARE(overlapped(task, w), QStringList());
+    }
+    grab(task, QStringLiteral("short-%1-solved.png").arg(tag));
+}
+
+void PackLayoutTest::finalItemsAreLaidOutInAGrid_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("one") << 1;
+    QTest::newRow("six") << 6;
+    QTest::newRow("twelve") << int(pack::kMaxFinalItems);
+}
+
+// Each item's picture, field and light lie in the window over nothing else,
+// and the fields are reached by Tab in reading order.
+void PackLayoutTest::finalItemsAreLaidOutInAGrid()
+{
+    QFETCH(int, count);
+    QTemporaryDir dir;
+    writeFile(dir.path(), "wide.png", encoded(quarters(400, 300), "png"));
+    writeFile(dir.path(), "tall.png", encoded(quarters(100, 300), "png"));
+    QJsonArray items;
+    for (int i = 0; i < count; ++i)
+        items.append(QJsonObject{{"picture", i % 2 ? "tall.png" : "wide.png"}, {"answer", QStringLiteral("прибор%1").arg(i)}});
+    writeQuiz(dir.path(), {{"format", 2},
+                           {"tasks", QJsonArray{shortTask("wide.png", {400, 300}, 2, 1)}},
+                           {"final", QJsonObject{{"items", items}}}});
+    pack::Loaded loaded = loadPack(dir.path());
+    QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+    QVERIFY2(loaded.problems.empty(), qPrintable(problems(loaded)));
+    Run run({}, ui::Input::Mouse, *loaded.pack);
+    run.jumpTo(2);
+    ui::Screen *s = run.screen(2);
+    std::vector<std::pair<QPoint, int>> reading;
+    int n = 0;
+    for (const pack::NamingItem &item : loaded.pack->quiz().finalTest.items) {
+        const int ownWidth = n++ % 2 ? 100 : 400; // of 300 pixels' height
+        for (const QString &name : {item.photo, item.field}) {
+            const QWidget *w = s->findChild<QWidget *>(name);
+            QVERIFY(s->rect().contains(w->geometry()));
+            QCOMPARE(overlapped(s, w), QStringList());
+        }
+        // The picture is drawn at the size it is shown at, in its own ratio.
+        const QRect photo = pixels(item.photoRect);
+        QCOMPARE(loaded.pack->pictures().find(item.picture)->size(), photo.size());
+        QVERIFY(std::abs(photo.width() * 300 - photo.height() * ownWidth) <= 400);
+        reading.emplace_back(QPoint(item.fieldRect.top, item.fieldRect.left), item.tabIndex);
+        const ui::Rect light{item.light.left, item.light.top, 555, 690};
+        QVERIFY(!pixels(light).intersects(pixels(item.fieldRect)));
+        QVERIFY(s->rect().contains(pixels(light)));
+    }
+    std::ranges::sort(reading, [](const auto &a, const auto &b) {
+        return std::pair(a.first.x(), a.first.y()) < std::pair(b.first.x(), b.first.y());
+    });
+    for (size_t i = 0; i < reading.size(); ++i)
+        QCOMPARE(reading[i].second, int(i));
+    grab(s, QStringLiteral("short-final-%1.png").arg(count));
+}
+
+// A photograph shown smaller keeps its cuts: regions that meet in the
+// file meet when shown, neither overlapping nor leaving a gap.
+void PackLayoutTest::regionsThatMeetStillMeetWhenShown()
+{
+    const QSize own(1001, 777);
+    const std::array<assets::Region, 3> cuts{{{0, 0, 333, 776}, {334, 0, 666, 776}, {667, 0, 1000, 776}}};
+    for (const QSize shown : {QSize(300, 233), QSize(653, 507), QSize(1001, 777), QSize(37, 29)}) {
+        int next = 0;
+        for (const assets::Region &cut : cuts) {
+            const assets::Region r = pack::shownRegion(cut, own, shown);
+            QCOMPARE(r.x0, next);
+            QCOMPARE(r.y0, 0);
+            QCOMPARE(r.y1, shown.height() - 1);
+            next = r.x1 + 1;
+        }
+        QCOMPARE(next, shown.width());
+    }
+}
+
+void PackLayoutTest::givenValuesWinAndSlipsAreNamed_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<QString>("place"); // of the problem; empty: the pack loads with no problem
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("runs");
+    const auto sized = [](int w, int h) { return QJsonObject{{"file", "ammeter.svg"}, {"width", w}, {"height", h}}; };
+    QTest::newRow("a 1:1 drawing shown 4:3") << "tasks[0].photo" << QJsonValue(sized(320, 240)) << "tasks[0].photo"
+                                             << "warning: is shown at 320 x 240 pixels, 33.3 % wider" << true;
+    QTest::newRow("2 % off its ratio, not warned") << "tasks[0].photo" << QJsonValue(sized(306, 300)) << "" << ""
+                                                   << true;
+    QTest::newRow("just over 2 % off its ratio") << "tasks[0].photo" << QJsonValue(sized(307, 300))
+                                                 << "tasks[0].photo" << "2.3 % wider" << true;
+    QTest::newRow("shown too large to leave room for the pieces")
+        << "tasks[0].photo" << QJsonValue(sized(690, 380)) << "tasks[0].fragments"
+        << "the loose pieces find no room beside the photograph" << false;
+    QTest::newRow("region past the file's pixels")
+        << "tasks[0].fragments[0].region" << QJsonValue(numbers({200, 200, 300, 250}))
+        << "tasks[0].fragments[0].region" << "allowed: x0 <= x1 <= 299" << false;
+    QTest::newRow("last pixel of the file") << "tasks[0].fragments[0].region" << QJsonValue(numbers({200, 200, 299, 299}))
+                                            << "" << "" << true;
+    QTest::newRow("photograph placed by the pack")
+        << "tasks[0].photoPlace" << QJsonValue(numbers({720, 0})) << "" << "" << true;
+    QTest::newRow("a button given away from its hole")
+        << "tasks[0].fragments[0].button" << QJsonValue(numbers({8000, 6000, 1200, 900}))
+        << "tasks[0].fragments[0].button" << "covers 0 % of the hole" << false;
+}
+
+// Whatever the pack gives is used as given; what is laid out is laid out
+// around it. A slip is named at its place.
+void PackLayoutTest::givenValuesWinAndSlipsAreNamed()
+{
+    QFETCH(QString, path);
+    QFETCH(QJsonValue, value);
+    QFETCH(QString, place);
+    QFETCH(QString, what);
+    QFETCH(bool, runs);
+    QTemporaryDir dir;
+    copyFolder(kExample, dir.path());
+    editJson(dir.path(), path, value);
+    pack::Loaded loaded = loadPack(dir.path());
+    QCOMPARE(bool(loaded.pack), runs);
+    if (place.isEmpty()) {
+        QVERIFY2(loaded.problems.empty(), qPrintable(problems(loaded)));
+    } else {
+        const QString all = problems(loaded);
+        QVERIFY2(all.contains(QStringLiteral("quiz.json: %1: ").arg(place)) && all.contains(what), qPrintable(all));
+    }
+    if (!loaded.pack)
+        return;
+    const pack::Task &t = loaded.pack->quiz().tasks.front();
+    if (path == u"tasks[0].photoPlace")
+        QCOMPARE(ui::Place(t.photoLeft, t.photoTop), ui::Place(720, 0));
+    // The buttons follow the photograph wherever it is.
+    for (const pack::Fragment &f : t.fragments) {
+        const assets::Region r = loaded.pack->pictures().find(pack::taskPicture(1, f.number))->region;
+        QCOMPARE(f.button, pack::holeRect({t.photoLeft, t.photoTop}, r));
+    }
+}
+
+// The example a teacher copies says no more than a task needs.
+void PackLayoutTest::exampleIsShort()
+{
+    const pack::Loaded loaded = loadPack(kExample);
+    QVERIFY2(loaded.pack && loaded.problems.empty(), qPrintable(problems(loaded)));
+    QFile f(QDir(kExample).filePath(QStringLiteral("quiz.json")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QJsonObject task = QJsonDocument::fromJson(f.readAll()).object()[QLatin1String("tasks")][0].toObject();
+    QCOMPARE(task.keys(), (QStringList{"answer", "fragments", "names", "photo"}));
+}
+
+QTEST_MAIN(PackLayoutTest)
+#include "tst_packlayout.moc"
