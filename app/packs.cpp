@@ -5,6 +5,7 @@
 
 #include "assets/pictures.h"
 #include "app/refusedpack.h"
+#include "app/textcheck.h"
 #include "pack/export.h"
 
 #include <QGuiApplication>
@@ -23,7 +24,10 @@ pack::Loaded loadPack(const QString &dir)
 {
     // The art of a pack may letter in the face the built-in art uses.
     assets::loadArtFonts();
-    return pack::load(dir);
+    pack::Loaded loaded = pack::load(dir);
+    if (loaded.pack)
+        std::ranges::move(textsCutOff(*loaded.pack), std::back_inserter(loaded.problems));
+    return loaded;
 }
 
 } // namespace

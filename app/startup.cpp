@@ -146,7 +146,13 @@ Start start(int &argc, char **argv)
         // Nothing is shown: a pack's pictures are drawn off the screen.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        // Checking measures the pack's texts in widgets, as the quiz shows them.
+        if (first.asked == Task::CheckPack) {
+            app = std::make_unique<QApplication>(argc, argv);
+            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        } else {
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        }
     } else if (!hasWindowSystem(arguments)) {
         // Without one Qt never starts to take its options: what is not the
         // program's stays a mistake.

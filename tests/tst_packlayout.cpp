@@ -7,6 +7,8 @@
 // the pupil meets them: every element where it can be seen and clicked,
 // nothing over anything else, and the task solvable by clicks.
 
+#include "app/packs.h"
+#include "app/textcheck.h"
 #include "final/finaltest.h"
 #include "pack/layout.h"
 #include "pack/pack.h"
@@ -75,6 +77,9 @@ private slots:
     void givenValuesWinAndSlipsAreNamed_data();
     void givenValuesWinAndSlipsAreNamed();
     void exampleIsShort();
+    void textsCutOffAreWarned_data();
+    void textsCutOffAreWarned();
+    void captionAtTheEdgeOfItsButton();
 };
 
 void PackLayoutTest::taskIsLaidOutFromItsPhotographAndRegions_data()
@@ -311,6 +316,93 @@ void PackLayoutTest::exampleIsShort()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QJsonObject task = QJsonDocument::fromJson(f.readAll()).object()[QLatin1String("tasks")][0].toObject();
     QCOMPARE(task.keys(), (QStringList{"answer", "fragments", "names", "photo"}));
+}
+
+void PackLayoutTest::textsCutOffAreWarned_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<QString>("place"); // of the warning; empty: none
+    // Fragment 2's hole in the full form lies at [2400, 3345, 1275, 1050].
+    QTest::newRow("short caption on a 45-pixel button")
+        << "tasks[0].fragments[0].button" << QJsonValue(numbers({2400, 3345, 675, 1050}))
+        << "tasks[0].fragments[0].caption";
+    QTest::newRow("long name in the list's field")
+        << "tasks[0].names[4]" << QJsonValue("Измерительный цилиндр") << "tasks[0].names[4]";
+    QTest::newRow("answer wider than its field")
+        << "final.items[0].fieldRect" << QJsonValue(numbers({1440, 7320, 1500, 495})) << "final.items[0].answer";
+    QTest::newRow("title longer than its lines")
+        << "results.title" << QJsonValue("Викторина по электроизмерительным приборам пройдена полностью и без ошибок")
+        << "results.title";
+    QTest::newRow("task line over two lines")
+        << "tasks[1].taskLine" << QJsonValue("Собери прибор\nиз кусочков") << "tasks[1].taskLine";
+    QTest::newRow("long name that fits") << "tasks[0].names[4]" << QJsonValue("Электрометр") << "";
+}
+
+// A text its element would cut off is warned of at its place; the pack still runs.
+void PackLayoutTest::textsCutOffAreWarned()
+{
+    QFETCH(QString, path);
+    QFETCH(QJsonValue, value);
+    QFETCH(QString, place);
+    QTemporaryDir dir;
+    copyFullForm(dir.path());
+    editJson(dir.path(), path, value);
+    const pack::Loaded loaded = loadPack(dir.path());
+    QVERIFY2(loaded.pack && loaded.problems.empty(), qPrintable(problems(loaded)));
+    const std::vector<pack::Problem> cut = app::textsCutOff(*loaded.pack);
+    QStringList places;
+    for (const pack::Problem &p : cut) {
+        QVERIFY(p.warning);
+        places << p.place;
+    }
+    QCOMPARE(places, place.isEmpty() ? QStringList() : QStringList{place});
+    if (place.isEmpty())
+        return;
+    // As --check-pack says it.
+    std::FILE *out = std::tmpfile();
+    QCOMPARE(app::checkPack(dir.path(), out), 0);
+    std::rewind(out);
+    QByteArray said(4096, '\0');
+    said.resize(qsizetype(std::fread(said.data(), 1, size_t(said.size()), out)));
+    std::fclose(out);
+    QVERIFY2(said.contains(QStringLiteral("quiz.json: %1: warning: ").arg(place).toUtf8()) && said.contains("cut off"),
+             said.constData());
+}
+
+// A caption fits a button just wide enough for it and is warned of on one
+// a pixel narrower; a button without a caption of its own takes the
+// longest that fits, down to its number alone.
+void PackLayoutTest::captionAtTheEdgeOfItsButton()
+{
+    const QString caption = QStringLiteral("Фрагм. 2");
+    int width = 20;
+    while (!ui::fits(caption, ui::kFragmentFont, {0, 0, width * 15, 1050}, ui::Holder::Button))
+        ++width;
+    for (const auto &[w, cut] : {std::pair{width, false}, std::pair{width - 1, true}}) {
+        QTemporaryDir dir;
+        copyFullForm(dir.path());
+        editJson(dir.path(), "tasks[0].fragments[0].button", numbers({2400, 3345, 15.0 * w, 1050}));
+        editJson(dir.path(), "tasks[0].fragments[0].narrow", false);
+        const pack::Loaded loaded = loadPack(dir.path());
+        QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+        QCOMPARE(app::textsCutOff(*loaded.pack).size(), size_t(cut));
+    }
+    const QString shortest = ui::fragmentCaption(2, {0, 0, 15 * (width - 1), 1050}).caption;
+    QVERIFY2(shortest == u"Фрагм. 2" || shortest == u"2", qPrintable(shortest));
+    QCOMPARE(ui::fragmentCaption(2, {0, 0, 15 * 300, 1050}).caption, QStringLiteral("Фрагмент 2"));
+    QCOMPARE(ui::fragmentCaption(2, {0, 0, 15 * 30, 1050}).caption, QStringLiteral("2"));
+    // Where not even the number fits, the button is named.
+    QTemporaryDir dir;
+    copyFullForm(dir.path());
+    editJson(dir.path(), "tasks[0].fragments[0].button", numbers({2400, 3345, 15 * 3, 1050}));
+    editJson(dir.path(), "tasks[0].fragments[0].caption", QJsonValue(QJsonValue::Undefined));
+    editJson(dir.path(), "tasks[0].fragments[0].region", numbers({110, 125, 114, 194}));
+    const pack::Loaded loaded = loadPack(dir.path());
+    QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+    const std::vector<pack::Problem> cut = app::textsCutOff(*loaded.pack);
+    QCOMPARE(cut.size(), size_t(1));
+    QCOMPARE(cut.front().place, QStringLiteral("tasks[0].fragments[0].button"));
 }
 
 QTEST_MAIN(PackLayoutTest)

@@ -4,11 +4,13 @@
 #include "ui/fit.h"
 
 #include "ui/design.h"
-#include "ui/fonts.h"
-#include "ui/units.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -19,18 +21,14 @@ namespace {
 // A line edit keeps this much beside its text inside its frame, as Qt's does.
 constexpr int kFieldMargin = 2;
 
-QRect pixels(const Rect &r) { return {0, 0, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel}; }
-
-} // namespace
-
-QSize room(const Rect &rect, Holder holder)
+QSize room(QSize element, Holder holder)
 {
     QStyle *style = QApplication::style();
-    const QRect r = pixels(rect);
+    const QRect r(QPoint(0, 0), element);
     switch (holder) {
     case Holder::Label:
     case Holder::Wrapped:
-        return r.size();
+        return element;
     case Holder::Button: {
         QStyleOptionButton option;
         option.rect = r;
@@ -49,23 +47,39 @@ QSize room(const Rect &rect, Holder holder)
         return field.adjusted(kFieldMargin, 0, -kFieldMargin, 0).size();
     }
     }
-    return r.size();
+    return element;
 }
 
-bool fits(const QString &text, const FontDef &font, const Rect &rect, Holder holder)
+} // namespace
+
+TextRoom textRoom(const QString &text, const QFont &font, QSize element, Holder holder)
 {
-    const QFontMetrics metrics(ui::font(font));
-    const QSize space = room(rect, holder);
+    const QFontMetrics metrics(font);
+    TextRoom out{.room = room(element, holder), .descent = metrics.descent()};
     if (holder == Holder::Wrapped) {
-        const QRect needed =
-            metrics.boundingRect(QRect(0, 0, space.width(), 1 << 20), Qt::TextWordWrap, text);
-        return needed.width() <= space.width() && needed.height() <= space.height();
+        out.needed = metrics.boundingRect(QRect(0, 0, out.room.width(), 1 << 20), Qt::TextWordWrap, text).size();
+        return out;
     }
-    // Every line of the text whole, and the lines one above the other; the
-    // last line's descent may reach into the element's edge.
+    int widest = 0;
     const QStringList lines = text.split(u'\n');
-    return std::ranges::all_of(lines, [&](const QString &line) { return metrics.horizontalAdvance(line) <= space.width(); })
-           && int(lines.size()) * metrics.height() <= space.height() + metrics.descent();
+    for (const QString &line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    out.needed = {widest, int(lines.size()) * metrics.height()};
+    return out;
+}
+
+TextRoom textRoom(const QString &text, const QWidget *element)
+{
+    Holder holder = Holder::Label;
+    if (const auto *label = qobject_cast<const QLabel *>(element))
+        holder = label->wordWrap() ? Holder::Wrapped : Holder::Label;
+    else if (qobject_cast<const QPushButton *>(element))
+        holder = Holder::Button;
+    else if (qobject_cast<const QLineEdit *>(element))
+        holder = Holder::Field;
+    else if (qobject_cast<const QComboBox *>(element))
+        holder = Holder::List;
+    return textRoom(text, element->font(), element->size(), holder);
 }
 
 FragmentCaption fragmentCaption(int k, const Rect &button)
