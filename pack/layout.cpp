@@ -39,14 +39,17 @@ ui::Rect twips(const QRect &r) { return {toTwips(r.x()), toTwips(r.y()), toTwips
 
 // Rectangles of the given sizes placed in area shelf by shelf, the tallest
 // first, kPieceGap apart, the whole centred in area; none if they do not fit.
+// The sizes are given in reading order of the photograph.
 std::optional<std::vector<QPoint>> shelves(const std::vector<QSize> &sizes, const QRect &area)
 {
+    // Alike pieces lie in the reverse of their order in the photograph, so
+    // that the pieces do not show the picture already put together.
     std::vector<size_t> order(sizes.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, [&](size_t a, size_t b) {
-        return sizes[a].height() != sizes[b].height() ? sizes[a].height() > sizes[b].height()
-                                                      : sizes[a].width() > sizes[b].width();
-    });
+    std::iota(order.rbegin(), order.rend(), 0);
+    // Heights alike to a few pixels count as one, as the cuts of a photograph
+    // shown smaller differ by a pixel.
+    const auto band = [&](size_t i) { return sizes[i].height() / 16; };
+    std::ranges::stable_sort(order, [&](size_t a, size_t b) { return band(a) > band(b); });
     std::vector<QPoint> at(sizes.size());
     int x = 0, y = 0, shelf = 0, used = 0;
     for (size_t i : order) {
