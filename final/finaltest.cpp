@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <numeric>
+
 namespace quiz::closing {
 
 using namespace quiz::ui;
@@ -49,6 +51,8 @@ FinalTestScreen::FinalTestScreen(const pack::FinalTest &test, Input input, const
                                            .align = Align::Centre, .visible = false});
     }
     std::vector<QWidget *> keyboardStops;
+    // Keyboard mode goes through the items in reading order, each light right after its field.
+    const std::vector<int> reading = keyboardMode() ? readingOrder(test.items) : std::vector<int>{};
     for (qsizetype i = 0; i < test.items.size(); ++i) {
         const NamingItem &item = test.items[i];
         const int n = int(i) + 1;
@@ -58,7 +62,8 @@ FinalTestScreen::FinalTestScreen(const pack::FinalTest &test, Input input, const
                                             .greenSpoken = QStringLiteral("Название верно %1").arg(n),
                                             .redClickable = true});
         connect(m_items[i].light.red(), &Picture::clicked, this, [this, i] { check(i); });
-        keyboardStops.push_back(m_items[i].light.red());
+        if (!keyboardMode())
+            keyboardStops.push_back(m_items[i].light.red());
     }
     m_arrow = makePicture(this, {.name = names::kArrow, .picture = QStringLiteral("Arrow"),
                                  .rect = {13080, 8040, 855, 855}, .draw = Draw::Stretched,
@@ -73,7 +78,15 @@ FinalTestScreen::FinalTestScreen(const pack::FinalTest &test, Input input, const
                                                 .font = kFieldFont, .background = kFieldFace,
                                                 .spoken = QStringLiteral("Название прибора %1").arg(i + 1)});
         m_items[i].field = field;
-        tabStops.push_back({item.tabIndex, field});
+        if (!keyboardMode()) {
+            tabStops.push_back({item.tabIndex, field});
+        } else {
+            const int place = int(std::ranges::find(reading, int(i)) - reading.begin());
+            Picture *light = m_items[i].light.red();
+            light->setFocusPolicy(Qt::StrongFocus);
+            tabStops.push_back({2 * place, field});
+            tabStops.push_back({2 * place + 1, light});
+        }
         if (keyboardMode()) {
             // Enter in a field checks it, as a click on its red light does.
             connect(field, &QLineEdit::returnPressed, this, [this, i] {
@@ -89,7 +102,8 @@ void FinalTestScreen::check(qsizetype i)
 {
     const NamingItem &item = m_test.items[i];
     ItemHandles &handles = m_items[i];
-    if (tasks::isAnswer(handles.field->text(), item.answer)) {
+    const bool right = tasks::isAnswer(handles.field->text(), item.answer);
+    if (right) {
         ++m_namesDone;
         handles.light.turnGreen();
         emit named(int(i) + 1);
@@ -102,6 +116,48 @@ void FinalTestScreen::check(qsizetype i)
     if (m_namesDone == int(m_items.size()))
         m_arrow->show();
     settleFocus();
+    if (!keyboardMode())
+        return;
+    if (!right) {
+        // Told, and the field's text chosen, so that what the pupil types replaces it.
+        handles.light.flashRed();
+        announce(QStringLiteral("Неверно"));
+        handles.field->setFocus(Qt::OtherFocusReason);
+        handles.field->selectAll();
+        return;
+    }
+    // On to the next field still to name, in reading order; the arrow after the last.
+    const std::vector<int> reading = readingOrder(m_test.items);
+    const auto at = std::ranges::find(reading, int(i));
+    for (std::size_t step = 1; step < reading.size(); ++step) {
+        const int next = reading[(std::size_t(at - reading.begin()) + step) % reading.size()];
+        if (m_items[std::size_t(next)].light.red()->isVisibleTo(this)) {
+            m_items[std::size_t(next)].field->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    m_arrow->setFocus(Qt::OtherFocusReason);
+}
+
+std::vector<int> FinalTestScreen::readingOrder(const QList<NamingItem> &items)
+{
+    // Rows first: an item whose picture starts above the middle of the first
+    // picture of the row so far belongs to that row; then left to right.
+    std::vector<int> order(std::size_t(items.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [&](int i) { return items[i].photoRect.top; });
+    std::vector<int> row(order.size());
+    int rowMiddle = -1, rowNumber = -1;
+    for (int i : order) {
+        const Rect &r = items[i].photoRect;
+        if (r.top > rowMiddle) {
+            ++rowNumber;
+            rowMiddle = r.top + r.height / 2;
+        }
+        row[std::size_t(i)] = rowNumber;
+    }
+    std::ranges::sort(order, {}, [&](int i) { return std::pair(row[std::size_t(i)], items[i].photoRect.left); });
+    return order;
 }
 
 } // namespace quiz::closing

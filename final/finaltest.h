@@ -25,6 +25,8 @@ public:
     FinalTestScreen(const pack::FinalTest &test, ui::Input input, const assets::Catalogue &pictures);
 
     int namesDone() const { return m_namesDone; }
+    // The items as a pupil reads them: row by row, each row left to right.
+    static std::vector<int> readingOrder(const QList<pack::NamingItem> &items);
 
 signals:
     // Item n (from 1) has been named right: its light has turned green.

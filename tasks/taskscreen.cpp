@@ -93,7 +93,11 @@ TaskScreen::TaskScreen(const pack::Task &t, Input input, const assets::Catalogue
         button->setCheckable(keyboardMode());
         fragment(f.number).button = button;
         tabStops.push_back({f.tabIndex, button});
+        m_buttonOrder.push_back(button);
     }
+    std::ranges::sort(m_buttonOrder, {}, [&](QPushButton *b) {
+        return std::ranges::find(tabStops, b, &TabStop::widget)->index;
+    });
     m_names = makeCombo(this, {.name = names::kNamesList,
                                .rect = {t.comboLeft, t.comboTop, pack::kNamesListWidth, pack::kNamesListHeight},
                                .items = t.names,
@@ -117,6 +121,21 @@ void TaskScreen::selectFragment(int k)
 {
     m_assembly.select(k);
     showSelection();
+    // Keyboard mode: the focus goes where the next key is wanted, on the piece.
+    if (keyboardMode())
+        fragment(k).loose->setFocus(Qt::OtherFocusReason);
+}
+
+QPushButton *TaskScreen::nextButtonToDo(int k) const
+{
+    const auto at = std::ranges::find(m_buttonOrder, m_fragments[std::size_t(k - Assembly::kFirst)].button);
+    const std::size_t from = std::size_t(at - m_buttonOrder.begin());
+    for (std::size_t i = 1; i < m_buttonOrder.size(); ++i) {
+        QPushButton *next = m_buttonOrder[(from + i) % m_buttonOrder.size()];
+        if (next->isVisibleTo(this))
+            return next;
+    }
+    return nullptr;
 }
 
 void TaskScreen::showSelection()
@@ -133,28 +152,46 @@ void TaskScreen::placeFragment(int k)
     showSelection();
     if (!placed)
         return;
+    QPushButton *next = keyboardMode() ? nextButtonToDo(k) : nullptr;
     fragment(k).loose->hide();
     fragment(k).button->hide();
-    // The focus moves on among what is shown now: the list that appears
-    // next takes it only in keyboard mode, where the focus is always somewhere.
-    settleFocus();
+    if (keyboardMode())
+        announce(QStringLiteral("Кусочек %1 на месте").arg(k));
+    // The focus moves on among what is shown now; in keyboard mode it goes
+    // to the next button still to do, and from the last piece into the list.
+    if (next)
+        next->setFocus(Qt::OtherFocusReason);
+    else
+        settleFocus();
     if (m_assembly.complete()) {
         m_assemblyLight.turnGreen();
         m_names->show();
         m_checkLight.red()->show();
-        if (keyboardMode() && !focusWidget())
-            focusFirst();
+        if (keyboardMode()) {
+            // Its whole text chosen, so that what the pupil types replaces it.
+            m_names->setFocus(Qt::OtherFocusReason);
+            m_names->lineEdit()->selectAll();
+        }
         emit assembled();
     }
 }
 
 void TaskScreen::checkName()
 {
-    if (!isAnswer(m_names->currentText(), m_task.answer))
+    if (!isAnswer(m_names->currentText(), m_task.answer)) {
+        // Keyboard mode tells the pupil, who may not see the light stay red.
+        if (keyboardMode()) {
+            m_checkLight.flashRed();
+            announce(QStringLiteral("Неверно"));
+            m_names->lineEdit()->selectAll();
+        }
         return;
+    }
     m_checkLight.turnGreen();
     m_arrow->show();
     settleFocus();
+    if (keyboardMode())
+        m_arrow->setFocus(Qt::OtherFocusReason);
     emit named();
 }
 

@@ -42,6 +42,8 @@ private:
     void selectFragment(int k);
     void placeFragment(int k);
     void checkName();
+    // Keyboard mode: the button after fragment k's in the tab order that is still shown.
+    QPushButton *nextButtonToDo(int k) const;
     // Keyboard mode: the selected fragment's button stays pressed.
     void showSelection();
     FragmentHandles &fragment(int k) { return m_fragments[std::size_t(k - Assembly::kFirst)]; }
@@ -49,6 +51,7 @@ private:
     const pack::Task &m_task;
     Assembly m_assembly;
     std::vector<FragmentHandles> m_fragments; // fragment k at k - Assembly::kFirst
+    std::vector<QPushButton *> m_buttonOrder; // in the tab order
     ui::LightPair m_assemblyLight;
     ui::LightPair m_checkLight;
     QComboBox *m_names = nullptr;

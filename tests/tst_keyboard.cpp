@@ -10,6 +10,8 @@
 #include "ui/picture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -85,58 +87,184 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void wholeQuizWithKeysAlone();
+    void wholeQuizByTheShortestWay();
+    void focusPath_data();
+    void focusPath();
+    void refusalsAndPlacementsAreTold();
     void wrongPairsCountAsWithTheMouse();
     void defaultModeKeepsPicturesOutOfTheOrder();
     void heldKeysClickOnce();
 };
 
-// Eight tasks, six names and "Выход", by Tab, Space, Enter and typing only.
-void KeyboardTest::wholeQuizWithKeysAlone()
+// Keys pressed by a pupil, counted: each press of a key, each letter typed.
+class Keys {
+public:
+    explicit Keys(ui::Screen *s) : m_s(s) {}
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = {})
+    {
+        pressKey(m_s, key, mods);
+        ++count;
+    }
+    // Letters typed into whatever has the keyboard: the focused element, or an open list.
+    void type(const QString &text)
+    {
+        for (QChar c : text) {
+            QWidget *w = QApplication::activePopupWidget() ? QApplication::activePopupWidget()->focusWidget()
+                                                            : m_s->focusWidget();
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            ++count;
+        }
+    }
+    void on(ui::Screen *s) { m_s = s; }
+    int count = 0;
+
+private:
+    ui::Screen *m_s;
+};
+
+// The whole quiz by the shortest way with keys alone: the focus follows the
+// task, so that each fragment takes two presses of Space, a name is picked
+// by opening the list and typing its first letters, and Enter checks it and
+// leads on. No mouse event is ever needed.
+void KeyboardTest::wholeQuizByTheShortestWay()
 {
     MouseWatch mouse;
     qApp->installEventFilter(&mouse);
     Run run({}, ui::Input::Keyboard);
+    Keys keys(run.current());
     for (int n = 1; n <= 8; ++n) {
         auto *s = qobject_cast<tasks::TaskScreen *>(run.current());
-        for (const pack::Fragment &f : s->task().fragments) {
-            const QString button = QStringLiteral("Command%1").arg(f.number);
-            QVERIFY2(tabTo(s, button), qPrintable(button));
-            pressKey(s, Qt::Key_Space);
-            QVERIFY(s->findChild<QAbstractButton *>(button)->isChecked());
-            const QString loose = QStringLiteral("Image%1").arg(f.number);
-            QVERIFY2(tabTo(s, loose), qPrintable(loose));
-            pressKey(s, Qt::Key_Space);
-            QVERIFY(!isShown(s, qPrintable(loose)));
-            QVERIFY(s->focusWidget() && s->focusWidget()->isVisible()); // never on a hidden element
+        keys.on(s);
+        for (std::size_t placed = 0; placed < s->task().fragments.size(); ++placed) {
+            const QString button = focused(s);
+            QVERIFY2(button.startsWith(u"Command"), qPrintable(button));
+            keys.press(Qt::Key_Space);
+            const QString piece = QStringLiteral("Image") + button.mid(7);
+            QCOMPARE(focused(s), piece);
+            keys.press(Qt::Key_Space);
+            QVERIFY(!isShown(s, qPrintable(piece)));
         }
+        // Into the list with its whole text chosen; the list opened, the name found by its first letters.
         QCOMPARE(focused(s), QStringLiteral("Combo1"));
-        typeOver(s, s->task().answer);
-        pressKey(s, Qt::Key_Return);
+        auto *combo = s->findChild<QComboBox *>(QStringLiteral("Combo1"));
+        QCOMPARE(combo->lineEdit()->selectedText(), combo->currentText());
+        keys.press(Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(combo->view()->isVisible());
+        const QString answer = s->task().answer;
+        for (int letters = 1; combo->view()->currentIndex().data().toString() != answer; ++letters) {
+            QVERIFY2(letters <= answer.size(), qPrintable(answer));
+            keys.type(answer.mid(letters - 1, 1).toLower());
+        }
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        ++keys.count;
+        QCOMPARE(combo->currentText(), answer);
+        keys.press(Qt::Key_Return);
         QVERIFY(isShown(s, "ImageGreen2"));
-        QVERIFY(tabTo(s, "ImageNext"));
-        pressKey(s, Qt::Key_Enter);
+        QCOMPARE(focused(s), QStringLiteral("ImageNext"));
+        keys.press(Qt::Key_Return);
         QCOMPARE(run.chain().current(), n + 1);
     }
     ui::Screen *test = run.current();
-    QCOMPARE(focused(test), QStringLiteral("TextMen"));
-    for (int i = 0; i < 6; ++i) {
-        const QString field = focused(test);
-        const auto item = std::ranges::find(testQuiz().finalTest.items, field, &pack::NamingItem::field);
-        QVERIFY2(item != testQuiz().finalTest.items.end(), qPrintable(field));
-        typeOver(test, qstr(item->answer));
-        pressKey(test, Qt::Key_Return);
-        pressKey(test, Qt::Key_Tab);
+    keys.on(test);
+    // The fields in reading order, each answer typed and checked with Enter.
+    for (const char *field : {"TextMan", "TextDin", "TextMen", "TextSec", "TextTer", "TextBar"}) {
+        QCOMPARE(focused(test), QLatin1String(field));
+        const auto item = std::ranges::find(testQuiz().finalTest.items, qstr(field), &pack::NamingItem::field);
+        keys.type(item->answer);
+        keys.press(Qt::Key_Return);
     }
     QCOMPARE(qobject_cast<closing::FinalTestScreen *>(test)->namesDone(), 6);
-    QVERIFY(tabTo(test, "ImageNext"));
-    pressKey(test, Qt::Key_Space);
+    QCOMPARE(focused(test), QStringLiteral("ImageNext"));
+    keys.press(Qt::Key_Space);
     QCOMPARE(run.chain().current(), 10);
+    keys.on(run.current());
     QCOMPARE(focused(run.current()), QStringLiteral("Command2"));
-    pressKey(run.current(), Qt::Key_Return);
+    keys.press(Qt::Key_Return);
     QVERIFY(run.finished());
     qApp->removeEventFilter(&mouse);
     QCOMPARE(mouse.events, 0);
+    qInfo("the whole quiz took %d key presses", keys.count);
+}
+
+void KeyboardTest::focusPath_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("keys");   // S: Space, T: Tab, each in turn
+    QTest::addColumn<QStringList>("path"); // where the focus is before the first key and after each
+    // Form3's buttons in its order: 4, 3, 2, 5.
+    QTest::newRow("a task, by Space alone")
+        << 3 << "SSSSSSSS"
+        << QStringList{"Command4", "Image4", "Command3", "Image3", "Command2", "Image2", "Command5", "Image5", "Combo1"};
+    QTest::newRow("a task, Tab passes the pieces after the buttons")
+        << 3 << "TTTTTTTT"
+        << QStringList{"Command4", "Command3", "Command2", "Command5", "Image2", "Image3", "Image4", "Image5",
+                       "Command4"};
+    QTest::newRow("the final test, each light after its field")
+        << 9 << "TTTTTTTTTTTT"
+        << QStringList{"TextMan", "ImageR1", "TextDin", "ImageR2", "TextMen", "ImageR3", "TextSec", "ImageR4",
+                       "TextTer", "ImageR5", "TextBar", "ImageR6", "TextMan"};
+}
+
+// Where the focus goes, key by key.
+void KeyboardTest::focusPath()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, path);
+    Run run({}, ui::Input::Keyboard);
+    run.jumpTo(screen);
+    ui::Screen *s = run.current();
+    QStringList went{focused(s)};
+    for (QChar k : keys) {
+        pressKey(s, k == u'S' ? Qt::Key_Space : Qt::Key_Tab);
+        went << focused(s);
+    }
+    QCOMPARE(went, path);
+}
+
+// A wrong name, or a wrong answer in the final test, is told: the light
+// blinks, a screen reader hears "Неверно", and the text is chosen so that
+// the next try replaces it. A placed piece is told too. (What a screen
+// reader hears over AT-SPI is checked from outside.)
+void KeyboardTest::refusalsAndPlacementsAreTold()
+{
+    Run run({}, ui::Input::Keyboard);
+    auto *s = qobject_cast<tasks::TaskScreen *>(run.current());
+    pressKey(s, Qt::Key_Space);
+    pressKey(s, Qt::Key_Space);
+    QCOMPARE(s->announced(), QStringLiteral("Кусочек 2 на месте"));
+    pressKey(s, Qt::Key_Space);
+    pressKey(s, Qt::Key_Space);
+    typeOver(s, qstr("весы"));
+    auto *red = s->findChild<ui::Picture *>(QStringLiteral("ImageRed2"));
+    QVERIFY(!red->isFaint());
+    pressKey(s, Qt::Key_Return);
+    QCOMPARE(s->announced(), QStringLiteral("Неверно"));
+    QVERIFY(red->isFaint());
+    int steps = 0;
+    while (red->isFaint() || steps % 2) {
+        red->flashStep();
+        QVERIFY(++steps < 10);
+    }
+    QVERIFY(!red->isFaint());
+    auto *combo = s->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    QCOMPARE(combo->lineEdit()->selectedText(), qstr("весы"));
+    QCOMPARE(focused(s), QStringLiteral("Combo1"));
+
+    run.jumpTo(9);
+    ui::Screen *test = run.current();
+    typeText(test->focusWidget(), qstr("монометр"));
+    pressKey(test, Qt::Key_Return);
+    QCOMPARE(test->announced(), QStringLiteral("Неверно"));
+    QVERIFY(test->findChild<ui::Picture *>(QStringLiteral("ImageR1"))->isFaint());
+    QCOMPARE(focused(test), QStringLiteral("TextMan"));
+    QCOMPARE(test->findChild<QLineEdit *>(QStringLiteral("TextMan"))->selectedText(), qstr("монометр"));
+    // Without the keyboard mode nothing of this happens.
+    Run mouse;
+    auto *m = qobject_cast<tasks::TaskScreen *>(mouse.current());
+    clickOn(m, "Command2");
+    clickOn(m, "Image2");
+    QCOMPARE(m->announced(), QString());
 }
 
 // A picture that is not the selected fragment's only clears the selection,

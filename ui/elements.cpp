@@ -106,6 +106,8 @@ LightPair::LightPair(QWidget *parent, const LightPairDef &def)
                                    .visible = false, .spoken = def.greenSpoken});
 }
 
+void LightPair::flashRed() { m_red->flash(); }
+
 void LightPair::turnGreen()
 {
     m_red->hide();

@@ -41,6 +41,8 @@ public:
     Picture *red() const { return m_red; }
     Picture *green() const { return m_green; }
     void turnGreen();
+    // The red light blinks: the check was refused.
+    void flashRed();
 
 private:
     Picture *m_red = nullptr;

@@ -9,12 +9,16 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <qdrawutil.h>
 
 namespace quiz::ui {
 
 namespace {
 constexpr int kFocusFrame = 2;
+// A blink: this many times faint and full again, each half this long.
+constexpr int kFlashes = 3;
+constexpr int kFlashMs = 150;
 }
 
 Picture::Picture(QWidget *parent, const assets::Catalogue &pictures, const assets::Picture &art, Draw draw,
@@ -64,6 +68,28 @@ void Picture::refreshPixmap()
     }
 }
 
+void Picture::flash()
+{
+    if (!m_flash) {
+        m_flash = new QTimer(this);
+        m_flash->setInterval(kFlashMs);
+        connect(m_flash, &QTimer::timeout, this, &Picture::flashStep);
+    }
+    m_flashSteps = 2 * kFlashes;
+    m_flash->start();
+    flashStep();
+}
+
+void Picture::flashStep()
+{
+    if (m_flashSteps <= 0)
+        return;
+    m_faint = --m_flashSteps % 2 == 1;
+    if (m_flashSteps == 0 && m_flash)
+        m_flash->stop();
+    update();
+}
+
 void Picture::paintEvent(QPaintEvent *)
 {
     // The ratio changes when the window moves to another screen or the
@@ -71,6 +97,8 @@ void Picture::paintEvent(QPaintEvent *)
     if (devicePixelRatioF() != m_pixmapRatio)
         refreshPixmap();
     QPainter p(this);
+    if (m_faint)
+        p.setOpacity(0.25);
     // Identity at whole ratios; at fractional ones (1.25, 1.5) it keeps scaled
     // pictures smooth instead of jagged.
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -14,6 +14,8 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+class QTimer;
+
 namespace quiz::assets {
 class Catalogue;
 struct Picture;
@@ -33,6 +35,12 @@ public:
     // Element size for Natural and Bordered drawing, in logical pixels.
     QSize naturalSize() const;
     bool isClickable() const { return m_clickable; }
+
+    // Blinks the picture a few times, faint and full, to draw the eye to it.
+    void flash();
+    // One step of the blink, as its timer takes it; the timer stops after the last.
+    void flashStep();
+    bool isFaint() const { return m_faint; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -58,6 +66,9 @@ private:
     QPixmap m_pixmap;
     qreal m_pixmapRatio = 0; // the device pixel ratio m_pixmap was chosen for
     bool m_clickable;
+    QTimer *m_flash = nullptr; // made at the first blink
+    int m_flashSteps = 0;      // left of the blink
+    bool m_faint = false;
 };
 
 } // namespace quiz::ui

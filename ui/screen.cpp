@@ -8,6 +8,7 @@
 #include "ui/accessible.h"
 #include "ui/elements.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -87,6 +88,21 @@ void Screen::settleFocus()
         }
     }
     focus->clearFocus();
+}
+
+void Screen::announce(const QString &text)
+{
+    m_announced = text;
+    if (!m_announcer) {
+        // A label of no size: it shows nothing, and is what the alert is about.
+        m_announcer = new QLabel(this);
+        m_announcer->setObjectName(QStringLiteral("Announcer"));
+        m_announcer->setGeometry(0, 0, 0, 0);
+        m_announcer->show();
+    }
+    m_announcer->setText(text);
+    QAccessibleEvent alert(m_announcer, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void Screen::focusFirst()

@@ -12,6 +12,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,9 @@ public:
     // Place the window in the middle of its screen.
     void centre();
 
+    // Keyboard mode: what a screen reader was last told beyond the focus, such as "Неверно".
+    QString announced() const { return m_announced; }
+
 signals:
     // The pupil has finished this screen and clicked its arrow.
     void nextRequested();
@@ -68,6 +73,9 @@ protected:
     // When the element with the focus has just been hidden, the focus goes on
     // to the next visible element of the order, or nowhere if none is shown.
     void settleFocus();
+    // Keyboard mode: tells a screen reader what just happened, as an alert
+    // it reads out wherever the focus is.
+    void announce(const QString &text);
     // The focus goes to the first visible element of the order, as on show.
     void focusFirst();
 
@@ -79,6 +87,8 @@ private:
     QWidget *firstInTabOrder() const;
 
     Input m_input;
+    QLabel *m_announcer = nullptr; // keyboard mode only
+    QString m_announced;
     ClockFrame *m_clock;
     QWidget *m_mark;
     std::vector<QWidget *> m_tabOrder;
