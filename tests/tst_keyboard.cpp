@@ -7,6 +7,7 @@
 #include "final/finaltest.h"
 #include "quiztest.h"
 #include "tasks/taskscreen.h"
+#include "ui/focusring.h"
 #include "ui/picture.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+
+#include <cmath>
 
 using namespace quiz;
 using namespace quiz::test;
@@ -81,6 +84,20 @@ void typeOver(ui::Screen *s, const QString &text)
     typeText(s->focusWidget(), text);
 }
 
+// The contrast of two colours as WCAG counts it, from 1 to 21.
+double contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -91,6 +108,8 @@ private slots:
     void focusPath_data();
     void focusPath();
     void refusalsAndPlacementsAreTold();
+    void focusIsSeenOnEveryElement_data();
+    void focusIsSeenOnEveryElement();
     void wrongPairsCountAsWithTheMouse();
     void defaultModeKeepsPicturesOutOfTheOrder();
     void heldKeysClickOnce();
@@ -319,6 +338,74 @@ void KeyboardTest::heldKeysClickOnce()
     holdKey(s, Qt::Key_Enter, QStringLiteral("\r"));
     QCOMPARE(clicks.count(), 3);
     QCOMPARE(focused(s), QStringLiteral("Image2"));
+}
+
+void KeyboardTest::focusIsSeenOnEveryElement_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::newRow("a task") << 1;
+    QTest::newRow("a task of a photograph across the window") << 8;
+    QTest::newRow("the final test") << 9;
+    QTest::newRow("the results") << 10;
+}
+
+// Wherever the focus is, it is seen: all around the element, a band at
+// least two pixels wide whose pixels differ from the same pixels without
+// the focus by a contrast of 3:1 or more, on light and on dark ground.
+void KeyboardTest::focusIsSeenOnEveryElement()
+{
+    QFETCH(int, screen);
+    Run run({}, ui::Input::Keyboard);
+    run.jumpTo(screen);
+    ui::Screen *s = run.current();
+    QApplication::setActiveWindow(s);
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    std::vector<QWidget *> stops;
+    for (QWidget *w : s->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(s) && w->focusPolicy() & Qt::TabFocus)
+            stops.push_back(w);
+    QVERIFY(!stops.empty());
+    for (QWidget *w : stops) {
+        // The unfocused look: the focus on the element farthest away.
+        QWidget *far = *std::ranges::max_element(stops, {}, [&](QWidget *o) {
+            return (o->geometry().center() - w->geometry().center()).manhattanLength();
+        });
+        if (far == w)
+            w->clearFocus();
+        else
+            far->setFocus(Qt::TabFocusReason);
+        const QImage without = s->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        w->setFocus(Qt::TabFocusReason);
+        const QImage with = s->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect r = w->geometry();
+        struct Side {
+            QPoint from, along, out;
+            int length;
+        };
+        const Side sides[] = {{r.topLeft(), {1, 0}, {0, -1}, r.width()},
+                              {r.bottomLeft(), {1, 0}, {0, 1}, r.width()},
+                              {r.topLeft(), {0, 1}, {-1, 0}, r.height()},
+                              {r.topRight(), {0, 1}, {1, 0}, r.height()}};
+        for (const Side &side : sides) {
+            for (int t = 0; t < side.length; t += 3) {
+                const QPoint edge = side.from + side.along * t;
+                if (!s->rect().contains(edge + side.out * ui::FocusRing::kWidth))
+                    continue; // the window's edge cuts the ring
+                int seen = 0;
+                QString pixels;
+                for (int d = 1; d <= ui::FocusRing::kWidth; ++d) {
+                    const QPoint p = edge + side.out * d;
+                    seen += contrast(with.pixel(p), without.pixel(p)) >= 3.0;
+                    pixels += QStringLiteral(" %1/%2").arg(with.pixel(p) & 0xffffff, 6, 16).arg(without.pixel(p) & 0xffffff, 6, 16);
+                }
+                QVERIFY2(seen >= 2, qPrintable(QStringLiteral("%1 at (%2, %3): %4 pixels:%5")
+                                                   .arg(nameOf(w)).arg(edge.x()).arg(edge.y()).arg(seen).arg(pixels)));
+            }
+        }
+    }
+    s->findChild<QWidget *>(QStringLiteral("FocusRing"))->raise();
+    stops.front()->setFocus(Qt::TabFocusReason);
+    grab(s, QStringLiteral("keyboard-focus-Form%1.png").arg(screen));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -15,7 +15,6 @@
 namespace quiz::ui {
 
 namespace {
-constexpr int kFocusFrame = 2;
 // A blink: this many times faint and full again, each half this long.
 constexpr int kFlashes = 3;
 constexpr int kFlashMs = 150;
@@ -113,14 +112,6 @@ void Picture::paintEvent(QPaintEvent *)
     case Draw::Stretched:
         p.drawPixmap(0, 0, m_pixmap);
         break;
-    }
-    if (hasFocus()) {
-        // Only in keyboard mode do pictures take the focus; a plain frame in
-        // the highlight colour shows it on any picture.
-        p.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrame));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(kFocusFrame / 2.0, kFocusFrame / 2.0, -kFocusFrame / 2.0,
-                                           -kFocusFrame / 2.0));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "assets/text.h"
 #include "ui/accessible.h"
 #include "ui/elements.h"
+#include "ui/focusring.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -69,6 +70,7 @@ void Screen::finishBuilding(std::vector<TabStop> tabStops, std::vector<QWidget *
             QWidget::setTabOrder(m_tabOrder.back(), w);
         m_tabOrder.push_back(w);
     }
+    new FocusRing(this);
 }
 
 void Screen::settleFocus()
