@@ -4,10 +4,13 @@
 // A pack as one .iqpack file: zipped as teachers zip a folder it reads as
 // the folder does; an archive made to escape the pack, to blow up when
 // inflated or to hide what it holds is refused with the entry and what is
-// allowed, each limit tried at its edge and one past it.
+// allowed, each limit tried at its edge and one past it; and the built-in
+// quiz written as one file reads back as the one written as a folder.
 
+#include "app/packs.h"
 #include "assets/pictures.h"
 #include "pack/archive.h"
+#include "pack/export.h"
 #include "packfixture.h"
 
 #include <QDir>
@@ -18,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -353,6 +357,8 @@ private slots:
     void archiveIsReadOrRefused_data();
     void archiveIsReadOrRefused();
     void inflatingStopsWhereTheDirectorySaid();
+    void exportedArchiveReadsAsTheFolder();
+    void exportNeverWritesOverAFile();
 
 private:
     std::unique_ptr<pack::Pack> m_example;
@@ -409,6 +415,55 @@ void ArchiveTest::inflatingStopsWhereTheDirectorySaid()
     QVERIFY2(file.why.contains(QLatin1String("inflates to more than the archive's directory says (1000 bytes)")),
              qPrintable(file.why));
     QCOMPARE(archive->inflated(), 1001);
+}
+
+// The built-in quiz written as one file, its name's ending in any capitals:
+// the folder's files byte for byte, read back as the same quiz.
+void ArchiveTest::exportedArchiveReadsAsTheFolder()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("built-in"));
+    const QString archive = dir.filePath(QStringLiteral("встроенная.IQPack"));
+    QCOMPARE(app::exportPack(folder, stderr), 0);
+    QCOMPARE(app::exportPack(archive, stderr), 0);
+    QVERIFY(QFileInfo(archive).isFile());
+
+    std::vector<pack::Problem> refused;
+    const auto files = pack::Archive::openFile(archive, &refused);
+    QVERIFY(files && refused.empty());
+    QCOMPARE(files->files(), QDir(folder).entryList(QDir::Files, QDir::Name));
+    for (const QString &name : files->files()) {
+        QFile f(QDir(folder).filePath(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY2(files->read(name, pack::kMaxPictureFileBytes).data == f.readAll(), qPrintable(name));
+    }
+
+    const pack::Loaded fromFolder = loadPack(folder), fromArchive = loadPack(archive);
+    QVERIFY2(fromFolder.pack && fromArchive.pack, qPrintable(problems(fromArchive)));
+    QCOMPARE(problems(fromArchive), problems(fromFolder));
+    QVERIFY(fromArchive.pack->quiz() == fromFolder.pack->quiz());
+    QCOMPARE(pictures(*fromArchive.pack), pictures(*fromFolder.pack));
+}
+
+// A name that is taken, even by a link planted there, is left as it is.
+void ArchiveTest::exportNeverWritesOverAFile()
+{
+    QTemporaryDir dir;
+    const QByteArray marks = "the class's marks, not to be touched\n";
+    const QString outside = write(dir.path(), marks, QStringLiteral("marks.txt"));
+    const QString taken = write(dir.path(), marks, QStringLiteral("taken.iqpack"));
+    const QString link = dir.filePath(QStringLiteral("link.iqpack"));
+    QVERIFY(QFile::link(outside, link));
+    for (const QString &path : {taken, link}) {
+        const auto problem = pack::exportBuiltInArchive(path);
+        QCOMPARE(said(problem), path + QStringLiteral(": error: exists already; give the name of a new file"));
+    }
+    for (const QString &path : {outside, taken}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), marks);
+    }
+    QVERIFY(QFileInfo(link).isSymLink());
 }
 
 QTEST_MAIN(ArchiveTest)
