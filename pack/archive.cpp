@@ -198,7 +198,7 @@ std::unique_ptr<Archive> Archive::open(QByteArray bytes, const QString &name, st
             archive->m_top = *tops.begin();
     }
 
-    QHash<QString, QString> seen; // by the name in lower case, as it is given
+    QHash<QString, QString> seen; // names as given, by the name with its capitals folded
     quint64 total = 0;
     bool over = false;
     for (const Found &e : entries) {
