@@ -6,6 +6,7 @@
 #include "assets/pictures.h"
 #include "app/refusedpack.h"
 #include "app/textcheck.h"
+#include "pack/archive.h"
 #include "pack/export.h"
 
 #include <QGuiApplication>
@@ -49,7 +50,8 @@ int checkPack(const QString &dir, std::FILE *out)
 
 int exportPack(const QString &dir, std::FILE *err)
 {
-    const std::optional<pack::Problem> problem = pack::exportBuiltIn(dir);
+    const std::optional<pack::Problem> problem =
+        pack::isArchiveName(dir) ? pack::exportBuiltInArchive(dir) : pack::exportBuiltIn(dir);
     if (!problem)
         return 0;
     print(err, pack::describe(*problem));

@@ -13,10 +13,11 @@
 
 namespace quiz::app {
 
-// --check-pack: every problem of the pack, a line each, on out; 0 if the
-// pack can be run, else 1.
+// --check-pack: every problem of the pack (a folder or an .iqpack file), a
+// line each, on out; 0 if the pack can be run, else 1.
 int checkPack(const QString &dir, std::FILE *out);
-// --export-pack: the built-in quiz as a pack; 0, or 1 with the reason on err.
+// --export-pack: the built-in quiz as a pack, an .iqpack file when dir's
+// name ends so, else a folder; 0, or 1 with the reason on err.
 int exportPack(const QString &dir, std::FILE *err);
 // --pack: the pack as read, its problems on err, its pack null after
 // errors: --pack refuses exactly what --check-pack calls errors.

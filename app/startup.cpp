@@ -31,20 +31,26 @@ struct OwnOptions {
                                      QStringLiteral("Shows the version.")};
     const QCommandLineOption keyboard{QStringLiteral("keyboard"),
                                       QStringLiteral("Every step can be taken with the keyboard alone.")};
-    const QCommandLineOption pack{QStringLiteral("pack"), QStringLiteral("Runs the teacher's quiz in the folder DIR."),
-                                  QStringLiteral("DIR")};
+    const QCommandLineOption pack{QStringLiteral("pack"),
+                                  QStringLiteral("Runs the teacher's quiz PACK: a folder or an .iqpack file."),
+                                  QStringLiteral("PACK")};
     const QCommandLineOption checkPack{QStringLiteral("check-pack"),
-                                       QStringLiteral("Checks the quiz in the folder DIR and lists its problems."),
-                                       QStringLiteral("DIR")};
+                                       QStringLiteral("Checks the quiz PACK (a folder or an .iqpack file) and lists "
+                                                      "its problems."),
+                                       QStringLiteral("PACK")};
     const QCommandLineOption exportPack{QStringLiteral("export-pack"),
-                                        QStringLiteral("Writes the built-in quiz as a pack into the new folder DIR."),
-                                        QStringLiteral("DIR")};
+                                        QStringLiteral("Writes the built-in quiz as a pack: as the new file PACK when "
+                                                       "its name ends in .iqpack, else into the new folder PACK."),
+                                        QStringLiteral("PACK")};
 
     OwnOptions()
     {
         parser.setApplicationDescription(QStringLiteral("Picture quiz on measuring instruments for school physics."));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({help, version, keyboard, pack, checkPack, exportPack});
+        // What a file manager gives when an .iqpack file is opened with the quiz.
+        parser.addPositionalArgument(QStringLiteral("PACK"), QStringLiteral("Runs that pack, as --pack PACK does."),
+                                     QStringLiteral("[PACK]"));
     }
 
     // The task asked for, whatever else the parser met: with both
@@ -78,33 +84,41 @@ Reading readCommandLine(const QStringList &arguments)
     const QCommandLineParser &parser = o.parser;
     Reading reading;
     const bool parsed = o.parser.parse(arguments);
-    reading.foreign = !parser.unknownOptionNames().isEmpty() || !parser.positionalArguments().isEmpty();
+    // A bare argument may be the value of one of Qt's options, until Qt has taken them.
+    const QStringList bare = parser.positionalArguments();
+    reading.foreign = !parser.unknownOptionNames().isEmpty() || !bare.isEmpty();
     reading.asked = o.task();
     CommandLine &result = reading.commandLine;
     if (!parsed) {
         result = mistake(parser.errorText());
-    } else if (!parser.positionalArguments().isEmpty()) {
-        result = mistake(QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().front()));
+    } else if (bare.size() > 1) {
+        result = mistake(QStringLiteral("Unexpected argument: %1; give one pack, a folder or an .iqpack file")
+                             .arg(bare.at(1)));
+    } else if (!bare.isEmpty() && bare.front().isEmpty()) {
+        result = mistake(QStringLiteral("an empty argument names no pack; give a folder or an .iqpack file"));
     } else if (parser.isSet(o.help)) {
         // Named as the program calls itself, not by the path it was started from.
         QString text = parser.helpText();
-        text.replace(0, text.indexOf(u'\n'), QStringLiteral("Usage: %1 [options]").arg(QCoreApplication::applicationName()));
+        text.replace(0, text.indexOf(u'\n'),
+                     QStringLiteral("Usage: %1 [options] [PACK]").arg(QCoreApplication::applicationName()));
         result = {.exitNow = true, .message = text};
     } else if (parser.isSet(o.version)) {
         result = {.exitNow = true,
                   .message = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion()
                       + u'\n'};
-    } else if (int(parser.isSet(o.pack)) + int(parser.isSet(o.checkPack)) + int(parser.isSet(o.exportPack)) > 1
+    } else if (int(parser.isSet(o.pack)) + int(parser.isSet(o.checkPack)) + int(parser.isSet(o.exportPack))
+                       + int(!bare.isEmpty()) > 1
                || parser.values(o.pack).size() > 1 || parser.values(o.checkPack).size() > 1
                || parser.values(o.exportPack).size() > 1) {
-        result = mistake(QStringLiteral("--pack, --check-pack and --export-pack name one folder, once"));
+        result = mistake(QStringLiteral("--pack, --check-pack, --export-pack and a bare PACK name one pack, once"));
     } else {
         if (parser.isSet(o.keyboard))
             result.input = ui::Input::Keyboard;
         result.task = reading.asked;
-        result.pack = parser.value(result.task == Task::CheckPack ? o.checkPack
-                                   : result.task == Task::ExportPack ? o.exportPack
-                                                                     : o.pack);
+        result.pack = !bare.isEmpty() ? bare.front()
+            : parser.value(result.task == Task::CheckPack ? o.checkPack
+                           : result.task == Task::ExportPack ? o.exportPack
+                                                             : o.pack);
     }
     return reading;
 }
@@ -155,12 +169,13 @@ Start start(int &argc, char **argv)
         }
     } else if (!hasWindowSystem(arguments)) {
         // Without one Qt never starts to take its options: what is not the
-        // program's stays a mistake.
-        return {nullptr, first.foreign ? first.commandLine
-                                       : CommandLine{.exitNow = true, .status = 1,
-                                                     .message = QStringLiteral("%1: no display to show the quiz on; "
-                                                                               "start it from a desktop session.\n")
-                                                                    .arg(QCoreApplication::applicationName())}};
+        // program's stays a mistake, and a bare PACK is one to run.
+        return {nullptr, first.commandLine.exitNow
+                             ? first.commandLine
+                             : CommandLine{.exitNow = true, .status = 1,
+                                           .message = QStringLiteral("%1: no display to show the quiz on; start it "
+                                                                     "from a desktop session.\n")
+                                                          .arg(QCoreApplication::applicationName())}};
     } else {
         app = std::make_unique<QApplication>(argc, argv);
     }

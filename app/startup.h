@@ -23,7 +23,7 @@ struct CommandLine {
         ExportPack, // --export-pack: write the built-in quiz as a pack
     };
     Task task = Task::Run;
-    QString pack; // the pack's folder; empty: the built-in quiz
+    QString pack; // the pack's folder or .iqpack file; empty: the built-in quiz
     ui::Input input = ui::Input::Mouse;
     bool exitNow = false; // --help, --version, a mistake or no display: print and stop
     int status = 0;

@@ -4,13 +4,17 @@
 #include "pack/export.h"
 
 #include "assets/pictures.h"
+#include "pack/archive.h"
 #include "pack/newfile.h"
 #include "pack/pack.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 namespace quiz::pack {
 
@@ -27,6 +31,27 @@ std::optional<Problem> write(const OutputFolder &folder, const QString &dir, con
         return Problem{path, {}, QStringLiteral("appeared in the folder while the pack was written; give a folder "
                                                 "nobody else writes to")};
     return Problem{path, {}, QStringLiteral("cannot be written: %1").arg(qt_error_string(error))};
+}
+
+// The program's own pack, file for file: the art its quiz names, then
+// quiz.json; nothing when a file of it is missing from the program.
+std::optional<std::vector<std::pair<QString, QByteArray>>> builtInFiles(Problem *missing)
+{
+    QStringList files;
+    for (const assets::Picture *p : builtIn().pictures().rows())
+        if (!p->isFragment() && !files.contains(p->art))
+            files << p->art;
+    files << QStringLiteral("quiz.json");
+    std::vector<std::pair<QString, QByteArray>> out;
+    for (const QString &file : std::as_const(files)) {
+        QFile embedded(assets::kArtFolder + u'/' + file);
+        if (!embedded.open(QIODevice::ReadOnly)) {
+            *missing = Problem{file, {}, QStringLiteral("is missing from the program")};
+            return std::nullopt;
+        }
+        out.emplace_back(file, embedded.readAll());
+    }
+    return out;
 }
 
 } // namespace
@@ -46,20 +71,42 @@ std::optional<Problem> exportBuiltIn(const QString &dir)
         return Problem{dir, {}, QStringLiteral("cannot be read as a folder: %1").arg(qt_error_string(error))};
     if (!*empty)
         return Problem{dir, {}, QStringLiteral("is not empty; give a new or empty folder")};
-    // The program's own pack, file for file: the art its quiz names, then
-    // quiz.json, so that a pack cut short by a full disk is no pack at all.
-    QStringList files;
-    for (const assets::Picture *p : builtIn().pictures().rows())
-        if (!p->isFragment() && !files.contains(p->art))
-            files << p->art;
-    files << QStringLiteral("quiz.json");
-    for (const QString &file : std::as_const(files)) {
-        QFile embedded(assets::kArtFolder + u'/' + file);
-        if (!embedded.open(QIODevice::ReadOnly))
-            return Problem{file, {}, QStringLiteral("is missing from the program")};
-        if (auto problem = write(out, dir, file, embedded.readAll()))
+    // quiz.json last, so that a pack cut short by a full disk is no pack at all.
+    Problem missing;
+    const auto files = builtInFiles(&missing);
+    if (!files)
+        return missing;
+    for (const auto &[file, data] : *files)
+        if (auto problem = write(out, dir, file, data))
             return problem;
-    }
+    return std::nullopt;
+}
+
+std::optional<Problem> exportBuiltInArchive(const QString &path)
+{
+    Problem missing;
+    const auto files = builtInFiles(&missing);
+    if (!files)
+        return missing;
+    QString failure;
+    const std::optional<QByteArray> zipped = zipFiles(*files, &failure);
+    if (!zipped)
+        return Problem{path, {}, QStringLiteral("cannot be made: %1").arg(failure)};
+    const QFileInfo info(path);
+    const QString dir = info.absolutePath();
+    if (!QDir().mkpath(dir))
+        return Problem{dir, {}, QStringLiteral("cannot be made as a folder")};
+    // Made new through the folder's handle, as a folder's pack is; an
+    // archive cut short by a full disk has no directory, and no pack reads
+    // from it.
+    const OutputFolder out(dir);
+    if (!out.isOpen())
+        return Problem{dir, {}, QStringLiteral("cannot be opened as a folder: %1").arg(qt_error_string(out.openError()))};
+    const int error = out.writeNew(info.fileName(), *zipped);
+    if (error == EEXIST || error == ELOOP)
+        return Problem{path, {}, QStringLiteral("exists already; give the name of a new file")};
+    if (error != 0)
+        return Problem{path, {}, QStringLiteral("cannot be written: %1").arg(qt_error_string(error))};
     return std::nullopt;
 }
 

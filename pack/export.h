@@ -18,4 +18,9 @@ namespace quiz::pack {
 // stopped it, if any: its file is the path concerned.
 std::optional<Problem> exportBuiltIn(const QString &dir);
 
+// The same files zipped into the new file at path, an .iqpack file that
+// reads as the folder does. A file of that name, even a link, is left alone
+// and fails the export.
+std::optional<Problem> exportBuiltInArchive(const QString &path);
+
 } // namespace quiz::pack

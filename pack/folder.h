@@ -8,39 +8,29 @@
 // a regular file is ever opened for reading (a named pipe, a device or a
 // socket is refused before it is opened).
 
+#include "pack/files.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace quiz::pack {
 
-class Folder {
+class Folder final : public PackFiles {
 public:
     explicit Folder(const QString &path);
-    ~Folder();
+    ~Folder() override;
     Folder(const Folder &) = delete;
     Folder &operator=(const Folder &) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
 
-    enum class Fault {
-        None,
-        Missing,    // nothing of that name
-        Outside,    // the name, or a link on its way, leads outside the folder
-        NotAFile,   // a folder, a pipe, a device or a socket
-        TooLarge,   // more bytes than allowed
-        Unreadable, // the system refuses it
-    };
-    struct File {
-        Fault fault = Fault::None;
-        qint64 size = 0; // as found, when it is too large
-        QByteArray data;
-    };
     // The file at name, a path relative to the folder, read whole when it
     // has at most maxBytes.
-    File read(const QString &name, qint64 maxBytes) const;
+    File read(const QString &name, qint64 maxBytes) const override;
     // The entry of name's own folder whose name differs from name's only in
     // capitals, or an empty text. Names are compared, never matched as patterns.
-    QString sameButCapitals(const QString &name) const;
+    QString sameButCapitals(const QString &name) const override;
+    QString where() const override { return QStringLiteral("the pack's folder"); }
 
 private:
     int openBeneath(const QString &name, int flags) const;

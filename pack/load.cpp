@@ -6,7 +6,7 @@
 #include "assets/contained.h"
 #include "assets/render.h"
 #include "pack/art.h"
-#include "pack/folder.h"
+#include "pack/files.h"
 #include "pack/jsontext.h"
 #include "pack/layout.h"
 #include "ui/names.h"
@@ -227,8 +227,8 @@ QString describe(const Problem &problem)
 // Reads quiz.json into a pack, checking every value on the way.
 class Loader {
 public:
-    // A teacher's pack in the folder dir.
-    explicit Loader(const QString &dir) : m_dir(dir), m_folder(std::in_place, dir), m_pictures(std::make_unique<PackPictures>()) {}
+    // A teacher's pack: its folder or its .iqpack file at path.
+    explicit Loader(const QString &path) : m_dir(path), m_opened(openPackFiles(path)), m_pictures(std::make_unique<PackPictures>()) {}
     // The program's own pack, embedded with the pictures drawn from it.
     Loader(const QString &artFolder, const QString &drawnFolder)
         : m_dir(artFolder),
@@ -255,9 +255,13 @@ private:
             error(place, QStringLiteral("must be %1, not %2").arg(wanted, typeName(v)));
     }
 
-    bool builtIn() const { return !m_folder; }
+    bool builtIn() const { return !m_opened; }
     // A file of the pack, read whole if it is no larger than maxBytes.
-    Folder::File read(const QString &file, qint64 maxBytes) const;
+    PackFiles::File read(const QString &file, qint64 maxBytes) const;
+    // The teacher's pack's files; only once they are open.
+    const PackFiles &files() const { return *m_opened->files; }
+    // The pack as messages name it.
+    QString where() const { return m_opened ? files().where() : QStringLiteral("the program"); }
 
     // Values: each reports its own problems and gives nothing when wrong.
     void checkKeys(const QJsonObject &o, const QString &path, std::initializer_list<const char *> allowed);
@@ -313,7 +317,7 @@ private:
 
     QString m_dir;
     int m_format = kFormat;
-    std::optional<Folder> m_folder; // none for the program's own pack
+    std::optional<OpenedPack> m_opened; // none for the program's own pack
     QHash<QString, std::shared_ptr<Source>> m_sources; // by file name
     struct Drawing {
         const assets::Picture *row;
@@ -427,19 +431,19 @@ std::optional<QString> Loader::text(const QJsonObject &o, const QString &path, c
     return text(v, at(path, QLatin1String(key)));
 }
 
-Folder::File Loader::read(const QString &file, qint64 maxBytes) const
+PackFiles::File Loader::read(const QString &file, qint64 maxBytes) const
 {
-    if (m_folder)
-        return m_folder->read(file, maxBytes);
+    if (m_opened)
+        return files().read(file, maxBytes);
     // A resource, not a QFile: the program's pack is read on a thread of its
     // own before the application exists, where no QObject should be made.
     const QResource embedded(m_dir + u'/' + file);
     if (!embedded.isValid())
-        return {Folder::Fault::Missing, 0, {}};
+        return {PackFiles::Fault::Missing, 0, {}};
     if (embedded.uncompressedSize() > maxBytes)
-        return {Folder::Fault::TooLarge, embedded.uncompressedSize(), {}};
+        return {PackFiles::Fault::TooLarge, embedded.uncompressedSize(), {}};
     const QByteArray data = embedded.uncompressedData();
-    return {Folder::Fault::None, data.size(), data};
+    return {PackFiles::Fault::None, data.size(), data};
 }
 
 bool Loader::flag(const QJsonObject &o, const QString &path, const char *key)
@@ -552,27 +556,28 @@ std::shared_ptr<Source> Loader::packFile(const QString &file, const QString &pat
     }
     if (const auto known = m_sources.constFind(file); known != m_sources.constEnd())
         return *known;
-    const Folder::File read = this->read(file, kMaxPictureFileBytes);
+    const PackFiles::File read = this->read(file, kMaxPictureFileBytes);
     switch (read.fault) {
-    case Folder::Fault::None:
+    case PackFiles::Fault::None:
         break;
-    case Folder::Fault::Missing: {
+    case PackFiles::Fault::Missing: {
         // Names differ in capitals on Linux, not on Windows where a pack may have been made.
-        const QString alike = m_folder ? m_folder->sameButCapitals(file) : QString();
-        error(path, QStringLiteral("\"%1\" is not in the pack's folder%2").arg(file,
+        const QString alike = m_opened ? files().sameButCapitals(file) : QString();
+        error(path, QStringLiteral("\"%1\" is not in %2%3").arg(file, where(),
               alike.isEmpty() ? QString() : QStringLiteral("; there is \"%1\", and capitals count").arg(alike)));
         return nullptr;
     }
-    case Folder::Fault::Outside:
-        error(path, QStringLiteral("\"%1\" leads outside the pack's folder; allowed: files inside it").arg(file));
+    case PackFiles::Fault::Outside:
+        error(path, QStringLiteral("\"%1\" leads outside %2; allowed: files inside it").arg(file, where()));
         return nullptr;
-    case Folder::Fault::TooLarge:
+    case PackFiles::Fault::TooLarge:
         error(path, QStringLiteral("\"%1\" is %2 bytes; allowed: up to %3 MiB (%4 bytes) a picture; save it smaller")
                         .arg(file).arg(read.size).arg(kMaxPictureFileBytes >> 20).arg(kMaxPictureFileBytes));
         return nullptr;
-    case Folder::Fault::NotAFile:
-    case Folder::Fault::Unreadable:
-        error(path, QStringLiteral("\"%1\" is not a readable file").arg(file));
+    case PackFiles::Fault::NotAFile:
+    case PackFiles::Fault::Unreadable:
+        error(path, QStringLiteral("\"%1\" is not a readable file%2").arg(file, read.why.isEmpty() ? QString()
+                                                                                 : QStringLiteral(": ") + read.why));
         return nullptr;
     }
     auto source = std::make_shared<Source>();
@@ -1187,22 +1192,23 @@ void Loader::readResults(const QJsonObject &o, const QString &path)
 
 Loaded Loader::run()
 {
-    if (m_folder && !m_folder->isOpen()) {
-        error({}, QStringLiteral("the pack's folder \"%1\" does not exist").arg(m_dir), m_dir);
+    if (m_opened && !m_opened->files) {
+        m_problems = std::move(m_opened->problems);
         return {nullptr, std::move(m_problems)};
     }
-    const Folder::File file = read(kQuizFile, kMaxQuizFileBytes);
+    const PackFiles::File file = read(kQuizFile, kMaxQuizFileBytes);
     switch (file.fault) {
-    case Folder::Fault::None:
+    case PackFiles::Fault::None:
         break;
-    case Folder::Fault::Outside:
-        error({}, QStringLiteral("quiz.json leads outside the pack's folder"));
+    case PackFiles::Fault::Outside:
+        error({}, QStringLiteral("quiz.json leads outside %1").arg(where()));
         return {nullptr, std::move(m_problems)};
-    case Folder::Fault::TooLarge:
+    case PackFiles::Fault::TooLarge:
         error({}, QStringLiteral("quiz.json is %1 bytes; allowed: up to %2 KiB").arg(file.size).arg(kMaxQuizFileBytes >> 10));
         return {nullptr, std::move(m_problems)};
     default:
-        error({}, QStringLiteral("the pack has no readable quiz.json in its folder"));
+        error({}, QStringLiteral("there is no readable quiz.json in %1%2").arg(where(), file.why.isEmpty() ? QString()
+                                                                                : QStringLiteral(": ") + file.why));
         return {nullptr, std::move(m_problems)};
     }
     // The text as UTF-8 whatever it was saved in, so that a slip's line and column are counted in it.
@@ -1259,7 +1265,7 @@ Loaded Loader::run()
     return {std::make_unique<Pack>(std::move(m_quiz), std::move(m_pictures)), std::move(m_problems)};
 }
 
-Loaded load(const QString &dir) { return Loader(dir).run(); }
+Loaded load(const QString &path) { return Loader(path).run(); }
 
 Loaded loadBuiltIn(const QString &artFolder, const QString &drawnFolder)
 {

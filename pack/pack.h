@@ -3,9 +3,9 @@
 
 #pragma once
 // A quiz as a pack: quiz.json and the pictures it names, in a teacher's
-// folder or built into the program. A pack is data only: reading one runs
-// nothing, fetches nothing and writes nothing, and every fault in it is
-// reported with its place instead of being shown.
+// folder or .iqpack file, or built into the program. A pack is data only:
+// reading one runs nothing, fetches nothing and writes nothing, and every
+// fault in it is reported with its place instead of being shown.
 
 #include "pack/quiz.h"
 
@@ -40,7 +40,7 @@ inline constexpr qint64 kMaxQuizFileBytes = 1 << 20;
 inline constexpr qint64 kMaxPictureFileBytes = 32 << 20;
 
 struct Problem {
-    QString file;   // in the pack's folder, e.g. "quiz.json"
+    QString file;   // in the pack, e.g. "quiz.json"; or the pack itself
     QString place;  // a JSON path such as tasks[2].fragments[0].region; empty: the whole file
     QString what;   // what is wrong, and what is allowed
     bool warning = false; // a warning does not stop the pack
@@ -76,9 +76,9 @@ struct Loaded {
     bool hasErrors() const;
 };
 
-// Reads and checks the pack in the folder dir, and draws each of its
-// pictures at the size it is shown at 1x. Needs a GUI application.
-Loaded load(const QString &dir);
+// Reads and checks the pack at path, a folder or an .iqpack file, and draws
+// each of its pictures at the size it is shown at 1x. Needs a GUI application.
+Loaded load(const QString &path);
 
 // Reads the program's own pack, as load() reads a teacher's, from the files
 // embedded under artFolder; its pictures are those drawn from them when the

@@ -20,6 +20,9 @@
 
 using namespace quiz;
 using namespace quiz::test;
+using Task = quiz::app::CommandLine::Task;
+
+Q_DECLARE_METATYPE(Task)
 
 namespace {
 
@@ -44,7 +47,9 @@ app::CommandLine started(const QStringList &arguments)
     c.exitNow = head.value(0) == u'1';
     c.status = head.value(1).toInt();
     c.input = head.value(2) == u'1' ? ui::Input::Keyboard : ui::Input::Mouse;
-    c.message = out.section(u'\n', 1);
+    c.task = app::CommandLine::Task(head.value(3).toInt());
+    c.pack = out.section(u'\n', 1, 1);
+    c.message = out.section(u'\n', 2);
     return c;
 }
 
@@ -72,25 +77,42 @@ void StartupTest::commandLine_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("says");
     QTest::addColumn<bool>("keyboard");
-    QTest::newRow("nothing") << QStringList{} << false << 0 << QString() << false;
-    QTest::newRow("keyboard") << QStringList{"--keyboard"} << false << 0 << QString() << true;
-    QTest::newRow("help") << QStringList{"--help"} << true << 0 << "--keyboard" << false;
-    QTest::newRow("short help") << QStringList{"-h"} << true << 0 << "Usage: instrument-quiz" << false;
-    QTest::newRow("version") << QStringList{"--version"} << true << 0 << "instrument-quiz 1." << false;
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << true << 2 << "Unknown option 'bogus'" << false;
-    QTest::newRow("stray argument") << QStringList{"quiz.txt"} << true << 2 << "quiz.txt" << false;
-    QTest::newRow("Qt's own options") << QStringList{"-platform", "offscreen", "-reverse"} << false << 0 << QString()
-                                      << false;
-    QTest::newRow("Qt's own among ours") << QStringList{"-style", "fusion", "--keyboard", "-reverse"} << false << 0
-                                         << QString() << true;
-    QTest::newRow("version among Qt's own") << QStringList{"-platform", "offscreen", "--version"} << true << 0
-                                            << "instrument-quiz 1." << false;
-    QTest::newRow("unknown among Qt's own") << QStringList{"-reverse", "--bogus"} << true << 2
-                                            << "Unknown option 'bogus'" << false;
-    QTest::newRow("stray among Qt's own") << QStringList{"-platform", "offscreen", "quiz.txt"} << true << 2
-                                          << "Unexpected argument: quiz.txt" << false;
-    QTest::newRow("--check-pack taken by a Qt option") << QStringList{"-qwindowtitle", "--check-pack=pack"} << true
-                                                       << 2 << "a Qt option took --check-pack" << false;
+    QTest::addColumn<Task>("task");
+    QTest::addColumn<QString>("pack");
+    const QString none;
+    const auto row = [](const char *name, const QStringList &arguments, bool exitNow, int status, const QString &says,
+                        bool keyboard = false, Task task = Task::Run, const QString &pack = {}) {
+        QTest::newRow(name) << arguments << exitNow << status << says << keyboard << task << pack;
+    };
+    row("nothing", {}, false, 0, none);
+    row("keyboard", {"--keyboard"}, false, 0, none, true);
+    row("help", {"--help"}, true, 0, "--keyboard");
+    row("short help", {"-h"}, true, 0, "Usage: instrument-quiz [options] [PACK]");
+    row("version", {"--version"}, true, 0, "instrument-quiz 1.");
+    row("unknown option", {"--bogus"}, true, 2, "Unknown option 'bogus'");
+    row("stray argument", {"quiz.iqpack", "quiz.txt"}, true, 2, "Unexpected argument: quiz.txt; give one pack");
+    row("Qt's own options", {"-platform", "offscreen", "-reverse"}, false, 0, none);
+    row("Qt's own among ours", {"-style", "fusion", "--keyboard", "-reverse"}, false, 0, none, true);
+    row("version among Qt's own", {"-platform", "offscreen", "--version"}, true, 0, "instrument-quiz 1.");
+    row("unknown among Qt's own", {"-reverse", "--bogus"}, true, 2, "Unknown option 'bogus'");
+    row("stray among Qt's own", {"-platform", "offscreen", "a.iqpack", "quiz.txt"}, true, 2,
+        "Unexpected argument: quiz.txt");
+    row("--check-pack taken by a Qt option", {"-qwindowtitle", "--check-pack=pack"}, true, 2,
+        "a Qt option took --check-pack");
+    // Packs: a folder or an .iqpack file, by an option or bare, as a file
+    // manager gives the file it opens; one at a time.
+    row("--pack", {"--pack", "quiz.iqpack"}, false, 0, none, false, Task::Run, "quiz.iqpack");
+    row("bare pack", {"/home/t/Загрузки/quiz.iqpack"}, false, 0, none, false, Task::Run,
+        "/home/t/Загрузки/quiz.iqpack");
+    row("bare folder, keyboard", {"--keyboard", "pack"}, false, 0, none, true, Task::Run, "pack");
+    row("bare pack among Qt's own", {"-platform", "offscreen", "quiz.iqpack", "-reverse"}, false, 0, none, false,
+        Task::Run, "quiz.iqpack");
+    row("bare pack taken by a Qt option", {"-qwindowtitle", "quiz.iqpack"}, false, 0, none);
+    row("bare pack and --pack", {"a.iqpack", "--pack", "b.iqpack"}, true, 2, "name one pack, once");
+    row("bare pack and --check-pack", {"--check-pack", "a.iqpack", "b"}, true, 2, "name one pack, once");
+    row("--check-pack of a file", {"--check-pack", "a.iqpack"}, false, 0, none, false, Task::CheckPack, "a.iqpack");
+    row("--export-pack to a file", {"--export-pack", "new.IQPACK"}, false, 0, none, false, Task::ExportPack,
+        "new.IQPACK");
 }
 
 // In the child started() starts: the program's start on the arguments
@@ -113,8 +135,8 @@ void StartupTest::initMain()
     {
         const app::Start start = app::start(argc, argv.data());
         const app::CommandLine &c = start.commandLine;
-        std::printf("%d %d %d\n%s", int(c.exitNow), c.status, int(c.input == ui::Input::Keyboard),
-                    c.message.toLocal8Bit().constData());
+        std::printf("%d %d %d %d\n%s\n%s", int(c.exitNow), c.status, int(c.input == ui::Input::Keyboard),
+                    int(c.task), c.pack.toLocal8Bit().constData(), c.message.toLocal8Bit().constData());
     }
     std::fflush(stdout);
     std::exit(0);
@@ -134,6 +156,8 @@ void StartupTest::commandLine()
     QCOMPARE(c.status, status);
     QVERIFY2(c.message.contains(says), qPrintable(c.message));
     QCOMPARE(c.input == ui::Input::Keyboard, keyboard);
+    QTEST(c.task, "task");
+    QTEST(c.pack, "pack");
 }
 
 void StartupTest::fitFactor_data()

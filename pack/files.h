@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Where a teacher's pack is read from: its folder, or the one .iqpack file
+// it travels in. The loader asks either for files by their names in the
+// pack, and either gives a file whole or says why not.
+
+#include "pack/pack.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace quiz::pack {
+
+class PackFiles {
+public:
+    virtual ~PackFiles() = default;
+
+    enum class Fault {
+        None,
+        Missing,    // nothing of that name
+        Outside,    // the name, or a link on its way, leads outside the pack
+        NotAFile,   // a folder, a pipe, a device or a socket
+        TooLarge,   // more bytes than allowed
+        Unreadable, // the system refuses it, or the archive is damaged
+    };
+    struct File {
+        Fault fault = Fault::None;
+        qint64 size = 0; // as found, when it is too large
+        QByteArray data;
+        QString why;     // more on a fault, when there is more to say
+    };
+    // The file at name, a path relative to the pack's top, read whole when
+    // it has at most maxBytes.
+    virtual File read(const QString &name, qint64 maxBytes) const = 0;
+    // The file whose name differs from name's only in capitals, or an empty
+    // text. Names are compared, never matched as patterns.
+    virtual QString sameButCapitals(const QString &name) const = 0;
+    // The pack as the loader's messages name it: "the pack's folder".
+    virtual QString where() const = 0;
+};
+
+struct OpenedPack {
+    std::unique_ptr<PackFiles> files; // null when the pack cannot be read at all
+    std::vector<Problem> problems;    // why it cannot
+};
+
+// The pack at path: a folder, or the archive in the regular file path
+// (an .iqpack file, whatever its name ends in).
+OpenedPack openPackFiles(const QString &path);
+
+} // namespace quiz::pack
