@@ -43,6 +43,8 @@ struct Picture {
 
 // The program's lights, red and green, at 1x.
 inline constexpr QSize kLightSize{37, 46};
+// The program's arrow to the next screen, at 1x.
+inline constexpr QSize kArrowSize{33, 33};
 
 // The pictures of one quiz, found by name.
 class Catalogue {

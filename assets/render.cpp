@@ -22,7 +22,8 @@ const std::array<Picture, 4> &ownPictureRows()
           .height = kLightSize.height(), .alpha = Alpha::Hard},
          {.name = QStringLiteral("LightGreen"), .art = QStringLiteral("light-green.svg"),
           .width = kLightSize.width(), .height = kLightSize.height(), .alpha = Alpha::Hard},
-         {.name = QStringLiteral("Arrow"), .art = QStringLiteral("arrow.svg"), .width = 33, .height = 33,
+         {.name = QStringLiteral("Arrow"), .art = QStringLiteral("arrow.svg"), .width = kArrowSize.width(),
+          .height = kArrowSize.height(),
           .alpha = Alpha::Hard}}};
     return rows;
 }

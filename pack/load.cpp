@@ -807,8 +807,10 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
     };
     const auto caption = text(o, path, "caption", QStringLiteral("Задание № %1").arg(number));
     const auto taskLine = text(o, path, "taskLine", kTaskLine);
-    const auto taskLineLeft = given(o, "taskLineLeft") ? integer(o, path, "taskLineLeft", 0, W - 1) : kTaskLineLeft;
-    const auto clockLeft = given(o, "clockLeft") ? integer(o, path, "clockLeft", 0, W - 1) : kClockLeft;
+    // The line, the clock and the arrow lie wholly in the window.
+    const auto taskLineLeft =
+        given(o, "taskLineLeft") ? integer(o, path, "taskLineLeft", 0, W - ui::kTaskLineWidth) : kTaskLineLeft;
+    const auto clockLeft = given(o, "clockLeft") ? integer(o, path, "clockLeft", 0, W - ui::kSmallClockWidth) : kClockLeft;
     const auto photoRef = pictureRef(o, path, "photo");
     const auto photoPlace = optionalPlace(o, path, "photoPlace");
 
@@ -821,7 +823,13 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
             shown = photoRef->given.value_or(photoRef->own);
         else
             shown = photoRef->given;
-        regionFrame = m_format == 1 || builtIn() ? *shown : photoRef->own;
+        // A drawing without a size of its own is counted in the size the pack gives it.
+        regionFrame = m_format == 1 || builtIn() || photoRef->own.isEmpty() ? shown.value_or(QSize()) : photoRef->own;
+        if (!shown && photoRef->own.isEmpty()) {
+            error(photoRef->path, QStringLiteral("\"%1\" has no size of its own; give \"width\" and \"height\" "
+                                                "from 1 to %2").arg(photoRef->file).arg(kMaxPictureSide));
+            complete = false;
+        }
         if (shown && (shown->width() < 1 || shown->height() < 1 || shown->width() > kMaxPictureSide
                       || shown->height() > kMaxPictureSide)) {
             error(photoRef->path, QStringLiteral("\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" "
@@ -910,7 +918,8 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
     }
     const auto assemblyLightGiven = optionalPlace(o, path, "assemblyLight");
     const auto checkLightGiven = optionalPlace(o, path, "checkLight");
-    const auto arrowLeft = given(o, "arrowLeft") ? integer(o, path, "arrowLeft", 0, W - 1) : kArrowLeft;
+    const auto arrowLeft = given(o, "arrowLeft")
+        ? integer(o, path, "arrowLeft", 0, W - assets::kArrowSize.width() * ui::kTwipsPerPixel) : kArrowLeft;
 
     QStringList nameList;
     if (const auto list = this->list(o, path, "names", 1, kMaxNames)) {
@@ -1109,6 +1118,11 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
         if (given("light"))
             g.complete = (g.light = place(item, p, "light")) && g.complete;
         g.complete = g.complete && g.art && g.photo && g.field && g.answer && g.hint;
+        if (g.art && !g.art->given && g.art->own.isEmpty() && !g.photoRect && !builtIn()) {
+            error(g.art->path, QStringLiteral("\"%1\" has no size of its own; give \"width\" and \"height\" "
+                                             "from 1 to %2, or a \"photoRect\"").arg(g.art->file).arg(kMaxPictureSide));
+            g.complete = false;
+        }
         for (const auto &[name, key] : {std::pair{g.photo, "photo"}, std::pair{g.field, "field"}, std::pair{g.hint, "hint"}})
             if (name)
                 uniqueName(names, *name, at(p, QLatin1String(key)));
@@ -1238,6 +1252,10 @@ Loaded Loader::run()
         return {nullptr, std::move(m_problems)};
     checkKeys(*root, {}, {"$schema", "format", "title", "tasks", "final", "results"});
     const QJsonValue format = root->value(QLatin1String("format"));
+    if (format.isUndefined()) {
+        error(QStringLiteral("format"), QStringLiteral("is missing; it must be the format's number, 1 or %1").arg(kFormat));
+        return {nullptr, std::move(m_problems)};
+    }
     if (format != QJsonValue(1) && format != QJsonValue(kFormat)) {
         error(QStringLiteral("format"), QStringLiteral("is %1; this program reads formats 1 to %2")
                                             .arg(format.isDouble() ? QString::number(format.toDouble()) : typeName(format))

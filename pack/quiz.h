@@ -44,7 +44,7 @@ struct Task {
     int number = 0;          // from 1; the screen is Form n
     QString caption;
     QString taskLine = kTaskLine;
-    int taskLineLeft = 0;    // Label1 at (left, 360, 10815, 375)
+    int taskLineLeft = 0;    // Label1 at (left, 360, ui::kTaskLineWidth, 375)
     int clockLeft = 0;       // Frame1 at (left, 720)
     int photoLeft = 0, photoTop = 0; // Image1, bordered
     QList<Fragment> fragments;

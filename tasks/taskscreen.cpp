@@ -38,7 +38,7 @@ TaskScreen::TaskScreen(const pack::Task &t, Input input, const assets::Catalogue
 {
     // Labels and pictures, back to front.
     makeLabel(this, {.name = names::kTaskLine,
-                     .rect = {t.taskLineLeft, 360, 10815, 375},
+                     .rect = {t.taskLineLeft, 360, kTaskLineWidth, 375},
                      .text = t.taskLine,
                      .font = kTaskLineFont,
                      .colour = kDarkRed,

@@ -349,11 +349,12 @@ void LimitsTest::packAtItsLimitRunsAndPastItIsRefused_data()
     };
     limit("largest number of twips", labelWidth(100000), labelWidth(100001), "tasks[0].labels[0].rect[2]",
           "a whole number from 0 to 100000, not 100001");
-    for (const char *key : {"taskLineLeft", "clockLeft", "arrowLeft"}) {
+    // Wholly in the window: the line is 10815 twips wide, the clock 2775, the arrow 495.
+    for (const auto &[key, most] : {std::pair{"taskLineLeft", 495}, {"clockLeft", 8535}, {"arrowLeft", 10815}}) {
         const QString path = QStringLiteral("tasks[0].") + QLatin1String(key);
-        value(qPrintable(path + QStringLiteral(" leftmost")), path, 0, -1, "a whole number from 0 to 11309, not -1");
-        value(qPrintable(path + QStringLiteral(" rightmost")), path, 11309, 11310,
-              "a whole number from 0 to 11309, not 11310");
+        const QString range = QStringLiteral("a whole number from 0 to %1, not ").arg(most);
+        value(qPrintable(path + QStringLiteral(" leftmost")), path, 0, -1, range + QStringLiteral("-1"));
+        value(qPrintable(path + QStringLiteral(" rightmost")), path, most, most + 1, range + QString::number(most + 1));
     }
     value("first tab place", "tasks[0].fragments[0].tabIndex", 0, -1, "a whole number from 0 to 99, not -1");
     for (const char *path : {"tasks[0].fragments[0].tabIndex", "tasks[0].list.tabIndex", "final.items[0].tabIndex"})

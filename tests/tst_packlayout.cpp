@@ -77,6 +77,8 @@ private slots:
     void givenValuesWinAndSlipsAreNamed_data();
     void givenValuesWinAndSlipsAreNamed();
     void exampleIsShort();
+    void drawingWithoutASizeIsGivenOne_data();
+    void drawingWithoutASizeIsGivenOne();
     void textsCutOffAreWarned_data();
     void textsCutOffAreWarned();
     void captionAtTheEdgeOfItsButton();
@@ -316,6 +318,40 @@ void PackLayoutTest::exampleIsShort()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QJsonObject task = QJsonDocument::fromJson(f.readAll()).object()[QLatin1String("tasks")][0].toObject();
     QCOMPARE(task.keys(), (QStringList{"answer", "fragments", "names", "photo"}));
+}
+
+void PackLayoutTest::drawingWithoutASizeIsGivenOne_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QJsonValue>("picture");
+    QTest::addColumn<QString>("place"); // of the error; empty: the pack runs
+    const QJsonObject sized{{"file", "plain.svg"}, {"width", 300}, {"height", 300}};
+    QTest::newRow("task photograph") << "tasks[0].photo" << QJsonValue("plain.svg") << "tasks[0].photo";
+    QTest::newRow("task photograph, sized") << "tasks[0].photo" << QJsonValue(sized) << "";
+    QTest::newRow("final picture") << "final.items[0].picture" << QJsonValue("plain.svg") << "final.items[0].picture";
+    QTest::newRow("final picture, sized") << "final.items[0].picture" << QJsonValue(sized) << "";
+}
+
+// A drawing that says nothing of its size cannot be laid out: the teacher
+// is told to give one, at the picture, rather than anything misleading.
+void PackLayoutTest::drawingWithoutASizeIsGivenOne()
+{
+    QFETCH(QString, path);
+    QFETCH(QJsonValue, picture);
+    QFETCH(QString, place);
+    QTemporaryDir dir;
+    copyFolder(kExample, dir.path());
+    writeFile(dir.path(), "plain.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"10\" height=\"10\"/></svg>");
+    editJson(dir.path(), path, picture);
+    const pack::Loaded loaded = loadPack(dir.path());
+    const QString all = problems(loaded);
+    if (place.isEmpty()) {
+        QVERIFY2(loaded.pack, qPrintable(all));
+        return;
+    }
+    QVERIFY(!loaded.pack);
+    QVERIFY2(all.contains(QStringLiteral("quiz.json: %1: error: \"plain.svg\" has no size of its own").arg(place)),
+             qPrintable(all));
 }
 
 void PackLayoutTest::textsCutOffAreWarned_data()

@@ -27,7 +27,7 @@ struct ClockLayout {
 };
 
 constexpr ClockLayout kSmall{
-    2775, 855, "Время", kClockCaptionFont, kClockDigitsFont,
+    kSmallClockWidth, 855, "Время", kClockCaptionFont, kClockDigitsFont,
     {360, 360, 495, 375}, {960, 360, 495, 255}, {1560, 360, 495, 375}, {2160, 360, 495, 375}};
 
 constexpr ClockLayout kLarge{

@@ -11,6 +11,9 @@ namespace quiz::ui {
 // The client area of the task screens and of the results screen, in twips.
 inline constexpr int kTaskScreenWidth = 11310;
 inline constexpr int kTaskScreenHeight = 8520;
+// A task screen's line across its top, and the small clock's frame, in twips.
+inline constexpr int kTaskLineWidth = 10815;
+inline constexpr int kSmallClockWidth = 2775;
 
 
 // Colours.
