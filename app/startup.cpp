@@ -30,7 +30,13 @@ struct OwnOptions {
     const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version.")};
     const QCommandLineOption keyboard{QStringLiteral("keyboard"),
-                                      QStringLiteral("Every step can be taken with the keyboard alone.")};
+                                      QStringLiteral("Every step can be taken with the keyboard alone: Tab and "
+                                                     "Shift+Tab move between elements; Space or Enter presses "
+                                                     "a button, picks a piece or checks a name, and the focus "
+                                                     "goes on to where the next key is wanted; Alt+Down opens "
+                                                     "the list of names, typing a name's first letters finds "
+                                                     "it and Enter takes it; in the final test, type each name "
+                                                     "and press Enter.")};
     const QCommandLineOption pack{QStringLiteral("pack"),
                                   QStringLiteral("Runs the teacher's quiz PACK: a folder or an .iqpack file."),
                                   QStringLiteral("PACK")};

@@ -87,6 +87,7 @@ void StartupTest::commandLine_data()
     row("nothing", {}, false, 0, none);
     row("keyboard", {"--keyboard"}, false, 0, none, true);
     row("help", {"--help"}, true, 0, "--keyboard");
+    row("help names the keys", {"--help"}, true, 0, "Alt+Down opens");
     row("short help", {"-h"}, true, 0, "Usage: instrument-quiz [options] [PACK]");
     row("version", {"--version"}, true, 0, "instrument-quiz 1.");
     row("unknown option", {"--bogus"}, true, 2, "Unknown option 'bogus'");

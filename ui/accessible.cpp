@@ -8,6 +8,7 @@
 
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 
 namespace quiz::ui {
 
@@ -90,8 +91,24 @@ private:
     QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
 };
 
+// What keyboard mode tells a screen reader beyond the focus: an alert,
+// which screen readers read out as it shows, whatever has the focus.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *makeInterface(const QString &className, QObject *object)
 {
+    if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String(kAnnouncer))
+        return new AnnouncerAccessible(static_cast<QLabel *>(object));
     if (className == QLatin1String("quiz::ui::Screen"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == QLatin1String("QComboBox") && !static_cast<QWidget *>(object)->accessibleName().isEmpty())

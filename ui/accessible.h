@@ -9,6 +9,10 @@
 
 namespace quiz::ui {
 
+// The label of no size through which keyboard mode tells a screen reader
+// what happened, as an alert.
+inline constexpr const char *kAnnouncer = "Announcer";
+
 // Installs the accessibility interfaces of the picture and the clock frame;
 // once is enough, further calls do nothing.
 void installAccessibleInterfaces();

@@ -96,15 +96,18 @@ void Screen::announce(const QString &text)
 {
     m_announced = text;
     if (!m_announcer) {
-        // A label of no size: it shows nothing, and is what the alert is about.
+        // A label of no size: it shows nothing on the screen.
         m_announcer = new QLabel(this);
-        m_announcer->setObjectName(QStringLiteral("Announcer"));
+        m_announcer->setObjectName(QLatin1String(kAnnouncer));
         m_announcer->setGeometry(0, 0, 0, 0);
-        m_announcer->show();
     }
+    // An alert is read out as it shows: shown anew for every message, its
+    // new text given first so that readers that keep names know it.
     m_announcer->setText(text);
-    QAccessibleEvent alert(m_announcer, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    QAccessibleEvent renamed(m_announcer, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    m_announcer->hide();
+    m_announcer->show();
 }
 
 void Screen::focusFirst()
