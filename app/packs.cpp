@@ -9,6 +9,7 @@
 #include "pack/archive.h"
 #include "pack/export.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace quiz::app {
@@ -40,11 +41,15 @@ int checkPack(const QString &dir, std::FILE *out)
         print(out, pack::describe(p));
     if (loaded.pack) {
         const pack::Quiz &quiz = loaded.pack->quiz();
-        print(out, QStringLiteral("%1: the pack can be run: %2 tasks, %3 items in the final test")
-                       .arg(dir).arg(quiz.tasks.size()).arg(quiz.finalTest.items.size()));
+        print(out, QCoreApplication::translate("quiz::app::Packs", "%1: the pack can be run: %2, %3")
+                       .arg(dir,
+                            QCoreApplication::translate("quiz::app::Packs", "%n task(s)", nullptr,
+                                                        int(quiz.tasks.size())),
+                            QCoreApplication::translate("quiz::app::Packs", "%n item(s) in the final test", nullptr,
+                                                        int(quiz.finalTest.items.size()))));
         return 0;
     }
-    print(out, QStringLiteral("%1: the pack cannot be run until the errors above are mended").arg(dir));
+    print(out, QCoreApplication::translate("quiz::app::Packs", "%1: the pack cannot be run until the errors above are mended").arg(dir));
     return 1;
 }
 
@@ -64,7 +69,7 @@ pack::Loaded openPack(const QString &dir, std::FILE *err)
     for (const pack::Problem &p : loaded.problems)
         print(err, pack::describe(p));
     if (!loaded.pack)
-        print(err, QStringLiteral("instrument-quiz: the pack in %1 cannot be run; instrument-quiz --check-pack "
+        print(err, QCoreApplication::translate("quiz::app::Packs", "instrument-quiz: the pack in %1 cannot be run; instrument-quiz --check-pack "
                                   "%1 lists what to mend").arg(dir));
     return loaded;
 }

@@ -5,6 +5,7 @@
 
 #include "assets/pictures.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,10 +19,10 @@ RefusedPackWindow::RefusedPackWindow(const QString &dir, const std::vector<pack:
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("RefusedPack"));
-    setWindowTitle(tr("The quiz cannot be started"));
+    setWindowTitle(QCoreApplication::translate("quiz::app::RefusedPackWindow", "The quiz cannot be started"));
     setWindowIcon(assets::windowIcon());
     auto *layout = new QVBoxLayout(this);
-    auto *heading = new QLabel(tr("The quiz in %1 cannot be run until the errors below are mended. "
+    auto *heading = new QLabel(QCoreApplication::translate("quiz::app::RefusedPackWindow", "The quiz in %1 cannot be run until the errors below are mended. "
                                   "instrument-quiz --check-pack %1 lists them too.")
                                    .arg(pack::printable(dir)),
                                this);
@@ -37,7 +38,7 @@ RefusedPackWindow::RefusedPackWindow(const QString &dir, const std::vector<pack:
     list->setObjectName(QStringLiteral("Problems"));
     list->setReadOnly(true);
     list->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    list->setAccessibleName(tr("Problems of the quiz"));
+    list->setAccessibleName(QCoreApplication::translate("quiz::app::RefusedPackWindow", "Problems of the quiz"));
     layout->addWidget(list);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

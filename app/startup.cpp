@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include <cmath>
+#include <functional>
 #include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QStyle>
@@ -26,11 +27,11 @@ using Task = CommandLine::Task;
 // application object to take.
 struct OwnOptions {
     QCommandLineParser parser;
-    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")};
+    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("quiz::app::CommandLine", "Shows this help.")};
     const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version.")};
+                                     QCoreApplication::translate("quiz::app::CommandLine", "Shows the version.")};
     const QCommandLineOption keyboard{QStringLiteral("keyboard"),
-                                      QStringLiteral("Every step can be taken with the keyboard alone: Tab and "
+                                      QCoreApplication::translate("quiz::app::CommandLine", "Every step can be taken with the keyboard alone: Tab and "
                                                      "Shift+Tab move between elements; Space or Enter presses "
                                                      "a button, picks a piece or checks a name, and the focus "
                                                      "goes on to where the next key is wanted; Alt+Down opens "
@@ -38,24 +39,24 @@ struct OwnOptions {
                                                      "it and Enter takes it; in the final test, type each name "
                                                      "and press Enter.")};
     const QCommandLineOption pack{QStringLiteral("pack"),
-                                  QStringLiteral("Runs the teacher's quiz PACK: a folder or an .iqpack file."),
+                                  QCoreApplication::translate("quiz::app::CommandLine", "Runs the teacher's quiz PACK: a folder or an .iqpack file."),
                                   QStringLiteral("PACK")};
     const QCommandLineOption checkPack{QStringLiteral("check-pack"),
-                                       QStringLiteral("Checks the quiz PACK (a folder or an .iqpack file) and lists "
+                                       QCoreApplication::translate("quiz::app::CommandLine", "Checks the quiz PACK (a folder or an .iqpack file) and lists "
                                                       "its problems."),
                                        QStringLiteral("PACK")};
     const QCommandLineOption exportPack{QStringLiteral("export-pack"),
-                                        QStringLiteral("Writes the built-in quiz as a pack: as the new file PACK when "
+                                        QCoreApplication::translate("quiz::app::CommandLine", "Writes the built-in quiz as a pack: as the new file PACK when "
                                                        "its name ends in .iqpack, else into the new folder PACK."),
                                         QStringLiteral("PACK")};
 
     OwnOptions()
     {
-        parser.setApplicationDescription(QStringLiteral("Picture quiz on measuring instruments for school physics."));
+        parser.setApplicationDescription(QCoreApplication::translate("quiz::app::CommandLine", "Picture quiz on measuring instruments for school physics."));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({help, version, keyboard, pack, checkPack, exportPack});
         // What a file manager gives when an .iqpack file is opened with the quiz.
-        parser.addPositionalArgument(QStringLiteral("PACK"), QStringLiteral("Runs that pack, as --pack PACK does."),
+        parser.addPositionalArgument(QStringLiteral("PACK"), QCoreApplication::translate("quiz::app::CommandLine", "Runs that pack, as --pack PACK does."),
                                      QStringLiteral("[PACK]"));
     }
 
@@ -72,7 +73,9 @@ struct OwnOptions {
 CommandLine mistake(const QString &what)
 {
     return {.exitNow = true, .status = 2,
-            .message = QStringLiteral("%1: %2\nTry --help.\n").arg(QCoreApplication::applicationName(), what)};
+            .message = QStringLiteral("%1: %2\n%3\n")
+                           .arg(QCoreApplication::applicationName(), what,
+                                QCoreApplication::translate("quiz::app::CommandLine", "Try --help."))};
 }
 
 struct Reading {
@@ -98,15 +101,15 @@ Reading readCommandLine(const QStringList &arguments)
     if (!parsed) {
         result = mistake(parser.errorText());
     } else if (bare.size() > 1) {
-        result = mistake(QStringLiteral("Unexpected argument: %1; give one pack, a folder or an .iqpack file")
+        result = mistake(QCoreApplication::translate("quiz::app::CommandLine", "Unexpected argument: %1; give one pack, a folder or an .iqpack file")
                              .arg(bare.at(1)));
     } else if (!bare.isEmpty() && bare.front().isEmpty()) {
-        result = mistake(QStringLiteral("an empty argument names no pack; give a folder or an .iqpack file"));
+        result = mistake(QCoreApplication::translate("quiz::app::CommandLine", "an empty argument names no pack; give a folder or an .iqpack file"));
     } else if (parser.isSet(o.help)) {
         // Named as the program calls itself, not by the path it was started from.
         QString text = parser.helpText();
         text.replace(0, text.indexOf(u'\n'),
-                     QStringLiteral("Usage: %1 [options] [PACK]").arg(QCoreApplication::applicationName()));
+                     QCoreApplication::translate("quiz::app::CommandLine", "Usage: %1 [options] [PACK]").arg(QCoreApplication::applicationName()));
         result = {.exitNow = true, .message = text};
     } else if (parser.isSet(o.version)) {
         result = {.exitNow = true,
@@ -116,7 +119,7 @@ Reading readCommandLine(const QStringList &arguments)
                        + int(!bare.isEmpty()) > 1
                || parser.values(o.pack).size() > 1 || parser.values(o.checkPack).size() > 1
                || parser.values(o.exportPack).size() > 1) {
-        result = mistake(QStringLiteral("--pack, --check-pack, --export-pack and a bare PACK name one pack, once"));
+        result = mistake(QCoreApplication::translate("quiz::app::CommandLine", "--pack, --check-pack, --export-pack and a bare PACK name one pack, once"));
     } else {
         if (parser.isSet(o.keyboard))
             result.input = ui::Input::Keyboard;
@@ -145,6 +148,17 @@ bool hasWindowSystem(const QStringList &arguments)
 #endif
 }
 
+// What is said when the program stops before it has an application object
+// of its own: read with one made for the texts alone, which needs no display
+// and brings the desktop's language (pack/language.h).
+CommandLine said(int &argc, char **argv, const std::function<CommandLine()> &say)
+{
+    if (QCoreApplication::instance())
+        return say();
+    QCoreApplication texts(argc, argv);
+    return say();
+}
+
 } // namespace
 
 Start start(int &argc, char **argv)
@@ -157,7 +171,7 @@ Start start(int &argc, char **argv)
     // for Qt to take: help, the version and a mistake need no application
     // object, and so no display.
     if (first.commandLine.exitNow && !first.foreign)
-        return {nullptr, first.commandLine};
+        return {nullptr, said(argc, argv, [&] { return readCommandLine(arguments).commandLine; })};
 
     // Which application object is made is decided before Qt has taken its own
     // options, by what the program's own ask for.
@@ -176,24 +190,26 @@ Start start(int &argc, char **argv)
     } else if (!hasWindowSystem(arguments)) {
         // Without one Qt never starts to take its options: what is not the
         // program's stays a mistake, and a bare PACK is one to run.
-        return {nullptr, first.commandLine.exitNow
-                             ? first.commandLine
-                             : CommandLine{.exitNow = true, .status = 1,
-                                           .message = QStringLiteral("%1: no display to show the quiz on; start it "
+        return {nullptr, said(argc, argv, [&] {
+                    return first.commandLine.exitNow
+                        ? readCommandLine(arguments).commandLine
+                        : CommandLine{.exitNow = true, .status = 1,
+                                           .message = QCoreApplication::translate("quiz::app::CommandLine", "%1: no display to show the quiz on; start it "
                                                                      "from a desktop session.\n")
-                                                          .arg(QCoreApplication::applicationName())}};
+                                                          .arg(QCoreApplication::applicationName())};
+                })};
     } else {
         app = std::make_unique<QApplication>(argc, argv);
     }
     if (!first.foreign)
-        return {std::move(app), first.commandLine};
+        return {std::move(app), readCommandLine(arguments).commandLine};
 
     // Read again from what Qt left of the arguments.
     CommandLine commandLine = readCommandLine(QCoreApplication::arguments()).commandLine;
     // A Qt option took --check-pack or --export-pack as its value, once the
     // application object had been chosen by it.
     if (first.asked != Task::Run && !commandLine.exitNow && commandLine.task != first.asked)
-        commandLine = mistake(QStringLiteral("a Qt option took %1 as its value")
+        commandLine = mistake(QCoreApplication::translate("quiz::app::CommandLine", "a Qt option took %1 as its value")
                                   .arg(first.asked == Task::CheckPack ? QStringLiteral("--check-pack")
                                                                       : QStringLiteral("--export-pack")));
     return {std::move(app), commandLine};

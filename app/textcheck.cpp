@@ -9,6 +9,7 @@
 #include "ui/fit.h"
 #include "ui/names.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QWidget>
 
@@ -31,11 +32,12 @@ public:
             return;
         const bool across = r.needed.width() > r.room.width();
         m_out.push_back({QStringLiteral("quiz.json"), place,
-                         QStringLiteral("\"%1\" needs %2 pixels %3 in its font, and its element leaves %4; the pupil "
+                         QCoreApplication::translate("quiz::app::TextCheck", "\"%1\" needs %2 pixels %3 in its font, and its element leaves %4; the pupil "
                                         "sees it cut off; allowed: a shorter text or a larger element")
                              .arg(text)
                              .arg(across ? r.needed.width() : r.needed.height())
-                             .arg(across ? QStringLiteral("across") : QStringLiteral("down"))
+                             .arg(across ? QCoreApplication::translate("quiz::app::TextCheck", "across")
+                                         : QCoreApplication::translate("quiz::app::TextCheck", "down"))
                              .arg(across ? r.room.width() : r.room.height() + r.descent),
                          true});
     }

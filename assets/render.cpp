@@ -3,6 +3,7 @@
 
 #include "assets/render.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QPainter>
@@ -63,7 +64,7 @@ QImage finishAlpha(QImage img, Alpha alpha, QString *problem)
             const int a = qAlpha(px);
             if (alpha == Alpha::Opaque) {
                 if (a != 255 && problem && problem->isEmpty())
-                    *problem = QStringLiteral("pixel (%1, %2) is not opaque; the art needs a background").arg(x).arg(y);
+                    *problem = QCoreApplication::translate("quiz::pack::Loader", "pixel (%1, %2) is not opaque; the art needs a background").arg(x).arg(y);
             } else if (a < 128) {
                 line[x] = 0;
             } else {

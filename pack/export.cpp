@@ -8,6 +8,7 @@
 #include "pack/newfile.h"
 #include "pack/pack.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,9 +29,9 @@ std::optional<Problem> write(const OutputFolder &folder, const QString &dir, con
         return std::nullopt;
     const QString path = QDir(dir).filePath(file);
     if (error == EEXIST || error == ELOOP)
-        return Problem{path, {}, QStringLiteral("appeared in the folder while the pack was written; give a folder "
+        return Problem{path, {}, QCoreApplication::translate("quiz::pack::Loader", "appeared in the folder while the pack was written; give a folder "
                                                 "nobody else writes to")};
-    return Problem{path, {}, QStringLiteral("cannot be written: %1").arg(qt_error_string(error))};
+    return Problem{path, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be written: %1").arg(qt_error_string(error))};
 }
 
 // The program's own pack, file for file: the art its quiz names, then
@@ -46,7 +47,7 @@ std::optional<std::vector<std::pair<QString, QByteArray>>> builtInFiles(Problem 
     for (const QString &file : std::as_const(files)) {
         QFile embedded(assets::kArtFolder + u'/' + file);
         if (!embedded.open(QIODevice::ReadOnly)) {
-            *missing = Problem{file, {}, QStringLiteral("is missing from the program")};
+            *missing = Problem{file, {}, QCoreApplication::translate("quiz::pack::Loader", "is missing from the program")};
             return std::nullopt;
         }
         out.emplace_back(file, embedded.readAll());
@@ -59,18 +60,18 @@ std::optional<std::vector<std::pair<QString, QByteArray>>> builtInFiles(Problem 
 std::optional<Problem> exportBuiltIn(const QString &dir)
 {
     if (!QDir().mkpath(dir))
-        return Problem{dir, {}, QStringLiteral("cannot be made as a folder")};
+        return Problem{dir, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be made as a folder")};
     // Others may write to the folder too: it is opened once, checked and
     // written through that handle, whatever its path names meanwhile.
     const OutputFolder out(dir);
     if (!out.isOpen())
-        return Problem{dir, {}, QStringLiteral("cannot be opened as a folder: %1").arg(qt_error_string(out.openError()))};
+        return Problem{dir, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be opened as a folder: %1").arg(qt_error_string(out.openError()))};
     int error = 0;
     const std::optional<bool> empty = out.isEmpty(&error);
     if (!empty)
-        return Problem{dir, {}, QStringLiteral("cannot be read as a folder: %1").arg(qt_error_string(error))};
+        return Problem{dir, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be read as a folder: %1").arg(qt_error_string(error))};
     if (!*empty)
-        return Problem{dir, {}, QStringLiteral("is not empty; give a new or empty folder")};
+        return Problem{dir, {}, QCoreApplication::translate("quiz::pack::Loader", "is not empty; give a new or empty folder")};
     // quiz.json last, so that a pack cut short by a full disk is no pack at all.
     Problem missing;
     const auto files = builtInFiles(&missing);
@@ -91,22 +92,22 @@ std::optional<Problem> exportBuiltInArchive(const QString &path)
     QString failure;
     const std::optional<QByteArray> zipped = zipFiles(*files, &failure);
     if (!zipped)
-        return Problem{path, {}, QStringLiteral("cannot be made: %1").arg(failure)};
+        return Problem{path, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be made: %1").arg(failure)};
     const QFileInfo info(path);
     const QString dir = info.absolutePath();
     if (!QDir().mkpath(dir))
-        return Problem{dir, {}, QStringLiteral("cannot be made as a folder")};
+        return Problem{dir, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be made as a folder")};
     // Made new through the folder's handle, as a folder's pack is; an
     // archive cut short by a full disk has no directory, and no pack reads
     // from it.
     const OutputFolder out(dir);
     if (!out.isOpen())
-        return Problem{dir, {}, QStringLiteral("cannot be opened as a folder: %1").arg(qt_error_string(out.openError()))};
+        return Problem{dir, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be opened as a folder: %1").arg(qt_error_string(out.openError()))};
     const int error = out.writeNew(info.fileName(), *zipped);
     if (error == EEXIST || error == ELOOP)
-        return Problem{path, {}, QStringLiteral("exists already; give the name of a new file")};
+        return Problem{path, {}, QCoreApplication::translate("quiz::pack::Loader", "exists already; give the name of a new file")};
     if (error != 0)
-        return Problem{path, {}, QStringLiteral("cannot be written: %1").arg(qt_error_string(error))};
+        return Problem{path, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be written: %1").arg(qt_error_string(error))};
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 
 #include "pack/jsontext.h"
 
+#include <QCoreApplication>
 #include <QByteArrayView>
 #include <QHash>
 #include <QStringList>
@@ -16,7 +17,7 @@ namespace {
 
 QString notText(qsizetype line)
 {
-    return QStringLiteral("is not saved as UTF-8 (line %1 is not UTF-8 text); save it as UTF-8 in your editor; "
+    return QCoreApplication::translate("quiz::pack::Loader", "is not saved as UTF-8 (line %1 is not UTF-8 text); save it as UTF-8 in your editor; "
                           "allowed: UTF-8, or UTF-16 or UTF-32 with a byte order mark")
         .arg(line);
 }
@@ -368,15 +369,18 @@ void KeyReader::closeObject()
             lines << QString::number(given->lines[l]);
         QString where;
         if (lines.size() == 1)
-            where = QStringLiteral("on line ") + lines.front();
+            where = QCoreApplication::translate("quiz::pack::Loader", "on line %1").arg(lines.front());
         else if (given->moreLines)
-            where = QStringLiteral("lines ") + lines.join(QStringLiteral(", ")) + QStringLiteral(" and later ones");
+            where = QCoreApplication::translate("quiz::pack::Loader", "lines %1 and later ones")
+                        .arg(lines.join(QStringLiteral(", ")));
         else
-            where = QStringLiteral("lines ") + lines.mid(0, lines.size() - 1).join(QStringLiteral(", "))
-                + QStringLiteral(" and ") + lines.back();
-        const QString times = given->count == 2 ? QStringLiteral("twice") : QStringLiteral("%1 times").arg(given->count);
+            where = QCoreApplication::translate("quiz::pack::Loader", "lines %1 and %2")
+                        .arg(lines.mid(0, lines.size() - 1).join(QStringLiteral(", ")), lines.back());
+        const QString times = given->count == 2
+            ? QCoreApplication::translate("quiz::pack::Loader", "twice")
+            : QCoreApplication::translate("quiz::pack::Loader", "%n time(s)", nullptr, int(given->count));
         Found found{given->secondAt, at(objectPlace, shown(given->key)),
-                    QStringLiteral("is given %1 (%2); allowed: each key once in an object, so keep one of them")
+                    QCoreApplication::translate("quiz::pack::Loader", "is given %1 (%2); allowed: each key once in an object, so keep one of them")
                         .arg(times, where)};
         const auto after = std::ranges::upper_bound(m_found, found.again, {}, &Found::again);
         m_found.insert(after, std::move(found));
@@ -393,11 +397,10 @@ std::vector<TextProblem> KeyReader::finish()
     for (Found &f : m_found)
         problems.push_back({std::move(f.place), std::move(f.what)});
     if (m_more > 0)
-        problems.push_back({{}, QStringLiteral("%1 more %2 further on; allowed: each key once in an object, so keep "
-                                               "one of each")
-                                    .arg(m_more)
-                                    .arg(m_more == 1 ? QStringLiteral("key is given twice")
-                                                     : QStringLiteral("keys are given twice"))});
+        problems.push_back({{}, QCoreApplication::translate("quiz::pack::Loader",
+                                                            "%n more key(s) given twice further on; allowed: each key "
+                                                            "once in an object, so keep one of each",
+                                                            nullptr, int(m_more))});
     return problems;
 }
 

@@ -251,9 +251,9 @@ void PackTextTest::quizJsonIsReadAsText_data()
                                       {"UTF-16 LE with its mark", wide(2, false, true)},
                                       {"UTF-32 BE with its mark", wide(4, true, true)}}) {
         QTest::addRow("slip after Russian text, %s", name)
-            << then(afterTitle, saved) << false << slip(3, 46, "unterminated object");
+            << then(afterTitle, saved) << false << slip(3, 46, "an object is not closed with \"}\"");
         QTest::addRow("slip on the first line, %s", name)
-            << then(onFirstLine, saved) << false << slip(1, 4, "unterminated object");
+            << then(onFirstLine, saved) << false << slip(1, 4, "an object is not closed with \"}\"");
     }
 
     // Other encodings: one error, naming the first line that is not UTF-8.
@@ -406,7 +406,7 @@ void PackTextTest::quizJsonIsReadAsText_data()
     QTest::newRow("twice nested deepest") << nestedTwice(1024) << false
                                           << given(deepest + ".a", "twice (on line 2)") + u'\n' + kExtraLeftOut;
     QTest::newRow("twice nested too deep") << nestedTwice(1025) << false
-                                           << slip(2, 1038, "too deeply nested document");
+                                           << slip(2, 1038, "lists and objects are nested too deep");
 }
 
 void PackTextTest::quizJsonIsReadAsText()

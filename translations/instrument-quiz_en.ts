@@ -1,0 +1,38 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>quiz::app::Packs</name>
+    <message numerus="yes">
+        <source>%n task(s)</source>
+        <translation>
+            <numerusform>%n task</numerusform>
+            <numerusform>%n tasks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) in the final test</source>
+        <translation>
+            <numerusform>%n item in the final test</numerusform>
+            <numerusform>%n items in the final test</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quiz::pack::Loader</name>
+    <message numerus="yes">
+        <source>%n time(s)</source>
+        <translation>
+            <numerusform>%n time</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more key(s) given twice further on; allowed: each key once in an object, so keep one of each</source>
+        <translation>
+            <numerusform>%n more key is given twice further on; allowed: each key once in an object, so keep one of each</numerusform>
+            <numerusform>%n more keys are given twice further on; allowed: each key once in an object, so keep one of each</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

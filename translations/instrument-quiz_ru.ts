@@ -1,0 +1,837 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>quiz::app::CommandLine</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Показывает эту справку.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Показывает версию.</translation>
+    </message>
+    <message>
+        <source>Every step can be taken with the keyboard alone: Tab and Shift+Tab move between elements; Space or Enter presses a button, picks a piece or checks a name, and the focus goes on to where the next key is wanted; Alt+Down opens the list of names, typing a name&apos;s first letters finds it and Enter takes it; in the final test, type each name and press Enter.</source>
+        <translation>Каждый шаг можно сделать одной клавиатурой: Tab и Shift+Tab переходят между элементами; Space или Enter нажимает кнопку, берёт кусочек или проверяет название, и фокус переходит туда, где ждут следующую клавишу; Alt+Down открывает список названий, набор первых букв названия находит его, а Enter выбирает; в итоговом тесте наберите каждое название и нажмите Enter.</translation>
+    </message>
+    <message>
+        <source>Runs the teacher&apos;s quiz PACK: a folder or an .iqpack file.</source>
+        <translation>Запускает викторину учителя из пакета PACK: папки или файла .iqpack.</translation>
+    </message>
+    <message>
+        <source>Checks the quiz PACK (a folder or an .iqpack file) and lists its problems.</source>
+        <translation>Проверяет пакет викторины PACK (папку или файл .iqpack) и перечисляет его ошибки.</translation>
+    </message>
+    <message>
+        <source>Writes the built-in quiz as a pack: as the new file PACK when its name ends in .iqpack, else into the new folder PACK.</source>
+        <translation>Записывает встроенную викторину как пакет: в новый файл PACK, если его имя оканчивается на .iqpack, иначе в новую папку PACK.</translation>
+    </message>
+    <message>
+        <source>Picture quiz on measuring instruments for school physics.</source>
+        <translation>Викторина по картинкам об измерительных приборах для школьной физики.</translation>
+    </message>
+    <message>
+        <source>Runs that pack, as --pack PACK does.</source>
+        <translation>Запускает этот пакет, как --pack PACK.</translation>
+    </message>
+    <message>
+        <source>Try --help.</source>
+        <translation>Справка: --help.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1; give one pack, a folder or an .iqpack file</source>
+        <translation>лишний аргумент: %1; укажите один пакет: папку или файл .iqpack</translation>
+    </message>
+    <message>
+        <source>an empty argument names no pack; give a folder or an .iqpack file</source>
+        <translation>пустой аргумент не называет пакет; укажите папку или файл .iqpack</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [PACK]</source>
+        <translation>Использование: %1 [параметры] [PACK]</translation>
+    </message>
+    <message>
+        <source>--pack, --check-pack, --export-pack and a bare PACK name one pack, once</source>
+        <translation>--pack, --check-pack, --export-pack и просто PACK называют один пакет, и только один раз</translation>
+    </message>
+    <message>
+        <source>%1: no display to show the quiz on; start it from a desktop session.
+</source>
+        <translation>%1: нет экрана, на котором показать викторину; запустите её из сеанса рабочего стола.
+</translation>
+    </message>
+    <message>
+        <source>a Qt option took %1 as its value</source>
+        <translation>параметр Qt взял %1 как своё значение</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::app::Packs</name>
+    <message>
+        <source>%1: the pack can be run: %2, %3</source>
+        <translation>%1: пакет можно запустить: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s)</source>
+        <translation>
+            <numerusform>%n задание</numerusform>
+            <numerusform>%n задания</numerusform>
+            <numerusform>%n заданий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) in the final test</source>
+        <translation>
+            <numerusform>%n вопрос в итоговом тесте</numerusform>
+            <numerusform>%n вопроса в итоговом тесте</numerusform>
+            <numerusform>%n вопросов в итоговом тесте</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the pack cannot be run until the errors above are mended</source>
+        <translation>%1: пакет нельзя запустить, пока не исправлены ошибки выше</translation>
+    </message>
+    <message>
+        <source>instrument-quiz: the pack in %1 cannot be run; instrument-quiz --check-pack %1 lists what to mend</source>
+        <translation>instrument-quiz: пакет %1 нельзя запустить; instrument-quiz --check-pack %1 перечислит, что исправить</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::app::RefusedPackWindow</name>
+    <message>
+        <source>The quiz cannot be started</source>
+        <translation>Викторину нельзя начать</translation>
+    </message>
+    <message>
+        <source>The quiz in %1 cannot be run until the errors below are mended. instrument-quiz --check-pack %1 lists them too.</source>
+        <translation>Викторину из %1 нельзя запустить, пока не исправлены ошибки ниже. instrument-quiz --check-pack %1 тоже их перечислит.</translation>
+    </message>
+    <message>
+        <source>Problems of the quiz</source>
+        <translation>Ошибки викторины</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::app::TextCheck</name>
+    <message>
+        <source>&quot;%1&quot; needs %2 pixels %3 in its font, and its element leaves %4; the pupil sees it cut off; allowed: a shorter text or a larger element</source>
+        <translation>«%1» занимает в своём шрифте %2 точек %3, а его элемент даёт %4; ученик увидит его обрезанным; можно: текст короче или элемент больше</translation>
+    </message>
+    <message>
+        <source>across</source>
+        <translation>по ширине</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>по высоте</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::pack::Loader</name>
+    <message>
+        <source>allowed: names inside it such as &quot;ammeter.svg&quot; or &quot;pictures/ammeter.png&quot;</source>
+        <translation>можно: имена внутри него, такие как &quot;ammeter.svg&quot; или &quot;pictures/ammeter.png&quot;</translation>
+    </message>
+    <message>
+        <source>an entry has no name; %1</source>
+        <translation>у записи нет имени; %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has a backslash in its name; allowed: folders separated by &quot;/&quot;, as in &quot;pictures/ammeter.png&quot;</source>
+        <translation>в имени «%1» есть обратная косая черта; можно: папки, разделённые &quot;/&quot;, как в &quot;pictures/ammeter.png&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads outside the pack; %2</source>
+        <translation>«%1» ведёт за пределы пакета; %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has an empty part in its name; allowed: names whose every part between &quot;/&quot; is named, such as &quot;pictures/ammeter.png&quot;</source>
+        <translation>в имени «%1» есть пустая часть; можно: имена, в которых названа каждая часть между &quot;/&quot;, такие как &quot;pictures/ammeter.png&quot;</translation>
+    </message>
+    <message>
+        <source>method %1</source>
+        <translation>метод %1</translation>
+    </message>
+    <message>
+        <source>cannot be inflated (%1); the archive is damaged</source>
+        <translation>не распаковывается (%1); архив повреждён</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>не открывается: %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file; allowed: a pack&apos;s folder or its .iqpack file</source>
+        <translation>не обычный файл; можно: папка пакета или его файл .iqpack</translation>
+    </message>
+    <message>
+        <source>is %1 bytes; allowed: up to %2 MiB for an .iqpack file</source>
+        <translation>занимает %1 байт; можно: до %2 МиБ для файла .iqpack</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <source>is not a zip archive that can be read (%1); allowed: a pack&apos;s folder, or its files zipped into one .iqpack file</source>
+        <translation>не zip-архив, который можно прочитать (%1); можно: папка пакета или его файлы, упакованные в один файл .iqpack</translation>
+    </message>
+    <message>
+        <source>holds %1 entries; allowed: up to %2 files and folders</source>
+        <translation>содержит %1 записей; можно: до %2 файлов и папок</translation>
+    </message>
+    <message>
+        <source>entry %1 cannot be read (%2); the archive is damaged</source>
+        <translation>запись %1 не читается (%2); архив повреждён</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the archive twice; allowed: each name once</source>
+        <translation>«%1» есть в архиве дважды; можно: каждое имя один раз</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; differ only in capitals; allowed: names that differ in more than capitals</source>
+        <translation>«%1» и «%2» различаются только заглавными буквами; можно: имена, которые различаются не только ими</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link; allowed: plain files and folders</source>
+        <translation>«%1» — символическая ссылка; можно: обычные файлы и папки</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, a pipe or a socket; allowed: plain files and folders</source>
+        <translation>«%1» — устройство, канал или сокет; можно: обычные файлы и папки</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is encrypted; allowed: files zipped without a password</source>
+        <translation>«%1» зашифрован; можно: файлы, упакованные без пароля</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is compressed with %2; allowed: stored or deflated files, as zip programs make them by default</source>
+        <translation>«%1» сжат методом %2; можно: файлы без сжатия или сжатые deflate, как их по умолчанию упаковывают zip-программы</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder holding %2 bytes; allowed: folders that hold nothing themselves</source>
+        <translation>«%1» — папка, в которой %2 байт; можно: папки, которые сами ничего не содержат</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; inflates from %2 to %3 bytes; allowed: at most %4 times its packed size</source>
+        <translation>«%1» распаковывается из %2 в %3 байт; можно: не больше чем в %4 раз больше сжатого размера</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 bytes; allowed: up to %3 KiB</source>
+        <translation>«%1» занимает %2 байт; можно: до %3 КиБ</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 bytes; allowed: up to %3 MiB (%4 bytes) a file</source>
+        <translation>«%1» занимает %2 байт; можно: до %3 МиБ (%4 байт) на файл</translation>
+    </message>
+    <message>
+        <source>holds more than %1 bytes once inflated; allowed: up to %2 MiB in all</source>
+        <translation>после распаковки занимает больше %1 байт; можно: до %2 МиБ всего</translation>
+    </message>
+    <message>
+        <source>the archive holds &quot;%1&quot;, and the pack&apos;s files must lie at its top or all in one folder</source>
+        <translation>в архиве есть «%1», а файлы пакета должны лежать в его корне или все в одной папке</translation>
+    </message>
+    <message>
+        <source>inflates to more than the archive&apos;s directory says (%1 bytes); the archive is damaged</source>
+        <translation>распаковывается в больше байт, чем указано в оглавлении архива (%1 байт); архив повреждён</translation>
+    </message>
+    <message>
+        <source>inflates to %1 bytes, fewer than the archive&apos;s directory says (%2); the archive is damaged</source>
+        <translation>распаковывается в %1 байт, меньше, чем указано в оглавлении архива (%2); архив повреждён</translation>
+    </message>
+    <message>
+        <source>a GIF picture</source>
+        <translation>картинка GIF</translation>
+    </message>
+    <message>
+        <source>a BMP picture</source>
+        <translation>картинка BMP</translation>
+    </message>
+    <message>
+        <source>a TIFF picture</source>
+        <translation>картинка TIFF</translation>
+    </message>
+    <message>
+        <source>an ICO picture</source>
+        <translation>картинка ICO</translation>
+    </message>
+    <message>
+        <source>compressed</source>
+        <translation>сжатый файл</translation>
+    </message>
+    <message>
+        <source>a Photoshop file</source>
+        <translation>файл Photoshop</translation>
+    </message>
+    <message>
+        <source>a PDF document</source>
+        <translation>документ PDF</translation>
+    </message>
+    <message>
+        <source>a ZIP archive</source>
+        <translation>архив ZIP</translation>
+    </message>
+    <message>
+        <source>a WebP picture</source>
+        <translation>картинка WebP</translation>
+    </message>
+    <message>
+        <source>is not a %1 picture that can be read</source>
+        <translation>не картинка %1, которую можно прочитать</translation>
+    </message>
+    <message>
+        <source>is %1 x %2 pixels; allowed: up to %3 x %3</source>
+        <translation>размером %1 x %2 точек; можно: до %3 x %3</translation>
+    </message>
+    <message>
+        <source>is %1 x %2 pixels whose decoding takes %3 MiB; allowed: up to %4 MiB</source>
+        <translation>размером %1 x %2 точек, и для её декодирования нужно %3 МиБ; можно: до %4 МиБ</translation>
+    </message>
+    <message>
+        <source>is a %1 picture that cannot be decoded whole (%2)</source>
+        <translation>картинка %1, которую не удаётся декодировать целиком (%2)</translation>
+    </message>
+    <message>
+        <source>is %1 x %2 pixels (%3 megapixels); allowed: up to %4 megapixels; save it smaller</source>
+        <translation>размером %1 x %2 точек (%3 мегапикселей); можно: до %4 мегапикселей; сохраните её меньше</translation>
+    </message>
+    <message>
+        <source>is a %1 picture that takes too long to decode; allowed: a picture that decodes within %2 s; save it smaller</source>
+        <translation>картинка %1, которая декодируется слишком долго; можно: картинка, которая декодируется за %2 с; сохраните её меньше</translation>
+    </message>
+    <message>
+        <source>is a %1 picture that cannot be decoded whole (it is damaged or cut short)</source>
+        <translation>картинка %1, которую не удаётся декодировать целиком (она повреждена или обрезана)</translation>
+    </message>
+    <message>
+        <source>is saved as UTF-16 text; allowed: SVG saved as UTF-8</source>
+        <translation>сохранён как текст UTF-16; можно: SVG, сохранённый в UTF-8</translation>
+    </message>
+    <message>
+        <source>is saved as %1 text; allowed: SVG saved as UTF-8</source>
+        <translation>сохранён как текст %1; можно: SVG, сохранённый в UTF-8</translation>
+    </message>
+    <message>
+        <source>is not UTF-8 text; allowed: SVG saved as UTF-8</source>
+        <translation>не текст UTF-8; можно: SVG, сохранённый в UTF-8</translation>
+    </message>
+    <message>
+        <source>refers to &quot;%1&quot;; allowed: SVG that holds all it draws</source>
+        <translation>ссылается на «%1»; можно: SVG, в котором есть всё, что он рисует</translation>
+    </message>
+    <message>
+        <source>holds a backslash in &quot;%1&quot;; allowed: plain values</source>
+        <translation>содержит обратную косую черту в «%1»; можно: простые значения</translation>
+    </message>
+    <message>
+        <source>has a style sheet with an @ rule (such as @import); allowed: plain rules</source>
+        <translation>содержит таблицу стилей с правилом @ (например, @import); можно: простые правила</translation>
+    </message>
+    <message>
+        <source>has a style sheet that cannot be read; allowed: plain rules</source>
+        <translation>содержит таблицу стилей, которую не удаётся прочитать; можно: простые правила</translation>
+    </message>
+    <message>
+        <source>has a style sheet rule &quot;%1&quot; that cannot be read; allowed: plain rules</source>
+        <translation>содержит правило таблицы стилей «%1», которое не удаётся прочитать; можно: простые правила</translation>
+    </message>
+    <message>
+        <source>holds a picture of type &quot;%1&quot;; allowed: PNG and JPEG pictures</source>
+        <translation>содержит картинку типа «%1»; можно: картинки PNG и JPEG</translation>
+    </message>
+    <message>
+        <source>holds a picture that is not in base64; allowed: PNG and JPEG in base64</source>
+        <translation>содержит картинку не в base64; можно: PNG и JPEG в base64</translation>
+    </message>
+    <message>
+        <source>holds a picture whose base64 cannot be read</source>
+        <translation>содержит картинку, base64 которой не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>holds a picture that is not the %1 it says it is</source>
+        <translation>содержит картинку, которая не является заявленным %1</translation>
+    </message>
+    <message>
+        <source>holds a picture that %1</source>
+        <translation>содержит картинку: %1</translation>
+    </message>
+    <message>
+        <source>holds pictures of more than %1 million pixels in all; allowed: up to %1 million</source>
+        <translation>содержит картинки больше чем на %1 млн точек в сумме; можно: до %1 млн</translation>
+    </message>
+    <message>
+        <source>declares a document type (DOCTYPE); allowed: SVG without one</source>
+        <translation>объявляет тип документа (DOCTYPE); можно: SVG без него</translation>
+    </message>
+    <message>
+        <source>uses the entity &quot;&amp;%1;&quot;; allowed: SVG without entities</source>
+        <translation>использует сущность «&amp;%1;»; можно: SVG без сущностей</translation>
+    </message>
+    <message>
+        <source>refers to a style sheet; allowed: SVG that holds all it draws</source>
+        <translation>ссылается на таблицу стилей; можно: SVG, в котором есть всё, что он рисует</translation>
+    </message>
+    <message>
+        <source>has elements nested more than %1 deep; allowed: up to %1</source>
+        <translation>содержит элементы с вложенностью больше %1; можно: до %1</translation>
+    </message>
+    <message>
+        <source>is not SVG: its first element is &lt;%1&gt;</source>
+        <translation>не SVG: его первый элемент — &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>holds an &lt;svg&gt; inside the picture; allowed: one svg element</source>
+        <translation>содержит &lt;svg&gt; внутри картинки; можно: один элемент svg</translation>
+    </message>
+    <message>
+        <source>is not SVG that can be read: line %1, column %2: %3</source>
+        <translation>не SVG, который можно прочитать: строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>is not SVG: it has no svg element</source>
+        <translation>не SVG: в нём нет элемента svg</translation>
+    </message>
+    <message>
+        <source>has references that lead round in a circle (&quot;#%1&quot;)</source>
+        <translation>содержит ссылки, которые ведут по кругу («#%1»)</translation>
+    </message>
+    <message>
+        <source>draws more than %1 elements, counting each &lt;use&gt;; allowed: up to %1</source>
+        <translation>рисует больше %1 элементов, считая каждый &lt;use&gt;; можно: до %1</translation>
+    </message>
+    <message>
+        <source>appeared in the folder while the pack was written; give a folder nobody else writes to</source>
+        <translation>появился в папке, пока записывался пакет; укажите папку, в которую больше никто не пишет</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>не записывается: %1</translation>
+    </message>
+    <message>
+        <source>is missing from the program</source>
+        <translation>отсутствует в программе</translation>
+    </message>
+    <message>
+        <source>cannot be made as a folder</source>
+        <translation>не удаётся создать как папку</translation>
+    </message>
+    <message>
+        <source>cannot be opened as a folder: %1</source>
+        <translation>не открывается как папка: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read as a folder: %1</source>
+        <translation>не читается как папка: %1</translation>
+    </message>
+    <message>
+        <source>is not empty; give a new or empty folder</source>
+        <translation>не пуста; укажите новую или пустую папку</translation>
+    </message>
+    <message>
+        <source>cannot be made: %1</source>
+        <translation>не удаётся создать: %1</translation>
+    </message>
+    <message>
+        <source>exists already; give the name of a new file</source>
+        <translation>уже существует; укажите имя нового файла</translation>
+    </message>
+    <message>
+        <source>does not exist; give a pack&apos;s folder or its .iqpack file</source>
+        <translation>не существует; укажите папку пакета или его файл .iqpack</translation>
+    </message>
+    <message>
+        <source>is neither a folder nor a file; allowed: a pack&apos;s folder or its .iqpack file</source>
+        <translation>не папка и не файл; можно: папка пакета или его файл .iqpack</translation>
+    </message>
+    <message>
+        <source>is not saved as UTF-8 (line %1 is not UTF-8 text); save it as UTF-8 in your editor; allowed: UTF-8, or UTF-16 or UTF-32 with a byte order mark</source>
+        <translation>сохранён не в UTF-8 (строка %1 — не текст UTF-8); сохраните его в UTF-8 в своём редакторе; можно: UTF-8, или UTF-16 или UTF-32 с меткой порядка байтов</translation>
+    </message>
+    <message>
+        <source>on line %1</source>
+        <translation>в строке %1</translation>
+    </message>
+    <message>
+        <source>lines %1 and later ones</source>
+        <translation>в строках %1 и дальше</translation>
+    </message>
+    <message>
+        <source>lines %1 and %2</source>
+        <translation>в строках %1 и %2</translation>
+    </message>
+    <message>
+        <source>twice</source>
+        <translation>дважды</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n time(s)</source>
+        <translation>
+            <numerusform>%n раз</numerusform>
+            <numerusform>%n раза</numerusform>
+            <numerusform>%n раз</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is given %1 (%2); allowed: each key once in an object, so keep one of them</source>
+        <translation>задан %1 (%2); можно: каждый ключ один раз в объекте, так что оставьте один из них</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more key(s) given twice further on; allowed: each key once in an object, so keep one of each</source>
+        <translation>
+            <numerusform>ещё %n ключ задан дважды дальше; можно: каждый ключ один раз в объекте, так что оставьте по одному</numerusform>
+            <numerusform>ещё %n ключа заданы дважды дальше; можно: каждый ключ один раз в объекте, так что оставьте по одному</numerusform>
+            <numerusform>ещё %n ключей заданы дважды дальше; можно: каждый ключ один раз в объекте, так что оставьте по одному</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true или false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>список</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>объект</translation>
+    </message>
+    <message>
+        <source>an object is not closed with &quot;}&quot;</source>
+        <translation>объект не закрыт скобкой &quot;}&quot;</translation>
+    </message>
+    <message>
+        <source>a key is not followed by &quot;:&quot;</source>
+        <translation>после ключа нет &quot;:&quot;</translation>
+    </message>
+    <message>
+        <source>a list is not closed with &quot;]&quot;</source>
+        <translation>список не закрыт скобкой &quot;]&quot;</translation>
+    </message>
+    <message>
+        <source>a comma is missing between two values</source>
+        <translation>между двумя значениями нет запятой</translation>
+    </message>
+    <message>
+        <source>here is no value JSON knows</source>
+        <translation>здесь нет значения, которое знает JSON</translation>
+    </message>
+    <message>
+        <source>the text ends in the middle of a number</source>
+        <translation>текст обрывается посреди числа</translation>
+    </message>
+    <message>
+        <source>a number is not written as JSON writes one</source>
+        <translation>число записано не так, как его пишут в JSON</translation>
+    </message>
+    <message>
+        <source>a backslash in a text starts no escape JSON knows</source>
+        <translation>обратная косая черта в тексте не начинает ни одну последовательность, которую знает JSON</translation>
+    </message>
+    <message>
+        <source>a text holds bytes that are not UTF-8</source>
+        <translation>текст содержит байты, которые не являются UTF-8</translation>
+    </message>
+    <message>
+        <source>a text is not closed with a quote</source>
+        <translation>текст не закрыт кавычкой</translation>
+    </message>
+    <message>
+        <source>an object is expected here</source>
+        <translation>здесь ожидается объект</translation>
+    </message>
+    <message>
+        <source>lists and objects are nested too deep</source>
+        <translation>списки и объекты вложены слишком глубоко</translation>
+    </message>
+    <message>
+        <source>the text is too large to read</source>
+        <translation>текст слишком велик, чтобы его прочитать</translation>
+    </message>
+    <message>
+        <source>more text follows the end of the JSON</source>
+        <translation>после конца JSON есть ещё текст</translation>
+    </message>
+    <message>
+        <source>the text cannot be read as JSON</source>
+        <translation>текст не читается как JSON</translation>
+    </message>
+    <message>
+        <source>warning:</source>
+        <translation>предупреждение:</translation>
+    </message>
+    <message>
+        <source>error:</source>
+        <translation>ошибка:</translation>
+    </message>
+    <message>
+        <source>is missing; it must be %1</source>
+        <translation>отсутствует; ожидается %1</translation>
+    </message>
+    <message>
+        <source>must be %1, not %2</source>
+        <translation>ожидается %1, а не %2</translation>
+    </message>
+    <message>
+        <source>the program</source>
+        <translation>программа</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot; is left out; known here: %2</source>
+        <translation>неизвестный ключ «%1» пропущен; здесь известны: %2</translation>
+    </message>
+    <message>
+        <source>an object { ... }</source>
+        <translation>объект { ... }</translation>
+    </message>
+    <message>
+        <source>a list [ ... ]</source>
+        <translation>список [ ... ]</translation>
+    </message>
+    <message>
+        <source>has %1 entries; allowed: %2 to %3</source>
+        <translation>содержит записей: %1; можно: от %2 до %3</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>целое число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>a text in quotes</source>
+        <translation>текст в кавычках</translation>
+    </message>
+    <message>
+        <source>is empty; a text is needed</source>
+        <translation>пуст; нужен текст</translation>
+    </message>
+    <message>
+        <source>is %1 characters long; allowed: up to %2</source>
+        <translation>длиной %1 символов; можно: до %2</translation>
+    </message>
+    <message>
+        <source>holds a control character (U+%1); allowed: printable text and line breaks</source>
+        <translation>содержит управляющий символ (U+%1); можно: печатный текст и переводы строк</translation>
+    </message>
+    <message>
+        <source>a list of %1 whole numbers %2</source>
+        <translation>список из %1 целых чисел %2</translation>
+    </message>
+    <message>
+        <source>must be %1, not %2 entries</source>
+        <translation>ожидается %1, а записей в нём: %2</translation>
+    </message>
+    <message>
+        <source>has no area; width and height must be above 0</source>
+        <translation>не имеет площади; ширина и высота должны быть больше 0</translation>
+    </message>
+    <message>
+        <source>must be a colour such as &quot;#c00000&quot;</source>
+        <translation>должен быть цветом, например &quot;#c00000&quot;</translation>
+    </message>
+    <message>
+        <source>must be &quot;sans&quot; or &quot;comic&quot;</source>
+        <translation>должен быть &quot;sans&quot; или &quot;comic&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file of the pack; allowed: a name inside the pack&apos;s folder such as &quot;ammeter.svg&quot; or &quot;pictures/ammeter.png&quot;</source>
+        <translation>«%1» — не файл пакета; можно: имя внутри папки пакета, например &quot;ammeter.svg&quot; или &quot;pictures/ammeter.png&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither SVG, PNG nor JPEG; allowed: .svg, .png, .jpg and .jpeg files</source>
+        <translation>«%1» — не SVG, не PNG и не JPEG; можно: файлы .svg, .png, .jpg и .jpeg</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in %2%3</source>
+        <translation>«%1» нет в %2%3</translation>
+    </message>
+    <message>
+        <source>; there is &quot;%1&quot;, and capitals count</source>
+        <translation>; есть «%1», а заглавные буквы различаются</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads outside %2; allowed: files inside it</source>
+        <translation>«%1» ведёт за пределы %2; можно: файлы внутри него</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 bytes; allowed: up to %3 MiB (%4 bytes) a picture; save it smaller</source>
+        <translation>«%1» занимает %2 байт; можно: до %3 МиБ (%4 байт) на картинку; сохраните её меньше</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a readable file%2</source>
+        <translation>«%1» — не файл, который можно прочитать%2</translation>
+    </message>
+    <message>
+        <source>is neither SVG, PNG nor JPEG inside; allowed: SVG, PNG and JPEG pictures</source>
+        <translation>внутри не SVG, не PNG и не JPEG; можно: картинки SVG, PNG и JPEG</translation>
+    </message>
+    <message>
+        <source>is %1; allowed: SVG, PNG and JPEG pictures</source>
+        <translation>это %1; можно: картинки SVG, PNG и JPEG</translation>
+    </message>
+    <message>
+        <source>is shown at %1 x %2 pixels, %3 % %4 than the ratio of its file &quot;%5&quot; (%6 x %7); it is squeezed; allowed: the file&apos;s ratio, such as %1 x %8, or no width and height at all</source>
+        <translation>показана размером %1 x %2 точек, на %3 % %4, чем пропорции её файла «%5» (%6 x %7); она искажена; можно: пропорции файла, например %1 x %8, или вовсе без ширины и высоты</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 x %3 pixels as drawn; give &quot;width&quot; and &quot;height&quot; from 1 to %4</source>
+        <translation>«%1» в нарисованном виде размером %2 x %3 точек; задайте &quot;width&quot; и &quot;height&quot; от 1 до %4</translation>
+    </message>
+    <message>
+        <source>takes too long to draw (over %1 s of processor time); allowed: simpler art, or a PNG picture</source>
+        <translation>рисуется слишком долго (больше %1 с процессорного времени); можно: более простой рисунок или картинка PNG</translation>
+    </message>
+    <message>
+        <source>did not finish drawing; allowed: simpler art, or a PNG picture</source>
+        <translation>не дорисовался; можно: более простой рисунок или картинка PNG</translation>
+    </message>
+    <message>
+        <source>cannot be drawn within %1 MiB of memory; allowed: simpler art, or a PNG picture</source>
+        <translation>не рисуется в пределах %1 МиБ памяти; можно: более простой рисунок или картинка PNG</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2, or it is drawn black; set &quot;transparent&quot;: true if it should show what lies behind</source>
+        <translation>«%1»: %2, иначе она рисуется чёрной; задайте &quot;transparent&quot;: true, если сквозь неё должно быть видно то, что под ней</translation>
+    </message>
+    <message>
+        <source>[%1, %2, %3, %4] lies outside its window; allowed: within %5 x %6 twips</source>
+        <translation>[%1, %2, %3, %4] лежит вне своего окна; можно: в пределах %5 x %6 твипов</translation>
+    </message>
+    <message>
+        <source>reaches past the edge of its window (%1 x %2 twips); the pupil sees only part of it</source>
+        <translation>выходит за край своего окна (%1 x %2 твипов); ученик видит только его часть</translation>
+    </message>
+    <message>
+        <source>[%1, %2] leaves %3 % of the piece inside its window (%4 x %5 twips); allowed: at least three quarters of it inside</source>
+        <translation>при [%1, %2] внутри окна (%4 x %5 твипов) остаётся %3 % кусочка; можно: не меньше трёх четвертей внутри</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the name of another element of the window; allowed: a name no other element has</source>
+        <translation>«%1» — имя другого элемента окна; можно: имя, которого нет ни у одного другого элемента</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no size of its own; give &quot;width&quot; and &quot;height&quot; from 1 to %2</source>
+        <translation>у «%1» нет своего размера; задайте &quot;width&quot; и &quot;height&quot; от 1 до %2</translation>
+    </message>
+    <message>
+        <source>[%1, %2, %3, %4] is not a region of the photograph; allowed: x0 &lt;= x1 &lt;= %5 and y0 &lt;= y1 &lt;= %6</source>
+        <translation>[%1, %2, %3, %4] — не область фотографии; можно: x0 &lt;= x1 &lt;= %5 и y0 &lt;= y1 &lt;= %6</translation>
+    </message>
+    <message>
+        <source>overlaps the region of fragment %1 by %2 x %3 pixels; allowed: regions that meet, sharing at most a seam of %4 pixels</source>
+        <translation>перекрывает область фрагмента %1 на %2 x %3 точек; можно: области, которые соприкасаются, с общим швом не больше %4 точек</translation>
+    </message>
+    <message>
+        <source>is longer than the list&apos;s field takes; allowed: up to %1 characters</source>
+        <translation>длиннее, чем вмещает поле списка; можно: до %1 символов</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the list twice; allowed: each name once</source>
+        <translation>«%1» есть в списке дважды; можно: каждое название один раз</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in &quot;names&quot;; allowed: one of the names the list offers</source>
+        <translation>«%1» нет в &quot;names&quot;; можно: одно из названий, которые предлагает список</translation>
+    </message>
+    <message>
+        <source>must be &quot;left&quot; or &quot;centre&quot;</source>
+        <translation>должно быть &quot;left&quot; или &quot;centre&quot;</translation>
+    </message>
+    <message>
+        <source>the loose pieces find no room beside the photograph at any size it may be shown at; allowed: fewer or smaller fragments, or a &quot;place&quot; for each piece</source>
+        <translation>свободным кусочкам нет места рядом с фотографией ни при каком её размере; можно: меньше фрагментов или фрагменты меньше, или &quot;place&quot; для каждого кусочка</translation>
+    </message>
+    <message>
+        <source>%1 is the place of another element in the tab order; allowed: a number no other control of the window has</source>
+        <translation>%1 — место другого элемента в порядке обхода по Tab; можно: номер, которого нет ни у одного другого элемента окна</translation>
+    </message>
+    <message>
+        <source>covers %1 % of the hole its piece leaves, which lies at [%2, %3, %4, %5] in twips; allowed: a button over at least half of its hole</source>
+        <translation>закрывает %1 % дыры, которую оставляет его кусочек, а она лежит в [%2, %3, %4, %5] в твипах; можно: кнопка не меньше чем над половиной её дыры</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no size of its own; give &quot;width&quot; and &quot;height&quot; from 1 to %2, or a &quot;photoRect&quot;</source>
+        <translation>у «%1» нет своего размера; задайте &quot;width&quot; и &quot;height&quot; от 1 до %2 или &quot;photoRect&quot;</translation>
+    </message>
+    <message>
+        <source>is longer than a field takes; allowed: up to %1 characters</source>
+        <translation>длиннее, чем вмещает поле; можно: до %1 символов</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has capital letters, and the pupils type names in lower case; allowed: lower-case letters</source>
+        <translation>в «%1» есть заглавные буквы, а ученики набирают названия строчными; можно: строчные буквы</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; begins or ends with a space, which a pupil does not type; allowed: no space at either end</source>
+        <translation>«%1» начинается или кончается пробелом, а ученик его не наберёт; можно: без пробелов по краям</translation>
+    </message>
+    <message>
+        <source>%1 is the place of another field in the tab order; allowed: a number no other field has</source>
+        <translation>%1 — место другого поля в порядке обхода по Tab; можно: номер, которого нет ни у одного другого поля</translation>
+    </message>
+    <message>
+        <source>leaves no room for its hint above it; allowed: a top of %1 twips or more</source>
+        <translation>не оставляет места для подсказки над собой; можно: верх от %1 твипов</translation>
+    </message>
+    <message>
+        <source>quiz.json leads outside %1</source>
+        <translation>quiz.json ведёт за пределы %1</translation>
+    </message>
+    <message>
+        <source>quiz.json is %1 bytes; allowed: up to %2 KiB</source>
+        <translation>quiz.json занимает %1 байт; можно: до %2 КиБ</translation>
+    </message>
+    <message>
+        <source>there is no readable quiz.json in %1%2</source>
+        <translation>в %1 нет читаемого quiz.json%2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3; the file must be JSON text (the slip is often just before that place: a missing comma, quote or bracket)</source>
+        <translation>строка %1, столбец %2: %3; файл должен быть текстом JSON (ошибка часто стоит прямо перед этим местом: пропущена запятая, кавычка или скобка)</translation>
+    </message>
+    <message>
+        <source>is missing; it must be the format&apos;s number, 1 or %1</source>
+        <translation>отсутствует; ожидается номер формата, 1 или %1</translation>
+    </message>
+    <message>
+        <source>is %1; this program reads formats 1 to %2</source>
+        <translation>равен %1; эта программа читает форматы от 1 до %2</translation>
+    </message>
+    <message>
+        <source>[left, top, width, height] in twips</source>
+        <translation>[left, top, width, height] в твипах</translation>
+    </message>
+    <message>
+        <source>[left, top] in twips</source>
+        <translation>[left, top] в твипах</translation>
+    </message>
+    <message>
+        <source>wider</source>
+        <translation>шире</translation>
+    </message>
+    <message>
+        <source>narrower</source>
+        <translation>уже</translation>
+    </message>
+    <message>
+        <source>[x0, y0, x1, y1], pixels of the photograph</source>
+        <translation>[x0, y0, x1, y1] в точках фотографии</translation>
+    </message>
+    <message>
+        <source>pixel (%1, %2) is not opaque; the art needs a background</source>
+        <translation>точка (%1, %2) не непрозрачна; рисунку нужен фон</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>ничего</translation>
+    </message>
+</context>
+</TS>
