@@ -246,7 +246,7 @@ static QString jsonSlip(QJsonParseError::ParseError error)
     case QJsonParseError::UnterminatedString:
         return say(QT_TRANSLATE_NOOP("quiz::pack::Loader", "a text is not closed with a quote"));
     case QJsonParseError::MissingObject:
-        return say(QT_TRANSLATE_NOOP("quiz::pack::Loader", "an object is expected here"));
+        return say(QT_TRANSLATE_NOOP("quiz::pack::Loader", "a value is missing here"));
     case QJsonParseError::DeepNesting:
         return say(QT_TRANSLATE_NOOP("quiz::pack::Loader", "lists and objects are nested too deep"));
     case QJsonParseError::DocumentTooLarge:
@@ -257,11 +257,40 @@ static QString jsonSlip(QJsonParseError::ParseError error)
     return say(QT_TRANSLATE_NOOP("quiz::pack::Loader", "the text cannot be read as JSON"));
 }
 
+QString placeInWords(const QString &place)
+{
+    static const QRegularExpression step(QStringLiteral(R"((?:^|\.)(\w+)\[(\d+)\])"));
+    static const struct {
+        QLatin1StringView key;
+        const char *words;
+    } lists[] = {
+        {QLatin1StringView("tasks"), QT_TRANSLATE_NOOP("quiz::pack::Place", "task %1")},
+        {QLatin1StringView("fragments"), QT_TRANSLATE_NOOP("quiz::pack::Place", "fragment %1")},
+        {QLatin1StringView("names"), QT_TRANSLATE_NOOP("quiz::pack::Place", "name %1")},
+        {QLatin1StringView("labels"), QT_TRANSLATE_NOOP("quiz::pack::Place", "label %1")},
+        {QLatin1StringView("pictures"), QT_TRANSLATE_NOOP("quiz::pack::Place", "picture %1")},
+        {QLatin1StringView("items"), QT_TRANSLATE_NOOP("quiz::pack::Place", "item %1 of the final test")},
+    };
+    QStringList words;
+    for (QRegularExpressionMatchIterator it = step.globalMatch(place); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        for (const auto &list : lists) {
+            if (m.capturedView(1) == list.key)
+                words << QCoreApplication::translate("quiz::pack::Place", list.words)
+                             .arg(m.capturedView(2).toLongLong() + 1);
+        }
+    }
+    return words.join(QStringLiteral(", "));
+}
+
 QString describe(const Problem &problem)
 {
     QString line = problem.file;
-    if (!problem.place.isEmpty())
+    if (!problem.place.isEmpty()) {
         line += QStringLiteral(": ") + problem.place;
+        if (const QString words = placeInWords(problem.place); !words.isEmpty())
+            line += QStringLiteral(" (%1)").arg(words);
+    }
     return printable(line + QStringLiteral(": ")
                      + (problem.warning ? QCoreApplication::translate("quiz::pack::Loader", "warning:")
                                         : QCoreApplication::translate("quiz::pack::Loader", "error:"))

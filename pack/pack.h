@@ -49,7 +49,12 @@ struct Problem {
 // Text from a pack with every control character written out as \u001b, so
 // that it can neither steer a terminal nor break or cut a line.
 QString printable(const QString &text);
-// "quiz.json: tasks[2].answer: error: ..." as a line of --check-pack, printable.
+// Where a JSON path lies, in words counted from one, as a person finds it:
+// "task 1, fragment 3" for tasks[0].fragments[2].region, "item 5 of the
+// final test" for final.items[4].answer; empty when no list is in it.
+QString placeInWords(const QString &place);
+// "quiz.json: tasks[2].answer (task 3): error: ..." as a line of
+// --check-pack, printable.
 QString describe(const Problem &problem);
 
 // A loaded pack: the quiz it describes and the catalogue of its pictures,

@@ -289,7 +289,7 @@ void PackTest::initTestCase()
     pack::Loaded loaded = loadPack(m_exported.path());
     QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
     // Form3's loose Image3 reaches past the window's right edge by design.
-    QCOMPARE(problems(loaded), QStringLiteral("quiz.json: tasks[2].fragments[1].place: warning: reaches past the "
+    QCOMPARE(problems(loaded), QStringLiteral("quiz.json: tasks[2].fragments[1].place (task 3, fragment 2): warning: reaches past the "
                                               "edge of its window (11310 x 8520 twips); the pupil sees only part of it"));
     QCOMPARE(listing(m_exported.path()), before);
     m_pack = std::move(loaded.pack);

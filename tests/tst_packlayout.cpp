@@ -295,7 +295,7 @@ void PackLayoutTest::givenValuesWinAndSlipsAreNamed()
         QVERIFY2(loaded.problems.empty(), qPrintable(problems(loaded)));
     } else {
         const QString all = problems(loaded);
-        QVERIFY2(all.contains(QStringLiteral("quiz.json: %1: ").arg(place)) && all.contains(what), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("quiz.json: %1: ").arg(named(place))) && all.contains(what), qPrintable(all));
     }
     if (!loaded.pack)
         return;
@@ -350,7 +350,7 @@ void PackLayoutTest::drawingWithoutASizeIsGivenOne()
         return;
     }
     QVERIFY(!loaded.pack);
-    QVERIFY2(all.contains(QStringLiteral("quiz.json: %1: error: \"plain.svg\" has no size of its own").arg(place)),
+    QVERIFY2(all.contains(QStringLiteral("quiz.json: %1: error: \"plain.svg\" has no size of its own").arg(named(place))),
              qPrintable(all));
 }
 
@@ -402,7 +402,7 @@ void PackLayoutTest::textsCutOffAreWarned()
     QByteArray said(4096, '\0');
     said.resize(qsizetype(std::fread(said.data(), 1, size_t(said.size()), out)));
     std::fclose(out);
-    QVERIFY2(said.contains(QStringLiteral("quiz.json: %1: warning: ").arg(place).toUtf8()) && said.contains("cut off"),
+    QVERIFY2(said.contains(QStringLiteral("quiz.json: %1: warning: ").arg(named(place)).toUtf8()) && said.contains("cut off"),
              said.constData());
 }
 

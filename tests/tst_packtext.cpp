@@ -150,7 +150,7 @@ QString slip(int line, int column, const char *what)
 QString given(const QString &place, const QString &times)
 {
     return QStringLiteral("quiz.json: %1: error: is given %2; allowed: each key once in an object, so keep one of them")
-        .arg(place, times);
+        .arg(named(place), times);
 }
 
 QString twice(const QString &place, int first, int second)

@@ -546,8 +546,8 @@
         <translation>текст не закрыт кавычкой</translation>
     </message>
     <message>
-        <source>an object is expected here</source>
-        <translation>здесь ожидается объект</translation>
+        <source>a value is missing here</source>
+        <translation>здесь не хватает значения</translation>
     </message>
     <message>
         <source>lists and objects are nested too deep</source>
@@ -832,6 +832,33 @@
     <message>
         <source>nothing</source>
         <translation>ничего</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::pack::Place</name>
+    <message>
+        <source>task %1</source>
+        <translation>задание %1</translation>
+    </message>
+    <message>
+        <source>fragment %1</source>
+        <translation>фрагмент %1</translation>
+    </message>
+    <message>
+        <source>name %1</source>
+        <translation>название %1</translation>
+    </message>
+    <message>
+        <source>label %1</source>
+        <translation>подпись %1</translation>
+    </message>
+    <message>
+        <source>picture %1</source>
+        <translation>картинка %1</translation>
+    </message>
+    <message>
+        <source>item %1 of the final test</source>
+        <translation>вопрос %1 итогового теста</translation>
     </message>
 </context>
 </TS>

@@ -220,7 +220,7 @@ for name in definitions["finalName"]["allOf"][1]["not"]["enum"]:
     cases.append((f"a final picture named {name}", put("final.items[0].photo", name), True,
                   ("final.items[0].photo", "error")))
 
-line_form = re.compile(r"^quiz\.json: (?:(\S+): )?(error|warning): ", re.M)
+line_form = re.compile(r"^quiz\.json: (?:(\S+)(?: \([^)]*\))?: )?(error|warning): ", re.M)
 env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
 top = tempfile.mkdtemp(prefix="packschema-")
 pack = os.path.join(top, "pack")

@@ -64,6 +64,13 @@ QByteArray svgQuarters(const QString &root, double w, double h, const QString &b
 pack::Loaded loadPack(const QString &dir);
 // Every problem of a read pack, a line each as --check-pack prints it.
 QString problems(const pack::Loaded &loaded);
+// A place as a problem's line names it: its JSON path, and where that lies
+// in words when a list is in it.
+inline QString named(const QString &place)
+{
+    const QString words = pack::placeInWords(place);
+    return words.isEmpty() ? place : QStringLiteral("%1 (%2)").arg(place, words);
+}
 // The problem as --export-pack says it, or nothing.
 inline QString said(const std::optional<pack::Problem> &problem)
 {
