@@ -41,15 +41,17 @@ int checkPack(const QString &dir, std::FILE *out)
         print(out, pack::describe(p));
     if (loaded.pack) {
         const pack::Quiz &quiz = loaded.pack->quiz();
-        print(out, QCoreApplication::translate("quiz::app::Packs", "%1: the pack can be run: %2, %3")
-                       .arg(dir,
-                            QCoreApplication::translate("quiz::app::Packs", "%n task(s)", nullptr,
-                                                        int(quiz.tasks.size())),
-                            QCoreApplication::translate("quiz::app::Packs", "%n item(s) in the final test", nullptr,
-                                                        int(quiz.finalTest.items.size()))));
+        print(out,
+              QCoreApplication::translate("quiz::app::Packs", "%1: the pack can be run: %2, %3")
+                  .arg(dir,
+                       QCoreApplication::translate("quiz::app::Packs", "%n task(s)", nullptr, int(quiz.tasks.size())),
+                       QCoreApplication::translate("quiz::app::Packs", "%n item(s) in the final test", nullptr,
+                                                   int(quiz.finalTest.items.size()))));
         return 0;
     }
-    print(out, QCoreApplication::translate("quiz::app::Packs", "%1: the pack cannot be run until the errors above are mended").arg(dir));
+    print(out, QCoreApplication::translate("quiz::app::Packs",
+                                           "%1: the pack cannot be run until the errors above are mended")
+                   .arg(dir));
     return 1;
 }
 
@@ -69,8 +71,11 @@ pack::Loaded openPack(const QString &dir, std::FILE *err)
     for (const pack::Problem &p : loaded.problems)
         print(err, pack::describe(p));
     if (!loaded.pack)
-        print(err, QCoreApplication::translate("quiz::app::Packs", "instrument-quiz: the pack in %1 cannot be run; instrument-quiz --check-pack "
-                                  "%1 lists what to mend").arg(dir));
+        print(err,
+              QCoreApplication::translate("quiz::app::Packs",
+                                          "instrument-quiz: the pack in %1 cannot be run; instrument-quiz --check-pack "
+                                          "%1 lists what to mend")
+                  .arg(dir));
     return loaded;
 }
 

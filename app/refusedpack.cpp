@@ -22,10 +22,12 @@ RefusedPackWindow::RefusedPackWindow(const QString &dir, const std::vector<pack:
     setWindowTitle(QCoreApplication::translate("quiz::app::RefusedPackWindow", "The quiz cannot be started"));
     setWindowIcon(assets::windowIcon());
     auto *layout = new QVBoxLayout(this);
-    auto *heading = new QLabel(QCoreApplication::translate("quiz::app::RefusedPackWindow", "The quiz in %1 cannot be run until the errors below are mended. "
-                                  "instrument-quiz --check-pack %1 lists them too.")
-                                   .arg(pack::printable(dir)),
-                               this);
+    auto *heading =
+        new QLabel(QCoreApplication::translate("quiz::app::RefusedPackWindow",
+                                               "The quiz in %1 cannot be run until the errors below are mended. "
+                                               "instrument-quiz --check-pack %1 lists them too.")
+                       .arg(pack::printable(dir)),
+                   this);
     heading->setObjectName(QStringLiteral("Heading"));
     heading->setTextFormat(Qt::PlainText);
     heading->setWordWrap(true);

@@ -27,37 +27,49 @@ using Task = CommandLine::Task;
 // application object to take.
 struct OwnOptions {
     QCommandLineParser parser;
-    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("quiz::app::CommandLine", "Shows this help.")};
+    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                                  QCoreApplication::translate("quiz::app::CommandLine", "Shows this help.")};
     const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                      QCoreApplication::translate("quiz::app::CommandLine", "Shows the version.")};
-    const QCommandLineOption keyboard{QStringLiteral("keyboard"),
-                                      QCoreApplication::translate("quiz::app::CommandLine", "Every step can be taken with the keyboard alone: Tab and "
-                                                     "Shift+Tab move between elements; Space or Enter presses "
-                                                     "a button, picks a piece or checks a name, and the focus "
-                                                     "goes on to where the next key is wanted; Alt+Down opens "
-                                                     "the list of names, typing a name's first letters finds "
-                                                     "it and Enter takes it; in the final test, type each name "
-                                                     "and press Enter.")};
-    const QCommandLineOption pack{QStringLiteral("pack"),
-                                  QCoreApplication::translate("quiz::app::CommandLine", "Runs the teacher's quiz PACK: a folder or an .iqpack file."),
-                                  QStringLiteral("PACK")};
-    const QCommandLineOption checkPack{QStringLiteral("check-pack"),
-                                       QCoreApplication::translate("quiz::app::CommandLine", "Checks the quiz PACK (a folder or an .iqpack file) and lists "
-                                                      "its problems."),
-                                       QStringLiteral("PACK")};
-    const QCommandLineOption exportPack{QStringLiteral("export-pack"),
-                                        QCoreApplication::translate("quiz::app::CommandLine", "Writes the built-in quiz as a pack: as the new file PACK when "
-                                                       "its name ends in .iqpack, else into the new folder PACK."),
-                                        QStringLiteral("PACK")};
+    const QCommandLineOption keyboard{
+        QStringLiteral("keyboard"),
+        QCoreApplication::translate("quiz::app::CommandLine",
+                                    "Every step can be taken with the keyboard alone: Tab and "
+                                    "Shift+Tab move between elements; Space or Enter presses "
+                                    "a button, picks a piece or checks a name, and the focus "
+                                    "goes on to where the next key is wanted; Alt+Down opens "
+                                    "the list of names, typing a name's first letters finds "
+                                    "it and Enter takes it; in the final test, type each name "
+                                    "and press Enter.")};
+    const QCommandLineOption pack{
+        QStringLiteral("pack"),
+        QCoreApplication::translate("quiz::app::CommandLine",
+                                    "Runs the teacher's quiz PACK: a folder or an .iqpack file."),
+        QStringLiteral("PACK")};
+    const QCommandLineOption checkPack{
+        QStringLiteral("check-pack"),
+        QCoreApplication::translate("quiz::app::CommandLine",
+                                    "Checks the quiz PACK (a folder or an .iqpack file) and lists "
+                                    "its problems."),
+        QStringLiteral("PACK")};
+    const QCommandLineOption exportPack{
+        QStringLiteral("export-pack"),
+        QCoreApplication::translate("quiz::app::CommandLine",
+                                    "Writes the built-in quiz as a pack: as the new file PACK when "
+                                    "its name ends in .iqpack, else into the new folder PACK."),
+        QStringLiteral("PACK")};
 
     OwnOptions()
     {
-        parser.setApplicationDescription(QCoreApplication::translate("quiz::app::CommandLine", "Picture quiz on measuring instruments for school physics."));
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "quiz::app::CommandLine", "Picture quiz on measuring instruments for school physics."));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions({help, version, keyboard, pack, checkPack, exportPack});
         // What a file manager gives when an .iqpack file is opened with the quiz.
-        parser.addPositionalArgument(QStringLiteral("PACK"), QCoreApplication::translate("quiz::app::CommandLine", "Runs that pack, as --pack PACK does."),
-                                     QStringLiteral("[PACK]"));
+        parser.addPositionalArgument(
+            QStringLiteral("PACK"),
+            QCoreApplication::translate("quiz::app::CommandLine", "Runs that pack, as --pack PACK does."),
+            QStringLiteral("[PACK]"));
     }
 
     // The task asked for, whatever else the parser met: with both
@@ -72,7 +84,8 @@ struct OwnOptions {
 
 CommandLine mistake(const QString &what)
 {
-    return {.exitNow = true, .status = 2,
+    return {.exitNow = true,
+            .status = 2,
             .message = QStringLiteral("%1: %2\n%3\n")
                            .arg(QCoreApplication::applicationName(), what,
                                 QCoreApplication::translate("quiz::app::CommandLine", "Try --help."))};
@@ -101,15 +114,19 @@ Reading readCommandLine(const QStringList &arguments)
     if (!parsed) {
         result = mistake(parser.errorText());
     } else if (bare.size() > 1) {
-        result = mistake(QCoreApplication::translate("quiz::app::CommandLine", "Unexpected argument: %1; give one pack, a folder or an .iqpack file")
-                             .arg(bare.at(1)));
+        result =
+            mistake(QCoreApplication::translate("quiz::app::CommandLine",
+                                                "Unexpected argument: %1; give one pack, a folder or an .iqpack file")
+                        .arg(bare.at(1)));
     } else if (!bare.isEmpty() && bare.front().isEmpty()) {
-        result = mistake(QCoreApplication::translate("quiz::app::CommandLine", "an empty argument names no pack; give a folder or an .iqpack file"));
+        result = mistake(QCoreApplication::translate(
+            "quiz::app::CommandLine", "an empty argument names no pack; give a folder or an .iqpack file"));
     } else if (parser.isSet(o.help)) {
         // Named as the program calls itself, not by the path it was started from.
         QString text = parser.helpText();
         text.replace(0, text.indexOf(u'\n'),
-                     QCoreApplication::translate("quiz::app::CommandLine", "Usage: %1 [options] [PACK]").arg(QCoreApplication::applicationName()));
+                     QCoreApplication::translate("quiz::app::CommandLine", "Usage: %1 [options] [PACK]")
+                         .arg(QCoreApplication::applicationName()));
         result = {.exitNow = true, .message = text};
     } else if (parser.isSet(o.version)) {
         result = {.exitNow = true,
@@ -119,7 +136,8 @@ Reading readCommandLine(const QStringList &arguments)
                        + int(!bare.isEmpty()) > 1
                || parser.values(o.pack).size() > 1 || parser.values(o.checkPack).size() > 1
                || parser.values(o.exportPack).size() > 1) {
-        result = mistake(QCoreApplication::translate("quiz::app::CommandLine", "--pack, --check-pack, --export-pack and a bare PACK name one pack, once"));
+        result = mistake(QCoreApplication::translate(
+            "quiz::app::CommandLine", "--pack, --check-pack, --export-pack and a bare PACK name one pack, once"));
     } else {
         if (parser.isSet(o.keyboard))
             result.input = ui::Input::Keyboard;
@@ -192,11 +210,14 @@ Start start(int &argc, char **argv)
         // program's stays a mistake, and a bare PACK is one to run.
         return {nullptr, said(argc, argv, [&] {
                     return first.commandLine.exitNow
-                        ? readCommandLine(arguments).commandLine
-                        : CommandLine{.exitNow = true, .status = 1,
-                                           .message = QCoreApplication::translate("quiz::app::CommandLine", "%1: no display to show the quiz on; start it "
-                                                                     "from a desktop session.\n")
-                                                          .arg(QCoreApplication::applicationName())};
+                               ? readCommandLine(arguments).commandLine
+                               : CommandLine{.exitNow = true,
+                                             .status = 1,
+                                             .message = QCoreApplication::translate(
+                                                            "quiz::app::CommandLine",
+                                                            "%1: no display to show the quiz on; start it "
+                                                            "from a desktop session.\n")
+                                                            .arg(QCoreApplication::applicationName())};
                 })};
     } else {
         app = std::make_unique<QApplication>(argc, argv);

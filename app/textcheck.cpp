@@ -31,15 +31,17 @@ public:
         if (r.fits())
             return;
         const bool across = r.needed.width() > r.room.width();
-        m_out.push_back({QStringLiteral("quiz.json"), place,
-                         QCoreApplication::translate("quiz::app::TextCheck", "\"%1\" needs %2 pixels %3 in its font, and its element leaves %4; the pupil "
-                                        "sees it cut off; allowed: a shorter text or a larger element")
-                             .arg(text)
-                             .arg(across ? r.needed.width() : r.needed.height())
-                             .arg(across ? QCoreApplication::translate("quiz::app::TextCheck", "across")
-                                         : QCoreApplication::translate("quiz::app::TextCheck", "down"))
-                             .arg(across ? r.room.width() : r.room.height() + r.descent),
-                         true});
+        m_out.push_back(
+            {QStringLiteral("quiz.json"), place,
+             QCoreApplication::translate("quiz::app::TextCheck",
+                                         "\"%1\" needs %2 pixels %3 in its font, and its element leaves %4; the pupil "
+                                         "sees it cut off; allowed: a shorter text or a larger element")
+                 .arg(text)
+                 .arg(across ? r.needed.width() : r.needed.height())
+                 .arg(across ? QCoreApplication::translate("quiz::app::TextCheck", "across")
+                             : QCoreApplication::translate("quiz::app::TextCheck", "down"))
+                 .arg(across ? r.room.width() : r.room.height() + r.descent),
+             true});
     }
 
 private:

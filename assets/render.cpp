@@ -64,7 +64,10 @@ QImage finishAlpha(QImage img, Alpha alpha, QString *problem)
             const int a = qAlpha(px);
             if (alpha == Alpha::Opaque) {
                 if (a != 255 && problem && problem->isEmpty())
-                    *problem = QCoreApplication::translate("quiz::pack::Loader", "pixel (%1, %2) is not opaque; the art needs a background").arg(x).arg(y);
+                    *problem = QCoreApplication::translate("quiz::pack::Loader",
+                                                           "pixel (%1, %2) is not opaque; the art needs a background")
+                                   .arg(x)
+                                   .arg(y);
             } else if (a < 128) {
                 line[x] = 0;
             } else {

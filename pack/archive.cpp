@@ -28,7 +28,7 @@ const QString kMacFolder = QStringLiteral("__MACOSX/");
 QString allowedNames()
 {
     return QCoreApplication::translate("quiz::pack::Loader", "allowed: names inside it such as \"ammeter.svg\" or "
-                                     "\"pictures/ammeter.png\"");
+                                                             "\"pictures/ammeter.png\"");
 }
 
 // Why name may not be the name of a pack's file or folder, or nothing.
@@ -37,17 +37,24 @@ QString nameFault(const QString &name)
     if (name.isEmpty())
         return QCoreApplication::translate("quiz::pack::Loader", "an entry has no name; %1").arg(allowedNames());
     if (name.contains(u'\\'))
-        return QCoreApplication::translate("quiz::pack::Loader", "\"%1\" has a backslash in its name; allowed: folders separated by \"/\", as in "
-                              "\"pictures/ammeter.png\"").arg(name);
+        return QCoreApplication::translate(
+                   "quiz::pack::Loader",
+                   "\"%1\" has a backslash in its name; allowed: folders separated by \"/\", as in "
+                   "\"pictures/ammeter.png\"")
+            .arg(name);
     // A folder's name ends in '/': its last part is the one before.
     QStringList parts = name.split(u'/');
     if (name.endsWith(u'/'))
         parts.removeLast();
     if (name.startsWith(u'/') || parts.contains(QStringLiteral("..")))
-        return QCoreApplication::translate("quiz::pack::Loader", "\"%1\" leads outside the pack; %2").arg(name, allowedNames());
+        return QCoreApplication::translate("quiz::pack::Loader", "\"%1\" leads outside the pack; %2")
+            .arg(name, allowedNames());
     if (parts.contains(QString()) || parts.contains(QStringLiteral(".")))
-        return QCoreApplication::translate("quiz::pack::Loader", "\"%1\" has an empty part in its name; allowed: names whose every part between "
-                              "\"/\" is named, such as \"pictures/ammeter.png\"").arg(name);
+        return QCoreApplication::translate(
+                   "quiz::pack::Loader",
+                   "\"%1\" has an empty part in its name; allowed: names whose every part between "
+                   "\"/\" is named, such as \"pictures/ammeter.png\"")
+            .arg(name);
     return {};
 }
 
@@ -60,7 +67,8 @@ QString methodName(qint32 method)
     case ZIP_CM_XZ: return QStringLiteral("XZ");
     case ZIP_CM_PPMD: return QStringLiteral("PPMd");
     case 93: return QStringLiteral("Zstandard");
-    default: return QCoreApplication::translate("quiz::pack::Loader", "method %1").arg(method);
+    default:
+        return QCoreApplication::translate("quiz::pack::Loader", "method %1").arg(method);
     }
 }
 
@@ -77,7 +85,8 @@ std::optional<QString> normalised(const QString &name)
 
 QString damaged(const char *what)
 {
-    return QCoreApplication::translate("quiz::pack::Loader", "cannot be inflated (%1); the archive is damaged").arg(QString::fromUtf8(what));
+    return QCoreApplication::translate("quiz::pack::Loader", "cannot be inflated (%1); the archive is damaged")
+        .arg(QString::fromUtf8(what));
 }
 
 } // namespace
@@ -97,15 +106,19 @@ std::unique_ptr<Archive> Archive::openFile(const QString &path, std::vector<Prob
     // which is refused once it is open.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return refuse(QCoreApplication::translate("quiz::pack::Loader", "cannot be opened: %1").arg(qt_error_string(errno)));
+        return refuse(
+            QCoreApplication::translate("quiz::pack::Loader", "cannot be opened: %1").arg(qt_error_string(errno)));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return refuse(QCoreApplication::translate("quiz::pack::Loader", "is not a regular file; allowed: a pack's folder or its .iqpack file"));
+        return refuse(QCoreApplication::translate(
+            "quiz::pack::Loader", "is not a regular file; allowed: a pack's folder or its .iqpack file"));
     }
     const auto tooLarge = [&](qint64 size) {
-        return refuse(QCoreApplication::translate("quiz::pack::Loader", "is %1 bytes; allowed: up to %2 MiB for an .iqpack file")
-                          .arg(size).arg(kMaxArchiveFileBytes >> 20));
+        return refuse(
+            QCoreApplication::translate("quiz::pack::Loader", "is %1 bytes; allowed: up to %2 MiB for an .iqpack file")
+                .arg(size)
+                .arg(kMaxArchiveFileBytes >> 20));
     };
     if (st.st_size > kMaxArchiveFileBytes) {
         ::close(fd);
@@ -121,7 +134,8 @@ std::unique_ptr<Archive> Archive::openFile(const QString &path, std::vector<Prob
         if (n < 0) {
             const int error = errno;
             ::close(fd);
-            return refuse(QCoreApplication::translate("quiz::pack::Loader", "cannot be read: %1").arg(qt_error_string(error)));
+            return refuse(
+                QCoreApplication::translate("quiz::pack::Loader", "cannot be read: %1").arg(qt_error_string(error)));
         }
         if (n == 0)
             break;
@@ -150,8 +164,11 @@ std::unique_ptr<Archive> Archive::open(QByteArray bytes, const QString &name, st
     if (source)
         archive->m_zip = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!archive->m_zip) {
-        refuse(QCoreApplication::translate("quiz::pack::Loader", "is not a zip archive that can be read (%1); allowed: a pack's folder, or its files "
-                              "zipped into one .iqpack file").arg(QString::fromUtf8(zip_error_strerror(&error))));
+        refuse(QCoreApplication::translate(
+                   "quiz::pack::Loader",
+                   "is not a zip archive that can be read (%1); allowed: a pack's folder, or its files "
+                   "zipped into one .iqpack file")
+                   .arg(QString::fromUtf8(zip_error_strerror(&error))));
         if (source)
             zip_source_free(source);
         zip_error_fini(&error);
@@ -163,7 +180,10 @@ std::unique_ptr<Archive> Archive::open(QByteArray bytes, const QString &name, st
     // Only what the directory says, before anything is inflated.
     const zip_int64_t count = zip_get_num_entries(za, 0);
     if (count > kMaxArchiveEntries) {
-        refuse(QCoreApplication::translate("quiz::pack::Loader", "holds %1 entries; allowed: up to %2 files and folders").arg(count).arg(kMaxArchiveEntries));
+        refuse(
+            QCoreApplication::translate("quiz::pack::Loader", "holds %1 entries; allowed: up to %2 files and folders")
+                .arg(count)
+                .arg(kMaxArchiveEntries));
         return nullptr;
     }
     struct Found {
@@ -175,8 +195,10 @@ std::unique_ptr<Archive> Archive::open(QByteArray bytes, const QString &name, st
         Found found;
         zip_stat_init(&found.st);
         if (zip_stat_index(za, zip_uint64_t(i), 0, &found.st) != 0) {
-            refuse(QCoreApplication::translate("quiz::pack::Loader", "entry %1 cannot be read (%2); the archive is damaged").arg(i).arg(
-                QString::fromUtf8(zip_strerror(za))));
+            refuse(QCoreApplication::translate("quiz::pack::Loader",
+                                               "entry %1 cannot be read (%2); the archive is damaged")
+                       .arg(i)
+                       .arg(QString::fromUtf8(zip_strerror(za))));
             return nullptr;
         }
         found.name = QString::fromUtf8(found.st.name ? found.st.name : "");
@@ -216,10 +238,15 @@ std::unique_ptr<Archive> Archive::open(QByteArray bytes, const QString &name, st
         const QString key = (n.endsWith(u'/') ? n.chopped(1) : n).toCaseFolded();
         if (const auto other = seen.constFind(key); other != seen.constEnd()) {
             if (*other == n)
-                refuse(QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is in the archive twice; allowed: each name once").arg(n));
+                refuse(QCoreApplication::translate("quiz::pack::Loader",
+                                                   "\"%1\" is in the archive twice; allowed: each name once")
+                           .arg(n));
             else
-                refuse(QCoreApplication::translate("quiz::pack::Loader", "\"%1\" and \"%2\" differ only in capitals; allowed: names that differ in "
-                                      "more than capitals").arg(*other, n));
+                refuse(QCoreApplication::translate(
+                           "quiz::pack::Loader",
+                           "\"%1\" and \"%2\" differ only in capitals; allowed: names that differ in "
+                           "more than capitals")
+                           .arg(*other, n));
             continue;
         }
         seen.insert(key, n);
@@ -229,22 +256,30 @@ std::unique_ptr<Archive> Archive::open(QByteArray bytes, const QString &name, st
             && (system == ZIP_OPSYS_UNIX || system == ZIP_OPSYS_OS_X)) {
             const mode_t type = (attributes >> 16) & S_IFMT;
             if (type == S_IFLNK) {
-                refuse(QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is a symbolic link; allowed: plain files and folders").arg(n));
+                refuse(QCoreApplication::translate("quiz::pack::Loader",
+                                                   "\"%1\" is a symbolic link; allowed: plain files and folders")
+                           .arg(n));
                 continue;
             }
             if (type != 0 && type != S_IFREG && type != S_IFDIR) {
-                refuse(QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is a device, a pipe or a socket; allowed: plain files and folders")
+                refuse(QCoreApplication::translate(
+                           "quiz::pack::Loader",
+                           "\"%1\" is a device, a pipe or a socket; allowed: plain files and folders")
                            .arg(n));
                 continue;
             }
         }
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) {
-            refuse(QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is encrypted; allowed: files zipped without a password").arg(n));
+            refuse(QCoreApplication::translate("quiz::pack::Loader",
+                                               "\"%1\" is encrypted; allowed: files zipped without a password")
+                       .arg(n));
             continue;
         }
         if (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE) {
-            refuse(QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is compressed with %2; allowed: stored or deflated files, as zip "
-                                  "programs make them by default").arg(n, methodName(st.comp_method)));
+            refuse(QCoreApplication::translate(
+                       "quiz::pack::Loader", "\"%1\" is compressed with %2; allowed: stored or deflated files, as zip "
+                                             "programs make them by default")
+                       .arg(n, methodName(st.comp_method)));
             continue;
         }
         // Added up whatever else is wrong with it, never past what can be counted.
@@ -252,36 +287,53 @@ std::unique_ptr<Archive> Archive::open(QByteArray bytes, const QString &name, st
         total = over ? total : total + st.size;
         if (n.endsWith(u'/')) {
             if (st.size > 0)
-                refuse(QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is a folder holding %2 bytes; allowed: folders that hold nothing "
-                                      "themselves").arg(n).arg(st.size));
+                refuse(QCoreApplication::translate(
+                           "quiz::pack::Loader",
+                           "\"%1\" is a folder holding %2 bytes; allowed: folders that hold nothing "
+                           "themselves")
+                           .arg(n)
+                           .arg(st.size));
             else if (n.startsWith(archive->m_top) && n.size() > archive->m_top.size())
                 archive->m_folders << n.mid(archive->m_top.size());
             continue;
         }
         // At least one packed byte for every kMaxCompressionRatio inflated ones.
         if (st.comp_size < st.size / kMaxCompressionRatio + (st.size % kMaxCompressionRatio != 0)) {
-            refuse(QCoreApplication::translate("quiz::pack::Loader", "\"%1\" inflates from %2 to %3 bytes; allowed: at most %4 times its packed size")
-                       .arg(n).arg(st.comp_size).arg(st.size).arg(kMaxCompressionRatio));
+            refuse(QCoreApplication::translate(
+                       "quiz::pack::Loader",
+                       "\"%1\" inflates from %2 to %3 bytes; allowed: at most %4 times its packed size")
+                       .arg(n)
+                       .arg(st.comp_size)
+                       .arg(st.size)
+                       .arg(kMaxCompressionRatio));
             continue;
         }
         const bool inPack = n.startsWith(archive->m_top);
         const QString packName = inPack ? n.mid(archive->m_top.size()) : QString();
         if (packName == kQuizFile && st.size > quint64(kMaxQuizFileBytes)) {
-            refuse(QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is %2 bytes; allowed: up to %3 KiB").arg(n).arg(st.size)
+            refuse(QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is %2 bytes; allowed: up to %3 KiB")
+                       .arg(n)
+                       .arg(st.size)
                        .arg(kMaxQuizFileBytes >> 10));
             continue;
         }
         if (st.size > quint64(kMaxPictureFileBytes)) {
-            refuse(QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is %2 bytes; allowed: up to %3 MiB (%4 bytes) a file").arg(n)
-                       .arg(st.size).arg(kMaxPictureFileBytes >> 20).arg(kMaxPictureFileBytes));
+            refuse(QCoreApplication::translate("quiz::pack::Loader",
+                                               "\"%1\" is %2 bytes; allowed: up to %3 MiB (%4 bytes) a file")
+                       .arg(n)
+                       .arg(st.size)
+                       .arg(kMaxPictureFileBytes >> 20)
+                       .arg(kMaxPictureFileBytes));
             continue;
         }
         if (inPack)
             archive->m_files.insert(packName, {st.index, qint64(st.size), qint64(st.comp_size)});
     }
     if (over)
-        refuse(QCoreApplication::translate("quiz::pack::Loader", "holds more than %1 bytes once inflated; allowed: up to %2 MiB in all")
-                   .arg(kMaxArchiveInflated).arg(kMaxArchiveInflated >> 20));
+        refuse(QCoreApplication::translate("quiz::pack::Loader",
+                                           "holds more than %1 bytes once inflated; allowed: up to %2 MiB in all")
+                   .arg(kMaxArchiveInflated)
+                   .arg(kMaxArchiveInflated >> 20));
     if (problems->size() > before)
         return nullptr;
     return archive;
@@ -321,8 +373,11 @@ PackFiles::File Archive::read(const QString &name, qint64 maxBytes) const
         if (*n == kQuizFile) {
             for (const QString &other : m_names)
                 if (other.section(u'/', -1).compare(kQuizFile, Qt::CaseInsensitive) == 0)
-                    missing.why = QCoreApplication::translate("quiz::pack::Loader", "the archive holds \"%1\", and the pack's files must lie at its "
-                                                 "top or all in one folder").arg(other);
+                    missing.why =
+                        QCoreApplication::translate("quiz::pack::Loader",
+                                                    "the archive holds \"%1\", and the pack's files must lie at its "
+                                                    "top or all in one folder")
+                            .arg(other);
         }
         return missing;
     }
@@ -359,11 +414,17 @@ PackFiles::File Archive::inflate(const Entry &entry, qint64 maxBytes) const
     }
     zip_fclose(file);
     if (why.isEmpty() && have > cap)
-        why = QCoreApplication::translate("quiz::pack::Loader", "inflates to more than the archive's directory says (%1 bytes); the archive is "
-                             "damaged").arg(entry.size);
+        why = QCoreApplication::translate(
+                  "quiz::pack::Loader", "inflates to more than the archive's directory says (%1 bytes); the archive is "
+                                        "damaged")
+                  .arg(entry.size);
     else if (why.isEmpty() && have < entry.size)
-        why = QCoreApplication::translate("quiz::pack::Loader", "inflates to %1 bytes, fewer than the archive's directory says (%2); the archive is "
-                             "damaged").arg(have).arg(entry.size);
+        why = QCoreApplication::translate(
+                  "quiz::pack::Loader",
+                  "inflates to %1 bytes, fewer than the archive's directory says (%2); the archive is "
+                  "damaged")
+                  .arg(have)
+                  .arg(entry.size);
     if (!why.isEmpty())
         return {Fault::Unreadable, 0, {}, why};
     data.truncate(qsizetype(have));

@@ -107,7 +107,9 @@ QImage decodeRaster(const QByteArray &bytes, ArtFormat format, QString *fault)
     }
     if (size.width() > assets::kLargestImageSide || size.height() > assets::kLargestImageSide) {
         *fault = QCoreApplication::translate("quiz::pack::Loader", "is %1 x %2 pixels; allowed: up to %3 x %3")
-                     .arg(size.width()).arg(size.height()).arg(assets::kLargestImageSide);
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(assets::kLargestImageSide);
         return {};
     }
     // What its pixels take as decoded, from the header too.
@@ -116,14 +118,18 @@ QImage decodeRaster(const QByteArray &bytes, ArtFormat format, QString *fault)
         ? 0
         : qint64(size.width()) * size.height() * QImage::toPixelFormat(decoded).bitsPerPixel() / 8;
     if (pixelBytes > qint64(assets::kLargestImageMiB) << 20) {
-        *fault = QCoreApplication::translate("quiz::pack::Loader", "is %1 x %2 pixels whose decoding takes %3 MiB; allowed: up to %4 MiB")
-                     .arg(size.width()).arg(size.height()).arg(double(pixelBytes) / (1 << 20), 0, 'f', 1)
+        *fault = QCoreApplication::translate("quiz::pack::Loader",
+                                             "is %1 x %2 pixels whose decoding takes %3 MiB; allowed: up to %4 MiB")
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(double(pixelBytes) / (1 << 20), 0, 'f', 1)
                      .arg(assets::kLargestImageMiB);
         return {};
     }
     QImage image = reader.read();
     if (image.isNull() || image.size() != size) {
-        *fault = QCoreApplication::translate("quiz::pack::Loader", "is a %1 picture that cannot be decoded whole (%2)").arg(name, reader.errorString());
+        *fault = QCoreApplication::translate("quiz::pack::Loader", "is a %1 picture that cannot be decoded whole (%2)")
+                     .arg(name, reader.errorString());
         return {};
     }
     return image;
@@ -219,7 +225,8 @@ Raster readRaster(const QByteArray &bytes, ArtFormat format)
     const auto reader = readerOf(buffer, raster);
     raster.stored = reader->size();
     if (!raster.stored.isValid()) {
-        raster.fault = QCoreApplication::translate("quiz::pack::Loader", "is not a %1 picture that can be read").arg(kindName(format));
+        raster.fault = QCoreApplication::translate("quiz::pack::Loader", "is not a %1 picture that can be read")
+                           .arg(kindName(format));
         raster.file.clear();
         return raster;
     }
@@ -227,9 +234,12 @@ Raster readRaster(const QByteArray &bytes, ArtFormat format)
     raster.size = raster.turned ? raster.stored.transposed() : raster.stored;
     const qint64 pixels = qint64(raster.size.width()) * raster.size.height();
     if (pixels > kMaxRasterPixels) {
-        raster.fault = QCoreApplication::translate("quiz::pack::Loader", "is %1 x %2 pixels (%3 megapixels); allowed: up to %4 megapixels; "
-                                      "save it smaller")
-                           .arg(raster.size.width()).arg(raster.size.height()).arg(megapixels(pixels))
+        raster.fault = QCoreApplication::translate("quiz::pack::Loader",
+                                                   "is %1 x %2 pixels (%3 megapixels); allowed: up to %4 megapixels; "
+                                                   "save it smaller")
+                           .arg(raster.size.width())
+                           .arg(raster.size.height())
+                           .arg(megapixels(pixels))
                            .arg(kMaxRasterPixels / 1000000);
         raster.file.clear();
         return raster;
@@ -293,12 +303,15 @@ QString rasterFault(const Raster &raster, assets::Drawn outcome)
         break;
     case assets::Drawn::TooCostly:
     case assets::Drawn::Stuck:
-        return QCoreApplication::translate("quiz::pack::Loader", "is a %1 picture that takes too long to decode; allowed: a picture that decodes "
-                              "within %2 s; save it smaller")
+        return QCoreApplication::translate(
+                   "quiz::pack::Loader",
+                   "is a %1 picture that takes too long to decode; allowed: a picture that decodes "
+                   "within %2 s; save it smaller")
             .arg(kindName(raster.format))
             .arg(rasterCpuMs(raster) / 1000.0);
     case assets::Drawn::Failed:
-        return QCoreApplication::translate("quiz::pack::Loader", "is a %1 picture that cannot be decoded whole (it is damaged or cut short)")
+        return QCoreApplication::translate("quiz::pack::Loader",
+                                           "is a %1 picture that cannot be decoded whole (it is damaged or cut short)")
             .arg(kindName(raster.format));
     }
     return {};
@@ -389,15 +402,19 @@ private:
 bool SvgChecker::encoding(const QByteArray &source)
 {
     if (source.startsWith("\xfe\xff") || source.startsWith("\xff\xfe") || source.left(4).contains('\0'))
-        return fail(QCoreApplication::translate("quiz::pack::Loader", "is saved as UTF-16 text; allowed: SVG saved as UTF-8"));
+        return fail(
+            QCoreApplication::translate("quiz::pack::Loader", "is saved as UTF-16 text; allowed: SVG saved as UTF-8"));
     static const QRegularExpression declared(QStringLiteral("^\\s*<\\?xml[^>]*?encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
     const auto m = declared.match(QString::fromLatin1(source.left(200)));
     if (m.hasMatch() && m.captured(1).compare(QLatin1String("utf-8"), Qt::CaseInsensitive) != 0)
-        return fail(QCoreApplication::translate("quiz::pack::Loader", "is saved as %1 text; allowed: SVG saved as UTF-8").arg(m.captured(1)));
+        return fail(
+            QCoreApplication::translate("quiz::pack::Loader", "is saved as %1 text; allowed: SVG saved as UTF-8")
+                .arg(m.captured(1)));
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString decoded = utf8.decode(source);
     if (utf8.hasError())
-        return fail(QCoreApplication::translate("quiz::pack::Loader", "is not UTF-8 text; allowed: SVG saved as UTF-8"));
+        return fail(
+            QCoreApplication::translate("quiz::pack::Loader", "is not UTF-8 text; allowed: SVG saved as UTF-8"));
     return true;
 }
 
@@ -410,11 +427,14 @@ bool SvgChecker::value(const QString &v)
     for (auto it = url.globalMatch(v); it.hasNext();) {
         const auto m = it.next();
         if (!own.match(QStringView(v).mid(m.capturedStart())).hasMatch())
-            return fail(QCoreApplication::translate("quiz::pack::Loader", "refers to \"%1\"; allowed: SVG that holds all it draws")
+            return fail(QCoreApplication::translate("quiz::pack::Loader",
+                                                    "refers to \"%1\"; allowed: SVG that holds all it draws")
                             .arg(v.mid(m.capturedStart()).section(u')', 0, 0) + u')'));
     }
     if (v.contains(u'\\'))
-        return fail(QCoreApplication::translate("quiz::pack::Loader", "holds a backslash in \"%1\"; allowed: plain values").arg(v));
+        return fail(
+            QCoreApplication::translate("quiz::pack::Loader", "holds a backslash in \"%1\"; allowed: plain values")
+                .arg(v));
     return true;
 }
 
@@ -442,7 +462,8 @@ std::optional<QString> SvgChecker::styleSheet(const QString &source)
     QString css = source;
     css.remove(comment);
     if (css.contains(u'@')) {
-        fail(QCoreApplication::translate("quiz::pack::Loader", "has a style sheet with an @ rule (such as @import); allowed: plain rules"));
+        fail(QCoreApplication::translate("quiz::pack::Loader",
+                                         "has a style sheet with an @ rule (such as @import); allowed: plain rules"));
         return std::nullopt;
     }
     static const QRegularExpression plainSelector(QStringLiteral("^[A-Za-z0-9_\\-.#,*>+~: \\t\\r\\n]*$"));
@@ -451,14 +472,17 @@ std::optional<QString> SvgChecker::styleSheet(const QString &source)
         const qsizetype open = rule.indexOf(u'{');
         if (open < 0) {
             if (!rule.trimmed().isEmpty()) {
-                fail(QCoreApplication::translate("quiz::pack::Loader", "has a style sheet that cannot be read; allowed: plain rules"));
+                fail(QCoreApplication::translate("quiz::pack::Loader",
+                                                 "has a style sheet that cannot be read; allowed: plain rules"));
                 return std::nullopt;
             }
             continue;
         }
         const QString selector = rule.left(open).trimmed();
         if (!plainSelector.match(selector).hasMatch() || rule.indexOf(u'{', open + 1) >= 0) {
-            fail(QCoreApplication::translate("quiz::pack::Loader", "has a style sheet rule \"%1\" that cannot be read; allowed: plain rules").arg(selector));
+            fail(QCoreApplication::translate("quiz::pack::Loader",
+                                             "has a style sheet rule \"%1\" that cannot be read; allowed: plain rules")
+                     .arg(selector));
             return std::nullopt;
         }
         const auto kept = declarations(rule.mid(open + 1));
@@ -477,7 +501,8 @@ std::optional<QString> SvgChecker::picture(const QString &href)
                                             QRegularExpression::DotMatchesEverythingOption);
     const auto m = dataUrl.match(href);
     if (!m.hasMatch()) {
-        fail(QCoreApplication::translate("quiz::pack::Loader", "refers to \"%1\"; allowed: SVG that holds all it draws").arg(href.trimmed()));
+        fail(QCoreApplication::translate("quiz::pack::Loader", "refers to \"%1\"; allowed: SVG that holds all it draws")
+                 .arg(href.trimmed()));
         return std::nullopt;
     }
     const QString type = m.captured(1).trimmed().toLower();
@@ -485,11 +510,14 @@ std::optional<QString> SvgChecker::picture(const QString &href)
         : type == u"image/jpeg" || type == u"image/jpg" ? ArtFormat::Jpeg
                                                          : ArtFormat::Other;
     if (declared == ArtFormat::Other) {
-        fail(QCoreApplication::translate("quiz::pack::Loader", "holds a picture of type \"%1\"; allowed: PNG and JPEG pictures").arg(type));
+        fail(QCoreApplication::translate("quiz::pack::Loader",
+                                         "holds a picture of type \"%1\"; allowed: PNG and JPEG pictures")
+                 .arg(type));
         return std::nullopt;
     }
     if (!m.captured(2).contains(QLatin1String("base64"), Qt::CaseInsensitive)) {
-        fail(QCoreApplication::translate("quiz::pack::Loader", "holds a picture that is not in base64; allowed: PNG and JPEG in base64"));
+        fail(QCoreApplication::translate("quiz::pack::Loader",
+                                         "holds a picture that is not in base64; allowed: PNG and JPEG in base64"));
         return std::nullopt;
     }
     QByteArray coded = m.captured(3).toLatin1();
@@ -500,7 +528,8 @@ std::optional<QString> SvgChecker::picture(const QString &href)
         return std::nullopt;
     }
     if (sniff(decoded.decoded) != declared) {
-        fail(QCoreApplication::translate("quiz::pack::Loader", "holds a picture that is not the %1 it says it is").arg(type));
+        fail(QCoreApplication::translate("quiz::pack::Loader", "holds a picture that is not the %1 it says it is")
+                 .arg(type));
         return std::nullopt;
     }
     QString why;
@@ -511,8 +540,10 @@ std::optional<QString> SvgChecker::picture(const QString &href)
     }
     m_imagePixels += qint64(image.width()) * image.height();
     if (m_imagePixels > kMaxSvgImagePixels) {
-        fail(QCoreApplication::translate("quiz::pack::Loader", "holds pictures of more than %1 million pixels in all; allowed: up to %1 million")
-                 .arg(kMaxSvgImagePixels >> 20));
+        fail(
+            QCoreApplication::translate(
+                "quiz::pack::Loader", "holds pictures of more than %1 million pixels in all; allowed: up to %1 million")
+                .arg(kMaxSvgImagePixels >> 20));
         return std::nullopt;
     }
     return QStringLiteral("data:%1;base64,").arg(declared == ArtFormat::Png ? QLatin1String("image/png")
@@ -529,23 +560,31 @@ bool SvgChecker::read(QXmlStreamReader &xml)
         const auto token = xml.readNext();
         switch (token) {
         case QXmlStreamReader::DTD:
-            return fail(QCoreApplication::translate("quiz::pack::Loader", "declares a document type (DOCTYPE); allowed: SVG without one"));
+            return fail(QCoreApplication::translate("quiz::pack::Loader",
+                                                    "declares a document type (DOCTYPE); allowed: SVG without one"));
         case QXmlStreamReader::EntityReference:
-            return fail(QCoreApplication::translate("quiz::pack::Loader", "uses the entity \"&%1;\"; allowed: SVG without entities").arg(xml.name()));
+            return fail(QCoreApplication::translate("quiz::pack::Loader",
+                                                    "uses the entity \"&%1;\"; allowed: SVG without entities")
+                            .arg(xml.name()));
         case QXmlStreamReader::ProcessingInstruction:
             if (xml.processingInstructionTarget() == u"xml-stylesheet")
-                return fail(QCoreApplication::translate("quiz::pack::Loader", "refers to a style sheet; allowed: SVG that holds all it draws"));
+                return fail(QCoreApplication::translate(
+                    "quiz::pack::Loader", "refers to a style sheet; allowed: SVG that holds all it draws"));
             break;
         case QXmlStreamReader::StartElement: {
             if (int(open.size()) >= kMaxSvgDepth)
-                return fail(QCoreApplication::translate("quiz::pack::Loader", "has elements nested more than %1 deep; allowed: up to %1").arg(kMaxSvgDepth));
+                return fail(QCoreApplication::translate("quiz::pack::Loader",
+                                                        "has elements nested more than %1 deep; allowed: up to %1")
+                                .arg(kMaxSvgDepth));
             const QString name = xml.name().toString();
             const bool svgElement = xml.namespaceUri().isEmpty() || xml.namespaceUri() == kSvgNs;
             const bool leftOut = !open.empty() && open.back() < 0;
             if (open.empty() && (name != u"svg" || !svgElement))
-                return fail(QCoreApplication::translate("quiz::pack::Loader", "is not SVG: its first element is <%1>").arg(xml.qualifiedName()));
+                return fail(QCoreApplication::translate("quiz::pack::Loader", "is not SVG: its first element is <%1>")
+                                .arg(xml.qualifiedName()));
             if (!open.empty() && name == u"svg" && svgElement)
-                return fail(QCoreApplication::translate("quiz::pack::Loader", "holds an <svg> inside the picture; allowed: one svg element"));
+                return fail(QCoreApplication::translate("quiz::pack::Loader",
+                                                        "holds an <svg> inside the picture; allowed: one svg element"));
             if (leftOut || !svgElement || !drawnElements().contains(name)) {
                 open.push_back(-1);
                 break;
@@ -563,7 +602,10 @@ bool SvgChecker::read(QXmlStreamReader &xml)
                         node.attributes.append({QStringLiteral("xlink:href"), *data});
                     } else if (name == u"use" || name == u"linearGradient" || name == u"radialGradient") {
                         if (!v.trimmed().startsWith(u'#'))
-                            return fail(QCoreApplication::translate("quiz::pack::Loader", "refers to \"%1\"; allowed: SVG that holds all it draws").arg(v.trimmed()));
+                            return fail(
+                                QCoreApplication::translate("quiz::pack::Loader",
+                                                            "refers to \"%1\"; allowed: SVG that holds all it draws")
+                                    .arg(v.trimmed()));
                         node.reference = v.trimmed().mid(1);
                     }
                 } else if (ns == kXmlNs && local == u"space") {
@@ -628,8 +670,11 @@ bool SvgChecker::read(QXmlStreamReader &xml)
         }
     }
     if (xml.hasError())
-        return fail(QCoreApplication::translate("quiz::pack::Loader", "is not SVG that can be read: line %1, column %2: %3")
-                        .arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString()));
+        return fail(
+            QCoreApplication::translate("quiz::pack::Loader", "is not SVG that can be read: line %1, column %2: %3")
+                .arg(xml.lineNumber())
+                .arg(xml.columnNumber())
+                .arg(xml.errorString()));
     if (m_nodes.empty())
         return fail(QCoreApplication::translate("quiz::pack::Loader", "is not SVG: it has no svg element"));
     return true;
@@ -655,9 +700,11 @@ bool SvgChecker::references()
             const int to = next < n.children.size() ? n.children[next] : n.target;
             ++next;
             if (state[std::size_t(to)] == 1)
-                return fail(QCoreApplication::translate("quiz::pack::Loader", "has references that lead round in a circle (\"#%1\")")
-                                .arg(m_nodes[std::size_t(to)].reference.isEmpty() ? n.reference
-                                                                                  : m_nodes[std::size_t(to)].reference));
+                return fail(QCoreApplication::translate("quiz::pack::Loader",
+                                                        "has references that lead round in a circle (\"#%1\")")
+                                .arg(m_nodes[std::size_t(to)].reference.isEmpty()
+                                         ? n.reference
+                                         : m_nodes[std::size_t(to)].reference));
             if (state[std::size_t(to)] == 0) {
                 state[std::size_t(to)] = 1;
                 stack.push_back({to, 0});
@@ -674,7 +721,8 @@ bool SvgChecker::references()
         stack.pop_back();
     }
     if (drawn[0] > kMaxSvgElements)
-        return fail(QCoreApplication::translate("quiz::pack::Loader", "draws more than %1 elements, counting each <use>; allowed: up to %1")
+        return fail(QCoreApplication::translate("quiz::pack::Loader",
+                                                "draws more than %1 elements, counting each <use>; allowed: up to %1")
                         .arg(kMaxSvgElements));
     return true;
 }

@@ -29,9 +29,15 @@ std::optional<Problem> write(const OutputFolder &folder, const QString &dir, con
         return std::nullopt;
     const QString path = QDir(dir).filePath(file);
     if (error == EEXIST || error == ELOOP)
-        return Problem{path, {}, QCoreApplication::translate("quiz::pack::Loader", "appeared in the folder while the pack was written; give a folder "
-                                                "nobody else writes to")};
-    return Problem{path, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be written: %1").arg(qt_error_string(error))};
+        return Problem{path,
+                       {},
+                       QCoreApplication::translate("quiz::pack::Loader",
+                                                   "appeared in the folder while the pack was written; give a folder "
+                                                   "nobody else writes to")};
+    return Problem{
+        path,
+        {},
+        QCoreApplication::translate("quiz::pack::Loader", "cannot be written: %1").arg(qt_error_string(error))};
 }
 
 // The program's own pack, file for file: the art its quiz names, then
@@ -47,7 +53,8 @@ std::optional<std::vector<std::pair<QString, QByteArray>>> builtInFiles(Problem 
     for (const QString &file : std::as_const(files)) {
         QFile embedded(assets::kArtFolder + u'/' + file);
         if (!embedded.open(QIODevice::ReadOnly)) {
-            *missing = Problem{file, {}, QCoreApplication::translate("quiz::pack::Loader", "is missing from the program")};
+            *missing =
+                Problem{file, {}, QCoreApplication::translate("quiz::pack::Loader", "is missing from the program")};
             return std::nullopt;
         }
         out.emplace_back(file, embedded.readAll());
@@ -65,13 +72,20 @@ std::optional<Problem> exportBuiltIn(const QString &dir)
     // written through that handle, whatever its path names meanwhile.
     const OutputFolder out(dir);
     if (!out.isOpen())
-        return Problem{dir, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be opened as a folder: %1").arg(qt_error_string(out.openError()))};
+        return Problem{dir,
+                       {},
+                       QCoreApplication::translate("quiz::pack::Loader", "cannot be opened as a folder: %1")
+                           .arg(qt_error_string(out.openError()))};
     int error = 0;
     const std::optional<bool> empty = out.isEmpty(&error);
     if (!empty)
-        return Problem{dir, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be read as a folder: %1").arg(qt_error_string(error))};
+        return Problem{dir,
+                       {},
+                       QCoreApplication::translate("quiz::pack::Loader", "cannot be read as a folder: %1")
+                           .arg(qt_error_string(error))};
     if (!*empty)
-        return Problem{dir, {}, QCoreApplication::translate("quiz::pack::Loader", "is not empty; give a new or empty folder")};
+        return Problem{
+            dir, {}, QCoreApplication::translate("quiz::pack::Loader", "is not empty; give a new or empty folder")};
     // quiz.json last, so that a pack cut short by a full disk is no pack at all.
     Problem missing;
     const auto files = builtInFiles(&missing);
@@ -102,12 +116,19 @@ std::optional<Problem> exportBuiltInArchive(const QString &path)
     // from it.
     const OutputFolder out(dir);
     if (!out.isOpen())
-        return Problem{dir, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be opened as a folder: %1").arg(qt_error_string(out.openError()))};
+        return Problem{dir,
+                       {},
+                       QCoreApplication::translate("quiz::pack::Loader", "cannot be opened as a folder: %1")
+                           .arg(qt_error_string(out.openError()))};
     const int error = out.writeNew(info.fileName(), *zipped);
     if (error == EEXIST || error == ELOOP)
-        return Problem{path, {}, QCoreApplication::translate("quiz::pack::Loader", "exists already; give the name of a new file")};
+        return Problem{
+            path, {}, QCoreApplication::translate("quiz::pack::Loader", "exists already; give the name of a new file")};
     if (error != 0)
-        return Problem{path, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be written: %1").arg(qt_error_string(error))};
+        return Problem{
+            path,
+            {},
+            QCoreApplication::translate("quiz::pack::Loader", "cannot be written: %1").arg(qt_error_string(error))};
     return std::nullopt;
 }
 

@@ -26,18 +26,22 @@ OpenedPack openPackFiles(const QString &path)
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return refuse(QCoreApplication::translate("quiz::pack::Loader", "does not exist; give a pack's folder or its .iqpack file"));
-        return refuse(QCoreApplication::translate("quiz::pack::Loader", "cannot be read: %1").arg(qt_error_string(errno)));
+            return refuse(QCoreApplication::translate("quiz::pack::Loader",
+                                                      "does not exist; give a pack's folder or its .iqpack file"));
+        return refuse(
+            QCoreApplication::translate("quiz::pack::Loader", "cannot be read: %1").arg(qt_error_string(errno)));
     }
     if (S_ISREG(st.st_mode)) {
         opened.files = Archive::openFile(path, &opened.problems);
         return opened;
     }
     if (!S_ISDIR(st.st_mode))
-        return refuse(QCoreApplication::translate("quiz::pack::Loader", "is neither a folder nor a file; allowed: a pack's folder or its .iqpack file"));
+        return refuse(QCoreApplication::translate(
+            "quiz::pack::Loader", "is neither a folder nor a file; allowed: a pack's folder or its .iqpack file"));
     auto folder = std::make_unique<Folder>(path);
     if (!folder->isOpen())
-        return refuse(QCoreApplication::translate("quiz::pack::Loader", "cannot be opened as a folder: %1").arg(qt_error_string(errno)));
+        return refuse(QCoreApplication::translate("quiz::pack::Loader", "cannot be opened as a folder: %1")
+                          .arg(qt_error_string(errno)));
     opened.files = std::move(folder);
     return opened;
 }

@@ -17,8 +17,10 @@ namespace {
 
 QString notText(qsizetype line)
 {
-    return QCoreApplication::translate("quiz::pack::Loader", "is not saved as UTF-8 (line %1 is not UTF-8 text); save it as UTF-8 in your editor; "
-                          "allowed: UTF-8, or UTF-16 or UTF-32 with a byte order mark")
+    return QCoreApplication::translate(
+               "quiz::pack::Loader",
+               "is not saved as UTF-8 (line %1 is not UTF-8 text); save it as UTF-8 in your editor; "
+               "allowed: UTF-8, or UTF-16 or UTF-32 with a byte order mark")
         .arg(line);
 }
 
@@ -376,12 +378,14 @@ void KeyReader::closeObject()
         else
             where = QCoreApplication::translate("quiz::pack::Loader", "lines %1 and %2")
                         .arg(lines.mid(0, lines.size() - 1).join(QStringLiteral(", ")), lines.back());
-        const QString times = given->count == 2
-            ? QCoreApplication::translate("quiz::pack::Loader", "twice")
-            : QCoreApplication::translate("quiz::pack::Loader", "%n time(s)", nullptr, int(given->count));
-        Found found{given->secondAt, at(objectPlace, shown(given->key)),
-                    QCoreApplication::translate("quiz::pack::Loader", "is given %1 (%2); allowed: each key once in an object, so keep one of them")
-                        .arg(times, where)};
+        const QString times = given->count == 2 ? QCoreApplication::translate("quiz::pack::Loader", "twice")
+                                                : QCoreApplication::translate("quiz::pack::Loader", "%n time(s)",
+                                                                              nullptr, int(given->count));
+        Found found{
+            given->secondAt, at(objectPlace, shown(given->key)),
+            QCoreApplication::translate("quiz::pack::Loader",
+                                        "is given %1 (%2); allowed: each key once in an object, so keep one of them")
+                .arg(times, where)};
         const auto after = std::ranges::upper_bound(m_found, found.again, {}, &Found::again);
         m_found.insert(after, std::move(found));
         if (qsizetype(m_found.size()) > kMaxKeysTwiceShown) {
@@ -397,10 +401,11 @@ std::vector<TextProblem> KeyReader::finish()
     for (Found &f : m_found)
         problems.push_back({std::move(f.place), std::move(f.what)});
     if (m_more > 0)
-        problems.push_back({{}, QCoreApplication::translate("quiz::pack::Loader",
-                                                            "%n more key(s) given twice further on; allowed: each key "
-                                                            "once in an object, so keep one of each",
-                                                            nullptr, int(m_more))});
+        problems.push_back({{},
+                            QCoreApplication::translate("quiz::pack::Loader",
+                                                        "%n more key(s) given twice further on; allowed: each key "
+                                                        "once in an object, so keep one of each",
+                                                        nullptr, int(m_more))});
     return problems;
 }
 

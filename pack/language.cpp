@@ -8,7 +8,8 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace quiz::pack {
+namespace quiz::pack
+{
 
 void speakDesktopLanguage()
 {
@@ -19,8 +20,9 @@ void speakDesktopLanguage()
     auto *own = new QTranslator(app);
     own->setObjectName(name);
     // English has a translation too, for its plurals.
-    if (own->load(QLocale::system(), QStringLiteral("instrument-quiz"), QStringLiteral("_"), QStringLiteral(":/i18n"))
-        || own->load(QStringLiteral(":/i18n/instrument-quiz_en")))
+    if (own->load(QLocale::system(), QStringLiteral("instrument-quiz"), QStringLiteral("_"),
+                  QStringLiteral(":/i18n")) ||
+        own->load(QStringLiteral(":/i18n/instrument-quiz_en")))
         QCoreApplication::installTranslator(own);
     // What Qt says itself, such as its command line parser's mistakes.
     auto *qt = new QTranslator(app);

@@ -6,7 +6,8 @@
 // is in the teacher's language: Russian on a Russian desktop, English
 // otherwise. The quiz itself is Russian whatever the language.
 
-namespace quiz::pack {
+namespace quiz::pack
+{
 
 // Installs the program's translation, and Qt's, for the language of the
 // desktop as Qt reads it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) on the

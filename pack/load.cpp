@@ -151,11 +151,16 @@ QString typeName(const QJsonValue &v)
 {
     switch (v.type()) {
     case QJsonValue::Null: return QStringLiteral("null");
-    case QJsonValue::Bool: return QCoreApplication::translate("quiz::pack::Loader", "true or false");
-    case QJsonValue::Double: return QCoreApplication::translate("quiz::pack::Loader", "a number"); // said with its value
-    case QJsonValue::String: return QCoreApplication::translate("quiz::pack::Loader", "a text");
-    case QJsonValue::Array: return QCoreApplication::translate("quiz::pack::Loader", "a list");
-    case QJsonValue::Object: return QCoreApplication::translate("quiz::pack::Loader", "an object");
+    case QJsonValue::Bool:
+        return QCoreApplication::translate("quiz::pack::Loader", "true or false");
+    case QJsonValue::Double:
+        return QCoreApplication::translate("quiz::pack::Loader", "a number"); // said with its value
+    case QJsonValue::String:
+        return QCoreApplication::translate("quiz::pack::Loader", "a text");
+    case QJsonValue::Array:
+        return QCoreApplication::translate("quiz::pack::Loader", "a list");
+    case QJsonValue::Object:
+        return QCoreApplication::translate("quiz::pack::Loader", "an object");
     case QJsonValue::Undefined: break;
     }
     return QCoreApplication::translate("quiz::pack::Loader", "nothing");
@@ -291,10 +296,10 @@ QString describe(const Problem &problem)
         if (const QString words = placeInWords(problem.place); !words.isEmpty())
             line += QStringLiteral(" (%1)").arg(words);
     }
-    return printable(line + QStringLiteral(": ")
-                     + (problem.warning ? QCoreApplication::translate("quiz::pack::Loader", "warning:")
-                                        : QCoreApplication::translate("quiz::pack::Loader", "error:"))
-                     + u' ' + problem.what);
+    return printable(line + QStringLiteral(": ") +
+                     (problem.warning ? QCoreApplication::translate("quiz::pack::Loader", "warning:")
+                                      : QCoreApplication::translate("quiz::pack::Loader", "error:")) +
+                     u' ' + problem.what);
 }
 
 // Reads quiz.json into a pack, checking every value on the way.
@@ -323,9 +328,11 @@ private:
         if (v.isUndefined())
             error(place, QCoreApplication::translate("quiz::pack::Loader", "is missing; it must be %1").arg(wanted));
         else if (v.isDouble())
-            error(place, QCoreApplication::translate("quiz::pack::Loader", "must be %1, not %2").arg(wanted, QString::number(v.toDouble(), 'g', 12)));
+            error(place, QCoreApplication::translate("quiz::pack::Loader", "must be %1, not %2")
+                             .arg(wanted, QString::number(v.toDouble(), 'g', 12)));
         else
-            error(place, QCoreApplication::translate("quiz::pack::Loader", "must be %1, not %2").arg(wanted, typeName(v)));
+            error(place,
+                  QCoreApplication::translate("quiz::pack::Loader", "must be %1, not %2").arg(wanted, typeName(v)));
     }
 
     bool builtIn() const { return !m_opened; }
@@ -334,7 +341,10 @@ private:
     // The teacher's pack's files; only once they are open.
     const PackFiles &files() const { return *m_opened->files; }
     // The pack as messages name it.
-    QString where() const { return m_opened ? files().where() : QCoreApplication::translate("quiz::pack::Loader", "the program"); }
+    QString where() const
+    {
+        return m_opened ? files().where() : QCoreApplication::translate("quiz::pack::Loader", "the program");
+    }
 
     // Values: each reports its own problems and gives nothing when wrong.
     void checkKeys(const QJsonObject &o, const QString &path, std::initializer_list<const char *> allowed);
@@ -410,8 +420,9 @@ void Loader::checkKeys(const QJsonObject &o, const QString &path, std::initializ
         names << QString::fromLatin1(a);
     for (auto it = o.begin(); it != o.end(); ++it)
         if (!names.contains(it.key()))
-            warn(at(path, it.key()), QCoreApplication::translate("quiz::pack::Loader", "unknown key \"%1\" is left out; known here: %2")
-                                         .arg(it.key(), names.join(QStringLiteral(", "))));
+            warn(at(path, it.key()),
+                 QCoreApplication::translate("quiz::pack::Loader", "unknown key \"%1\" is left out; known here: %2")
+                     .arg(it.key(), names.join(QStringLiteral(", "))));
 }
 
 std::optional<QJsonObject> Loader::object(const QJsonValue &v, const QString &path)
@@ -435,7 +446,10 @@ std::optional<QJsonArray> Loader::list(const QJsonObject &o, const QString &path
     }
     const QJsonArray a = v.toArray();
     if (a.size() < min || a.size() > max) {
-        error(p, QCoreApplication::translate("quiz::pack::Loader", "has %1 entries; allowed: %2 to %3").arg(a.size()).arg(min).arg(max));
+        error(p, QCoreApplication::translate("quiz::pack::Loader", "has %1 entries; allowed: %2 to %3")
+                     .arg(a.size())
+                     .arg(min)
+                     .arg(max));
         return std::nullopt;
     }
     return a;
@@ -459,7 +473,8 @@ std::optional<int> Loader::integer(const QJsonValue &v, const QString &path, int
 {
     const double d = v.toDouble();
     if (!v.isDouble() || !std::isfinite(d) || d != std::floor(d) || d < min || d > max) {
-        wrong(path, v, QCoreApplication::translate("quiz::pack::Loader", "a whole number from %1 to %2").arg(min).arg(max));
+        wrong(path, v,
+              QCoreApplication::translate("quiz::pack::Loader", "a whole number from %1 to %2").arg(min).arg(max));
         return std::nullopt;
     }
     return int(d);
@@ -482,13 +497,17 @@ std::optional<QString> Loader::text(const QJsonValue &v, const QString &path)
         return std::nullopt;
     }
     if (t.size() > kMaxTextLength) {
-        error(path, QCoreApplication::translate("quiz::pack::Loader", "is %1 characters long; allowed: up to %2").arg(t.size()).arg(kMaxTextLength));
+        error(path, QCoreApplication::translate("quiz::pack::Loader", "is %1 characters long; allowed: up to %2")
+                        .arg(t.size())
+                        .arg(kMaxTextLength));
         return std::nullopt;
     }
     for (QChar c : t) {
         if (c.category() == QChar::Other_Control && c != u'\n') {
-            error(path, QCoreApplication::translate("quiz::pack::Loader", "holds a control character (U+%1); allowed: printable text and line breaks")
-                            .arg(c.unicode(), 4, 16, QLatin1Char('0')));
+            error(path,
+                  QCoreApplication::translate(
+                      "quiz::pack::Loader", "holds a control character (U+%1); allowed: printable text and line breaks")
+                      .arg(c.unicode(), 4, 16, QLatin1Char('0')));
             return std::nullopt;
         }
     }
@@ -532,9 +551,13 @@ bool Loader::flag(const QJsonObject &o, const QString &path, const char *key)
 std::optional<std::vector<int>> Loader::numbers(const QJsonValue &v, const QString &path, int count, const char *form)
 {
     if (!v.isArray() || v.toArray().size() != count) {
-        const QString wanted = QCoreApplication::translate("quiz::pack::Loader", "a list of %1 whole numbers %2").arg(count).arg(QCoreApplication::translate("quiz::pack::Loader", form));
+        const QString wanted = QCoreApplication::translate("quiz::pack::Loader", "a list of %1 whole numbers %2")
+                                   .arg(count)
+                                   .arg(QCoreApplication::translate("quiz::pack::Loader", form));
         if (v.isArray())
-            error(path, QCoreApplication::translate("quiz::pack::Loader", "must be %1, not %2 entries").arg(wanted).arg(v.toArray().size()));
+            error(path, QCoreApplication::translate("quiz::pack::Loader", "must be %1, not %2 entries")
+                            .arg(wanted)
+                            .arg(v.toArray().size()));
         else
             wrong(path, v, wanted);
         return std::nullopt;
@@ -553,7 +576,8 @@ std::optional<std::vector<int>> Loader::numbers(const QJsonValue &v, const QStri
 std::optional<Rect> Loader::rect(const QJsonObject &o, const QString &path, const char *key)
 {
     const QString p = at(path, QLatin1String(key));
-    const auto n = numbers(o.value(QLatin1String(key)), p, 4, QT_TRANSLATE_NOOP("quiz::pack::Loader", "[left, top, width, height] in twips"));
+    const auto n = numbers(o.value(QLatin1String(key)), p, 4,
+                           QT_TRANSLATE_NOOP("quiz::pack::Loader", "[left, top, width, height] in twips"));
     if (!n)
         return std::nullopt;
     if ((*n)[2] == 0 || (*n)[3] == 0) {
@@ -565,7 +589,8 @@ std::optional<Rect> Loader::rect(const QJsonObject &o, const QString &path, cons
 
 std::optional<ui::Place> Loader::place(const QJsonObject &o, const QString &path, const char *key)
 {
-    const auto n = numbers(o.value(QLatin1String(key)), at(path, QLatin1String(key)), 2, QT_TRANSLATE_NOOP("quiz::pack::Loader", "[left, top] in twips"));
+    const auto n = numbers(o.value(QLatin1String(key)), at(path, QLatin1String(key)), 2,
+                           QT_TRANSLATE_NOOP("quiz::pack::Loader", "[left, top] in twips"));
     return n ? std::optional(ui::Place{(*n)[0], (*n)[1]}) : std::nullopt;
 }
 
@@ -576,7 +601,8 @@ std::optional<ui::Colour> Loader::colour(const QJsonObject &o, const QString &pa
         return ui::Colour{};
     static const QRegularExpression form(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
     if (!v.isString() || !form.match(v.toString()).hasMatch()) {
-        error(at(path, QLatin1String(key)), QCoreApplication::translate("quiz::pack::Loader", "must be a colour such as \"#c00000\""));
+        error(at(path, QLatin1String(key)),
+              QCoreApplication::translate("quiz::pack::Loader", "must be a colour such as \"#c00000\""));
         return std::nullopt;
     }
     return ui::rgb(v.toString().mid(1).toInt(nullptr, 16));
@@ -596,7 +622,8 @@ std::optional<ui::FontDef> Loader::font(const QJsonObject &o, const QString &pat
     else if (face == u"comic")
         def.face = ui::Face::Comic;
     else {
-        error(at(p, QStringLiteral("face")), QCoreApplication::translate("quiz::pack::Loader", "must be \"sans\" or \"comic\""));
+        error(at(p, QStringLiteral("face")),
+              QCoreApplication::translate("quiz::pack::Loader", "must be \"sans\" or \"comic\""));
         return std::nullopt;
     }
     const auto px = integer(*f, p, "px", 6, 96);
@@ -615,15 +642,20 @@ std::shared_ptr<Source> Loader::packFile(const QString &file, const QString &pat
     const bool plain = !file.isEmpty() && !QDir::isAbsolutePath(file) && !file.startsWith(u':')
         && !file.contains(u'\\') && !file.split(u'/').contains(QStringLiteral(".."));
     if (!plain) {
-        error(path, QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is not a file of the pack; allowed: a name inside the pack's folder "
-                                   "such as \"ammeter.svg\" or \"pictures/ammeter.png\"").arg(file));
+        error(path,
+              QCoreApplication::translate("quiz::pack::Loader",
+                                          "\"%1\" is not a file of the pack; allowed: a name inside the pack's folder "
+                                          "such as \"ammeter.svg\" or \"pictures/ammeter.png\"")
+                  .arg(file));
         return nullptr;
     }
     static constexpr std::array kSuffixes{".svg", ".png", ".jpg", ".jpeg"};
     if (std::ranges::none_of(kSuffixes, [&](const char *suffix) {
             return file.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
         })) {
-        error(path, QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is neither SVG, PNG nor JPEG; allowed: .svg, .png, .jpg and .jpeg files")
+        error(path, QCoreApplication::translate(
+                        "quiz::pack::Loader",
+                        "\"%1\" is neither SVG, PNG nor JPEG; allowed: .svg, .png, .jpg and .jpeg files")
                         .arg(file));
         return nullptr;
     }
@@ -636,21 +668,32 @@ std::shared_ptr<Source> Loader::packFile(const QString &file, const QString &pat
     case PackFiles::Fault::Missing: {
         // Names differ in capitals on Linux, not on Windows where a pack may have been made.
         const QString alike = m_opened ? files().sameButCapitals(file) : QString();
-        error(path, QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is not in %2%3").arg(file, where(),
-              alike.isEmpty() ? QString() : QCoreApplication::translate("quiz::pack::Loader", "; there is \"%1\", and capitals count").arg(alike)));
+        error(path, QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is not in %2%3")
+                        .arg(file, where(),
+                             alike.isEmpty() ? QString()
+                                             : QCoreApplication::translate("quiz::pack::Loader",
+                                                                           "; there is \"%1\", and capitals count")
+                                                   .arg(alike)));
         return nullptr;
     }
     case PackFiles::Fault::Outside:
-        error(path, QCoreApplication::translate("quiz::pack::Loader", "\"%1\" leads outside %2; allowed: files inside it").arg(file, where()));
+        error(path,
+              QCoreApplication::translate("quiz::pack::Loader", "\"%1\" leads outside %2; allowed: files inside it")
+                  .arg(file, where()));
         return nullptr;
     case PackFiles::Fault::TooLarge:
-        error(path, QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is %2 bytes; allowed: up to %3 MiB (%4 bytes) a picture; save it smaller")
-                        .arg(file).arg(read.size).arg(kMaxPictureFileBytes >> 20).arg(kMaxPictureFileBytes));
+        error(path, QCoreApplication::translate(
+                        "quiz::pack::Loader",
+                        "\"%1\" is %2 bytes; allowed: up to %3 MiB (%4 bytes) a picture; save it smaller")
+                        .arg(file)
+                        .arg(read.size)
+                        .arg(kMaxPictureFileBytes >> 20)
+                        .arg(kMaxPictureFileBytes));
         return nullptr;
     case PackFiles::Fault::NotAFile:
     case PackFiles::Fault::Unreadable:
-        error(path, QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is not a readable file%2").arg(file, read.why.isEmpty() ? QString()
-                                                                                 : QStringLiteral(": ") + read.why));
+        error(path, QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is not a readable file%2")
+                        .arg(file, read.why.isEmpty() ? QString() : QStringLiteral(": ") + read.why));
         return nullptr;
     }
     auto source = std::make_shared<Source>();
@@ -671,9 +714,12 @@ std::shared_ptr<Source> Loader::packFile(const QString &file, const QString &pat
         source->fault = source->raster.fault;
         break;
     case ArtFormat::Other:
-        source->fault = kind.isEmpty()
-            ? QCoreApplication::translate("quiz::pack::Loader", "is neither SVG, PNG nor JPEG inside; allowed: SVG, PNG and JPEG pictures")
-            : QCoreApplication::translate("quiz::pack::Loader", "is %1; allowed: SVG, PNG and JPEG pictures").arg(kind);
+        source->fault =
+            kind.isEmpty()
+                ? QCoreApplication::translate(
+                      "quiz::pack::Loader", "is neither SVG, PNG nor JPEG inside; allowed: SVG, PNG and JPEG pictures")
+                : QCoreApplication::translate("quiz::pack::Loader", "is %1; allowed: SVG, PNG and JPEG pictures")
+                      .arg(kind);
         break;
     }
     m_sources.insert(file, source);
@@ -726,15 +772,21 @@ const assets::Picture &Loader::addPicture(const PictureRef &ref, const QString &
         // A picture squeezed out of its shape shows the instrument wrongly.
         const qreal off = (qreal(ref.given->width()) / ref.given->height()) / (qreal(ref.own.width()) / ref.own.height());
         if (std::abs(off - 1) > kRatioSlack + 1e-9)
-            warn(ref.path, QCoreApplication::translate("quiz::pack::Loader", "is shown at %1 x %2 pixels, %3 % %4 than the ratio of its file \"%5\" "
-                                          "(%6 x %7); it is squeezed; allowed: the file's ratio, such as %1 x %8, "
-                                          "or no width and height at all")
-                               .arg(ref.given->width()).arg(ref.given->height())
-                               .arg(std::abs(off - 1) * 100, 0, 'f', 1)
-                               .arg(off > 1 ? QCoreApplication::translate("quiz::pack::Loader", "wider") : QCoreApplication::translate("quiz::pack::Loader", "narrower"))
-                               .arg(ref.file).arg(ref.own.width()).arg(ref.own.height())
-                               .arg(std::max(1, int(std::lround(qreal(ref.given->width()) * ref.own.height()
-                                                                / ref.own.width())))));
+            warn(ref.path,
+                 QCoreApplication::translate("quiz::pack::Loader",
+                                             "is shown at %1 x %2 pixels, %3 % %4 than the ratio of its file \"%5\" "
+                                             "(%6 x %7); it is squeezed; allowed: the file's ratio, such as %1 x %8, "
+                                             "or no width and height at all")
+                     .arg(ref.given->width())
+                     .arg(ref.given->height())
+                     .arg(std::abs(off - 1) * 100, 0, 'f', 1)
+                     .arg(off > 1 ? QCoreApplication::translate("quiz::pack::Loader", "wider")
+                                  : QCoreApplication::translate("quiz::pack::Loader", "narrower"))
+                     .arg(ref.file)
+                     .arg(ref.own.width())
+                     .arg(ref.own.height())
+                     .arg(std::max(1,
+                                   int(std::lround(qreal(ref.given->width()) * ref.own.height() / ref.own.width())))));
     }
     const assets::Picture &row = m_pictures->add(
         {.name = name, .art = ref.file, .width = shown.width(), .height = shown.height(), .alpha = ref.alpha},
@@ -755,9 +807,13 @@ const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path
     const QSize own = ref->own;
     if (!own.isValid() || own.width() < 1 || own.height() < 1 || own.width() > kMaxPictureSide
         || own.height() > kMaxPictureSide) {
-        error(ref->path, QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" from 1 to %4")
-                             .arg(ref->file).arg(std::max(0, own.width())).arg(std::max(0, own.height()))
-                             .arg(kMaxPictureSide));
+        error(ref->path,
+              QCoreApplication::translate(
+                  "quiz::pack::Loader", "\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" from 1 to %4")
+                  .arg(ref->file)
+                  .arg(std::max(0, own.width()))
+                  .arg(std::max(0, own.height()))
+                  .arg(kMaxPictureSide));
         return nullptr;
     }
     return &addPicture(*ref, name, own);
@@ -797,15 +853,22 @@ void Loader::drawPictures()
             source.drawn.insert(children[i].second, drawn[i].image.convertToFormat(QImage::Format_ARGB32));
             break;
         case assets::Drawn::TooCostly:
-            source.fault = QCoreApplication::translate("quiz::pack::Loader", "takes too long to draw (over %1 s of processor time); allowed: simpler "
-                                          "art, or a PNG picture").arg(kDrawBudget.cpuMs / 1000.0);
+            source.fault =
+                QCoreApplication::translate("quiz::pack::Loader",
+                                            "takes too long to draw (over %1 s of processor time); allowed: simpler "
+                                            "art, or a PNG picture")
+                    .arg(kDrawBudget.cpuMs / 1000.0);
             break;
         case assets::Drawn::Stuck:
-            source.fault = QCoreApplication::translate("quiz::pack::Loader", "did not finish drawing; allowed: simpler art, or a PNG picture");
+            source.fault = QCoreApplication::translate(
+                "quiz::pack::Loader", "did not finish drawing; allowed: simpler art, or a PNG picture");
             break;
         case assets::Drawn::Failed:
-            source.fault = QCoreApplication::translate("quiz::pack::Loader", "cannot be drawn within %1 MiB of memory; allowed: simpler art, or a PNG "
-                                          "picture").arg(kDrawBudget.memoryMiB);
+            source.fault =
+                QCoreApplication::translate("quiz::pack::Loader",
+                                            "cannot be drawn within %1 MiB of memory; allowed: simpler art, or a PNG "
+                                            "picture")
+                    .arg(kDrawBudget.memoryMiB);
             break;
         }
     }
@@ -819,8 +882,11 @@ void Loader::drawPictures()
         const QImage finished =
             assets::finishAlpha(source.drawn.value({d.row->width, d.row->height}), d.row->alpha, &problem);
         if (!problem.isEmpty())
-            warn(d.path, QCoreApplication::translate("quiz::pack::Loader", "\"%1\": %2, or it is drawn black; set \"transparent\": true if it should "
-                                        "show what lies behind").arg(d.file, problem));
+            warn(d.path,
+                 QCoreApplication::translate("quiz::pack::Loader",
+                                             "\"%1\": %2, or it is drawn black; set \"transparent\": true if it should "
+                                             "show what lies behind")
+                     .arg(d.file, problem));
         m_pictures->drawer.keep(*d.row, 1.0, finished);
     }
     // What the pictures keep is finished; the drawings shared while reading are not needed again.
@@ -833,20 +899,35 @@ void Loader::inside(const Rect &r, const QString &path, int width, int height, b
     const bool starts = r.left < width && r.top < height;
     const bool ends = r.left + r.width <= width && r.top + r.height <= height;
     if (!starts || (wholly && !ends))
-        error(path, QCoreApplication::translate("quiz::pack::Loader", "[%1, %2, %3, %4] lies outside its window; allowed: within %5 x %6 twips")
-                        .arg(r.left).arg(r.top).arg(r.width).arg(r.height).arg(width).arg(height));
+        error(path, QCoreApplication::translate(
+                        "quiz::pack::Loader", "[%1, %2, %3, %4] lies outside its window; allowed: within %5 x %6 twips")
+                        .arg(r.left)
+                        .arg(r.top)
+                        .arg(r.width)
+                        .arg(r.height)
+                        .arg(width)
+                        .arg(height));
     else if (!ends)
-        warn(path, QCoreApplication::translate("quiz::pack::Loader", "reaches past the edge of its window (%1 x %2 twips); the pupil sees only part of it")
-                       .arg(width).arg(height));
+        warn(path, QCoreApplication::translate(
+                       "quiz::pack::Loader",
+                       "reaches past the edge of its window (%1 x %2 twips); the pupil sees only part of it")
+                       .arg(width)
+                       .arg(height));
 }
 
 void Loader::loosePiece(const Rect &r, const QString &path, int width, int height)
 {
     const qint64 shown = overlap(r, {0, 0, width, height});
     if (shown * 4 < qint64(r.width) * r.height * 3)
-        error(path, QCoreApplication::translate("quiz::pack::Loader", "[%1, %2] leaves %3 % of the piece inside its window (%4 x %5 twips); allowed: "
-                                   "at least three quarters of it inside")
-                        .arg(r.left).arg(r.top).arg(shown * 100 / (qint64(r.width) * r.height)).arg(width).arg(height));
+        error(path,
+              QCoreApplication::translate(
+                  "quiz::pack::Loader", "[%1, %2] leaves %3 % of the piece inside its window (%4 x %5 twips); allowed: "
+                                        "at least three quarters of it inside")
+                  .arg(r.left)
+                  .arg(r.top)
+                  .arg(shown * 100 / (qint64(r.width) * r.height))
+                  .arg(width)
+                  .arg(height));
     else
         inside(r, path, width, height, false);
 }
@@ -854,8 +935,10 @@ void Loader::loosePiece(const Rect &r, const QString &path, int width, int heigh
 void Loader::uniqueName(QSet<QString> &names, const QString &name, const QString &path)
 {
     if (names.contains(name))
-        error(path, QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is the name of another element of the window; allowed: a name no "
-                                   "other element has").arg(name));
+        error(path, QCoreApplication::translate(
+                        "quiz::pack::Loader", "\"%1\" is the name of another element of the window; allowed: a name no "
+                                              "other element has")
+                        .arg(name));
     names.insert(name);
 }
 
@@ -899,15 +982,24 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
         // A drawing without a size of its own is counted in the size the pack gives it.
         regionFrame = m_format == 1 || builtIn() || photoRef->own.isEmpty() ? shown.value_or(QSize()) : photoRef->own;
         if (!shown && photoRef->own.isEmpty()) {
-            error(photoRef->path, QCoreApplication::translate("quiz::pack::Loader", "\"%1\" has no size of its own; give \"width\" and \"height\" "
-                                                "from 1 to %2").arg(photoRef->file).arg(kMaxPictureSide));
+            error(photoRef->path,
+                  QCoreApplication::translate("quiz::pack::Loader",
+                                              "\"%1\" has no size of its own; give \"width\" and \"height\" "
+                                              "from 1 to %2")
+                      .arg(photoRef->file)
+                      .arg(kMaxPictureSide));
             complete = false;
         }
         if (shown && (shown->width() < 1 || shown->height() < 1 || shown->width() > kMaxPictureSide
                       || shown->height() > kMaxPictureSide)) {
-            error(photoRef->path, QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" "
-                                                "from 1 to %4").arg(photoRef->file).arg(std::max(0, shown->width()))
-                                      .arg(std::max(0, shown->height())).arg(kMaxPictureSide));
+            error(photoRef->path,
+                  QCoreApplication::translate("quiz::pack::Loader",
+                                              "\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" "
+                                              "from 1 to %4")
+                      .arg(photoRef->file)
+                      .arg(std::max(0, shown->width()))
+                      .arg(std::max(0, shown->height()))
+                      .arg(kMaxPictureSide));
             complete = false;
         }
     }
@@ -930,8 +1022,9 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
     eachObject(o, path, "fragments", 1, kMaxFragments, {"region", "button", "caption", "narrow", "tabIndex", "place"},
                [&](const QJsonObject &f, const QString &p, int) {
         GivenFragment g{.path = p};
-        const auto region = numbers(f.value(QLatin1String("region")), at(p, QStringLiteral("region")), 4,
-                                    QT_TRANSLATE_NOOP("quiz::pack::Loader", "[x0, y0, x1, y1], pixels of the photograph"));
+        const auto region =
+            numbers(f.value(QLatin1String("region")), at(p, QStringLiteral("region")), 4,
+                    QT_TRANSLATE_NOOP("quiz::pack::Loader", "[x0, y0, x1, y1], pixels of the photograph"));
         if (given(f, "button"))
             complete = (g.button = rect(f, p, "button")) && complete;
         if (given(f, "caption")) {
@@ -952,9 +1045,15 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
         if (regionFrame.isValid()
             && (r.x1 < r.x0 || r.y1 < r.y0 || r.x1 >= regionFrame.width() || r.y1 >= regionFrame.height())) {
             error(at(p, QStringLiteral("region")),
-                  QCoreApplication::translate("quiz::pack::Loader", "[%1, %2, %3, %4] is not a region of the photograph; allowed: x0 <= x1 <= %5 "
-                                 "and y0 <= y1 <= %6")
-                      .arg(r.x0).arg(r.y0).arg(r.x1).arg(r.y1).arg(regionFrame.width() - 1)
+                  QCoreApplication::translate(
+                      "quiz::pack::Loader",
+                      "[%1, %2, %3, %4] is not a region of the photograph; allowed: x0 <= x1 <= %5 "
+                      "and y0 <= y1 <= %6")
+                      .arg(r.x0)
+                      .arg(r.y0)
+                      .arg(r.x1)
+                      .arg(r.y1)
+                      .arg(regionFrame.width() - 1)
                       .arg(regionFrame.height() - 1));
             complete = false;
             return;
@@ -967,9 +1066,14 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
             const int down = std::min(r.y1, o.y1) - std::max(r.y0, o.y0) + 1;
             if (across > kSeamPixels && down > kSeamPixels)
                 error(at(p, QStringLiteral("region")),
-                      QCoreApplication::translate("quiz::pack::Loader", "overlaps the region of fragment %1 by %2 x %3 pixels; allowed: regions "
-                                     "that meet, sharing at most a seam of %4 pixels").arg(i + 2).arg(across)
-                          .arg(down).arg(kSeamPixels));
+                      QCoreApplication::translate(
+                          "quiz::pack::Loader",
+                          "overlaps the region of fragment %1 by %2 x %3 pixels; allowed: regions "
+                          "that meet, sharing at most a seam of %4 pixels")
+                          .arg(i + 2)
+                          .arg(across)
+                          .arg(down)
+                          .arg(kSeamPixels));
         }
         g.region = r;
         fragmentsGiven.push_back(g);
@@ -1002,10 +1106,14 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
             if (const auto name = text(list->at(i), p)) {
                 // Chosen from the list, a name stands in the list's field whole or not at all.
                 if (name->size() > ui::kMaxTyped)
-                    error(p, QCoreApplication::translate("quiz::pack::Loader", "is longer than the list's field takes; allowed: up to %1 characters")
+                    error(p, QCoreApplication::translate(
+                                 "quiz::pack::Loader",
+                                 "is longer than the list's field takes; allowed: up to %1 characters")
                                  .arg(ui::kMaxTyped));
                 if (seen.contains(*name))
-                    error(p, QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is in the list twice; allowed: each name once").arg(*name));
+                    error(p, QCoreApplication::translate("quiz::pack::Loader",
+                                                         "\"%1\" is in the list twice; allowed: each name once")
+                                 .arg(*name));
                 seen << *name;
                 nameList << *name;
             }
@@ -1014,7 +1122,9 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
     const auto answer = text(o, path, "answer");
     if (answer && !nameList.empty() && !nameList.contains(*answer))
         error(at(path, QStringLiteral("answer")),
-              QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is not in \"names\"; allowed: one of the names the list offers").arg(*answer));
+              QCoreApplication::translate("quiz::pack::Loader",
+                                          "\"%1\" is not in \"names\"; allowed: one of the names the list offers")
+                  .arg(*answer));
 
     QList<ui::LabelDef> labels;
     eachObject(o, path, "labels", 0, kMaxExtras, {"name", "rect", "text", "font", "colour", "background", "border", "align", "wrap"},
@@ -1028,7 +1138,8 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
         const QJsonValue align = l.value(QLatin1String("align"));
         if (!align.isUndefined() && align != QJsonValue(QStringLiteral("left"))
             && align != QJsonValue(QStringLiteral("centre")))
-            error(at(p, QStringLiteral("align")), QCoreApplication::translate("quiz::pack::Loader", "must be \"left\" or \"centre\""));
+            error(at(p, QStringLiteral("align")),
+                  QCoreApplication::translate("quiz::pack::Loader", "must be \"left\" or \"centre\""));
         if (name)
             uniqueName(names, *name, at(p, QStringLiteral("name")));
         if (r)
@@ -1071,8 +1182,10 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
         laidOut = layoutTask(in);
         if (!laidOut) {
             error(at(path, QStringLiteral("fragments")),
-                  QCoreApplication::translate("quiz::pack::Loader", "the loose pieces find no room beside the photograph at any size it may be shown "
-                                 "at; allowed: fewer or smaller fragments, or a \"place\" for each piece"));
+                  QCoreApplication::translate(
+                      "quiz::pack::Loader",
+                      "the loose pieces find no room beside the photograph at any size it may be shown "
+                      "at; allowed: fewer or smaller fragments, or a \"place\" for each piece"));
             complete = false;
         }
     }
@@ -1088,8 +1201,11 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
     std::set<int> tabs;
     const auto tab = [&](int index, const QString &p) {
         if (!tabs.insert(index).second)
-            error(p, QCoreApplication::translate("quiz::pack::Loader", "%1 is the place of another element in the tab order; allowed: a number no "
-                                    "other control of the window has").arg(index));
+            error(p,
+                  QCoreApplication::translate(
+                      "quiz::pack::Loader", "%1 is the place of another element in the tab order; allowed: a number no "
+                                            "other control of the window has")
+                      .arg(index));
     };
     for (size_t i = 0; i < fragmentsGiven.size(); ++i) {
         const GivenFragment &g = fragmentsGiven[i];
@@ -1107,10 +1223,14 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
         const qint64 covered = overlap(button, hole);
         if (covered * 2 < qint64(hole.width) * hole.height)
             error(at(g.path, QStringLiteral("button")),
-                  QCoreApplication::translate("quiz::pack::Loader", "covers %1 % of the hole its piece leaves, which lies at [%2, %3, %4, %5] "
-                                 "in twips; allowed: a button over at least half of its hole")
-                      .arg(covered * 100 / (qint64(hole.width) * hole.height)).arg(hole.left).arg(hole.top)
-                      .arg(hole.width).arg(hole.height));
+                  QCoreApplication::translate(
+                      "quiz::pack::Loader", "covers %1 % of the hole its piece leaves, which lies at [%2, %3, %4, %5] "
+                                            "in twips; allowed: a button over at least half of its hole")
+                      .arg(covered * 100 / (qint64(hole.width) * hole.height))
+                      .arg(hole.left)
+                      .arg(hole.top)
+                      .arg(hole.width)
+                      .arg(hole.height));
         fragments.push_back({.number = k, .caption = g.caption, .button = button, .tabIndex = tabIndex,
                              .loose = loose, .font = g.narrow ? ui::kNarrowFragmentFont : ui::kFragmentFont});
     }
@@ -1192,8 +1312,11 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
             g.complete = (g.light = place(item, p, "light")) && g.complete;
         g.complete = g.complete && g.art && g.photo && g.field && g.answer && g.hint;
         if (g.art && !g.art->given && g.art->own.isEmpty() && !g.photoRect && !builtIn()) {
-            error(g.art->path, QCoreApplication::translate("quiz::pack::Loader", "\"%1\" has no size of its own; give \"width\" and \"height\" "
-                                             "from 1 to %2, or a \"photoRect\"").arg(g.art->file).arg(kMaxPictureSide));
+            error(g.art->path, QCoreApplication::translate(
+                                   "quiz::pack::Loader", "\"%1\" has no size of its own; give \"width\" and \"height\" "
+                                                         "from 1 to %2, or a \"photoRect\"")
+                                   .arg(g.art->file)
+                                   .arg(kMaxPictureSide));
             g.complete = false;
         }
         for (const auto &[name, key] : {std::pair{g.photo, "photo"}, std::pair{g.field, "field"}, std::pair{g.hint, "hint"}})
@@ -1201,17 +1324,25 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
                 uniqueName(names, *name, at(p, QLatin1String(key)));
         if (const auto &answer = g.answer) {
             if (answer->size() > ui::kMaxTyped)
-                error(at(p, QStringLiteral("answer")), QCoreApplication::translate("quiz::pack::Loader", "is longer than a field takes; allowed: up to %1 "
-                                                                     "characters").arg(ui::kMaxTyped));
+                error(at(p, QStringLiteral("answer")),
+                      QCoreApplication::translate("quiz::pack::Loader",
+                                                  "is longer than a field takes; allowed: up to %1 "
+                                                  "characters")
+                          .arg(ui::kMaxTyped));
             // The pupils are told to type the names in lower case; the check is exact.
             if (std::ranges::any_of(*answer, [](QChar c) { return c.isUpper() || c.isTitleCase(); }))
-                error(at(p, QStringLiteral("answer")), QCoreApplication::translate("quiz::pack::Loader", "\"%1\" has capital letters, and the pupils type "
-                                                                     "names in lower case; allowed: lower-case letters")
-                                                           .arg(*answer));
+                error(at(p, QStringLiteral("answer")),
+                      QCoreApplication::translate("quiz::pack::Loader",
+                                                  "\"%1\" has capital letters, and the pupils type "
+                                                  "names in lower case; allowed: lower-case letters")
+                          .arg(*answer));
             if (*answer != answer->trimmed())
-                error(at(p, QStringLiteral("answer")), QCoreApplication::translate("quiz::pack::Loader", "\"%1\" begins or ends with a space, which a "
-                                                                     "pupil does not type; allowed: no space at either "
-                                                                     "end").arg(*answer));
+                error(at(p, QStringLiteral("answer")),
+                      QCoreApplication::translate("quiz::pack::Loader",
+                                                  "\"%1\" begins or ends with a space, which a "
+                                                  "pupil does not type; allowed: no space at either "
+                                                  "end")
+                          .arg(*answer));
         }
         items.push_back(std::move(g));
     });
@@ -1236,15 +1367,17 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
         const int tabIndex = g.tabIndex.value_or(laid.tabIndex);
         const ui::Place light = g.light.value_or(laid.light);
         if (!tabs.insert(tabIndex).second)
-            error(at(p, QStringLiteral("tabIndex")), QCoreApplication::translate("quiz::pack::Loader", "%1 is the place of another field in the tab "
-                                                                   "order; allowed: a number no other field has")
-                                                         .arg(tabIndex));
+            error(at(p, QStringLiteral("tabIndex")),
+                  QCoreApplication::translate("quiz::pack::Loader", "%1 is the place of another field in the tab "
+                                                                    "order; allowed: a number no other field has")
+                      .arg(tabIndex));
         inside(photoRect, at(p, QStringLiteral("photoRect")), W, H, true);
         inside(fieldRect, at(p, QStringLiteral("fieldRect")), W, H, true);
         if (fieldRect.top < kHintAbove)
-            error(at(p, QStringLiteral("fieldRect")), QCoreApplication::translate("quiz::pack::Loader", "leaves no room for its hint above it; "
-                                                                     "allowed: a top of %1 twips or more")
-                                                          .arg(kHintAbove));
+            error(at(p, QStringLiteral("fieldRect")),
+                  QCoreApplication::translate("quiz::pack::Loader", "leaves no room for its hint above it; "
+                                                                    "allowed: a top of %1 twips or more")
+                      .arg(kHintAbove));
         inside(lightRect(light), at(p, QStringLiteral("light")), W, H, true);
         // The picture is drawn stretched over its rectangle: at that size
         // unless the pack gives one, or format 1 took its own.
@@ -1253,9 +1386,14 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
         const QSize shown = g.art->given ? *g.art->given : m_format == 1 ? g.art->own : rectSize;
         if (shown.width() < 1 || shown.height() < 1 || shown.width() > kMaxPictureSide
             || shown.height() > kMaxPictureSide) {
-            error(g.art->path, QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" "
-                                             "from 1 to %4").arg(g.art->file).arg(std::max(0, shown.width()))
-                                   .arg(std::max(0, shown.height())).arg(kMaxPictureSide));
+            error(g.art->path,
+                  QCoreApplication::translate("quiz::pack::Loader",
+                                              "\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" "
+                                              "from 1 to %4")
+                      .arg(g.art->file)
+                      .arg(std::max(0, shown.width()))
+                      .arg(std::max(0, shown.height()))
+                      .arg(kMaxPictureSide));
             continue;
         }
         const assets::Picture &art = addPicture(*g.art, QStringLiteral("Final.Image%1").arg(i + 1), shown);
@@ -1291,11 +1429,13 @@ Loaded Loader::run()
         error({}, QCoreApplication::translate("quiz::pack::Loader", "quiz.json leads outside %1").arg(where()));
         return {nullptr, std::move(m_problems)};
     case PackFiles::Fault::TooLarge:
-        error({}, QCoreApplication::translate("quiz::pack::Loader", "quiz.json is %1 bytes; allowed: up to %2 KiB").arg(file.size).arg(kMaxQuizFileBytes >> 10));
+        error({}, QCoreApplication::translate("quiz::pack::Loader", "quiz.json is %1 bytes; allowed: up to %2 KiB")
+                      .arg(file.size)
+                      .arg(kMaxQuizFileBytes >> 10));
         return {nullptr, std::move(m_problems)};
     default:
-        error({}, QCoreApplication::translate("quiz::pack::Loader", "there is no readable quiz.json in %1%2").arg(where(), file.why.isEmpty() ? QString()
-                                                                                : QStringLiteral(": ") + file.why));
+        error({}, QCoreApplication::translate("quiz::pack::Loader", "there is no readable quiz.json in %1%2")
+                      .arg(where(), file.why.isEmpty() ? QString() : QStringLiteral(": ") + file.why));
         return {nullptr, std::move(m_problems)};
     }
     // The text as UTF-8 whatever it was saved in, so that a slip's line and column are counted in it.
@@ -1312,9 +1452,13 @@ Loaded Loader::run()
         const QString before = QString::fromUtf8(data.left(parsed.offset));
         const qsizetype line = before.count(u'\n') + 1;
         const qsizetype column = before.size() - before.lastIndexOf(u'\n');
-        error({}, QCoreApplication::translate("quiz::pack::Loader", "line %1, column %2: %3; the file must be JSON text (the slip is often just "
-                                 "before that place: a missing comma, quote or bracket)")
-                      .arg(line).arg(column).arg(jsonSlip(parsed.error)));
+        error({},
+              QCoreApplication::translate("quiz::pack::Loader",
+                                          "line %1, column %2: %3; the file must be JSON text (the slip is often just "
+                                          "before that place: a missing comma, quote or bracket)")
+                  .arg(line)
+                  .arg(column)
+                  .arg(jsonSlip(parsed.error)));
         return {nullptr, std::move(m_problems)};
     }
     // Qt's reader keeps the last of a key given twice without a word.
@@ -1326,13 +1470,16 @@ Loaded Loader::run()
     checkKeys(*root, {}, {"$schema", "format", "title", "tasks", "final", "results"});
     const QJsonValue format = root->value(QLatin1String("format"));
     if (format.isUndefined()) {
-        error(QStringLiteral("format"), QCoreApplication::translate("quiz::pack::Loader", "is missing; it must be the format's number, 1 or %1").arg(kFormat));
+        error(QStringLiteral("format"),
+              QCoreApplication::translate("quiz::pack::Loader", "is missing; it must be the format's number, 1 or %1")
+                  .arg(kFormat));
         return {nullptr, std::move(m_problems)};
     }
     if (format != QJsonValue(1) && format != QJsonValue(kFormat)) {
-        error(QStringLiteral("format"), QCoreApplication::translate("quiz::pack::Loader", "is %1; this program reads formats 1 to %2")
-                                            .arg(format.isDouble() ? QString::number(format.toDouble()) : typeName(format))
-                                            .arg(kFormat));
+        error(QStringLiteral("format"),
+              QCoreApplication::translate("quiz::pack::Loader", "is %1; this program reads formats 1 to %2")
+                  .arg(format.isDouble() ? QString::number(format.toDouble()) : typeName(format))
+                  .arg(kFormat));
         return {nullptr, std::move(m_problems)};
     }
     m_format = format.toInt();

@@ -20,7 +20,8 @@
 
 using namespace quiz;
 
-class LanguageTest : public QObject {
+class LanguageTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -34,7 +35,8 @@ private:
     QTemporaryDir m_dir;
 };
 
-namespace {
+namespace
+{
 
 // The built-in quiz with its first n tasks and final items, as a pack.
 void keepFirst(const QString &from, const QString &to, int n)
@@ -47,9 +49,11 @@ void keepFirst(const QString &from, const QString &to, int n)
     QFile in(from + QStringLiteral("/quiz.json"));
     QVERIFY(in.open(QIODevice::ReadOnly));
     QJsonObject quiz = QJsonDocument::fromJson(in.readAll()).object();
-    quiz[QStringLiteral("tasks")] = QJsonArray::fromVariantList(quiz[QStringLiteral("tasks")].toArray().toVariantList().mid(0, n));
+    quiz[QStringLiteral("tasks")] =
+        QJsonArray::fromVariantList(quiz[QStringLiteral("tasks")].toArray().toVariantList().mid(0, n));
     QJsonObject final = quiz[QStringLiteral("final")].toObject();
-    final[QStringLiteral("items")] = QJsonArray::fromVariantList(final[QStringLiteral("items")].toArray().toVariantList().mid(0, n));
+    final[QStringLiteral("items")] =
+        QJsonArray::fromVariantList(final[QStringLiteral("items")].toArray().toVariantList().mid(0, n));
     quiz[QStringLiteral("final")] = final;
     QFile out(to + QStringLiteral("/quiz.json"));
     QVERIFY(out.open(QIODevice::WriteOnly));
@@ -70,7 +74,8 @@ void LanguageTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QProcess exporting;
-    exporting.start(QStringLiteral(QUIZ_PROGRAM), {QStringLiteral("--export-pack"), m_dir.filePath(QStringLiteral("q8"))});
+    exporting.start(QStringLiteral(QUIZ_PROGRAM),
+                    {QStringLiteral("--export-pack"), m_dir.filePath(QStringLiteral("q8"))});
     QVERIFY(exporting.waitForFinished());
     QCOMPARE(exporting.exitCode(), 0);
     for (int n : {1, 2, 5})
@@ -177,9 +182,9 @@ void LanguageTest::programSpeaksTheDesktopsLanguage_data()
         << c << check("wrong") << 1
         << QStringLiteral("quiz.json: tasks[0].answer (task 1): error: \"линейка\" is not in \"names\"; allowed: one "
                           "of the names the list offers");
-    QTest::newRow("refused, Russian")
-        << ru << check("wrong") << 1
-        << dir("wrong") + QStringLiteral(": пакет нельзя запустить, пока не исправлены ошибки выше");
+    QTest::newRow("refused, Russian") << ru << check("wrong") << 1
+                                      << dir("wrong") +
+                                             QStringLiteral(": пакет нельзя запустить, пока не исправлены ошибки выше");
     QTest::newRow("JSON slip, Russian")
         << ru << check("slip") << 1
         << QStringLiteral("quiz.json: ошибка: строка 4, столбец 2: здесь не хватает значения; файл должен "
@@ -189,9 +194,9 @@ void LanguageTest::programSpeaksTheDesktopsLanguage_data()
         << c << check("slip") << 1
         << QStringLiteral("quiz.json: error: line 4, column 2: a value is missing here; the file must be JSON text "
                           "(the slip is often just before that place: a missing comma, quote or bracket)");
-    QTest::newRow("export, Russian")
-        << ru << QStringList{QStringLiteral("--export-pack"), dir("q8")} << 1
-        << dir("q8") + QStringLiteral(": ошибка: не пуста; укажите новую или пустую папку");
+    QTest::newRow("export, Russian") << ru << QStringList{QStringLiteral("--export-pack"), dir("q8")} << 1
+                                     << dir("q8") +
+                                            QStringLiteral(": ошибка: не пуста; укажите новую или пустую папку");
 }
 
 void LanguageTest::programSpeaksTheDesktopsLanguage()
