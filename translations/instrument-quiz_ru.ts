@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Unexpected argument: %1; give one pack, a folder or an .iqpack file</source>
-        <translation>лишний аргумент: %1; укажите один пакет: папку или файл .iqpack</translation>
+        <translation>Лишний аргумент: %1; укажите один пакет: папку или файл .iqpack</translation>
     </message>
     <message>
         <source>an empty argument names no pack; give a folder or an .iqpack file</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>holds %1 entries; allowed: up to %2 files and folders</source>
-        <translation>содержит %1 записей; можно: до %2 файлов и папок</translation>
+        <translation>содержит записей: %1; можно: до %2 файлов и папок</translation>
     </message>
     <message>
         <source>entry %1 cannot be read (%2); the archive is damaged</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; inflates from %2 to %3 bytes; allowed: at most %4 times its packed size</source>
-        <translation>«%1» распаковывается из %2 в %3 байт; можно: не больше чем в %4 раз больше сжатого размера</translation>
+        <translation>«%1» распаковывается из %2 в %3 байт; можно: увеличение не больше чем в %4 раз</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 bytes; allowed: up to %3 KiB</source>
@@ -279,15 +279,15 @@
     </message>
     <message>
         <source>is not a %1 picture that can be read</source>
-        <translation>не картинка %1, которую можно прочитать</translation>
+        <translation>не читается как картинка %1</translation>
     </message>
     <message>
         <source>is %1 x %2 pixels; allowed: up to %3 x %3</source>
-        <translation>размером %1 x %2 точек; можно: до %3 x %3</translation>
+        <translation>имеет размер %1 x %2 точек; можно: до %3 x %3</translation>
     </message>
     <message>
         <source>is %1 x %2 pixels whose decoding takes %3 MiB; allowed: up to %4 MiB</source>
-        <translation>размером %1 x %2 точек, и для её декодирования нужно %3 МиБ; можно: до %4 МиБ</translation>
+        <translation>имеет размер %1 x %2 точек, и для декодирования ей нужно %3 МиБ; можно: до %4 МиБ</translation>
     </message>
     <message>
         <source>is a %1 picture that cannot be decoded whole (%2)</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>is %1 x %2 pixels (%3 megapixels); allowed: up to %4 megapixels; save it smaller</source>
-        <translation>размером %1 x %2 точек (%3 мегапикселей); можно: до %4 мегапикселей; сохраните её меньше</translation>
+        <translation>имеет размер %1 x %2 точек (мегапикселей: %3); можно: до %4 мегапикселей; сохраните её меньше</translation>
     </message>
     <message>
         <source>is a %1 picture that takes too long to decode; allowed: a picture that decodes within %2 s; save it smaller</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>holds a picture that is not the %1 it says it is</source>
-        <translation>содержит картинку, которая не является заявленным %1</translation>
+        <translation>содержит картинку, которая на деле не %1, как заявлено</translation>
     </message>
     <message>
         <source>holds a picture that %1</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>is %1 characters long; allowed: up to %2</source>
-        <translation>длиной %1 символов; можно: до %2</translation>
+        <translation>имеет длину в символах: %1; можно: до %2</translation>
     </message>
     <message>
         <source>holds a control character (U+%1); allowed: printable text and line breaks</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>is shown at %1 x %2 pixels, %3 % %4 than the ratio of its file &quot;%5&quot; (%6 x %7); it is squeezed; allowed: the file&apos;s ratio, such as %1 x %8, or no width and height at all</source>
-        <translation>показана размером %1 x %2 точек, на %3 % %4, чем пропорции её файла «%5» (%6 x %7); она искажена; можно: пропорции файла, например %1 x %8, или вовсе без ширины и высоты</translation>
+        <translation>показана размером %1 x %2 точек, на %3 % %4, чем по пропорциям её файла «%5» (%6 x %7); она искажена; можно: пропорции файла, например %1 x %8, или вовсе без ширины и высоты</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 x %3 pixels as drawn; give &quot;width&quot; and &quot;height&quot; from 1 to %4</source>
