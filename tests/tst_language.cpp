@@ -6,6 +6,7 @@
 // built program's help, problems, plurals and no-display message, read as a
 // teacher reads them on a Russian desktop and on any other.
 
+#include "app/refusedpack.h"
 #include "pack/pack.h"
 
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +33,7 @@ private slots:
     void placeIsSaidInWords();
     void programSpeaksTheDesktopsLanguage_data();
     void programSpeaksTheDesktopsLanguage();
+    void refusedPackWindowSpeaksRussian();
 
 private:
     QTemporaryDir m_dir;
@@ -217,6 +221,25 @@ void LanguageTest::programSpeaksTheDesktopsLanguage()
     const QString said = QString::fromUtf8(program.readAll());
     QCOMPARE(program.exitCode(), status);
     QVERIFY2(said.split(u'\n').contains(line), qPrintable(said));
+}
+
+void LanguageTest::refusedPackWindowSpeaksRussian()
+{
+    QTranslator translation;
+    QVERIFY(translation.load(QStringLiteral(":/i18n/instrument-quiz_ru")));
+    QCoreApplication::installTranslator(&translation);
+    const app::RefusedPackWindow window(
+        QStringLiteral("/уроки/пакет"),
+        {{QStringLiteral("quiz.json"), QStringLiteral("tasks[1].answer"), QStringLiteral("x")}});
+    QCOMPARE(window.windowTitle(), QStringLiteral("Викторину нельзя начать"));
+    const auto *heading = window.findChild<QLabel *>(QStringLiteral("Heading"));
+    QVERIFY(heading);
+    QCOMPARE(heading->text(), QStringLiteral("Викторину из /уроки/пакет нельзя запустить, пока не исправлены ошибки "
+                                             "ниже. instrument-quiz --check-pack /уроки/пакет тоже их перечислит."));
+    const auto *problems = window.findChild<QPlainTextEdit *>(QStringLiteral("Problems"));
+    QVERIFY(problems);
+    QCOMPARE(problems->toPlainText(), QStringLiteral("quiz.json: tasks[1].answer (задание 2): ошибка: x"));
+    QCOMPARE(problems->accessibleName(), QStringLiteral("Ошибки викторины"));
 }
 
 QTEST_MAIN(LanguageTest)
