@@ -129,7 +129,29 @@ ContainedDrawing finish(const DrawJob &job, Running &r, int status, bool ended)
 
 } // namespace
 
+namespace {
+std::vector<ContainedDrawing> drawOnce(const std::vector<DrawJob> &jobs);
+}
+
 std::vector<ContainedDrawing> drawContained(const std::vector<DrawJob> &jobs)
+{
+    std::vector<ContainedDrawing> results = drawOnce(jobs);
+#ifdef QUIZ_ADDRESS_SANITIZER
+    // The address sanitizer's allocator is not made safe across a fork: a
+    // child forked while another thread held its lock waits for ever. A
+    // drawing stuck so is drawn once more; a drawing that truly never ends
+    // is stuck again. Builds without the sanitizer fork with the C
+    // library's allocator, which is.
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (results[i].outcome == Drawn::Stuck)
+            results[i] = drawOnce({jobs[i]}).front();
+#endif
+    return results;
+}
+
+namespace {
+
+std::vector<ContainedDrawing> drawOnce(const std::vector<DrawJob> &jobs)
 {
     std::vector<ContainedDrawing> results(jobs.size());
     // Only the forking thread lives on in a child. Qt converts large images
@@ -204,6 +226,8 @@ std::vector<ContainedDrawing> drawContained(const std::vector<DrawJob> &jobs)
     }
     return results;
 }
+
+} // namespace
 
 ContainedDrawing drawContained(QSize size, const std::function<void(QPainter &)> &paint, const DrawBudget &budget)
 {
