@@ -52,7 +52,9 @@ FinalTestScreen::FinalTestScreen(const pack::FinalTest &test, Input input, const
     }
     std::vector<QWidget *> keyboardStops;
     // Keyboard mode goes through the items in reading order, each light right after its field.
-    const std::vector<int> reading = keyboardMode() ? readingOrder(test.items) : std::vector<int>{};
+    if (keyboardMode())
+        m_reading = readingOrder(test.items);
+    const std::vector<int> &reading = m_reading;
     for (qsizetype i = 0; i < test.items.size(); ++i) {
         const NamingItem &item = test.items[i];
         const int n = int(i) + 1;
@@ -127,10 +129,9 @@ void FinalTestScreen::check(qsizetype i)
         return;
     }
     // On to the next field still to name, in reading order; the arrow after the last.
-    const std::vector<int> reading = readingOrder(m_test.items);
-    const auto at = std::ranges::find(reading, int(i));
-    for (std::size_t step = 1; step < reading.size(); ++step) {
-        const int next = reading[(std::size_t(at - reading.begin()) + step) % reading.size()];
+    const auto at = std::ranges::find(m_reading, int(i));
+    for (std::size_t step = 1; step < m_reading.size(); ++step) {
+        const int next = m_reading[(std::size_t(at - m_reading.begin()) + step) % m_reading.size()];
         if (m_items[std::size_t(next)].light.red()->isVisibleTo(this)) {
             m_items[std::size_t(next)].field->setFocus(Qt::OtherFocusReason);
             return;

@@ -44,6 +44,7 @@ private:
 
     const pack::FinalTest &m_test;
     std::vector<ItemHandles> m_items; // as the test's items
+    std::vector<int> m_reading;       // keyboard mode: the items' indexes in reading order
     ui::Picture *m_arrow = nullptr;
     int m_namesDone = 0; // never above the number of items
 };

@@ -62,20 +62,36 @@ std::optional<std::vector<std::pair<QString, QByteArray>>> builtInFiles(Problem 
     return out;
 }
 
+// The folder dir made if it is not there; why not, if it cannot be.
+std::optional<Problem> made(const QString &dir)
+{
+    if (QDir().mkpath(dir))
+        return std::nullopt;
+    return Problem{dir, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be made as a folder")};
+}
+
+// Why the folder dir, opened as out, cannot be written into, if it cannot.
+std::optional<Problem> unopened(const OutputFolder &out, const QString &dir)
+{
+    if (out.isOpen())
+        return std::nullopt;
+    return Problem{dir,
+                   {},
+                   QCoreApplication::translate("quiz::pack::Loader", "cannot be opened as a folder: %1")
+                       .arg(qt_error_string(out.openError()))};
+}
+
 } // namespace
 
 std::optional<Problem> exportBuiltIn(const QString &dir)
 {
-    if (!QDir().mkpath(dir))
-        return Problem{dir, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be made as a folder")};
+    if (auto problem = made(dir))
+        return problem;
     // Others may write to the folder too: it is opened once, checked and
     // written through that handle, whatever its path names meanwhile.
     const OutputFolder out(dir);
-    if (!out.isOpen())
-        return Problem{dir,
-                       {},
-                       QCoreApplication::translate("quiz::pack::Loader", "cannot be opened as a folder: %1")
-                           .arg(qt_error_string(out.openError()))};
+    if (auto problem = unopened(out, dir))
+        return problem;
     int error = 0;
     const std::optional<bool> empty = out.isEmpty(&error);
     if (!empty)
@@ -109,17 +125,14 @@ std::optional<Problem> exportBuiltInArchive(const QString &path)
         return Problem{path, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be made: %1").arg(failure)};
     const QFileInfo info(path);
     const QString dir = info.absolutePath();
-    if (!QDir().mkpath(dir))
-        return Problem{dir, {}, QCoreApplication::translate("quiz::pack::Loader", "cannot be made as a folder")};
+    if (auto problem = made(dir))
+        return problem;
     // Made new through the folder's handle, as a folder's pack is; an
     // archive cut short by a full disk has no directory, and no pack reads
     // from it.
     const OutputFolder out(dir);
-    if (!out.isOpen())
-        return Problem{dir,
-                       {},
-                       QCoreApplication::translate("quiz::pack::Loader", "cannot be opened as a folder: %1")
-                           .arg(qt_error_string(out.openError()))};
+    if (auto problem = unopened(out, dir))
+        return problem;
     const int error = out.writeNew(info.fileName(), *zipped);
     if (error == EEXIST || error == ELOOP)
         return Problem{

@@ -378,6 +378,8 @@ private:
     };
     std::optional<PictureRef> pictureRef(const QJsonObject &o, const QString &path, const char *key);
     const assets::Picture &addPicture(const PictureRef &ref, const QString &name, QSize shown);
+    // Whether a picture may be drawn at the size it is shown at; reported where not.
+    bool drawable(const PictureRef &ref, QSize shown);
     // A picture at the size the pack gives, or else at its own.
     const assets::Picture *picture(const QJsonObject &o, const QString &path, const char *key,
                                    const QString &name);
@@ -796,6 +798,21 @@ const assets::Picture &Loader::addPicture(const PictureRef &ref, const QString &
     return row;
 }
 
+bool Loader::drawable(const PictureRef &ref, QSize shown)
+{
+    if (shown.isValid() && shown.width() >= 1 && shown.height() >= 1 && shown.width() <= kMaxPictureSide
+        && shown.height() <= kMaxPictureSide)
+        return true;
+    error(ref.path,
+          QCoreApplication::translate(
+              "quiz::pack::Loader", "\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" from 1 to %4")
+              .arg(ref.file)
+              .arg(std::max(0, shown.width()))
+              .arg(std::max(0, shown.height()))
+              .arg(kMaxPictureSide));
+    return false;
+}
+
 const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path, const char *key,
                                        const QString &name)
 {
@@ -805,17 +822,8 @@ const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path
     if (ref->given)
         return &addPicture(*ref, name, *ref->given);
     const QSize own = ref->own;
-    if (!own.isValid() || own.width() < 1 || own.height() < 1 || own.width() > kMaxPictureSide
-        || own.height() > kMaxPictureSide) {
-        error(ref->path,
-              QCoreApplication::translate(
-                  "quiz::pack::Loader", "\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" from 1 to %4")
-                  .arg(ref->file)
-                  .arg(std::max(0, own.width()))
-                  .arg(std::max(0, own.height()))
-                  .arg(kMaxPictureSide));
+    if (!drawable(*ref, own))
         return nullptr;
-    }
     return &addPicture(*ref, name, own);
 }
 
@@ -990,18 +998,8 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
                       .arg(kMaxPictureSide));
             complete = false;
         }
-        if (shown && (shown->width() < 1 || shown->height() < 1 || shown->width() > kMaxPictureSide
-                      || shown->height() > kMaxPictureSide)) {
-            error(photoRef->path,
-                  QCoreApplication::translate("quiz::pack::Loader",
-                                              "\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" "
-                                              "from 1 to %4")
-                      .arg(photoRef->file)
-                      .arg(std::max(0, shown->width()))
-                      .arg(std::max(0, shown->height()))
-                      .arg(kMaxPictureSide));
+        if (shown && !drawable(*photoRef, *shown))
             complete = false;
-        }
     }
 
     // Names in the window: the screen's own first.
@@ -1384,18 +1382,8 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
         const QSize rectSize(std::max(1, photoRect.width / ui::kTwipsPerPixel),
                              std::max(1, photoRect.height / ui::kTwipsPerPixel));
         const QSize shown = g.art->given ? *g.art->given : m_format == 1 ? g.art->own : rectSize;
-        if (shown.width() < 1 || shown.height() < 1 || shown.width() > kMaxPictureSide
-            || shown.height() > kMaxPictureSide) {
-            error(g.art->path,
-                  QCoreApplication::translate("quiz::pack::Loader",
-                                              "\"%1\" is %2 x %3 pixels as drawn; give \"width\" and \"height\" "
-                                              "from 1 to %4")
-                      .arg(g.art->file)
-                      .arg(std::max(0, shown.width()))
-                      .arg(std::max(0, shown.height()))
-                      .arg(kMaxPictureSide));
+        if (!drawable(*g.art, shown))
             continue;
-        }
         const assets::Picture &art = addPicture(*g.art, QStringLiteral("Final.Image%1").arg(i + 1), shown);
         test.items.push_back({.photo = *g.photo, .picture = art.name, .photoRect = photoRect, .field = *g.field,
                               .fieldRect = fieldRect, .tabIndex = tabIndex, .answer = *g.answer, .hint = *g.hint,

@@ -83,8 +83,7 @@ void Picture::flashStep()
 {
     if (m_flashSteps <= 0)
         return;
-    m_faint = --m_flashSteps % 2 == 1;
-    if (m_flashSteps == 0 && m_flash)
+    if (--m_flashSteps == 0 && m_flash)
         m_flash->stop();
     update();
 }
@@ -96,7 +95,7 @@ void Picture::paintEvent(QPaintEvent *)
     if (devicePixelRatioF() != m_pixmapRatio)
         refreshPixmap();
     QPainter p(this);
-    if (m_faint)
+    if (isFaint())
         p.setOpacity(0.25);
     // Identity at whole ratios; at fractional ones (1.25, 1.5) it keeps scaled
     // pictures smooth instead of jagged.

@@ -40,7 +40,8 @@ public:
     void flash();
     // One step of the blink, as its timer takes it; the timer stops after the last.
     void flashStep();
-    bool isFaint() const { return m_faint; }
+    // Faint on every other step of a blink, full again at its end.
+    bool isFaint() const { return m_flashSteps % 2 == 1; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -68,7 +69,6 @@ private:
     bool m_clickable;
     QTimer *m_flash = nullptr; // made at the first blink
     int m_flashSteps = 0;      // left of the blink
-    bool m_faint = false;
 };
 
 } // namespace quiz::ui

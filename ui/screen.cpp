@@ -92,9 +92,10 @@ void Screen::settleFocus()
     focus->clearFocus();
 }
 
+QString Screen::announced() const { return m_announcer ? m_announcer->text() : QString(); }
+
 void Screen::announce(const QString &text)
 {
-    m_announced = text;
     if (!m_announcer) {
         // A label of no size: it shows nothing on the screen.
         m_announcer = new QLabel(this);

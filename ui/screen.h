@@ -56,7 +56,7 @@ public:
     void centre();
 
     // Keyboard mode: what a screen reader was last told beyond the focus, such as "Неверно".
-    QString announced() const { return m_announced; }
+    QString announced() const;
 
 signals:
     // The pupil has finished this screen and clicked its arrow.
@@ -87,8 +87,7 @@ private:
     QWidget *firstInTabOrder() const;
 
     Input m_input;
-    QLabel *m_announcer = nullptr; // keyboard mode only
-    QString m_announced;
+    QLabel *m_announcer = nullptr; // made at the first announcement
     ClockFrame *m_clock;
     QWidget *m_mark;
     std::vector<QWidget *> m_tabOrder;
