@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The instrument-quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/maker.h"
 #include "app/packs.h"
 #include "app/quiz.h"
 #include "app/startup.h"
@@ -22,7 +23,7 @@ int main(int argc, char *argv[])
         return commandLine.status;
     }
     using Task = quiz::app::CommandLine::Task;
-    if (commandLine.task != Task::Run)
+    if (commandLine.task == Task::CheckPack || commandLine.task == Task::ExportPack)
         return commandLine.task == Task::CheckPack ? quiz::app::checkPack(commandLine.pack, stdout)
                                                    : quiz::app::exportPack(commandLine.pack, stderr);
 
@@ -31,7 +32,9 @@ int main(int argc, char *argv[])
     // Hiding the only visible screen between two steps must not end the
     // program; the run itself says when it is over.
     QApplication::setQuitOnLastWindowClosed(false);
-    quiz::app::setUpApplication(*qApp);
+    quiz::app::setUpApplication(*qApp, commandLine.task != Task::Edit);
+    if (commandLine.task == Task::Edit)
+        return quiz::app::runMaker(commandLine.pack);
 
     // A teacher's pack, when one is named; it lives as long as the run.
     std::unique_ptr<quiz::pack::Pack> pack;

@@ -59,12 +59,19 @@ struct OwnOptions {
                                     "its name ends in .iqpack, else into the new folder PACK."),
         QStringLiteral("PACK")};
 
+    const QCommandLineOption edit{
+        QStringLiteral("edit"),
+        QCoreApplication::translate("quiz::app::CommandLine",
+                                    "Opens the quiz maker: on the pack PACK when one is given (a folder or an "
+                                    ".iqpack file; a new quiz is saved there when it does not exist yet), or on a "
+                                    "new quiz.")};
+
     OwnOptions()
     {
         parser.setApplicationDescription(QCoreApplication::translate(
             "quiz::app::CommandLine", "Picture quiz on measuring instruments for school physics."));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({help, version, keyboard, pack, checkPack, exportPack});
+        parser.addOptions({help, version, keyboard, pack, checkPack, exportPack, edit});
         // What a file manager gives when an .iqpack file is opened with the quiz.
         parser.addPositionalArgument(
             QStringLiteral("PACK"),
@@ -78,6 +85,7 @@ struct OwnOptions {
     {
         return parser.isSet(checkPack) ? Task::CheckPack
             : parser.isSet(exportPack) ? Task::ExportPack
+            : parser.isSet(edit)       ? Task::Edit
                                        : Task::Run;
     }
 };
@@ -138,6 +146,9 @@ Reading readCommandLine(const QStringList &arguments)
                || parser.values(o.exportPack).size() > 1) {
         result = mistake(QCoreApplication::translate(
             "quiz::app::CommandLine", "--pack, --check-pack, --export-pack and a bare PACK name one pack, once"));
+    } else if (parser.isSet(o.edit) && (parser.isSet(o.pack) || parser.isSet(o.checkPack) || parser.isSet(o.exportPack))) {
+        result = mistake(QCoreApplication::translate(
+            "quiz::app::CommandLine", "--edit takes its pack as a bare PACK, and no other pack option"));
     } else {
         if (parser.isSet(o.keyboard))
             result.input = ui::Input::Keyboard;
@@ -194,7 +205,8 @@ Start start(int &argc, char **argv)
     // Which application object is made is decided before Qt has taken its own
     // options, by what the program's own ask for.
     std::unique_ptr<QGuiApplication> app;
-    if (first.asked != Task::Run) {
+    const bool offscreen = first.asked == Task::CheckPack || first.asked == Task::ExportPack;
+    if (offscreen) {
         // Nothing is shown: a pack's pictures are drawn off the screen.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -229,7 +241,7 @@ Start start(int &argc, char **argv)
     CommandLine commandLine = readCommandLine(QCoreApplication::arguments()).commandLine;
     // A Qt option took --check-pack or --export-pack as its value, once the
     // application object had been chosen by it.
-    if (first.asked != Task::Run && !commandLine.exitNow && commandLine.task != first.asked)
+    if (offscreen && !commandLine.exitNow && commandLine.task != first.asked)
         commandLine = mistake(QCoreApplication::translate("quiz::app::CommandLine", "a Qt option took %1 as its value")
                                   .arg(first.asked == Task::CheckPack ? QStringLiteral("--check-pack")
                                                                       : QStringLiteral("--export-pack")));
@@ -253,10 +265,12 @@ void fitToDisplay()
         ui::setLayoutScale(fitFactor(screen->availableGeometry().size()));
 }
 
-void setUpApplication(QApplication &app)
+void setUpApplication(QApplication &app, bool quizLanguage)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
+    if (!quizLanguage)
+        return;
     auto *qtTexts = new QTranslator(&app);
     if (qtTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTexts);

@@ -21,6 +21,7 @@ struct CommandLine {
         Run,        // the quiz: the built-in one, or the pack named
         CheckPack,  // --check-pack: list a pack's problems
         ExportPack, // --export-pack: write the built-in quiz as a pack
+        Edit,       // --edit: the quiz maker, on the pack named or a new one
     };
     Task task = Task::Run;
     QString pack; // the pack's folder or .iqpack file; empty: the built-in quiz
@@ -58,6 +59,7 @@ void fitToDisplay();
 
 // The toolkit's own light look whatever the desktop's theme, and Qt's own
 // texts (context menus) in Russian, as the rest of the quiz.
-void setUpApplication(QApplication &app);
+// The maker keeps Qt's texts in the desktop's language (quizLanguage false).
+void setUpApplication(QApplication &app, bool quizLanguage = true);
 
 } // namespace quiz::app

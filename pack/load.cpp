@@ -84,6 +84,39 @@ assets::ContainedDrawing drawSource(const Source &source, int w, int h, qreal ar
     return drawn;
 }
 
+// A picture file's bytes as the program takes them, with why they are
+// refused, if they are: its header read, an SVG checked, nothing decoded.
+std::shared_ptr<Source> readSource(const QByteArray &bytes)
+{
+    auto source = std::make_shared<Source>();
+    QString kind;
+    source->format = sniff(bytes, &kind);
+    switch (source->format) {
+    case ArtFormat::Svg: {
+        CheckedSvg checked = checkSvg(bytes);
+        source->svg = std::move(checked.text);
+        source->size = checked.size;
+        source->fault = checked.fault;
+        break;
+    }
+    case ArtFormat::Png:
+    case ArtFormat::Jpeg:
+        source->raster = readRaster(bytes, source->format);
+        source->size = source->raster.size;
+        source->fault = source->raster.fault;
+        break;
+    case ArtFormat::Other:
+        source->fault =
+            kind.isEmpty()
+                ? QCoreApplication::translate(
+                      "quiz::pack::Loader", "is neither SVG, PNG nor JPEG inside; allowed: SVG, PNG and JPEG pictures")
+                : QCoreApplication::translate("quiz::pack::Loader", "is %1; allowed: SVG, PNG and JPEG pictures")
+                      .arg(kind);
+        break;
+    }
+    return source;
+}
+
 // The pictures of a pack: a teacher's drawn at 1x while the pack is read,
 // and at any other ratio as its screen needs it; the program's own drawn
 // when it was built.
@@ -306,7 +339,9 @@ QString describe(const Problem &problem)
 class Loader {
 public:
     // A teacher's pack: its folder or its .iqpack file at path.
-    explicit Loader(const QString &path) : m_dir(path), m_opened(openPackFiles(path)), m_pictures(std::make_unique<PackPictures>()) {}
+    explicit Loader(const QString &path) : Loader(openPackFiles(path)) {}
+    // A pack whose files are already open, such as one being made.
+    explicit Loader(OpenedPack opened) : m_opened(std::move(opened)), m_pictures(std::make_unique<PackPictures>()) {}
     // The program's own pack, embedded with the pictures drawn from it.
     Loader(const QString &artFolder, const QString &drawnFolder)
         : m_dir(artFolder),
@@ -698,32 +733,7 @@ std::shared_ptr<Source> Loader::packFile(const QString &file, const QString &pat
                         .arg(file, read.why.isEmpty() ? QString() : QStringLiteral(": ") + read.why));
         return nullptr;
     }
-    auto source = std::make_shared<Source>();
-    QString kind;
-    source->format = sniff(read.data, &kind);
-    switch (source->format) {
-    case ArtFormat::Svg: {
-        CheckedSvg checked = checkSvg(read.data);
-        source->svg = std::move(checked.text);
-        source->size = checked.size;
-        source->fault = checked.fault;
-        break;
-    }
-    case ArtFormat::Png:
-    case ArtFormat::Jpeg:
-        source->raster = readRaster(read.data, source->format);
-        source->size = source->raster.size;
-        source->fault = source->raster.fault;
-        break;
-    case ArtFormat::Other:
-        source->fault =
-            kind.isEmpty()
-                ? QCoreApplication::translate(
-                      "quiz::pack::Loader", "is neither SVG, PNG nor JPEG inside; allowed: SVG, PNG and JPEG pictures")
-                : QCoreApplication::translate("quiz::pack::Loader", "is %1; allowed: SVG, PNG and JPEG pictures")
-                      .arg(kind);
-        break;
-    }
+    auto source = readSource(read.data);
     m_sources.insert(file, source);
     return source;
 }
@@ -1492,6 +1502,40 @@ Loaded Loader::run()
 }
 
 Loaded load(const QString &path) { return Loader(path).run(); }
+
+Loaded load(std::unique_ptr<PackFiles> files) { return Loader(OpenedPack{std::move(files), {}}).run(); }
+
+PictureFile examinePicture(const QString &file, const QByteArray &bytes)
+{
+    if (bytes.size() > kMaxPictureFileBytes)
+        return {{}, false,
+                QCoreApplication::translate(
+                    "quiz::pack::Loader", "\"%1\" is %2 bytes; allowed: up to %3 MiB (%4 bytes) a picture; save it smaller")
+                    .arg(file)
+                    .arg(bytes.size())
+                    .arg(kMaxPictureFileBytes >> 20)
+                    .arg(kMaxPictureFileBytes)};
+    const auto source = readSource(bytes);
+    if (!source->fault.isEmpty())
+        return {{}, false, QStringLiteral("\"%1\" %2").arg(file, source->fault)};
+    if (source->size.isEmpty())
+        return {{}, true,
+                QCoreApplication::translate("quiz::pack::Loader",
+                                            "\"%1\" has no size of its own; give \"width\" and \"height\" "
+                                            "from 1 to %2")
+                    .arg(file)
+                    .arg(kMaxPictureSide)};
+    return {source->size, source->format == ArtFormat::Svg, {}};
+}
+
+QImage drawPicture(const QByteArray &bytes, QSize shown)
+{
+    const auto source = readSource(bytes);
+    if (!source->fault.isEmpty() || shown.isEmpty())
+        return {};
+    const assets::ContainedDrawing drawn = drawSource(*source, shown.width(), shown.height(), 1.0);
+    return drawn.outcome == assets::Drawn::Done ? drawn.image : QImage();
+}
 
 Loaded loadBuiltIn(const QString &artFolder, const QString &drawnFolder)
 {

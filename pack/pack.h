@@ -9,6 +9,8 @@
 
 #include "pack/quiz.h"
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -19,6 +21,8 @@ class Catalogue;
 }
 
 namespace quiz::pack {
+
+class PackFiles;
 
 // The newest format this program reads. Format 2 counts a fragment's
 // region in the pixels of the photograph's file and lays out what a pack
@@ -84,6 +88,19 @@ struct Loaded {
 // Reads and checks the pack at path, a folder or an .iqpack file, and draws
 // each of its pictures at the size it is shown at 1x. Needs a GUI application.
 Loaded load(const QString &path);
+// The same for a pack whose files are open already, such as one being made.
+Loaded load(std::unique_ptr<PackFiles> files);
+
+// A picture file as a pack would take it, found from its bytes alone: its
+// own size, or why a pack refuses it, said as the loader says it of file.
+struct PictureFile {
+    QSize size;           // upright, in pixels
+    bool drawing = false; // an SVG, which may be shown larger than its own size
+    QString fault;        // empty when a pack takes it
+};
+PictureFile examinePicture(const QString &file, const QByteArray &bytes);
+// The picture drawn at shown, as the quiz draws it; null when it cannot be.
+QImage drawPicture(const QByteArray &bytes, QSize shown);
 
 // Reads the program's own pack, as load() reads a teacher's, from the files
 // embedded under artFolder; its pictures are those drawn from them when the

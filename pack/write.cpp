@@ -4,6 +4,12 @@
 #include "pack/write.h"
 
 #include "assets/picture.h"
+#include "pack/draft.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cmath>
 
 #include <initializer_list>
 #include <utility>
@@ -15,7 +21,7 @@ namespace {
 
 // A JSON value whose object keys keep the order they were given in.
 struct Value {
-    enum class Kind { Text, Number, Flag, Object, List } kind = Kind::Object;
+    enum class Kind { Text, Number, Flag, Object, List, Raw } kind = Kind::Object;
     QString text;
     int number = 0;
     bool flag = false;
@@ -78,6 +84,7 @@ void print(const Value &v, int depth, QString &out)
     switch (v.kind) {
     case Value::Kind::Text: out += quoted(v.text); return;
     case Value::Kind::Number: out += QString::number(v.number); return;
+    case Value::Kind::Raw: out += v.text; return;
     case Value::Kind::Flag: out += v.flag ? QStringLiteral("true") : QStringLiteral("false"); return;
     case Value::Kind::List: {
         if (v.items.empty()) {
@@ -110,6 +117,43 @@ void print(const Value &v, int depth, QString &out)
         }
         out += u'\n' + closing + u'}';
         return;
+    }
+}
+
+// A value kept as a pack gave it.
+Value kept(const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::String: return v.toString();
+    case QJsonValue::Bool: return v.toBool();
+    case QJsonValue::Double: {
+        const double d = v.toDouble();
+        if (d == std::floor(d) && std::abs(d) < 1e9)
+            return int(d);
+        Value raw;
+        raw.kind = Value::Kind::Raw;
+        raw.text = QString::number(d, 'g', 17);
+        return raw;
+    }
+    case QJsonValue::Array: {
+        std::vector<Value> items;
+        for (const QJsonValue &i : v.toArray())
+            items.push_back(kept(i));
+        return Value::list(std::move(items));
+    }
+    case QJsonValue::Object: {
+        Value o;
+        const QJsonObject object = v.toObject();
+        for (auto k = object.begin(); k != object.end(); ++k)
+            o.members.emplace_back(k.key(), kept(k.value()));
+        return o;
+    }
+    default: {
+        Value raw;
+        raw.kind = Value::Kind::Raw;
+        raw.text = QStringLiteral("null");
+        return raw;
+    }
     }
 }
 
@@ -244,6 +288,43 @@ private:
 };
 
 } // namespace
+
+QByteArray writeDraft(const Draft &draft)
+{
+    Value root;
+    root.add("$schema", "file:///usr/share/instrument-quiz/quiz.schema.json").add("format", kFormat);
+    if (draft.kept.contains(QLatin1String("title")))
+        root.add("title", kept(draft.kept.value(QLatin1String("title"))));
+    std::vector<Value> tasks;
+    for (const DraftTask &t : draft.tasks) {
+        Value task;
+        if (t.kept.contains(QLatin1String("caption")))
+            task.add("caption", kept(t.kept.value(QLatin1String("caption"))));
+        task.add("photo", t.photo);
+        std::vector<Value> fragments;
+        for (const QRect &r : t.regions)
+            fragments.push_back(Value().add("region", numbers({r.left(), r.top(), r.right(), r.bottom()})));
+        task.add("fragments", Value::list(std::move(fragments)));
+        std::vector<Value> names(t.names.begin(), t.names.end());
+        task.add("names", Value::list(std::move(names)));
+        task.add("answer", t.answer);
+        tasks.push_back(std::move(task));
+    }
+    root.add("tasks", Value::list(std::move(tasks)));
+    if (!draft.items.empty() || !draft.finalKept.isEmpty()) {
+        Value test = kept(draft.finalKept);
+        std::vector<Value> items;
+        for (const DraftItem &i : draft.items)
+            items.push_back(Value().add("picture", i.picture).add("answer", i.answer));
+        test.add("items", Value::list(std::move(items)));
+        root.add("final", std::move(test));
+    }
+    if (draft.kept.contains(QLatin1String("results")))
+        root.add("results", kept(draft.kept.value(QLatin1String("results"))));
+    QString out;
+    print(root, 0, out);
+    return (out + u'\n').toUtf8();
+}
 
 QByteArray writeQuiz(const Pack &pack)
 {

@@ -1,0 +1,295 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pack/draft.h"
+
+#include "pack/archive.h"
+#include "pack/art.h"
+#include "pack/files.h"
+#include "pack/jsontext.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+
+namespace quiz::pack {
+
+namespace {
+
+const QString kQuizFile = QStringLiteral("quiz.json");
+
+
+// The draft's files, as the loader asks for them.
+class DraftFiles final : public PackFiles {
+public:
+    explicit DraftFiles(std::vector<std::pair<QString, QByteArray>> files) : m_files(std::move(files)) {}
+
+    File read(const QString &name, qint64 maxBytes) const override
+    {
+        for (const auto &[n, data] : m_files)
+            if (n == name)
+                return data.size() > maxBytes ? File{Fault::TooLarge, data.size(), {}, {}}
+                                              : File{Fault::None, data.size(), data, {}};
+        return {Fault::Missing, 0, {}, {}};
+    }
+    QString sameButCapitals(const QString &name) const override
+    {
+        for (const auto &[n, data] : m_files)
+            if (n != name && n.compare(name, Qt::CaseInsensitive) == 0)
+                return n;
+        return {};
+    }
+    QString where() const override { return QCoreApplication::translate("quiz::pack::Draft", "the quiz being made"); }
+
+private:
+    std::vector<std::pair<QString, QByteArray>> m_files;
+};
+
+// A name the pack's files may have: inside the pack, and a picture's.
+bool plainName(const QString &name)
+{
+    return !name.isEmpty() && !QDir::isAbsolutePath(name) && !name.startsWith(u':') && !name.contains(u'\\')
+        && !name.split(u'/').contains(QStringLiteral("..")) && !name.split(u'/').contains(QString());
+}
+
+QStringList namedFiles(const Draft &draft)
+{
+    QStringList names;
+    const auto add = [&](const QString &name) {
+        if (!name.isEmpty() && !names.contains(name))
+            names.push_back(name);
+    };
+    for (const DraftTask &t : draft.tasks)
+        add(t.photo);
+    for (const DraftItem &i : draft.items)
+        add(i.picture);
+    const QJsonValue results = draft.kept.value(QLatin1String("results"));
+    add(results.toObject().value(QLatin1String("picture")).toString());
+    return names;
+}
+
+Problem refusal(const QString &place, const QString &what) { return {kQuizFile, place, what, false}; }
+
+} // namespace
+
+std::vector<std::pair<QString, QByteArray>> draftFiles(const Draft &draft)
+{
+    std::vector<std::pair<QString, QByteArray>> files{{kQuizFile, writeDraft(draft)}};
+    for (const QString &name : namedFiles(draft))
+        if (const auto f = draft.files.constFind(name); f != draft.files.constEnd())
+            files.emplace_back(name, *f);
+    return files;
+}
+
+Loaded loadDraft(const Draft &draft) { return load(std::make_unique<DraftFiles>(draftFiles(draft))); }
+
+OpenedDraft openDraft(const QString &path)
+{
+    OpenedPack opened = openPackFiles(path);
+    if (!opened.files)
+        return {std::nullopt, std::move(opened.problems)};
+    const PackFiles &files = *opened.files;
+    // What the quiz would say of a pack the maker cannot read.
+    const auto refusedAsTheQuizSays = [&] {
+        Loaded loaded = load(path);
+        return OpenedDraft{std::nullopt, std::move(loaded.problems)};
+    };
+    const PackFiles::File quizFile = files.read(kQuizFile, kMaxQuizFileBytes);
+    if (quizFile.fault != PackFiles::Fault::None)
+        return refusedAsTheQuizSays();
+    const JsonText text = jsonText(quizFile.data);
+    QJsonParseError parsed;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.utf8, &parsed);
+    if (!text.fault.isEmpty() || parsed.error != QJsonParseError::NoError || !doc.isObject())
+        return refusedAsTheQuizSays();
+    const QJsonObject root = doc.object();
+
+    std::vector<Problem> cannot;
+    const auto laidOut = [&](const QString &place) {
+        cannot.push_back(refusal(place, QCoreApplication::translate("quiz::pack::Draft", "the quiz maker lays this out itself and cannot keep it; edit this pack "
+                                           "by hand, or make the quiz anew")));
+    };
+    const auto onlyKeys = [&](const QJsonObject &o, const QString &path, const QStringList &keys) {
+        for (auto k = o.begin(); k != o.end(); ++k)
+            if (!keys.contains(k.key()))
+                laidOut(path.isEmpty() ? k.key() : path + u'.' + k.key());
+    };
+    const QJsonValue format = root.value(QLatin1String("format"));
+    if (format != QJsonValue(kFormat)) {
+        cannot.push_back(refusal(QStringLiteral("format"),
+                                 QCoreApplication::translate("quiz::pack::Draft", "the quiz maker opens packs of format %1, whose regions are counted in the "
+                                    "pixels of the photograph's file; edit this pack by hand")
+                                     .arg(kFormat)));
+        return {std::nullopt, std::move(cannot)};
+    }
+    onlyKeys(root, {}, {QStringLiteral("$schema"), QStringLiteral("format"), QStringLiteral("title"),
+                        QStringLiteral("tasks"), QStringLiteral("final"), QStringLiteral("results")});
+
+    Draft draft;
+    bool readable = true;
+    const auto textOf = [&](const QJsonValue &v) {
+        if (!v.isString() && !v.isUndefined())
+            readable = false;
+        return v.toString();
+    };
+    for (const char *key : {"title", "results"})
+        if (root.contains(QLatin1String(key)))
+            draft.kept.insert(QLatin1String(key), root.value(QLatin1String(key)));
+    const QJsonArray tasks = root.value(QLatin1String("tasks")).toArray();
+    readable = readable && tasks.size() <= kMaxTasks;
+    for (qsizetype i = 0; readable && i < tasks.size(); ++i) {
+        const QString path = QStringLiteral("tasks[%1]").arg(i);
+        const QJsonObject o = tasks[i].toObject();
+        onlyKeys(o, path,
+                 {QStringLiteral("photo"), QStringLiteral("fragments"), QStringLiteral("names"),
+                  QStringLiteral("answer"), QStringLiteral("caption")});
+        DraftTask task;
+        if (o.value(QLatin1String("photo")).isObject())
+            laidOut(path + QStringLiteral(".photo"));
+        task.photo = textOf(o.value(QLatin1String("photo")));
+        const QJsonArray fragments = o.value(QLatin1String("fragments")).toArray();
+        readable = readable && fragments.size() <= kMaxFragments;
+        for (qsizetype j = 0; readable && j < fragments.size(); ++j) {
+            const QJsonObject f = fragments[j].toObject();
+            onlyKeys(f, QStringLiteral("%1.fragments[%2]").arg(path).arg(j), {QStringLiteral("region")});
+            const QJsonArray r = f.value(QLatin1String("region")).toArray();
+            const bool numbers = r.size() == 4 && std::ranges::all_of(r, [](const QJsonValue &n) {
+                return n.isDouble() && n.toDouble() == std::floor(n.toDouble()) && n.toDouble() >= 0
+                    && n.toDouble() <= 100000;
+            });
+            if (!numbers) {
+                readable = false;
+                break;
+            }
+            task.regions.push_back(QRect(QPoint(r[0].toInt(), r[1].toInt()), QPoint(r[2].toInt(), r[3].toInt())));
+        }
+        const QJsonArray names = o.value(QLatin1String("names")).toArray();
+        readable = readable && names.size() <= kMaxNames;
+        for (const QJsonValue &n : names)
+            task.names.push_back(textOf(n));
+        task.answer = textOf(o.value(QLatin1String("answer")));
+        if (o.contains(QLatin1String("caption")))
+            task.kept.insert(QStringLiteral("caption"), o.value(QLatin1String("caption")));
+        draft.tasks.push_back(task);
+    }
+    const QJsonObject test = root.value(QLatin1String("final")).toObject();
+    for (auto k = test.begin(); k != test.end(); ++k)
+        if (k.key() != QLatin1String("items"))
+            draft.finalKept.insert(k.key(), k.value());
+    const QJsonArray items = test.value(QLatin1String("items")).toArray();
+    readable = readable && items.size() <= kMaxFinalItems;
+    for (qsizetype i = 0; readable && i < items.size(); ++i) {
+        const QJsonObject o = items[i].toObject();
+        onlyKeys(o, QStringLiteral("final.items[%1]").arg(i), {QStringLiteral("picture"), QStringLiteral("answer")});
+        if (o.value(QLatin1String("picture")).isObject())
+            laidOut(QStringLiteral("final.items[%1].picture").arg(i));
+        draft.items.push_back({textOf(o.value(QLatin1String("picture"))), textOf(o.value(QLatin1String("answer")))});
+    }
+    if (!cannot.empty())
+        return {std::nullopt, std::move(cannot)};
+    if (!readable)
+        return refusedAsTheQuizSays();
+    // Pictures the pack names and has; one it lacks is told of as the quiz tells it, while it is made.
+    for (const QString &name : namedFiles(draft)) {
+        if (!plainName(name))
+            continue;
+        const PackFiles::File f = files.read(name, kMaxPictureFileBytes);
+        if (f.fault == PackFiles::Fault::None)
+            draft.files.insert(name, f.data);
+    }
+    return {std::move(draft), {}};
+}
+
+std::optional<QString> addPicture(Draft &draft, const QString &fileName, const QByteArray &bytes, QString *fault)
+{
+    QString name = QFileInfo(fileName).fileName();
+    for (QChar &c : name)
+        if (c.unicode() < 0x20 || c == u'\\' || c == u':' || c == u'/')
+            c = u'_';
+    const PictureFile picture = examinePicture(name, bytes);
+    if (!picture.fault.isEmpty()) {
+        *fault = picture.fault;
+        return std::nullopt;
+    }
+    // The name says what the picture is, as a pack's names must.
+    const QString suffix = sniff(bytes) == ArtFormat::Svg ? QStringLiteral("svg")
+        : sniff(bytes) == ArtFormat::Png                  ? QStringLiteral("png")
+                                                          : QStringLiteral("jpg");
+    QFileInfo info(name);
+    QString base = info.completeBaseName(), ext = info.suffix().toLower();
+    if (!(ext == suffix || (suffix == QLatin1String("jpg") && ext == QLatin1String("jpeg"))))
+        ext = suffix;
+    if (base.isEmpty())
+        base = QStringLiteral("picture");
+    // The same picture added twice is one file; another of the same name gets a number.
+    for (int n = 1;; ++n) {
+        const QString candidate = n == 1 ? base + u'.' + ext : QStringLiteral("%1-%2.%3").arg(base).arg(n).arg(ext);
+        const auto there = draft.files.constFind(candidate);
+        if (there == draft.files.constEnd()) {
+            draft.files.insert(candidate, bytes);
+            return candidate;
+        }
+        if (*there == bytes)
+            return candidate;
+    }
+}
+
+std::optional<QString> saveArchive(const Draft &draft, const QString &path)
+{
+    const auto files = draftFiles(draft);
+    qint64 total = 0;
+    for (const auto &[name, data] : files)
+        total += data.size();
+    if (total > kMaxArchiveInflated)
+        return QCoreApplication::translate("quiz::pack::Draft", "the pictures take %1 MiB; a pack may hold up to %2 MiB; save some of them smaller")
+            .arg((total + (1 << 20) - 1) >> 20)
+            .arg(kMaxArchiveInflated >> 20);
+    QString error;
+    const auto zipped = zipFiles(files, &error);
+    if (!zipped)
+        return error;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(*zipped) != zipped->size() || !out.commit())
+        return out.errorString();
+    return std::nullopt;
+}
+
+QStringList othersIn(const QString &dir, const Draft &draft)
+{
+    QSet<QString> ours;
+    for (const auto &[name, data] : draftFiles(draft)) {
+        // A picture in a folder of the pack makes that folder the pack's too.
+        ours.insert(name.section(u'/', 0, 0));
+    }
+    QStringList others;
+    const QDir folder(dir);
+    for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (!ours.contains(name))
+            others.push_back(name);
+    return others;
+}
+
+std::optional<QString> saveFolder(const Draft &draft, const QString &dir)
+{
+    if (!QDir().mkpath(dir))
+        return QCoreApplication::translate("quiz::pack::Draft", "cannot make the folder %1").arg(dir);
+    for (const auto &[name, data] : draftFiles(draft)) {
+        if (!plainName(name))
+            continue;
+        const QString path = QDir(dir).filePath(name);
+        if (name.contains(u'/') && !QDir().mkpath(QFileInfo(path).path()))
+            return QCoreApplication::translate("quiz::pack::Draft", "cannot make the folder %1").arg(QFileInfo(path).path());
+        QSaveFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+            return QStringLiteral("%1: %2").arg(name, out.errorString());
+    }
+    return std::nullopt;
+}
+
+} // namespace quiz::pack
