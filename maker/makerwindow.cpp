@@ -246,6 +246,9 @@ QWidget *MakerWindow::buildTaskPage()
     m_photoNote = new QLabel;
     m_photoNote->setObjectName(QStringLiteral("PhotoNote"));
     m_photoNote->setWordWrap(true);
+    // Room for two lines whatever it says, so that the photograph never moves under the mouse.
+    m_photoNote->setMinimumHeight(2 * m_photoNote->fontMetrics().lineSpacing() + 4);
+    m_photoNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(m_photoNote);
     layout->addWidget(m_photo, 1);
     connect(m_photo, &PhotoView::regionsEdited, this, [this](const QList<QRect> &regions, int part) {

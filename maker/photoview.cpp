@@ -15,7 +15,8 @@ namespace quiz::maker {
 namespace {
 
 constexpr qreal kHandle = 9;   // a handle's side, in the widget's pixels
-constexpr int kLeastDrag = 4;  // a drag shorter than this, in the widget's pixels, draws nothing
+constexpr int kLeastDrag = 4;
+constexpr qreal kEdge = 6;     // how far outside the photograph a drag may start, in the widget's pixels  // a drag shorter than this, in the widget's pixels, draws nothing
 const QColor kChosen(0x0d, 0x47, 0xa1);
 const QColor kOther(0xe6, 0x51, 0x00);
 
@@ -208,7 +209,8 @@ void PhotoView::mousePressEvent(QMouseEvent *event)
         choose(i);
         m_drag = Drag::Move;
         m_original = m_regions[i];
-    } else if (viewRect(QRect(QPoint(0, 0), m_scene.own)).contains(at)) {
+    } else if (viewRect(QRect(QPoint(0, 0), m_scene.own)).adjusted(-kEdge, -kEdge, kEdge, kEdge).contains(at)) {
+        // Just past the photograph's edge still starts at its edge, where a region along it begins.
         m_drag = Drag::Draw;
         m_original = QRect(m_anchor, m_anchor);
     } else {
@@ -301,8 +303,8 @@ void PhotoView::keyPressEvent(QKeyEvent *event)
         const QPoint middle((m_scene.own.width() - size.width()) / 2, (m_scene.own.height() - size.height()) / 2);
         m_regions.push_back(QRect(middle, size));
         choose(int(m_regions.size()) - 1);
-        ++m_part;
-        edited(m_part);
+        edited(++m_part);
+        ++m_part; // keys that move it next are a step of their own
         update();
         return;
     }

@@ -1,0 +1,476 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The quiz maker, worked as a teacher works it: photographs added, fragments
+// dragged on them where the mouse lands, names typed, the answer chosen;
+// what it saves is what the quiz reads.
+
+#include "maker/makerwindow.h"
+#include "maker/photoview.h"
+#include "pack/draft.h"
+#include "pack/files.h"
+#include "packfixture.h"
+#include "quiztest.h"
+#include "tasks/taskscreen.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace quiz;
+using maker::MakerWindow;
+using maker::PhotoView;
+
+namespace {
+
+struct Photo {
+    const char *file;
+    int width, height;
+    const char *format;
+    std::vector<QRect> fragments; // in the file's pixels
+};
+
+// Three photographs as a teacher's camera and editor give them, and the fragments drawn on each.
+const std::vector<Photo> kPhotos{
+    {"ammeter.jpg", 1600, 1200, "JPEG", {QRect(QPoint(0, 0), QPoint(399, 299)), QRect(QPoint(400, 300), QPoint(799, 599)),
+                                         QRect(QPoint(800, 600), QPoint(1199, 899))}},
+    {"voltmeter.png", 900, 1200, "PNG", {QRect(QPoint(100, 100), QPoint(399, 399)), QRect(QPoint(450, 700), QPoint(799, 999))}},
+    {"ohmmeter.png", 800, 600, "PNG", {QRect(QPoint(0, 300), QPoint(399, 599)), QRect(QPoint(400, 0), QPoint(799, 299)),
+                                       QRect(QPoint(100, 50), QPoint(299, 249))}},
+};
+
+QString writePhoto(const QString &dir, const Photo &p)
+{
+    const QString path = dir + u'/' + QLatin1String(p.file);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(test::encoded(test::quarters(p.width, p.height), p.format)) <= 0)
+        return {};
+    return path;
+}
+
+// A drag on the photograph from one file pixel to another, pressed,
+// moved and released on the window where those pixels are shown, as the
+// mouse does it.
+bool drag(MakerWindow &window, QPoint from, QPoint to)
+{
+    QCoreApplication::sendPostedEvents(); // the window laid out as the teacher sees it
+    PhotoView *photo = window.photo();
+    const QPoint a = photo->mapTo(&window, photo->toView(from)), b = photo->mapTo(&window, photo->toView(to));
+    if (window.childAt(a) != photo || window.childAt(b) != photo)
+        return false;
+    QWindow *w = window.windowHandle();
+    QTest::mousePress(w, Qt::LeftButton, {}, a);
+    QTest::mouseMove(w, (a + b) / 2);
+    QTest::mouseMove(w, b);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, b);
+    return true;
+}
+
+template <typename W>
+W *element(MakerWindow &window, const char *name)
+{
+    return window.findChild<W *>(QLatin1String(name));
+}
+
+void typeLines(QWidget *field, const QStringList &lines)
+{
+    field->setFocus();
+    for (const QString &line : lines) {
+        test::typeText(field, line);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+}
+
+// How far a drawn edge may lie from the pixel meant: one pixel of the screen, in the file's.
+int slack(const PhotoView &photo)
+{
+    const PhotoView::Scene &s = photo.scene();
+    const qreal shown = qreal(s.photo.width()) * photo.width() / s.picture.deviceIndependentSize().width();
+    return int(std::ceil(s.own.width() / std::min<qreal>(shown, s.photo.width()))) + 1;
+}
+
+bool near(const QRect &a, const QRect &b, int by)
+{
+    return std::abs(a.left() - b.left()) <= by && std::abs(a.top() - b.top()) <= by
+        && std::abs(a.right() - b.right()) <= by && std::abs(a.bottom() - b.bottom()) <= by;
+}
+
+} // namespace
+
+class TestMaker : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void aQuizMadeWithTheMouseIsWhatTheQuizReads();
+    void everyEditUndoesAndRedoes();
+    void keysMoveAndResizeAFragmentInWholePixels();
+    void aPictureThePackWouldRefuseIsRefusedAtAdding_data();
+    void aPictureThePackWouldRefuseIsRefusedAtAdding();
+    void aFailedSaveSaysWhyAndKeepsTheWork();
+    void aFolderWithOtherFilesIsAskedAbout();
+    void openingKeepsWhatTheMakerCannotLayOut();
+    void aProblemClickedShowsWhatItIsAbout();
+    void tryingRunsTheQuizScreensOnThePackUnsaved();
+    void closingWithChangesAsks();
+
+private:
+    QTemporaryDir m_dir;
+    QStringList m_photos;
+};
+
+void TestMaker::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    for (const Photo &p : kPhotos) {
+        m_photos << writePhoto(m_dir.path(), p);
+        QVERIFY(!m_photos.back().isEmpty());
+    }
+}
+
+void TestMaker::aQuizMadeWithTheMouseIsWhatTheQuizReads()
+{
+    // A three-task quiz made by the maker's own controls, saved, reads back as the same quiz and the same draft.
+    MakerWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList names{QStringLiteral("Амперметр"), QStringLiteral("Вольтметр"), QStringLiteral("Омметр")};
+    for (std::size_t i = 0; i < kPhotos.size(); ++i) {
+        QCOMPARE(window.addTask(m_photos[qsizetype(i)]), std::nullopt);
+        QCOMPARE(window.currentTask(), int(i));
+        for (const QRect &r : kPhotos[i].fragments) {
+            window.refreshNow(); // the screen shown as the last fragment left it
+            // From the corner away from the fragments drawn before, as a teacher starts on bare photograph.
+            QVERIFY(drag(window, r.bottomRight(), r.topLeft()));
+        }
+        const QList<QRect> drawn = window.document().draft().tasks[qsizetype(i)].regions;
+        QCOMPARE(drawn.size(), qsizetype(kPhotos[i].fragments.size()));
+        for (qsizetype j = 0; j < drawn.size(); ++j)
+            QVERIFY2(near(drawn[j], kPhotos[i].fragments[std::size_t(j)], slack(*window.photo())),
+                     qPrintable(QStringLiteral("task %1 fragment %2").arg(i).arg(j)));
+        typeLines(element<QPlainTextEdit>(window, "Names"), names);
+        auto *answer = element<QComboBox>(window, "Answer");
+        answer->setFocus();
+        for (std::size_t k = 0; k <= i; ++k)
+            QTest::keyClick(answer, Qt::Key_Down);
+    }
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(window.addItem(m_photos[i]), std::nullopt);
+        test::typeText(element<QLineEdit>(window, "ItemAnswer"), names[i]);
+    }
+    const pack::Draft &made = window.document().draft();
+    for (qsizetype i = 0; i < 3; ++i) {
+        QCOMPARE(made.tasks[i].names, names);
+        QCOMPARE(made.tasks[i].answer, names[i]);
+    }
+    QCOMPARE(made.items[0].answer, QStringLiteral("амперметр")); // typed with a capital, kept in lower case
+    QCOMPARE(made.items[1].picture, QStringLiteral("voltmeter.png"));
+    window.refreshNow();
+    QVERIFY2(window.problems().empty(),
+             window.problems().empty() ? "" : qPrintable(pack::describe(window.problems().front())));
+
+    const QString saved = m_dir.filePath(QStringLiteral("made.iqpack"));
+    QCOMPARE(window.saveAs(saved, false), std::nullopt);
+    QVERIFY(!window.document().modified());
+    const pack::Loaded read = pack::load(saved);
+    QVERIFY(read.pack);
+    QCOMPARE(read.pack->quiz(), pack::loadDraft(made).pack->quiz());
+    QCOMPARE(read.pack->quiz().tasks.size(), qsizetype(3));
+    const pack::OpenedDraft reopened = pack::openDraft(saved);
+    QVERIFY(reopened.draft);
+    QCOMPARE(*reopened.draft, made);
+
+    QProcess check;
+    check.start(QStringLiteral(QUIZ_PROGRAM), {QStringLiteral("--check-pack"), saved});
+    QVERIFY(check.waitForFinished(60000));
+    QCOMPARE(check.exitCode(), 0);
+}
+
+void TestMaker::everyEditUndoesAndRedoes()
+{
+    // Each change is a step back and forth; a drag is one step, typing a list of names is one.
+    MakerWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    std::vector<pack::Draft> states{window.document().draft()};
+    QVERIFY(!window.addTask(m_photos[2]));
+    states.push_back(window.document().draft());
+    window.refreshNow();
+    QVERIFY(drag(window, {10, 10}, {300, 200}));
+    states.push_back(window.document().draft());
+    typeLines(element<QPlainTextEdit>(window, "Names"), {QStringLiteral("Омметр"), QStringLiteral("Ваттметр")});
+    states.push_back(window.document().draft());
+    QVERIFY(!window.addItem(m_photos[0]));
+    states.push_back(window.document().draft());
+    QUndoStack &steps = window.document().steps();
+    QCOMPARE(steps.count(), int(states.size()) - 1);
+    QVERIFY(window.document().modified());
+    auto *undo = window.findChild<QAction *>(QStringLiteral("Undo"));
+    auto *redo = window.findChild<QAction *>(QStringLiteral("Redo"));
+    QCOMPARE(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(redo->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    for (int i = int(states.size()) - 2; i >= 0; --i) {
+        undo->trigger();
+        QCOMPARE(window.document().draft(), states[std::size_t(i)]);
+    }
+    QVERIFY(!window.document().modified());
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        redo->trigger();
+        QCOMPARE(window.document().draft(), states[i]);
+    }
+    // Delete on the photograph takes its chosen fragment away, and that is a step too.
+    window.showTask(0);
+    window.photo()->setFocus();
+    window.photo()->setSelected(0);
+    window.findChild<QAction *>(QStringLiteral("Delete"))->trigger();
+    QVERIFY(window.document().draft().tasks[0].regions.isEmpty());
+    undo->trigger();
+    QCOMPARE(window.document().draft(), states.back());
+}
+
+void TestMaker::keysMoveAndResizeAFragmentInWholePixels()
+{
+    // Arrows move the chosen fragment, Ctrl resizes it, both stop at the photograph's edge; a run of keys is one step.
+    MakerWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.addTask(m_photos[2])); // 800 x 600
+    window.refreshNow();
+    PhotoView *photo = window.photo();
+    photo->setFocus();
+    QTest::keyClick(photo, Qt::Key_Insert);
+    const auto region = [&] { return window.document().draft().tasks[0].regions.value(0); };
+    QCOMPARE(region(), QRect(300, 225, 200, 150)); // a quarter across and down, in the middle
+    const int steps = window.document().steps().count();
+    window.refreshNow();
+    const int unit = std::max(1, int(std::lround(800.0 / photo->scene().photo.width())));
+    QTest::keyClick(photo, Qt::Key_Right);
+    QTest::keyClick(photo, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(region(), QRect(300 + unit, 225 + 10 * unit, 200, 150));
+    QTest::keyClick(photo, Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(region(), QRect(300 + unit, 225 + 10 * unit, 200 - unit, 150));
+    QCOMPARE(window.document().steps().count(), steps + 1);
+    for (int i = 0; i < 200; ++i)
+        QTest::keyClick(photo, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(region().right(), 799);
+    QCOMPARE(region().width(), 200 - unit);
+    for (int i = 0; i < 200; ++i)
+        QTest::keyClick(photo, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(region().bottom(), 599);
+    for (int i = 0; i < 400; ++i)
+        QTest::keyClick(photo, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(region().width(), 1); // never less than one pixel
+}
+
+void TestMaker::aPictureThePackWouldRefuseIsRefusedAtAdding_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray gif("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14);
+    QTest::newRow("a GIF named as a PNG") << "meter.png" << gif;
+    QTest::newRow("not a picture") << "meter.png" << QByteArray("hello, this is text");
+    QTest::newRow("an SVG with no size") << "meter.svg"
+                                         << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"5\" "
+                                                       "height=\"5\"/></svg>");
+    // A PNG whose header says 10000 x 10000: past the pixels a photograph may have.
+    QByteArray huge = test::encoded(test::quarters(4, 4), "PNG");
+    const char side[4] = {0, 0, 0x27, 0x10};
+    huge.replace(16, 4, side, 4);
+    huge.replace(20, 4, side, 4);
+    QTest::newRow("too many pixels") << "meter.png" << huge;
+    QByteArray large = test::encoded(test::quarters(64, 64), "PNG");
+    large.append(QByteArray(pack::kMaxPictureFileBytes + 1 - large.size(), '\0'));
+    QTest::newRow("one byte too large") << "meter.png" << large;
+}
+
+void TestMaker::aPictureThePackWouldRefuseIsRefusedAtAdding()
+{
+    // The maker refuses a picture with the very words the quiz uses for it in a pack.
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    test::writeFile(dir.path(), file, bytes);
+    MakerWindow window;
+    const auto refused = window.addTask(dir.filePath(file));
+    QVERIFY(refused);
+    QVERIFY(window.document().draft().tasks.isEmpty());
+    QVERIFY(!window.document().modified());
+    // The same picture in a pack of the short form.
+    test::writeFile(dir.path(), QStringLiteral("quiz.json"),
+                    QStringLiteral("{\"format\": 2, \"tasks\": [{\"photo\": \"%1\", \"fragments\": [{\"region\": [0, 0, "
+                                   "1, 1]}], \"names\": [\"a\"], \"answer\": \"a\"}]}")
+                        .arg(file)
+                        .toUtf8());
+    const pack::Loaded loaded = pack::load(dir.path());
+    QVERIFY(!loaded.pack);
+    QStringList said;
+    for (const pack::Problem &p : loaded.problems)
+        said << p.what;
+    QVERIFY2(said.contains(*refused), qPrintable(*refused + QStringLiteral(" | ") + said.join(QStringLiteral(" | "))));
+    // The same file one byte smaller, or good, is taken.
+    if (bytes.size() > pack::kMaxPictureFileBytes) {
+        test::writeFile(dir.path(), file, bytes.left(pack::kMaxPictureFileBytes));
+        QCOMPARE(window.addTask(dir.filePath(file)), std::nullopt);
+    }
+}
+
+void TestMaker::aFailedSaveSaysWhyAndKeepsTheWork()
+{
+    // A save that cannot be made says why; the work stays open, unsaved, and a later save elsewhere works.
+    MakerWindow window;
+    QVERIFY(!window.addTask(m_photos[0]));
+    const QString notAFolder = m_dir.filePath(QStringLiteral("plain-file"));
+    test::writeFile(m_dir.path(), QStringLiteral("plain-file"), "x");
+    const auto failed = window.saveAs(notAFolder + QStringLiteral("/quiz.iqpack"), false);
+    QVERIFY(failed);
+    QVERIFY(!failed->isEmpty());
+    QVERIFY(window.document().modified());
+    QVERIFY(window.document().path().isEmpty());
+    QVERIFY(window.saveAs(notAFolder + QStringLiteral("/pack"), true));
+    QVERIFY(window.document().modified());
+    // An existing pack file is replaced whole, never left half written.
+    const QString good = m_dir.filePath(QStringLiteral("kept.iqpack"));
+    QCOMPARE(window.saveAs(good, false), std::nullopt);
+    QCOMPARE(window.document().path(), good);
+    QVERIFY(!window.document().modified());
+    QVERIFY(!QDir(m_dir.path()).entryList(QDir::Files).join(u' ').contains(QLatin1String("kept.iqpack.")));
+}
+
+void TestMaker::aFolderWithOtherFilesIsAskedAbout()
+{
+    // Saving into a folder tells what else is there; the pack's own files are not others, and nothing else is touched.
+    MakerWindow window;
+    QVERIFY(!window.addTask(m_photos[1]));
+    QTemporaryDir dir;
+    const pack::Draft &d = window.document().draft();
+    QVERIFY(pack::othersIn(dir.path(), d).isEmpty());
+    QCOMPARE(window.saveAs(dir.path(), true), std::nullopt);
+    QVERIFY(pack::othersIn(dir.path(), d).isEmpty()); // its own files, saved again
+    test::writeFile(dir.path(), QStringLiteral("marks.txt"), "5 5 4");
+    QCOMPARE(pack::othersIn(dir.path(), d), QStringList{QStringLiteral("marks.txt")});
+    QCOMPARE(window.saveAs(dir.path(), true), std::nullopt);
+    QFile marks(dir.filePath(QStringLiteral("marks.txt")));
+    QVERIFY(marks.open(QIODevice::ReadOnly));
+    QCOMPARE(marks.readAll(), QByteArray("5 5 4"));
+    QCOMPARE(*pack::openDraft(dir.path()).draft, d);
+}
+
+void TestMaker::openingKeepsWhatTheMakerCannotLayOut()
+{
+    // The short-form example opens and is written back as the same quiz; a pack laid out in full is refused, saying where.
+    const QString example = QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters");
+    const pack::OpenedDraft opened = pack::openDraft(example);
+    QVERIFY(opened.draft);
+    QCOMPARE(opened.draft->tasks.size(), qsizetype(2));
+    QCOMPARE(pack::loadDraft(*opened.draft).pack->quiz(), pack::load(example).pack->quiz());
+    MakerWindow window;
+    QCOMPARE(window.open(example), std::nullopt);
+    QCOMPARE(window.document().draft(), *opened.draft);
+    QVERIFY(!window.document().modified());
+
+    QTemporaryDir full;
+    test::copyFullForm(full.path());
+    const pack::OpenedDraft refused = pack::openDraft(full.path());
+    QVERIFY(!refused.draft);
+    QVERIFY(!refused.problems.empty());
+    QStringList places;
+    for (const pack::Problem &p : refused.problems)
+        places << p.place;
+    QVERIFY2(places.contains(QStringLiteral("format")) || places.contains(QStringLiteral("tasks[0].photoPlace")),
+             qPrintable(places.join(u' ')));
+    QVERIFY(window.open(full.path()));
+    QCOMPARE(window.document().draft(), *opened.draft); // the work open stays as it was
+}
+
+void TestMaker::aProblemClickedShowsWhatItIsAbout()
+{
+    // Problems are listed as the teacher works; a click on one shows its task and the control to mend it.
+    MakerWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.addTask(m_photos[2]));
+    QVERIFY(!window.addTask(m_photos[1]));
+    window.refreshNow();
+    QVERIFY(!window.problems().empty()); // no fragments, names or answers yet
+    window.showTask(1);
+    QVERIFY(drag(window, {100, 100}, {400, 400}));
+    typeLines(element<QPlainTextEdit>(window, "Names"), {QStringLiteral("Вольтметр")});
+    window.showTask(0);
+    QVERIFY(drag(window, {0, 0}, {200, 200}));
+    typeLines(element<QPlainTextEdit>(window, "Names"), {QStringLiteral("Омметр")});
+    auto *answer = element<QComboBox>(window, "Answer");
+    answer->setFocus();
+    QTest::keyClick(answer, Qt::Key_Down);
+    window.refreshNow();
+    // Task 2's answer is all that is left.
+    QCOMPARE(int(window.problems().size()), 1);
+    QCOMPARE(window.problems().front().place, QStringLiteral("tasks[1].answer"));
+    auto *list = element<QListWidget>(window, "Problems");
+    QCOMPARE(list->count(), 1);
+    const QRect row = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(window.currentTask(), 1);
+    QCOMPARE(QApplication::focusWidget(), answer);
+    QTest::keyClick(answer, Qt::Key_Down);
+    window.refreshNow();
+    QVERIFY(window.problems().empty());
+    QVERIFY(list->count() == 0);
+}
+
+void TestMaker::tryingRunsTheQuizScreensOnThePackUnsaved()
+{
+    // «Try» hands the quiz's own screens the pack as it is, one task or the whole, and saves nothing.
+    std::unique_ptr<pack::Pack> tried;
+    MakerWindow window([&](std::unique_ptr<pack::Pack> pack) { tried = std::move(pack); });
+    QCOMPARE(window.open(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters")), std::nullopt);
+    window.showTask(1);
+    window.findChild<QAction *>(QStringLiteral("TryTask"))->trigger();
+    QVERIFY(tried);
+    QCOMPARE(tried->quiz().tasks.size(), qsizetype(1));
+    QCOMPARE(tried->quiz().tasks[0].names, window.document().draft().tasks[1].names);
+    QVERIFY(tried->quiz().finalTest.items.isEmpty());
+    {
+        test::Run run({}, ui::Input::Mouse, *tried);
+        QVERIFY(test::solveTask(qobject_cast<tasks::TaskScreen *>(run.current())));
+    }
+    window.findChild<QAction *>(QStringLiteral("TryQuiz"))->trigger();
+    QCOMPARE(tried->quiz().tasks.size(), qsizetype(2));
+    QCOMPARE(tried->quiz().finalTest.items.size(), qsizetype(2));
+    QVERIFY(!window.document().modified());
+}
+
+void TestMaker::closingWithChangesAsks()
+{
+    // Closing with unsaved changes asks; Cancel keeps the window, Discard lets it go; with nothing changed, nothing is asked.
+    MakerWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.close()); // nothing to ask about
+    window.show();
+    QVERIFY(!window.addTask(m_photos[0]));
+    for (const auto button : {QMessageBox::Cancel, QMessageBox::Discard}) {
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            asked = box != nullptr;
+            if (box)
+                box->button(button)->click();
+        });
+        const bool closed = window.close();
+        QVERIFY(asked);
+        QCOMPARE(closed, button == QMessageBox::Discard);
+    }
+}
+
+QTEST_MAIN(TestMaker)
+#include "tst_maker.moc"
