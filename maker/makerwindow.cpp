@@ -155,9 +155,19 @@ void MakerWindow::buildMenus()
     quit->setShortcut(QKeySequence::Quit);
 
     QMenu *editMenu = menuBar()->addMenu(QCoreApplication::translate("quiz::maker::Maker", "&Edit"));
-    QAction *undo = m_document.steps().createUndoAction(this, QCoreApplication::translate("quiz::maker::Maker", "Undo"));
+    // Named plainly: the step's own name is in the tooltip.
+    QUndoStack &steps = m_document.steps();
+    auto *undo = new QAction(QCoreApplication::translate("quiz::maker::Maker", "Undo"), this);
     undo->setShortcut(QKeySequence::Undo);
-    QAction *redo = m_document.steps().createRedoAction(this, QCoreApplication::translate("quiz::maker::Maker", "Redo"));
+    undo->setEnabled(false);
+    connect(undo, &QAction::triggered, &steps, &QUndoStack::undo);
+    connect(&steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(&steps, &QUndoStack::undoTextChanged, undo, &QAction::setToolTip);
+    auto *redo = new QAction(QCoreApplication::translate("quiz::maker::Maker", "Redo"), this);
+    redo->setEnabled(false);
+    connect(redo, &QAction::triggered, &steps, &QUndoStack::redo);
+    connect(&steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(&steps, &QUndoStack::redoTextChanged, redo, &QAction::setToolTip);
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     editMenu->addAction(undo);
     editMenu->addAction(redo);
@@ -181,7 +191,7 @@ void MakerWindow::buildMenus()
     bar->setObjectName(QStringLiteral("Toolbar"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QAction *a : {newQuiz, open, saveAction, addTask, addItem, undo, redo})
+    for (QAction *a : {newQuiz, open, saveAction, addTask, undo, redo})
         bar->addAction(a);
     bar->addSeparator();
     bar->addAction(tryTask);
@@ -512,7 +522,11 @@ void MakerWindow::showProblems()
     int errors = 0;
     for (const pack::Problem &p : m_problems) {
         errors += !p.warning;
-        const QString where = pack::placeInWords(p.place);
+        // The place in words, and the key that is wrong when the words do not name it.
+        QString where = pack::placeInWords(p.place);
+        const QString key = p.place.section(u'.', -1).section(u'[', 0, 0);
+        if (!where.isEmpty() && !key.isEmpty() && !p.place.endsWith(u']'))
+            where += QStringLiteral(" (%1)").arg(key);
         auto *item = new QListWidgetItem(
             style()->standardIcon(p.warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxCritical),
             pack::printable((where.isEmpty() ? (p.place.isEmpty() ? p.file : p.place) : where) + QStringLiteral(": ")

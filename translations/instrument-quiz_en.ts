@@ -19,6 +19,23 @@
     </message>
 </context>
 <context>
+    <name>quiz::maker::Maker</name>
+    <message numerus="yes">
+        <source>Final test (%n pictures)</source>
+        <translation>
+            <numerusform>Final test (%n picture)</numerusform>
+            <numerusform>Final test (%n pictures)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Problems: %n (a click shows where)</source>
+        <translation>
+            <numerusform>&amp;Problems: %n (a click shows where)</numerusform>
+            <numerusform>&amp;Problems: %n (a click shows where)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quiz::pack::Loader</name>
     <message numerus="yes">
         <source>%n time(s)</source>

@@ -65,6 +65,14 @@
         <source>a Qt option took %1 as its value</source>
         <translation>параметр Qt взял %1 как своё значение</translation>
     </message>
+    <message>
+        <source>Opens the quiz maker: on the pack PACK when one is given (a folder or an .iqpack file; a new quiz is saved there when it does not exist yet), or on a new quiz.</source>
+        <translation>Открывает конструктор викторины: с пакетом PACK, если он указан (папка или файл .iqpack; если его ещё нет, новая викторина будет сохранена туда), или с новой викториной.</translation>
+    </message>
+    <message>
+        <source>--edit takes its pack as a bare PACK, and no other pack option</source>
+        <translation>--edit принимает пакет просто как PACK, без других параметров пакета</translation>
+    </message>
 </context>
 <context>
     <name>quiz::app::Packs</name>
@@ -125,6 +133,388 @@
     <message>
         <source>down</source>
         <translation>по высоте</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::maker::Maker</name>
+    <message>
+        <source>The quiz cannot be opened</source>
+        <translation>Викторину нельзя открыть</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG *.SVG)</source>
+        <translation>Картинки (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG *.SVG)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>«%1» не читается: %2</translation>
+    </message>
+    <message>
+        <source>Problems of the quiz</source>
+        <translation>Ошибки викторины</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;New Quiz</source>
+        <translation>&amp;Новая викторина</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Открыть…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Сохранить &amp;как…</translation>
+    </message>
+    <message>
+        <source>Save as a &amp;Folder…</source>
+        <translation>Сохранить в &amp;папку…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>&amp;Викторина</translation>
+    </message>
+    <message>
+        <source>Add a &amp;Task…</source>
+        <translation>Добавить &amp;задание…</translation>
+    </message>
+    <message>
+        <source>Add a Final Test &amp;Picture…</source>
+        <translation>Добавить &amp;картинку в итоговый тест…</translation>
+    </message>
+    <message>
+        <source>&amp;Try This Task</source>
+        <translation>&amp;Проверить задание</translation>
+    </message>
+    <message>
+        <source>Try the &amp;Whole Quiz</source>
+        <translation>Проверить &amp;всю викторину</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>&amp;Tasks</source>
+        <translation>&amp;Задания</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>Add a Task…</source>
+        <translation>Добавить задание…</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Выше</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ниже</translation>
+    </message>
+    <message>
+        <source>Remove Task</source>
+        <translation>Удалить задание</translation>
+    </message>
+    <message>
+        <source>The task as the pupil sees it</source>
+        <translation>Задание, каким его видит ученик</translation>
+    </message>
+    <message>
+        <source>Drag on the photograph to draw a fragment. Arrows move the chosen fragment, Ctrl with arrows resizes it, Shift makes the steps larger, Page Up and Page Down choose another, Insert adds one, Delete removes it.</source>
+        <translation>Протяните мышью по фотографии, чтобы нарисовать фрагмент. Стрелки двигают выбранный фрагмент, Ctrl со стрелками меняет его размер, Shift делает шаги крупнее, Page Up и Page Down выбирают другой, Insert добавляет фрагмент, Delete удаляет.</translation>
+    </message>
+    <message>
+        <source>Change fragments</source>
+        <translation>Изменить фрагменты</translation>
+    </message>
+    <message>
+        <source>Final test: the &amp;pictures the pupil names by typing</source>
+        <translation>Итоговый тест: &amp;картинки, названия которых ученик набирает</translation>
+    </message>
+    <message>
+        <source>Final test pictures</source>
+        <translation>Картинки итогового теста</translation>
+    </message>
+    <message>
+        <source>Add a Picture…</source>
+        <translation>Добавить картинку…</translation>
+    </message>
+    <message>
+        <source>Remove Picture</source>
+        <translation>Удалить картинку</translation>
+    </message>
+    <message>
+        <source>Its &amp;answer, as the pupil types it (lower case):</source>
+        <translation>Её &amp;ответ, как его набирает ученик (строчными буквами):</translation>
+    </message>
+    <message>
+        <source>Answer for the chosen picture</source>
+        <translation>Ответ для выбранной картинки</translation>
+    </message>
+    <message>
+        <source>Type an answer</source>
+        <translation>Набрать ответ</translation>
+    </message>
+    <message>
+        <source>F&amp;ragments</source>
+        <translation>&amp;Фрагменты</translation>
+    </message>
+    <message>
+        <source>Fragments</source>
+        <translation>Фрагменты</translation>
+    </message>
+    <message>
+        <source>Add Fragment</source>
+        <translation>Добавить фрагмент</translation>
+    </message>
+    <message>
+        <source>Remove Fragment</source>
+        <translation>Удалить фрагмент</translation>
+    </message>
+    <message>
+        <source>&amp;Names in the list, one a line:</source>
+        <translation>&amp;Названия в списке, по одному в строке:</translation>
+    </message>
+    <message>
+        <source>Names in the list, one a line</source>
+        <translation>Названия в списке, по одному в строке</translation>
+    </message>
+    <message>
+        <source>Type names</source>
+        <translation>Набрать названия</translation>
+    </message>
+    <message>
+        <source>The right &amp;answer:</source>
+        <translation>Правильный &amp;ответ:</translation>
+    </message>
+    <message>
+        <source>The right answer</source>
+        <translation>Правильный ответ</translation>
+    </message>
+    <message>
+        <source>Choose the answer</source>
+        <translation>Выбрать ответ</translation>
+    </message>
+    <message>
+        <source>Task %1: %2</source>
+        <translation>Задание %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Final test (%n pictures)</source>
+        <translation>
+            <numerusform>Итоговый тест (%n картинка)</numerusform>
+            <numerusform>Итоговый тест (%n картинки)</numerusform>
+            <numerusform>Итоговый тест (%n картинок)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fragment %1 (%2 × %3)</source>
+        <translation>Фрагмент %1 (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>%1: no answer yet</source>
+        <translation>%1: ответа пока нет</translation>
+    </message>
+    <message>
+        <source>The task as the pupil will see it. Drag on the photograph to draw a fragment; drag a fragment to move it, or its handles to resize it.</source>
+        <translation>Задание, каким его увидит ученик. Протяните мышью по фотографии, чтобы нарисовать фрагмент; тяните фрагмент, чтобы передвинуть его, или его уголки, чтобы изменить размер.</translation>
+    </message>
+    <message>
+        <source>Drag on the photograph to draw its first fragment.</source>
+        <translation>Протяните мышью по фотографии, чтобы нарисовать её первый фрагмент.</translation>
+    </message>
+    <message>
+        <source>The task cannot be laid out yet; the problems below say why.</source>
+        <translation>Задание пока нельзя разместить на экране; почему — сказано в ошибках ниже.</translation>
+    </message>
+    <message>
+        <source>the quiz has no task yet; add one from a photograph</source>
+        <translation>в викторине пока нет заданий; добавьте задание из фотографии</translation>
+    </message>
+    <message>
+        <source>warning:</source>
+        <translation>предупреждение:</translation>
+    </message>
+    <message>
+        <source>error:</source>
+        <translation>ошибка:</translation>
+    </message>
+    <message>
+        <source>&amp;Problems: none; the quiz is ready to try and to save.</source>
+        <translation>&amp;Ошибки: нет; викторину можно проверить и сохранить.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Problems: %n (a click shows where)</source>
+        <translation>
+            <numerusform>&amp;Ошибки: %n (щелчок покажет где)</numerusform>
+            <numerusform>&amp;Ошибки: %n (щелчок покажет где)</numerusform>
+            <numerusform>&amp;Ошибки: %n (щелчок покажет где)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a quiz has at most %1 tasks</source>
+        <translation>в викторине может быть не больше %1 заданий</translation>
+    </message>
+    <message>
+        <source>Add a task</source>
+        <translation>Добавить задание</translation>
+    </message>
+    <message>
+        <source>a final test has at most %1 pictures</source>
+        <translation>в итоговом тесте может быть не больше %1 картинок</translation>
+    </message>
+    <message>
+        <source>Add a final test picture</source>
+        <translation>Добавить картинку в итоговый тест</translation>
+    </message>
+    <message>
+        <source>Photographs for new tasks</source>
+        <translation>Фотографии для новых заданий</translation>
+    </message>
+    <message>
+        <source>The picture is not taken</source>
+        <translation>Картинка не принята</translation>
+    </message>
+    <message>
+        <source>Pictures for the final test</source>
+        <translation>Картинки для итогового теста</translation>
+    </message>
+    <message>
+        <source>Remove a task</source>
+        <translation>Удалить задание</translation>
+    </message>
+    <message>
+        <source>Move a task</source>
+        <translation>Передвинуть задание</translation>
+    </message>
+    <message>
+        <source>Remove a final test picture</source>
+        <translation>Удалить картинку итогового теста</translation>
+    </message>
+    <message>
+        <source>Move a final test picture</source>
+        <translation>Передвинуть картинку итогового теста</translation>
+    </message>
+    <message>
+        <source>Remove a fragment</source>
+        <translation>Удалить фрагмент</translation>
+    </message>
+    <message>
+        <source>The quiz cannot run yet</source>
+        <translation>Викторину пока нельзя запустить</translation>
+    </message>
+    <message>
+        <source>Mend the errors listed under Problems first.</source>
+        <translation>Сначала исправьте ошибки из списка «Ошибки».</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>Save beside other files?</source>
+        <translation>Сохранить рядом с другими файлами?</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds other files than the quiz&apos;s: %2. Save the quiz&apos;s files into it all the same? Nothing else in it is changed.</source>
+        <translation>В папке %1 есть файлы, которые не относятся к викторине: %2. Всё равно сохранить в неё файлы викторины? Остальное в папке не изменится.</translation>
+    </message>
+    <message>
+        <source>The quiz is not saved</source>
+        <translation>Викторина не сохранена</translation>
+    </message>
+    <message>
+        <source>It could not be saved to %1: %2. Your work is still open here; save it elsewhere.</source>
+        <translation>Её не удалось сохранить в %1: %2. Ваша работа по-прежнему открыта здесь; сохраните её в другое место.</translation>
+    </message>
+    <message>
+        <source>Save the quiz as one file</source>
+        <translation>Сохранить викторину одним файлом</translation>
+    </message>
+    <message>
+        <source>Quiz packs (*.iqpack)</source>
+        <translation>Пакеты викторин (*.iqpack)</translation>
+    </message>
+    <message>
+        <source>Save the quiz into a folder</source>
+        <translation>Сохранить викторину в папку</translation>
+    </message>
+    <message>
+        <source>Open a quiz</source>
+        <translation>Открыть викторину</translation>
+    </message>
+    <message>
+        <source>Quiz packs (*.iqpack *.json)</source>
+        <translation>Пакеты викторин (*.iqpack *.json)</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>The quiz has changes that are not saved. Save them first?</source>
+        <translation>В викторине есть несохранённые изменения. Сохранить их?</translation>
+    </message>
+    <message>
+        <source>Quiz Maker</source>
+        <translation>Конструктор викторины</translation>
+    </message>
+    <message>
+        <source>new quiz</source>
+        <translation>новая викторина</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::pack::Draft</name>
+    <message>
+        <source>the quiz being made</source>
+        <translation>создаваемой викторине</translation>
+    </message>
+    <message>
+        <source>the quiz maker lays this out itself and cannot keep it; edit this pack by hand, or make the quiz anew</source>
+        <translation>конструктор размещает это сам и не может это сохранить; правьте этот пакет вручную или сделайте викторину заново</translation>
+    </message>
+    <message>
+        <source>the quiz maker opens packs of format %1, whose regions are counted in the pixels of the photograph&apos;s file; edit this pack by hand</source>
+        <translation>конструктор открывает пакеты формата %1, в которых области считаются в точках файла фотографии; правьте этот пакет вручную</translation>
+    </message>
+    <message>
+        <source>the pictures take %1 MiB; a pack may hold up to %2 MiB; save some of them smaller</source>
+        <translation>картинки занимают %1 МиБ, а в пакете может быть не больше %2 МиБ; сохраните некоторые из них меньше</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>не удаётся создать папку %1</translation>
     </message>
 </context>
 <context>

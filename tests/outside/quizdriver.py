@@ -58,11 +58,17 @@ def press(frame, name):
     action.doAction(names.index("press"))
 
 
-def expect(frame, names):
-    shown = elements(frame)
-    missing = [n for n in names if n not in shown]
-    if missing:
-        fail("%s lacks %s; it has %s" % (frame.name, missing, sorted(shown)))
+def expect(frame, names, seconds=5):
+    """Every one of names shown in frame, within a few seconds: a press is taken a moment after its action."""
+    end = time.monotonic() + seconds
+    while True:
+        shown = elements(frame)
+        missing = [n for n in names if n not in shown]
+        if not missing:
+            return
+        if time.monotonic() > end:
+            fail("%s lacks %s; it has %s" % (frame.name, missing, sorted(shown)))
+        time.sleep(0.1)
 
 
 def tree(acc, depth=0):

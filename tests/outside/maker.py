@@ -1,0 +1,185 @@
+# SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The quiz maker worked from outside as a teacher works it, with the mouse
+# and keys of the X server: a new quiz, two photographs added through the
+# file dialog, three fragments dragged where the photographs are seen on the
+# screen, names typed, answers chosen, saved as one file. The saved file is
+# then run by the quiz to its results screen, and the maker closed.
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+from quizdriver import children, fail, press, showing, solve_task, wait_for, window
+
+PROGRAM = os.environ["PROGRAM"]
+# The top left quarter's colour, which nothing else on a task screen has: it
+# is where a photograph is found on the screen.
+MARK = (220, 30, 220)
+OTHERS = ["rgb(30,200,30)", "rgb(30,30,220)", "rgb(230,220,20)"]
+mouse_actions = 0
+typed_words = 0
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
+def photo_file(path, w, h):
+    half = (w // 2, h // 2)
+    subprocess.run(["convert", "-size", "%dx%d" % half, "xc:rgb(%d,%d,%d)" % MARK, "-size", "%dx%d" % half,
+                    "xc:" + OTHERS[0], "+append", "(", "-size", "%dx%d" % half, "xc:" + OTHERS[1], "-size",
+                    "%dx%d" % half, "xc:" + OTHERS[2], "+append", ")", "-append", "-quality", "95", path], check=True)
+
+
+def maker():
+    def find():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.name != "instrument-quiz":
+                continue
+            for frame in children(app):
+                if frame.name.startswith("Конструктор викторины") and showing(frame):
+                    return frame
+        return None
+    return wait_for("the maker's window", find)
+
+
+def find(acc, name, role=None):
+    """The first showing descendant of that name (and role)."""
+    if acc.name == name and (role is None or acc.getRoleName() == role) and showing(acc):
+        return acc
+    for c in children(acc):
+        found = find(c, name, role)
+        if found is not None:
+            return found
+    return None
+
+
+def element(name, role=None):
+    return wait_for('element "%s"' % name, lambda: find(maker(), name, role))
+
+
+def middle(acc):
+    e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x + e.width // 2, e.y + e.height // 2
+
+
+def click(acc):
+    global mouse_actions
+    x, y = middle(acc)
+    xdotool("mousemove", x, y, "click", 1)
+    mouse_actions += 1
+
+
+def choose_file(dialog_title, path):
+    """Types the file's path into the file dialog, as a teacher may, and takes it."""
+    global typed_words
+    window(dialog_title)
+    time.sleep(0.5)
+    xdotool("type", "--delay", 10, path)
+    xdotool("key", "Return")
+    typed_words += 1
+
+
+def screen_pixels():
+    ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+    parts = ppm.split(maxsplit=4)
+    return int(parts[1]), int(parts[2]), parts[4]
+
+
+def photo_on_screen(own):
+    """Where the photograph of size own is shown: its marked quarter found on the screen, doubled."""
+    view = element("Задание, каким его видит ученик")
+    e = view.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    width, _, data = screen_pixels()
+    xs, ys = [], []
+    for y in range(e.y, e.y + e.height):
+        row = data[3 * (y * width + e.x): 3 * (y * width + e.x + e.width)]
+        for x in range(0, e.width, 1):
+            r, g, b = row[3 * x], row[3 * x + 1], row[3 * x + 2]
+            if abs(r - MARK[0]) < 30 and abs(g - MARK[1]) < 30 and abs(b - MARK[2]) < 30:
+                xs.append(e.x + x)
+                ys.append(y)
+    if not xs:
+        subprocess.run(["import", "-window", "root", os.path.join(tempfile.gettempdir(), "maker-failed.png")])
+        fail("the photograph is not on the screen")
+    left, top = min(xs), min(ys)
+    scale = 2 * (max(xs) - left + 1) / own[0]
+    return lambda fx, fy: (int(left + (fx + 0.5) * scale), int(top + (fy + 0.5) * scale))
+
+
+def drag_fragment(own, region):
+    global mouse_actions
+    time.sleep(0.8)  # the task shown again after the last change
+    at = photo_on_screen(own)
+    x0, y0 = at(region[2], region[3])
+    x1, y1 = at(region[0], region[1])
+    xdotool("mousemove", x0, y0, "mousedown", 1)
+    for k in range(1, 6):
+        xdotool("mousemove", x0 + (x1 - x0) * k // 5, y0 + (y1 - y0) * k // 5)
+        time.sleep(0.02)
+    xdotool("mouseup", 1)
+    mouse_actions += 1
+
+
+def type_names(names):
+    global typed_words
+    click(element("Названия в списке, по одному в строке"))
+    for name in names:
+        xdotool("type", "--delay", 80, name)
+        xdotool("key", "Return")
+        typed_words += 1
+
+
+def choose_answer(name):
+    # A click on the list gives it the focus (and opens it, closed again);
+    # from no answer yet, Down goes down the names to the one wanted.
+    click(element("Правильный ответ", "combo box"))
+    time.sleep(0.3)
+    xdotool("key", "Escape")
+    for _ in range(NAMES.index(name) + 1):
+        xdotool("key", "Down")
+
+
+work = tempfile.mkdtemp()
+NAMES = ["Барометр", "Манометр", "Термометр"]
+tasks = [("barometer.jpg", (1200, 900), [(600, 0, 1199, 449), (0, 450, 599, 899)], "Барометр"),
+         ("manometer.png", (800, 1000), [(400, 500, 799, 999)], "Манометр")]
+maker()
+for file, own, regions, answer in tasks:
+    path = os.path.join(work, file)
+    photo_file(path, *own)
+    click(element("Добавить задание", "push button"))
+    choose_file("Фотографии для новых заданий", path)
+    for region in regions:
+        drag_fragment(own, region)
+    type_names(NAMES)
+    choose_answer(answer)
+
+time.sleep(0.8)
+problems = element("Ошибки викторины")
+if problems.childCount:
+    fail("the quiz has problems: %s" % [c.name for c in children(problems)])
+saved = os.path.join(work, "made.iqpack")
+xdotool("key", "ctrl+s")
+choose_file("Сохранить викторину одним файлом", saved)
+wait_for("the saved pack", lambda: True if os.path.exists(saved) else None)
+print(subprocess.run(["unzip", "-p", saved, "quiz.json"], capture_output=True, text=True).stdout)
+print("made with %d mouse actions and %d typed words (file names included)" % (mouse_actions, typed_words))
+
+checked = subprocess.run([PROGRAM, "--check-pack", saved], capture_output=True, text=True)
+if checked.returncode != 0:
+    fail("--check-pack refuses the pack: " + checked.stdout + checked.stderr)
+quiz = subprocess.Popen([PROGRAM, "--pack", saved])
+solve_task(1, "Барометр")
+solve_task(2, "Манометр")
+press(window("Результаты теста"), "Выход")
+if quiz.wait(timeout=30) != 0:
+    fail("the saved pack's run ended with status %d" % quiz.returncode)
+print("PASS: the pack made in the maker runs to its results")
+# Saved, the maker closes without asking.
+click(element("Ошибки викторины"))
+xdotool("key", "ctrl+q")
