@@ -5,6 +5,7 @@
 // dragged on them where the mouse lands, names typed, the answer chosen;
 // what it saves is what the quiz reads.
 
+#include "app/maker.h"
 #include "maker/makerwindow.h"
 #include "maker/photoview.h"
 #include "pack/draft.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -82,9 +84,13 @@ W *element(MakerWindow &window, const char *name)
     return window.findChild<W *>(QLatin1String(name));
 }
 
-void typeLines(QWidget *field, const QStringList &lines)
+// Lines typed at the end of a field, each on a line of its own.
+void typeLines(QPlainTextEdit *field, const QStringList &lines)
 {
     field->setFocus();
+    QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+    if (!field->toPlainText().isEmpty() && !field->toPlainText().endsWith(u'\n'))
+        QTest::keyClick(field, Qt::Key_Return);
     for (const QString &line : lines) {
         test::typeText(field, line);
         QTest::keyClick(field, Qt::Key_Return);
@@ -105,6 +111,21 @@ bool near(const QRect &a, const QRect &b, int by)
         && std::abs(a.right() - b.right()) <= by && std::abs(a.bottom() - b.bottom()) <= by;
 }
 
+// Answers the question the maker asks next with button; tells whether one was asked. The
+// answer waits for the question's own event loop: call settle() where none is asked.
+std::shared_ptr<bool> answerNextQuestion(QMessageBox::StandardButton button)
+{
+    auto asked = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [asked, button] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->button(button)) {
+            *asked = true;
+            box->button(button)->click();
+        }
+    });
+    return asked;
+}
+
 } // namespace
 
 class TestMaker : public QObject {
@@ -123,6 +144,9 @@ private slots:
     void aProblemClickedShowsWhatItIsAbout();
     void tryingRunsTheQuizScreensOnThePackUnsaved();
     void closingWithChangesAsks();
+    void picturesDroppedOnTheWindowAreTaken();
+    void savingIntoAnOpenedFolderWithOtherFilesAsksFirst();
+    void aTryRunsInItsOwnWindowsAndEndsWithTheMaker();
 
 private:
     QTemporaryDir m_dir;
@@ -264,6 +288,8 @@ void TestMaker::keysMoveAndResizeAFragmentInWholePixels()
         QTest::keyClick(photo, Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(region().right(), 799);
     QCOMPARE(region().width(), 200 - unit);
+    QTest::keyClick(photo, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(region().right(), 799); // grown no further than the photograph
     for (int i = 0; i < 200; ++i)
         QTest::keyClick(photo, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(region().bottom(), 599);
@@ -459,17 +485,107 @@ void TestMaker::closingWithChangesAsks()
     window.show();
     QVERIFY(!window.addTask(m_photos[0]));
     for (const auto button : {QMessageBox::Cancel, QMessageBox::Discard}) {
-        bool asked = false;
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            asked = box != nullptr;
-            if (box)
-                box->button(button)->click();
-        });
+        const auto asked = answerNextQuestion(button);
         const bool closed = window.close();
-        QVERIFY(asked);
+        QVERIFY(*asked);
         QCOMPARE(closed, button == QMessageBox::Discard);
     }
+}
+
+void TestMaker::picturesDroppedOnTheWindowAreTaken()
+{
+    // Photographs dropped on the window become tasks; on the final test's page, its pictures; others are refused.
+    MakerWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto drop = [&](const QStringList &paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &p : paths)
+            urls << QUrl::fromLocalFile(p);
+        data.setUrls(urls);
+        const QPoint at = window.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &dropped);
+    };
+    drop({m_photos[0], m_photos[1]});
+    QCOMPARE(window.document().draft().tasks.size(), qsizetype(2));
+    QCOMPARE(window.document().draft().tasks[1].photo, QStringLiteral("voltmeter.png"));
+    window.showTask(-1);
+    drop({m_photos[2]});
+    QCOMPARE(window.document().draft().tasks.size(), qsizetype(2));
+    QCOMPARE(window.document().draft().items.size(), qsizetype(1));
+    // A file that is no picture is told of and taken nowhere.
+    test::writeFile(m_dir.path(), QStringLiteral("notes.png"), "not a picture");
+    const auto asked = answerNextQuestion(QMessageBox::Ok);
+    drop({m_dir.filePath(QStringLiteral("notes.png"))});
+    QVERIFY(*asked);
+    QCOMPARE(window.document().draft().items.size(), qsizetype(1));
+}
+
+void TestMaker::savingIntoAnOpenedFolderWithOtherFilesAsksFirst()
+{
+    // Ctrl+S into the folder a pack was opened from asks before it writes beside other files, and writes nothing on No.
+    QTemporaryDir dir;
+    test::copyFolder(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters"), dir.path());
+    test::writeFile(dir.path(), QStringLiteral("marks.txt"), "5 5 4");
+    QFile quizFile(dir.filePath(QStringLiteral("quiz.json")));
+    QVERIFY(quizFile.open(QIODevice::ReadOnly));
+    const QByteArray before = quizFile.readAll();
+    quizFile.close();
+    MakerWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.open(dir.path()), std::nullopt);
+    window.showTask(0);
+    typeLines(element<QPlainTextEdit>(window, "Names"), {QStringLiteral("Мультиметр")});
+    QAction *save = window.findChild<QAction *>(QStringLiteral("Save"));
+    QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
+    auto asked = answerNextQuestion(QMessageBox::No);
+    save->trigger();
+    QVERIFY(*asked);
+    QVERIFY(window.document().modified());
+    QVERIFY(quizFile.open(QIODevice::ReadOnly));
+    QCOMPARE(quizFile.readAll(), before);
+    quizFile.close();
+    asked = answerNextQuestion(QMessageBox::Yes);
+    save->trigger();
+    QVERIFY(*asked);
+    QVERIFY(!window.document().modified());
+    QCOMPARE(pack::openDraft(dir.path()).draft->tasks[0].names, window.document().draft().tasks[0].names);
+    QCOMPARE(window.document().draft().tasks[0].names.back(), QStringLiteral("Мультиметр"));
+    QFile marks(dir.filePath(QStringLiteral("marks.txt")));
+    QVERIFY(marks.open(QIODevice::ReadOnly));
+    QCOMPARE(marks.readAll(), QByteArray("5 5 4"));
+    // Asked once for that folder: the next save goes straight in.
+    typeLines(element<QPlainTextEdit>(window, "Names"), {QStringLiteral("Ваттметр")});
+    asked = answerNextQuestion(QMessageBox::No);
+    save->trigger();
+    QCoreApplication::processEvents(); // the answer, with no question to answer
+    QVERIFY(!*asked);
+    QVERIFY(!window.document().modified());
+}
+
+void TestMaker::aTryRunsInItsOwnWindowsAndEndsWithTheMaker()
+{
+    // The program's «Try» shows the quiz's first screen in a window of its own; the run ends when the maker goes.
+    auto runs = std::make_unique<QObject>();
+    MakerWindow window(app::quizTryOut(runs.get()));
+    QCOMPARE(window.open(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters")), std::nullopt);
+    window.findChild<QAction *>(QStringLiteral("TryQuiz"))->trigger();
+    const auto shown = [] {
+        QStringList names;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<ui::Screen *>(w))
+                names << w->objectName();
+        return names;
+    };
+    QCOMPARE(shown(), QStringList{QStringLiteral("Form1")});
+    runs.reset();
+    QVERIFY(shown().isEmpty());
 }
 
 QTEST_MAIN(TestMaker)
