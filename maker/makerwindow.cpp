@@ -52,15 +52,20 @@ QString pictureFilter()
     return QCoreApplication::translate("quiz::maker::Maker", "Pictures (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG *.SVG)");
 }
 
-// A picture file from the teacher's disk, read with a limit.
-std::optional<QByteArray> readPicture(const QString &path, QString *fault)
+// The picture file at path, read with a limit, added to draft under a name
+// of its own; why not, when a pack would refuse it.
+std::optional<QString> takePicture(const QString &path, pack::Draft &draft, QString *name)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *fault = QCoreApplication::translate("quiz::maker::Maker", "\"%1\" cannot be read: %2").arg(QFileInfo(path).fileName(), file.errorString());
-        return std::nullopt;
-    }
-    return file.read(kMaxReadBytes);
+    if (!file.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("quiz::maker::Maker", "\"%1\" cannot be read: %2")
+            .arg(QFileInfo(path).fileName(), file.errorString());
+    QString fault;
+    const auto taken = pack::addPicture(draft, QFileInfo(path).fileName(), file.read(kMaxReadBytes), &fault);
+    if (!taken)
+        return fault;
+    *name = *taken;
+    return std::nullopt;
 }
 
 QPushButton *button(const QString &name, const QString &text, QWidget *parent)
@@ -594,17 +599,13 @@ void MakerWindow::startNew(const QString &path)
 
 std::optional<QString> MakerWindow::addTask(const QString &path)
 {
-    QString fault;
-    const auto bytes = readPicture(path, &fault);
-    if (!bytes)
-        return fault;
-    pack::Draft after = m_document.draft();
-    if (after.tasks.size() >= pack::kMaxTasks)
+    if (m_document.draft().tasks.size() >= pack::kMaxTasks)
         return QCoreApplication::translate("quiz::maker::Maker", "a quiz has at most %1 tasks").arg(pack::kMaxTasks);
-    const auto name = pack::addPicture(after, QFileInfo(path).fileName(), *bytes, &fault);
-    if (!name)
+    pack::Draft after = m_document.draft();
+    QString name;
+    if (auto fault = takePicture(path, after, &name))
         return fault;
-    after.tasks.push_back({.photo = *name});
+    after.tasks.push_back({.photo = name});
     m_task = int(after.tasks.size()) - 1;
     m_document.change(QCoreApplication::translate("quiz::maker::Maker", "Add a task"), std::move(after));
     refreshNow();
@@ -614,17 +615,14 @@ std::optional<QString> MakerWindow::addTask(const QString &path)
 
 std::optional<QString> MakerWindow::addItem(const QString &path)
 {
-    QString fault;
-    const auto bytes = readPicture(path, &fault);
-    if (!bytes)
-        return fault;
+    if (m_document.draft().items.size() >= pack::kMaxFinalItems)
+        return QCoreApplication::translate("quiz::maker::Maker", "a final test has at most %1 pictures")
+            .arg(pack::kMaxFinalItems);
     pack::Draft after = m_document.draft();
-    if (after.items.size() >= pack::kMaxFinalItems)
-        return QCoreApplication::translate("quiz::maker::Maker", "a final test has at most %1 pictures").arg(pack::kMaxFinalItems);
-    const auto name = pack::addPicture(after, QFileInfo(path).fileName(), *bytes, &fault);
-    if (!name)
+    QString name;
+    if (auto fault = takePicture(path, after, &name))
         return fault;
-    after.items.push_back({*name, {}});
+    after.items.push_back({name, {}});
     m_task = -1;
     m_document.change(QCoreApplication::translate("quiz::maker::Maker", "Add a final test picture"), std::move(after));
     m_items->setCurrentRow(int(m_document.draft().items.size()) - 1);

@@ -87,7 +87,7 @@ std::vector<std::pair<QString, QByteArray>> draftFiles(const Draft &draft)
     return files;
 }
 
-Loaded loadDraft(const Draft &draft) { return load(std::make_unique<DraftFiles>(draftFiles(draft))); }
+Loaded loadDraft(const Draft &draft) { return load(std::make_unique<DraftFiles>(draftFiles(draft)), true); }
 
 OpenedDraft openDraft(const QString &path)
 {

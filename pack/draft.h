@@ -52,7 +52,9 @@ QByteArray writeDraft(const Draft &draft);
 // names, once each; pictures no longer named are left out.
 std::vector<std::pair<QString, QByteArray>> draftFiles(const Draft &draft);
 
-// The draft checked and read as the quiz reads its pack, from memory.
+// The draft checked and read as the quiz reads its pack, from memory; the
+// drawings of its pictures are kept for the next time, as it is read again
+// after every change.
 Loaded loadDraft(const Draft &draft);
 
 // A pack read back for making: a folder or an .iqpack file in the short

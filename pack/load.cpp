@@ -13,6 +13,7 @@
 #include "ui/names.h"
 
 #include <QCoreApplication>
+#include <QCache>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -335,13 +336,38 @@ QString describe(const Problem &problem)
                      u' ' + problem.what);
 }
 
+// Drawings kept from one load of a pack being made to the next, as it is
+// loaded again after every change the teacher makes: by the picture file's
+// bytes and the size it is drawn at, at most kKeptPixelBytes of them.
+constexpr qint64 kKeptPixelBytes = 64 << 20;
+struct KeptKey {
+    size_t hash = 0;
+    qsizetype bytes = 0;
+    int width = 0, height = 0;
+    bool operator==(const KeptKey &) const = default;
+};
+size_t qHash(const KeptKey &k, size_t seed = 0) { return qHashMulti(seed, k.hash, k.bytes, k.width, k.height); }
+QCache<KeptKey, QImage> &keptDrawings()
+{
+    static QCache<KeptKey, QImage> kept(kKeptPixelBytes);
+    return kept;
+}
+KeptKey keptKey(const Source &source, QPair<int, int> shown)
+{
+    const QByteArray &file = source.format == ArtFormat::Svg ? source.svg : source.raster.file;
+    return {qHash(file), file.size(), shown.first, shown.second};
+}
+
 // Reads quiz.json into a pack, checking every value on the way.
 class Loader {
 public:
     // A teacher's pack: its folder or its .iqpack file at path.
     explicit Loader(const QString &path) : Loader(openPackFiles(path)) {}
     // A pack whose files are already open, such as one being made.
-    explicit Loader(OpenedPack opened) : m_opened(std::move(opened)), m_pictures(std::make_unique<PackPictures>()) {}
+    explicit Loader(OpenedPack opened, bool keepDrawings = false)
+        : m_opened(std::move(opened)), m_pictures(std::make_unique<PackPictures>()), m_keepDrawings(keepDrawings)
+    {
+    }
     // The program's own pack, embedded with the pictures drawn from it.
     Loader(const QString &artFolder, const QString &drawnFolder)
         : m_dir(artFolder),
@@ -423,6 +449,12 @@ private:
     // be drawn, or costs too much to draw, is refused before a pupil sees a
     // screen; done last, once nothing else is wrong, as drawing costs most.
     void drawPictures();
+    // A drawing kept for the next load, when this load keeps them.
+    void keep(const Source &source, QPair<int, int> shown, const QImage &image) const
+    {
+        if (m_keepDrawings)
+            keptDrawings().insert(keptKey(source, shown), new QImage(image), image.sizeInBytes());
+    }
 
     // Places: an element must start inside its window; a control must lie wholly inside it.
     void inside(const Rect &r, const QString &path, int width, int height, bool wholly);
@@ -448,6 +480,7 @@ private:
     Quiz m_quiz;
     std::unique_ptr<PackPictures> m_pictures;
     std::vector<Problem> m_problems;
+    bool m_keepDrawings = false; // drawings are kept for the next load (keptDrawings())
 };
 
 void Loader::checkKeys(const QJsonObject &o, const QString &path, std::initializer_list<const char *> allowed)
@@ -849,10 +882,15 @@ void Loader::drawPictures()
         const QPair<int, int> shown{d.row->width, d.row->height};
         if (source.drawn.contains(shown))
             continue;
+        if (const QImage *kept = m_keepDrawings ? keptDrawings().object(keptKey(source, shown)) : nullptr) {
+            source.drawn.insert(shown, *kept);
+            continue;
+        }
         const QSize size(shown.first, shown.second);
         const QImage here = source.format == ArtFormat::Svg ? QImage() : drawRasterHere(source.raster, size);
         if (!here.isNull()) {
             source.drawn.insert(shown, here);
+            keep(source, shown, here);
         } else if (std::ranges::find(children, std::pair{&source, shown}) == children.end()) {
             children.push_back({&source, shown});
             jobs.push_back(source.format == ArtFormat::Svg ? svgJob(source, shown.first, shown.second, 1.0)
@@ -869,6 +907,7 @@ void Loader::drawPictures()
         switch (drawn[i].outcome) {
         case assets::Drawn::Done:
             source.drawn.insert(children[i].second, drawn[i].image.convertToFormat(QImage::Format_ARGB32));
+            keep(source, children[i].second, source.drawn.value(children[i].second));
             break;
         case assets::Drawn::TooCostly:
             source.fault =
@@ -1503,7 +1542,10 @@ Loaded Loader::run()
 
 Loaded load(const QString &path) { return Loader(path).run(); }
 
-Loaded load(std::unique_ptr<PackFiles> files) { return Loader(OpenedPack{std::move(files), {}}).run(); }
+Loaded load(std::unique_ptr<PackFiles> files, bool keepDrawings)
+{
+    return Loader(OpenedPack{std::move(files), {}}, keepDrawings).run();
+}
 
 PictureFile examinePicture(const QString &file, const QByteArray &bytes)
 {

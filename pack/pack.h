@@ -88,8 +88,10 @@ struct Loaded {
 // Reads and checks the pack at path, a folder or an .iqpack file, and draws
 // each of its pictures at the size it is shown at 1x. Needs a GUI application.
 Loaded load(const QString &path);
-// The same for a pack whose files are open already, such as one being made.
-Loaded load(std::unique_ptr<PackFiles> files);
+// The same for a pack whose files are open already, such as one being made;
+// with keepDrawings, its pictures' drawings are kept for the next load of
+// the same files, which then draws only what changed.
+Loaded load(std::unique_ptr<PackFiles> files, bool keepDrawings = false);
 
 // A picture file as a pack would take it, found from its bytes alone: its
 // own size, or why a pack refuses it, said as the loader says it of file.

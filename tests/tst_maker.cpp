@@ -138,6 +138,7 @@ private slots:
     void keysMoveAndResizeAFragmentInWholePixels();
     void aPictureThePackWouldRefuseIsRefusedAtAdding_data();
     void aPictureThePackWouldRefuseIsRefusedAtAdding();
+    void tasksAndPicturesStopAtTheirLimits();
     void aFailedSaveSaysWhyAndKeepsTheWork();
     void aFolderWithOtherFilesIsAskedAbout();
     void openingKeepsWhatTheMakerCannotLayOut();
@@ -348,6 +349,24 @@ void TestMaker::aPictureThePackWouldRefuseIsRefusedAtAdding()
         test::writeFile(dir.path(), file, bytes.left(pack::kMaxPictureFileBytes));
         QCOMPARE(window.addTask(dir.filePath(file)), std::nullopt);
     }
+}
+
+void TestMaker::tasksAndPicturesStopAtTheirLimits()
+{
+    // As many tasks and final test pictures as a pack may have are taken; one more is refused, saying why.
+    QTemporaryDir dir;
+    test::writeFile(dir.path(), QStringLiteral("small.png"), test::encoded(test::quarters(40, 30), "PNG"));
+    const QString small = dir.filePath(QStringLiteral("small.png"));
+    MakerWindow window;
+    for (int i = 0; i < pack::kMaxTasks; ++i)
+        QCOMPARE(window.addTask(small), std::nullopt);
+    QVERIFY(window.addTask(small));
+    QCOMPARE(window.document().draft().tasks.size(), qsizetype(pack::kMaxTasks));
+    for (int i = 0; i < pack::kMaxFinalItems; ++i)
+        QCOMPARE(window.addItem(small), std::nullopt);
+    QVERIFY(window.addItem(small));
+    QCOMPARE(window.document().draft().items.size(), qsizetype(pack::kMaxFinalItems));
+    QCOMPARE(window.document().draft().files.size(), qsizetype(1)); // one picture, named once
 }
 
 void TestMaker::aFailedSaveSaysWhyAndKeepsTheWork()
