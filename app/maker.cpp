@@ -4,6 +4,7 @@
 #include "app/maker.h"
 
 #include "app/quiz.h"
+#include "app/textcheck.h"
 #include "pack/pack.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ int runMaker(const QString &path)
 {
     // The runs tried from the maker end with it.
     QObject runs;
-    auto *window = new maker::MakerWindow(quizTryOut(&runs));
+    auto *window = new maker::MakerWindow(quizTryOut(&runs), textsCutOff);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &QObject::destroyed, qApp, &QApplication::quit);
     QString refused;

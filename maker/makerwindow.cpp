@@ -96,7 +96,7 @@ QStringList namesOf(const QString &text)
 
 } // namespace
 
-MakerWindow::MakerWindow(TryOut tryOut) : m_tryOut(std::move(tryOut))
+MakerWindow::MakerWindow(TryOut tryOut, Check check) : m_tryOut(std::move(tryOut)), m_check(std::move(check))
 {
     setObjectName(QStringLiteral("Maker"));
     setAcceptDrops(true);
@@ -515,7 +515,11 @@ void MakerWindow::refreshNow()
         m_problems = {{QStringLiteral("quiz.json"), QStringLiteral("tasks"),
                        QCoreApplication::translate("quiz::maker::Maker", "the quiz has no task yet; add one from a photograph"), false}};
     } else {
-        m_problems = pack::loadDraft(d).problems;
+        pack::Loaded loaded = pack::loadDraft(d);
+        m_problems = std::move(loaded.problems);
+        if (loaded.pack && m_check)
+            for (pack::Problem &p : m_check(*loaded.pack))
+                m_problems.push_back(std::move(p));
     }
     showProblems();
     showPreview();
@@ -524,9 +528,7 @@ void MakerWindow::refreshNow()
 void MakerWindow::showProblems()
 {
     m_problemList->clear();
-    int errors = 0;
     for (const pack::Problem &p : m_problems) {
-        errors += !p.warning;
         // The place in words, and the key that is wrong when the words do not name it.
         QString where = pack::placeInWords(p.place);
         const QString key = p.place.section(u'.', -1).section(u'[', 0, 0);
@@ -541,7 +543,6 @@ void MakerWindow::showProblems()
     m_problemsHeading->setText(m_problems.empty()
                                    ? QCoreApplication::translate("quiz::maker::Maker", "&Problems: none; the quiz is ready to try and to save.")
                                    : QCoreApplication::translate("quiz::maker::Maker", "&Problems: %n (a click shows where)", nullptr, int(m_problems.size())));
-    Q_UNUSED(errors);
 }
 
 void MakerWindow::goToProblem(int row)
@@ -605,7 +606,8 @@ std::optional<QString> MakerWindow::addTask(const QString &path)
     QString name;
     if (auto fault = takePicture(path, after, &name))
         return fault;
-    after.tasks.push_back({.photo = name});
+    // A quiz's tasks mostly choose from the same instruments: the list of the task before stands ready to edit.
+    after.tasks.push_back({.photo = name, .names = after.tasks.isEmpty() ? QStringList() : after.tasks.back().names});
     m_task = int(after.tasks.size()) - 1;
     m_document.change(QCoreApplication::translate("quiz::maker::Maker", "Add a task"), std::move(after));
     refreshNow();

@@ -36,7 +36,9 @@ class MakerWindow : public QMainWindow {
 public:
     // Runs the quiz screens on a pack, which lives as long as they do.
     using TryOut = std::function<void(std::unique_ptr<pack::Pack>)>;
-    explicit MakerWindow(TryOut tryOut = {});
+    // Checks of a pack that loads beyond the loader's own, such as texts its screens cut off.
+    using Check = std::function<std::vector<pack::Problem>(const pack::Pack &)>;
+    explicit MakerWindow(TryOut tryOut = {}, Check check = {});
     ~MakerWindow() override;
 
     Document &document() { return m_document; }
@@ -108,6 +110,7 @@ private:
 
     Document m_document;
     TryOut m_tryOut;
+    Check m_check;
     QString m_folderAllowed; // a folder with other files the teacher agreed to save into
     bool m_pathIsFolder = false;
 

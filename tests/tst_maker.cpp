@@ -6,6 +6,7 @@
 // what it saves is what the quiz reads.
 
 #include "app/maker.h"
+#include "app/textcheck.h"
 #include "maker/makerwindow.h"
 #include "maker/photoview.h"
 #include "pack/draft.h"
@@ -148,6 +149,7 @@ private slots:
     void picturesDroppedOnTheWindowAreTaken();
     void savingIntoAnOpenedFolderWithOtherFilesAsksFirst();
     void aTryRunsInItsOwnWindowsAndEndsWithTheMaker();
+    void aNameTheListCutsOffIsWarnedOfAsItIsTyped();
 
 private:
     QTemporaryDir m_dir;
@@ -183,7 +185,10 @@ void TestMaker::aQuizMadeWithTheMouseIsWhatTheQuizReads()
         for (qsizetype j = 0; j < drawn.size(); ++j)
             QVERIFY2(near(drawn[j], kPhotos[i].fragments[std::size_t(j)], slack(*window.photo())),
                      qPrintable(QStringLiteral("task %1 fragment %2").arg(i).arg(j)));
-        typeLines(element<QPlainTextEdit>(window, "Names"), names);
+        // The first task's list is typed; each next task starts with the list before it.
+        if (i == 0)
+            typeLines(element<QPlainTextEdit>(window, "Names"), names);
+        QCOMPARE(element<QPlainTextEdit>(window, "Names")->toPlainText().split(u'\n', Qt::SkipEmptyParts), names);
         auto *answer = element<QComboBox>(window, "Answer");
         answer->setFocus();
         for (std::size_t k = 0; k <= i; ++k)
@@ -605,6 +610,28 @@ void TestMaker::aTryRunsInItsOwnWindowsAndEndsWithTheMaker()
     QCOMPARE(shown(), QStringList{QStringLiteral("Form1")});
     runs.reset();
     QVERIFY(shown().isEmpty());
+}
+
+void TestMaker::aNameTheListCutsOffIsWarnedOfAsItIsTyped()
+{
+    // The program's maker measures the texts in the screens as it checks: a name too long for the list is warned of.
+    MakerWindow window({}, app::textsCutOff);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.addTask(m_photos[2]));
+    window.refreshNow();
+    QVERIFY(drag(window, {10, 10}, {300, 200}));
+    typeLines(element<QPlainTextEdit>(window, "Names"), {QStringLiteral("Омметр")});
+    element<QComboBox>(window, "Answer")->setFocus();
+    QTest::keyClick(element<QComboBox>(window, "Answer"), Qt::Key_Down);
+    window.refreshNow();
+    QVERIFY(window.problems().empty());
+    typeLines(element<QPlainTextEdit>(window, "Names"),
+              {QStringLiteral("Омметр электронный цифровой с автоматическим выбором пределов")});
+    window.refreshNow();
+    QCOMPARE(int(window.problems().size()), 1);
+    QCOMPARE(window.problems().front().place, QStringLiteral("tasks[0].names[1]"));
+    QVERIFY(window.problems().front().warning);
 }
 
 QTEST_MAIN(TestMaker)

@@ -156,7 +156,8 @@ for file, own, regions, answer in tasks:
     choose_file("Фотографии для новых заданий", path)
     for region in regions:
         drag_fragment(own, region)
-    type_names(NAMES)
+    if file == tasks[0][0]:  # the next task starts with the list of the one before
+        type_names(NAMES)
     choose_answer(answer)
 
 time.sleep(0.8)
