@@ -8,6 +8,7 @@
 #include "pack/pack.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -53,7 +54,8 @@ int runMaker(const QString &path)
     QObject::connect(window, &QObject::destroyed, qApp, &QApplication::quit);
     QString refused;
     if (!path.isEmpty()) {
-        if (!QFileInfo::exists(path))
+        // A folder made for the quiz, still empty, is where a new one goes.
+        if (!QFileInfo::exists(path) || (QFileInfo(path).isDir() && QDir(path).isEmpty()))
             window->startNew(path);
         else if (const auto fault = window->open(path))
             refused = *fault;

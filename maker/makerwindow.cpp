@@ -53,18 +53,32 @@ QString pictureFilter()
 }
 
 // The picture file at path, read with a limit, added to draft under a name
-// of its own; why not, when a pack would refuse it.
-std::optional<QString> takePicture(const QString &path, pack::Draft &draft, QString *name)
+// of its own; why not, when a pack would refuse it. *note tells the teacher
+// what was done to it, if anything.
+std::optional<QString> takePicture(const QString &path, pack::Draft &draft, QString *name, QString *note)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QCoreApplication::translate("quiz::maker::Maker", "\"%1\" cannot be read: %2")
             .arg(QFileInfo(path).fileName(), file.errorString());
     QString fault;
-    const auto taken = pack::addPicture(draft, QFileInfo(path).fileName(), file.read(kMaxReadBytes), &fault);
+    QSize reducedFrom;
+    const auto taken =
+        pack::addPicture(draft, QFileInfo(path).fileName(), file.read(kMaxReadBytes), &fault, &reducedFrom);
     if (!taken)
         return fault;
     *name = *taken;
+    if (reducedFrom.isValid()) {
+        const QSize now = reducedFrom.scaled(pack::kMaxPictureSide, pack::kMaxPictureSide, Qt::KeepAspectRatio);
+        *note = QCoreApplication::translate("quiz::maker::Maker",
+                                            "\"%1\" is made smaller, from %2 × %3 to %4 × %5 pixels: the quiz never "
+                                            "shows it larger, and the pack stays small enough to send")
+                    .arg(pack::printable(*taken))
+                    .arg(reducedFrom.width())
+                    .arg(reducedFrom.height())
+                    .arg(now.width())
+                    .arg(now.height());
+    }
     return std::nullopt;
 }
 
@@ -410,7 +424,9 @@ void MakerWindow::showDraft()
 
     m_tasks->clear();
     for (qsizetype i = 0; i < d.tasks.size(); ++i)
-        m_tasks->addItem(QCoreApplication::translate("quiz::maker::Maker", "Task %1: %2").arg(i + 1).arg(d.tasks[i].photo));
+        m_tasks->addItem(QCoreApplication::translate("quiz::maker::Maker", "Task %1: %2")
+                             .arg(i + 1)
+                             .arg(pack::printable(d.tasks[i].photo)));
     m_tasks->addItem(QCoreApplication::translate("quiz::maker::Maker", "Final test (%n pictures)", nullptr, int(d.items.size())));
     m_tasks->setCurrentRow(m_task < 0 ? int(d.tasks.size()) : m_task);
     m_pages->setCurrentIndex(m_task < 0 ? 1 : 0);
@@ -441,7 +457,9 @@ void MakerWindow::showDraft()
     m_items->clear();
     for (const pack::DraftItem &i : d.items) {
         auto *row = new QListWidgetItem(
-            i.answer.isEmpty() ? QCoreApplication::translate("quiz::maker::Maker", "%1: no answer yet").arg(i.picture) : QStringLiteral("%1: %2").arg(i.picture, i.answer));
+            pack::printable(i.answer.isEmpty()
+                                ? QCoreApplication::translate("quiz::maker::Maker", "%1: no answer yet").arg(i.picture)
+                                : QStringLiteral("%1: %2").arg(i.picture, i.answer)));
         m_items->addItem(row);
     }
     m_items->setCurrentRow(item);
@@ -603,9 +621,10 @@ std::optional<QString> MakerWindow::addTask(const QString &path)
     if (m_document.draft().tasks.size() >= pack::kMaxTasks)
         return QCoreApplication::translate("quiz::maker::Maker", "a quiz has at most %1 tasks").arg(pack::kMaxTasks);
     pack::Draft after = m_document.draft();
-    QString name;
-    if (auto fault = takePicture(path, after, &name))
+    QString name, note;
+    if (auto fault = takePicture(path, after, &name, &note))
         return fault;
+    statusBar()->showMessage(note, 10000);
     // A quiz's tasks mostly choose from the same instruments: the list of the task before stands ready to edit.
     after.tasks.push_back({.photo = name, .names = after.tasks.isEmpty() ? QStringList() : after.tasks.back().names});
     m_task = int(after.tasks.size()) - 1;
@@ -621,9 +640,10 @@ std::optional<QString> MakerWindow::addItem(const QString &path)
         return QCoreApplication::translate("quiz::maker::Maker", "a final test has at most %1 pictures")
             .arg(pack::kMaxFinalItems);
     pack::Draft after = m_document.draft();
-    QString name;
-    if (auto fault = takePicture(path, after, &name))
+    QString name, note;
+    if (auto fault = takePicture(path, after, &name, &note))
         return fault;
+    statusBar()->showMessage(note, 10000);
     after.items.push_back({name, {}});
     m_task = -1;
     m_document.change(QCoreApplication::translate("quiz::maker::Maker", "Add a final test picture"), std::move(after));
@@ -710,7 +730,7 @@ void MakerWindow::deleteChosen()
         removeTask();
     else if (focus == m_items)
         removeItem();
-    else if (m_task >= 0)
+    else if (focus == m_photo || focus == m_fragments)
         removeFragment();
 }
 

@@ -8,6 +8,7 @@
 #include "pack/files.h"
 #include "pack/jsontext.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -206,16 +207,37 @@ OpenedDraft openDraft(const QString &path)
     return {std::move(draft), {}};
 }
 
-std::optional<QString> addPicture(Draft &draft, const QString &fileName, const QByteArray &bytes, QString *fault)
+std::optional<QString> addPicture(Draft &draft, const QString &fileName, const QByteArray &original, QString *fault,
+                                  QSize *reducedFrom)
 {
     QString name = QFileInfo(fileName).fileName();
     for (QChar &c : name)
         if (c.unicode() < 0x20 || c == u'\\' || c == u':' || c == u'/')
             c = u'_';
-    const PictureFile picture = examinePicture(name, bytes);
+    const PictureFile picture = examinePicture(name, original);
     if (!picture.fault.isEmpty()) {
         *fault = picture.fault;
         return std::nullopt;
+    }
+    QByteArray bytes = original;
+    if (reducedFrom)
+        *reducedFrom = {};
+    const QSize largest(kMaxPictureSide, kMaxPictureSide);
+    if (!picture.drawing && (picture.size.width() > largest.width() || picture.size.height() > largest.height())) {
+        // Drawn as the quiz draws it, upright and within its limits, then saved anew.
+        const QImage reduced = drawPicture(original, picture.size.scaled(largest, Qt::KeepAspectRatio));
+        QByteArray saved;
+        QBuffer out(&saved);
+        const bool jpeg = sniff(original) == ArtFormat::Jpeg;
+        if (reduced.isNull() || !out.open(QIODevice::WriteOnly)
+            || !(jpeg ? reduced.convertToFormat(QImage::Format_RGB32).save(&out, "JPEG", 92)
+                      : reduced.save(&out, "PNG"))) {
+            *fault = QCoreApplication::translate("quiz::pack::Draft", "\"%1\" cannot be made smaller").arg(name);
+            return std::nullopt;
+        }
+        bytes = saved;
+        if (reducedFrom)
+            *reducedFrom = picture.size;
     }
     // The name says what the picture is, as a pack's names must.
     const QString suffix = sniff(bytes) == ArtFormat::Svg ? QStringLiteral("svg")

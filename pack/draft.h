@@ -68,8 +68,12 @@ OpenedDraft openDraft(const QString &path);
 
 // A picture added to the draft under a name of its own made from fileName
 // (the name of the file it came from); its name, or, when a pack would
-// refuse the picture, nothing with *fault saying why.
-std::optional<QString> addPicture(Draft &draft, const QString &fileName, const QByteArray &bytes, QString *fault);
+// refuse the picture, nothing with *fault saying why. A photograph larger
+// than kMaxPictureSide either way, as cameras give them, is made that large,
+// as the quiz never shows it larger: *reducedFrom, if given, then tells its
+// own size (else it is left empty).
+std::optional<QString> addPicture(Draft &draft, const QString &fileName, const QByteArray &bytes, QString *fault,
+                                  QSize *reducedFrom = nullptr);
 
 // Saves the draft as one .iqpack file at path, whole or not at all; gives why it failed, or nothing.
 std::optional<QString> saveArchive(const Draft &draft, const QString &path);

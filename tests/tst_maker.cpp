@@ -9,6 +9,7 @@
 #include "app/textcheck.h"
 #include "maker/makerwindow.h"
 #include "maker/photoview.h"
+#include "pack/art.h"
 #include "pack/draft.h"
 #include "pack/files.h"
 #include "packfixture.h"
@@ -26,6 +27,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -140,6 +142,8 @@ private slots:
     void aPictureThePackWouldRefuseIsRefusedAtAdding_data();
     void aPictureThePackWouldRefuseIsRefusedAtAdding();
     void tasksAndPicturesStopAtTheirLimits();
+    void photographsLargerThanTheQuizShowsAreMadeSmaller_data();
+    void photographsLargerThanTheQuizShowsAreMadeSmaller();
     void aFailedSaveSaysWhyAndKeepsTheWork();
     void aFolderWithOtherFilesIsAskedAbout();
     void openingKeepsWhatTheMakerCannotLayOut();
@@ -372,6 +376,45 @@ void TestMaker::tasksAndPicturesStopAtTheirLimits()
     QVERIFY(window.addItem(small));
     QCOMPARE(window.document().draft().items.size(), qsizetype(pack::kMaxFinalItems));
     QCOMPARE(window.document().draft().files.size(), qsizetype(1)); // one picture, named once
+}
+
+void TestMaker::photographsLargerThanTheQuizShowsAreMadeSmaller_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("own");
+    QTest::addColumn<QSize>("kept");
+    QTest::newRow("a camera's JPEG") << QByteArray("JPEG") << QSize(4000, 3000) << QSize(2000, 1500);
+    QTest::newRow("one pixel too wide") << QByteArray("PNG") << QSize(2002, 1001) << QSize(2000, 1000);
+    QTest::newRow("upright") << QByteArray("PNG") << QSize(1200, 3000) << QSize(800, 2000);
+    QTest::newRow("as large as shown") << QByteArray("JPEG") << QSize(2000, 1500) << QSize(2000, 1500);
+}
+
+void TestMaker::photographsLargerThanTheQuizShowsAreMadeSmaller()
+{
+    // A photograph past the largest size a picture is shown at is kept at that size, in its own format, and said so; one within it is kept as it is.
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, own);
+    QFETCH(QSize, kept);
+    QTemporaryDir dir;
+    const QByteArray bytes = test::encoded(test::quarters(own.width(), own.height()), format.constData());
+    const QString file = format == "JPEG" ? QStringLiteral("camera.jpg") : QStringLiteral("camera.png");
+    test::writeFile(dir.path(), file, bytes);
+    MakerWindow window;
+    QCOMPARE(window.addTask(dir.filePath(file)), std::nullopt);
+    const QByteArray taken = window.document().draft().files.value(file);
+    const pack::PictureFile facts = pack::examinePicture(file, taken);
+    QCOMPARE(facts.size, kept);
+    QVERIFY(pack::sniff(taken) == pack::sniff(bytes));
+    QCOMPARE(taken == bytes, kept == own);
+    QCOMPARE(window.statusBar()->currentMessage().contains(QStringLiteral("%1 × %2").arg(own.width()).arg(own.height())),
+             kept != own);
+    // The quarters are where they were: the picture is the same, only smaller.
+    const QImage shown = pack::drawPicture(taken, kept);
+    const auto alike = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) < 24 && std::abs(qGreen(a) - qGreen(b)) < 24 && std::abs(qBlue(a) - qBlue(b)) < 24;
+    };
+    QVERIFY(alike(shown.pixel(kept.width() / 4, kept.height() / 4), test::kQuarterColours[0]));
+    QVERIFY(alike(shown.pixel(3 * kept.width() / 4, 3 * kept.height() / 4), test::kQuarterColours[3]));
 }
 
 void TestMaker::aFailedSaveSaysWhyAndKeepsTheWork()

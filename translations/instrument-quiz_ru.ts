@@ -493,6 +493,10 @@
         <source>new quiz</source>
         <translation>новая викторина</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is made smaller, from %2 × %3 to %4 × %5 pixels: the quiz never shows it larger, and the pack stays small enough to send</source>
+        <translation>«%1» уменьшена с %2 × %3 до %4 × %5 точек: крупнее викторина её не показывает, а пакет остаётся достаточно маленьким, чтобы его отправить</translation>
+    </message>
 </context>
 <context>
     <name>quiz::pack::Draft</name>
@@ -515,6 +519,10 @@
     <message>
         <source>cannot make the folder %1</source>
         <translation>не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be made smaller</source>
+        <translation>«%1» не удаётся уменьшить</translation>
     </message>
 </context>
 <context>
