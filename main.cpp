@@ -3,10 +3,13 @@
 
 #include "app/maker.h"
 #include "app/packs.h"
+#include "app/report.h"
+#include "app/runrecorder.h"
 #include "app/quiz.h"
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QSysInfo>
 
 #include <cstdio>
 
@@ -35,6 +38,8 @@ int main(int argc, char *argv[])
     quiz::app::setUpApplication(*qApp, commandLine.task != Task::Edit);
     if (commandLine.task == Task::Edit)
         return quiz::app::runMaker(commandLine.pack);
+    if (commandLine.task == Task::Report)
+        return quiz::app::runReport(commandLine.results);
 
     // A teacher's pack, when one is named; it lives as long as the run.
     std::unique_ptr<quiz::pack::Pack> pack;
@@ -47,6 +52,10 @@ int main(int argc, char *argv[])
     auto quiz = quiz::app::makeQuiz({}, quiz::app::timerTickers(), commandLine.input,
                                     pack ? *pack : quiz::pack::builtIn());
     QObject::connect(quiz.get(), &quiz::app::ScreenChain::finished, qApp, &QApplication::exit);
-    quiz->start();
+    if (commandLine.results.isEmpty())
+        quiz->start();
+    else
+        quiz::app::startKept(*quiz, pack ? *pack : quiz::pack::builtIn(),
+                             {.dir = commandLine.results, .computer = QSysInfo::machineHostName()});
     return QApplication::exec();
 }

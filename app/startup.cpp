@@ -66,12 +66,26 @@ struct OwnOptions {
                                     ".iqpack file; a new quiz is saved there when it does not exist yet), or on a "
                                     "new quiz.")};
 
+    const QCommandLineOption results{
+        QStringLiteral("results"),
+        QCoreApplication::translate("quiz::app::CommandLine",
+                                    "Keeps each pupil's run in the folder DIR, such as a class's shared folder: the "
+                                    "pupil's name and class are asked first, and one file per run is written at the "
+                                    "results screen."),
+        QStringLiteral("DIR")};
+    const QCommandLineOption report{
+        QStringLiteral("report"),
+        QCoreApplication::translate("quiz::app::CommandLine",
+                                    "Shows how the class did: the runs kept in the folder DIR, as a table of pupils "
+                                    "and a chart of where they struggled, to save as CSV and HTML."),
+        QStringLiteral("DIR")};
+
     OwnOptions()
     {
         parser.setApplicationDescription(QCoreApplication::translate(
             "quiz::app::CommandLine", "Picture quiz on measuring instruments for school physics."));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({help, version, keyboard, pack, checkPack, exportPack, edit});
+        parser.addOptions({help, version, keyboard, pack, checkPack, exportPack, edit, results, report});
         // What a file manager gives when an .iqpack file is opened with the quiz.
         parser.addPositionalArgument(
             QStringLiteral("PACK"),
@@ -86,6 +100,7 @@ struct OwnOptions {
         return parser.isSet(checkPack) ? Task::CheckPack
             : parser.isSet(exportPack) ? Task::ExportPack
             : parser.isSet(edit)       ? Task::Edit
+            : parser.isSet(report)     ? Task::Report
                                        : Task::Run;
     }
 };
@@ -149,10 +164,22 @@ Reading readCommandLine(const QStringList &arguments)
     } else if (parser.isSet(o.edit) && (parser.isSet(o.pack) || parser.isSet(o.checkPack) || parser.isSet(o.exportPack))) {
         result = mistake(QCoreApplication::translate(
             "quiz::app::CommandLine", "--edit takes its pack as a bare PACK, and no other pack option"));
+    } else if (parser.isSet(o.report)
+               && (parser.isSet(o.pack) || parser.isSet(o.checkPack) || parser.isSet(o.exportPack)
+                   || parser.isSet(o.edit) || parser.isSet(o.results) || !bare.isEmpty()
+                   || parser.values(o.report).size() > 1)) {
+        result = mistake(QCoreApplication::translate("quiz::app::CommandLine",
+                                                     "--report names one results folder, and nothing else"));
+    } else if (parser.isSet(o.results)
+               && (parser.isSet(o.checkPack) || parser.isSet(o.exportPack) || parser.isSet(o.edit)
+                   || parser.values(o.results).size() > 1 || parser.value(o.results).isEmpty())) {
+        result = mistake(QCoreApplication::translate(
+            "quiz::app::CommandLine", "--results names one folder, for a run of the quiz"));
     } else {
         if (parser.isSet(o.keyboard))
             result.input = ui::Input::Keyboard;
         result.task = reading.asked;
+        result.results = parser.value(result.task == Task::Report ? o.report : o.results);
         result.pack = !bare.isEmpty() ? bare.front()
             : parser.value(result.task == Task::CheckPack ? o.checkPack
                            : result.task == Task::ExportPack ? o.exportPack

@@ -22,9 +22,11 @@ struct CommandLine {
         CheckPack,  // --check-pack: list a pack's problems
         ExportPack, // --export-pack: write the built-in quiz as a pack
         Edit,       // --edit: the quiz maker, on the pack named or a new one
+        Report,     // --report: the class's results in a folder
     };
     Task task = Task::Run;
     QString pack; // the pack's folder or .iqpack file; empty: the built-in quiz
+    QString results; // --results: the folder each run is kept in; --report: the folder read
     ui::Input input = ui::Input::Mouse;
     bool exitNow = false; // --help, --version, a mistake or no display: print and stop
     int status = 0;

@@ -110,6 +110,7 @@ void FinalTestScreen::check(qsizetype i)
         handles.light.turnGreen();
         emit named(int(i) + 1);
     } else {
+        emit wrongEntry(int(i) + 1, handles.field->text());
         handles.hint->setText(item.answer);
         handles.hint->show();
         // The hint is what a screen reader adds when it names the field.

@@ -31,6 +31,8 @@ public:
 signals:
     // Item n (from 1) has been named right: its light has turned green.
     void named(int n);
+    // Item n (from 1) has been checked with a wrong entry, as typed.
+    void wrongEntry(int n, const QString &entry);
 
 private:
     // What the pupil handles of one item.

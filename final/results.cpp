@@ -48,4 +48,15 @@ ResultsScreen::ResultsScreen(const pack::Results &results, Input input, const as
     finishBuilding({{0, exit}});
 }
 
+void ResultsScreen::showNote(const QString &text)
+{
+    // Made only when there is something to say: a run without one has the screen as it always was.
+    if (!m_note)
+        m_note = makeLabel(this, {.name = names::kResultsNote, .rect = {240, 6780, 11055, 375}, .text = text,
+                                  .font = kFinalNoteFont, .colour = kResultsRed, .align = Align::Centre});
+    m_note->setText(text);
+    m_note->setAccessibleName(text);
+    m_note->show();
+}
+
 } // namespace quiz::closing

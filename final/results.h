@@ -9,6 +9,8 @@
 #include "pack/quiz.h"
 #include "ui/screen.h"
 
+class QLabel;
+
 namespace quiz::closing {
 
 class ResultsScreen : public ui::Screen {
@@ -16,6 +18,12 @@ class ResultsScreen : public ui::Screen {
 public:
     // The catalogue outlives the screen.
     ResultsScreen(const pack::Results &results, ui::Input input, const assets::Catalogue &pictures);
+
+    // One line under the farewell, such as why the run was not kept; hidden until then.
+    void showNote(const QString &text);
+
+private:
+    QLabel *m_note = nullptr;
 };
 
 } // namespace quiz::closing

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QCache>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -230,8 +231,8 @@ bool anyError(const std::vector<Problem> &problems)
 
 } // namespace
 
-Pack::Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures)
-    : m_quiz(std::move(quiz)), m_pictures(std::move(pictures))
+Pack::Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures, QString checksum)
+    : m_quiz(std::move(quiz)), m_pictures(std::move(pictures)), m_checksum(std::move(checksum))
 {
 }
 Pack::~Pack() = default;
@@ -399,6 +400,7 @@ private:
     bool builtIn() const { return !m_opened; }
     // A file of the pack, read whole if it is no larger than maxBytes.
     PackFiles::File read(const QString &file, qint64 maxBytes) const;
+    PackFiles::File readUnsummed(const QString &file, qint64 maxBytes) const;
     // The teacher's pack's files; only once they are open.
     const PackFiles &files() const { return *m_opened->files; }
     // The pack as messages name it.
@@ -481,6 +483,7 @@ private:
     std::unique_ptr<PackPictures> m_pictures;
     std::vector<Problem> m_problems;
     bool m_keepDrawings = false; // drawings are kept for the next load (keptDrawings())
+    mutable QCryptographicHash m_sum{QCryptographicHash::Sha256}; // of every file read
 };
 
 void Loader::checkKeys(const QJsonObject &o, const QString &path, std::initializer_list<const char *> allowed)
@@ -594,6 +597,17 @@ std::optional<QString> Loader::text(const QJsonObject &o, const QString &path, c
 }
 
 PackFiles::File Loader::read(const QString &file, qint64 maxBytes) const
+{
+    PackFiles::File read = readUnsummed(file, maxBytes);
+    if (read.fault == PackFiles::Fault::None) {
+        // Each file by its name and length too, so that no two packs' files run together alike.
+        m_sum.addData(file.toUtf8() + '\0' + QByteArray::number(read.data.size()) + '\0');
+        m_sum.addData(read.data);
+    }
+    return read;
+}
+
+PackFiles::File Loader::readUnsummed(const QString &file, qint64 maxBytes) const
 {
     if (m_opened)
         return files().read(file, maxBytes);
@@ -1537,7 +1551,9 @@ Loaded Loader::run()
         drawPictures();
     if (anyError(m_problems))
         return {nullptr, std::move(m_problems)};
-    return {std::make_unique<Pack>(std::move(m_quiz), std::move(m_pictures)), std::move(m_problems)};
+    return {std::make_unique<Pack>(std::move(m_quiz), std::move(m_pictures),
+                                   QStringLiteral("sha256:") + QString::fromLatin1(m_sum.result().toHex())),
+            std::move(m_problems)};
 }
 
 Loaded load(const QString &path) { return Loader(path).run(); }

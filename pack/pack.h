@@ -65,17 +65,21 @@ QString describe(const Problem &problem);
 // which names them as the quiz does.
 class Pack {
 public:
-    Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures);
+    Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures, QString checksum = {});
     ~Pack();
     Pack(const Pack &) = delete;
     Pack &operator=(const Pack &) = delete;
 
     const Quiz &quiz() const { return m_quiz; }
     const assets::Catalogue &pictures() const { return *m_pictures; }
+    // "sha256:" and the hex digest of every file the pack was read from, in
+    // the order read: two runs of the same pack have the same checksum.
+    const QString &checksum() const { return m_checksum; }
 
 private:
     Quiz m_quiz;
     std::unique_ptr<const assets::Catalogue> m_pictures;
+    QString m_checksum;
 };
 
 struct Loaded {

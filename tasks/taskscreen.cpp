@@ -148,10 +148,16 @@ void TaskScreen::showSelection()
 
 void TaskScreen::placeFragment(int k)
 {
+    const bool tried = std::ranges::any_of(m_task.fragments, [&](const pack::Fragment &f) {
+        return m_assembly.isSelected(f.number);
+    });
     const bool placed = m_assembly.place(k);
     showSelection();
-    if (!placed)
+    if (!placed) {
+        if (tried)
+            emit wrongPair();
         return;
+    }
     QPushButton *next = keyboardMode() ? nextButtonToDo(k) : nullptr;
     fragment(k).loose->hide();
     fragment(k).button->hide();
@@ -179,6 +185,7 @@ void TaskScreen::placeFragment(int k)
 void TaskScreen::checkName()
 {
     if (!isAnswer(m_names->currentText(), m_task.answer)) {
+        emit wrongName();
         // Keyboard mode tells the pupil, who may not see the light stay red.
         if (keyboardMode()) {
             m_checkLight.flashRed();

@@ -31,6 +31,10 @@ signals:
     void assembled();
     // The right name has been checked: the arrow shows.
     void named();
+    // A loose piece was clicked while another fragment was chosen.
+    void wrongPair();
+    // A wrong name was checked.
+    void wrongName();
 
 private:
     // What the pupil handles of one fragment; its flag is the assembly's.

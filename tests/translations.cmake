@@ -7,7 +7,8 @@
 set(work ${WORK_DIR}/translations-check)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
-file(GLOB sources ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/pack/*.cpp ${SOURCE_DIR}/maker/*.cpp)
+file(GLOB sources ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/pack/*.cpp ${SOURCE_DIR}/maker/*.cpp ${SOURCE_DIR}/results/*.cpp
+     ${SOURCE_DIR}/pupil/*.cpp ${SOURCE_DIR}/report/*.cpp)
 list(APPEND sources ${SOURCE_DIR}/assets/render.cpp)
 set(faults)
 foreach(language ru en)

@@ -52,4 +52,31 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>quiz::report::ReportWindow</name>
+    <message numerus="yes">
+        <source>%1 — %n runs (%2)</source>
+        <translation>
+            <numerusform>%1 — %n run (%2)</numerusform>
+            <numerusform>%1 — %n runs (%2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Files s&amp;kipped: %n</source>
+        <translation>
+            <numerusform>Files s&amp;kipped: %n</numerusform>
+            <numerusform>Files s&amp;kipped: %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quiz::results::Report</name>
+    <message numerus="yes">
+        <source>%n runs; mean time %1</source>
+        <translation>
+            <numerusform>%n run; mean time %1</numerusform>
+            <numerusform>%n runs; mean time %1</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

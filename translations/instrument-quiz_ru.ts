@@ -73,6 +73,22 @@
         <source>--edit takes its pack as a bare PACK, and no other pack option</source>
         <translation>--edit принимает пакет просто как PACK, без других параметров пакета</translation>
     </message>
+    <message>
+        <source>Keeps each pupil&apos;s run in the folder DIR, such as a class&apos;s shared folder: the pupil&apos;s name and class are asked first, and one file per run is written at the results screen.</source>
+        <translation>Сохраняет прохождение каждого ученика в папке DIR, например в общей папке класса: сначала спрашиваются имя и класс ученика, а на экране результатов записывается один файл на прохождение.</translation>
+    </message>
+    <message>
+        <source>Shows how the class did: the runs kept in the folder DIR, as a table of pupils and a chart of where they struggled, to save as CSV and HTML.</source>
+        <translation>Показывает, как справился класс: прохождения из папки DIR — таблицей учеников и диаграммой трудных мест, с сохранением в CSV и HTML.</translation>
+    </message>
+    <message>
+        <source>--report names one results folder, and nothing else</source>
+        <translation>--report называет одну папку с результатами, и больше ничего</translation>
+    </message>
+    <message>
+        <source>--results names one folder, for a run of the quiz</source>
+        <translation>--results называет одну папку, для прохождения викторины</translation>
+    </message>
 </context>
 <context>
     <name>quiz::app::Packs</name>
@@ -118,6 +134,13 @@
     <message>
         <source>Problems of the quiz</source>
         <translation>Ошибки викторины</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::app::RunRecorder</name>
+    <message>
+        <source>The result is not kept: %1</source>
+        <translation>Результат не сохранён: %1</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1280,298 @@
     <message>
         <source>item %1 of the final test</source>
         <translation>вопрос %1 итогового теста</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::pupil::PupilScreen</name>
+    <message>
+        <source>Before the quiz</source>
+        <translation>Перед викториной</translation>
+    </message>
+    <message>
+        <source>Your teacher keeps the class&apos;s results. Type your name and your class.</source>
+        <translation>Учитель сохраняет результаты класса. Напиши своё имя и фамилию и свой класс.</translation>
+    </message>
+    <message>
+        <source>&amp;Name and surname:</source>
+        <translation>&amp;Имя и фамилия:</translation>
+    </message>
+    <message>
+        <source>Name and surname</source>
+        <translation>Имя и фамилия</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Класс:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Начать</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::report::ReportWindow</name>
+    <message>
+        <source>How the class did — %1</source>
+        <translation>Как справился класс — %1</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <translation>Викторина</translation>
+    </message>
+    <message>
+        <source>&amp;Quiz:</source>
+        <translation>&amp;Викторина:</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Сохранить…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Read Again</source>
+        <translation>&amp;Прочитать заново</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Прочитать заново</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Ученики</translation>
+    </message>
+    <message>
+        <source>Mistakes and mean time of each task</source>
+        <translation>Ошибки и среднее время по заданиям</translation>
+    </message>
+    <message>
+        <source>Files skipped</source>
+        <translation>Пропущенные файлы</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %n runs (%2)</source>
+        <translation>
+            <numerusform>%1 — %n прохождение (%2)</numerusform>
+            <numerusform>%1 — %n прохождения (%2)</numerusform>
+            <numerusform>%1 — %n прохождений (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>untitled quiz</source>
+        <translation>викторина без названия</translation>
+    </message>
+    <message numerus="yes">
+        <source>Files s&amp;kipped: %n</source>
+        <translation>
+            <numerusform>&amp;Пропущено файлов: %n</numerusform>
+            <numerusform>&amp;Пропущено файлов: %n</numerusform>
+            <numerusform>&amp;Пропущено файлов: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No runs are kept in %1 yet.</source>
+        <translation>В %1 пока нет сохранённых прохождений.</translation>
+    </message>
+    <message>
+        <source>Runs kept in %1; the runs of each quiz are shown apart.</source>
+        <translation>Прохождения из %1; прохождения каждой викторины показаны отдельно.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Закончено</translation>
+    </message>
+    <message>
+        <source>Mean time, seconds</source>
+        <translation>Среднее время, секунды</translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Задание %1</translation>
+    </message>
+    <message>
+        <source>Final %1</source>
+        <translation>Итог %1</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунды</translation>
+    </message>
+    <message>
+        <source>Where the class struggled</source>
+        <translation>Где классу было трудно</translation>
+    </message>
+    <message>
+        <source>there are no runs to save</source>
+        <translation>нет прохождений, которые можно сохранить</translation>
+    </message>
+    <message>
+        <source>Save the report as CSV and HTML</source>
+        <translation>Сохранить отчёт в CSV и HTML</translation>
+    </message>
+    <message>
+        <source>Table and report (*.csv *.html)</source>
+        <translation>Таблица и отчёт (*.csv *.html)</translation>
+    </message>
+    <message>
+        <source>The report is not saved</source>
+        <translation>Отчёт не сохранён</translation>
+    </message>
+    <message>
+        <source>Saved %1.csv and %1.html</source>
+        <translation>Сохранено: %1.csv и %1.html</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::results::Report</name>
+    <message>
+        <source>a link; a run file is a file of its own</source>
+        <translation>ссылка; файл прохождения — это отдельный файл</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <source>not a file: a folder, a pipe or a device</source>
+        <translation>не файл: папка, канал или устройство</translation>
+    </message>
+    <message>
+        <source>%1 bytes; a run file has at most %2 KiB</source>
+        <translation>%1 байт; в файле прохождения не больше %2 КиБ</translation>
+    </message>
+    <message>
+        <source>grew past %1 KiB while it was read</source>
+        <translation>вырос больше %1 КиБ, пока читался</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be read: %2</source>
+        <translation>папка %1 не читается: %2</translation>
+    </message>
+    <message>
+        <source>not a run file: its name does not end in .json</source>
+        <translation>не файл прохождения: его имя не оканчивается на .json</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Закончено</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунды</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <source>Task %1, seconds</source>
+        <translation>Задание %1, секунды</translation>
+    </message>
+    <message>
+        <source>Task %1, mistakes</source>
+        <translation>Задание %1, ошибки</translation>
+    </message>
+    <message>
+        <source>Final test %1, wrong entries</source>
+        <translation>Итоговый тест %1, неверные ответы</translation>
+    </message>
+    <message>
+        <source>Results: %1</source>
+        <translation>Результаты: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs; mean time %1</source>
+        <translation>
+            <numerusform>%n прохождение; среднее время %1</numerusform>
+            <numerusform>%n прохождения; среднее время %1</numerusform>
+            <numerusform>%n прохождений; среднее время %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Where the class struggled</source>
+        <translation>Где классу было трудно</translation>
+    </message>
+    <message>
+        <source>Mistakes and mean time of each task</source>
+        <translation>Ошибки и среднее время по заданиям</translation>
+    </message>
+    <message>
+        <source>Mean time</source>
+        <translation>Среднее время</translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Задание %1</translation>
+    </message>
+    <message>
+        <source>Final test %1</source>
+        <translation>Итоговый тест %1</translation>
+    </message>
+    <message>
+        <source>Files skipped</source>
+        <translation>Пропущенные файлы</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::results::Run</name>
+    <message>
+        <source>not JSON text, or cut short: %1</source>
+        <translation>не текст JSON или обрезан: %1</translation>
+    </message>
+    <message>
+        <source>not a run: no JSON object</source>
+        <translation>не прохождение: нет объекта JSON</translation>
+    </message>
+    <message>
+        <source>not a run of this program&apos;s format %1</source>
+        <translation>не прохождение формата %1 этой программы</translation>
+    </message>
+    <message>
+        <source>a run file with a value missing, of the wrong kind or out of range</source>
+        <translation>в файле прохождения значение пропущено, не того вида или вне допустимых пределов</translation>
+    </message>
+    <message>
+        <source>the results folder %1 cannot be opened: %2</source>
+        <translation>папка результатов %1 не открывается: %2</translation>
+    </message>
+    <message>
+        <source>the run cannot be written into %1: %2</source>
+        <translation>прохождение не удаётся записать в %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -50,6 +50,8 @@ inline constexpr Name kFarewell{"Label2"};
 inline constexpr Name kResultsMark{"Label3"};
 inline constexpr Name kFarewellPicture{"Image1"};
 inline constexpr Name kExit{"Command2"};
+// Only when results are kept, and one could not be: why, in one line.
+inline constexpr Name kResultsNote{"ResultsNote"};
 
 // The clock's names, then the given ones.
 inline QStringList withClock(std::initializer_list<Name> names)

@@ -42,12 +42,15 @@ const pack::Pack &testPack()
     return pack ? *pack : pack::builtIn();
 }
 
-Run::Run(app::RunState start, ui::Input input, const pack::Pack &pack)
+Run::Run(app::RunState start, ui::Input input, const pack::Pack &pack,
+         const std::function<void(app::ScreenChain &)> &beforeStart)
     : m_chain(app::makeQuiz(start, [](QObject *owner) { return new ManualTicker(owner); }, input, pack))
 {
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(m_chain.get(), &app::ScreenChain::finished, m_chain.get(),
                      [this](int status) { m_status = status; });
+    if (beforeStart)
+        beforeStart(*m_chain);
     m_chain->start();
 }
 

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -52,7 +53,8 @@ inline const pack::Quiz &testQuiz() { return testPack().quiz(); }
 // One quiz run, its clocks driven by the test: time only passes when a test ticks.
 class Run {
 public:
-    explicit Run(app::RunState start = {}, ui::Input input = ui::Input::Mouse, const pack::Pack &pack = testPack());
+    explicit Run(app::RunState start = {}, ui::Input input = ui::Input::Mouse, const pack::Pack &pack = testPack(),
+                 const std::function<void(app::ScreenChain &)> &beforeStart = {});
     ~Run();
 
     app::ScreenChain &chain() { return *m_chain; }

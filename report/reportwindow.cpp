@@ -1,0 +1,266 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "report/reportwindow.h"
+
+#include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+namespace quiz::report {
+
+namespace {
+
+
+// A cell that sorts by value, not by its text.
+QStandardItem *cell(const QString &text, const QVariant &order)
+{
+    auto *item = new QStandardItem(text);
+    item->setData(order, Qt::UserRole);
+    item->setEditable(false);
+    return item;
+}
+
+std::optional<QString> saveFile(const QString &path, const QByteArray &data)
+{
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), out.errorString());
+    return std::nullopt;
+}
+
+} // namespace
+
+ReportWindow::ReportWindow(const QString &dir) : m_dir(dir)
+{
+    setObjectName(QStringLiteral("Report"));
+    setWindowTitle(QCoreApplication::translate("quiz::report::ReportWindow", "How the class did — %1")
+                       .arg(QDir::toNativeSeparators(dir)));
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    m_heading = new QLabel;
+    m_heading->setObjectName(QStringLiteral("Heading"));
+    m_heading->setWordWrap(true);
+    m_quizzes = new QComboBox;
+    m_quizzes->setObjectName(QStringLiteral("Quiz"));
+    m_quizzes->setAccessibleName(QCoreApplication::translate("quiz::report::ReportWindow", "Quiz"));
+    auto *quizLabel = new QLabel(QCoreApplication::translate("quiz::report::ReportWindow", "&Quiz:"));
+    quizLabel->setBuddy(m_quizzes);
+    auto *saveButton = new QPushButton(QCoreApplication::translate("quiz::report::ReportWindow", "&Save…"));
+    saveButton->setObjectName(QStringLiteral("Save"));
+    saveButton->setAccessibleName(QCoreApplication::translate("quiz::report::ReportWindow", "Save"));
+    auto *readAgain = new QPushButton(QCoreApplication::translate("quiz::report::ReportWindow", "&Read Again"));
+    readAgain->setObjectName(QStringLiteral("Reload"));
+    readAgain->setAccessibleName(QCoreApplication::translate("quiz::report::ReportWindow", "Read Again"));
+    auto *top = new QHBoxLayout;
+    top->addWidget(quizLabel);
+    top->addWidget(m_quizzes, 1);
+    top->addWidget(readAgain);
+    top->addWidget(saveButton);
+    layout->addWidget(m_heading);
+    layout->addLayout(top);
+
+    m_model = new QStandardItemModel(this);
+    m_model->setSortRole(Qt::UserRole);
+    m_pupils = new QTableView;
+    m_pupils->setObjectName(QStringLiteral("Pupils"));
+    m_pupils->setAccessibleName(QCoreApplication::translate("quiz::report::ReportWindow", "Pupils"));
+    m_pupils->setModel(m_model);
+    m_pupils->setSortingEnabled(true);
+    m_pupils->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pupils->verticalHeader()->hide();
+    m_pupils->horizontalHeader()->setStretchLastSection(true);
+    m_chart = new QChartView;
+    m_chart->setObjectName(QStringLiteral("Chart"));
+    m_chart->setAccessibleName(
+        QCoreApplication::translate("quiz::report::ReportWindow", "Mistakes and mean time of each task"));
+    m_chart->setRenderHint(QPainter::Antialiasing);
+    m_chart->setMinimumHeight(300);
+    auto *split = new QSplitter(Qt::Vertical);
+    split->addWidget(m_pupils);
+    split->addWidget(m_chart);
+    layout->addWidget(split, 1);
+    m_skippedHeading = new QLabel;
+    m_skipped = new QListWidget;
+    m_skipped->setObjectName(QStringLiteral("Skipped"));
+    m_skipped->setAccessibleName(QCoreApplication::translate("quiz::report::ReportWindow", "Files skipped"));
+    m_skipped->setMaximumHeight(100);
+    m_skippedHeading->setBuddy(m_skipped);
+    layout->addWidget(m_skippedHeading);
+    layout->addWidget(m_skipped);
+    setCentralWidget(central);
+
+    connect(m_quizzes, &QComboBox::currentIndexChanged, this, &ReportWindow::showRuns);
+    connect(saveButton, &QPushButton::clicked, this, &ReportWindow::saveChosen);
+    connect(readAgain, &QPushButton::clicked, this, &ReportWindow::reload);
+    auto *again = new QAction(this);
+    again->setShortcut(QKeySequence::Refresh);
+    connect(again, &QAction::triggered, this, &ReportWindow::reload);
+    addAction(again);
+    auto *saving = new QAction(this);
+    saving->setShortcut(QKeySequence::Save);
+    connect(saving, &QAction::triggered, this, &ReportWindow::saveChosen);
+    addAction(saving);
+    reload();
+    resize(1000, 760);
+}
+
+int ReportWindow::quizShown() const { return m_quizzes->currentIndex(); }
+
+void ReportWindow::showQuiz(int index) { m_quizzes->setCurrentIndex(index); }
+
+void ReportWindow::reload()
+{
+    m_folder = results::readRuns(m_dir);
+    const QSignalBlocker quiet(m_quizzes);
+    m_quizzes->clear();
+    for (const results::QuizRuns &q : m_folder.quizzes)
+        m_quizzes->addItem(QCoreApplication::translate("quiz::report::ReportWindow", "%1 — %n runs (%2)", nullptr,
+                                                       int(q.runs.size()))
+                               .arg(q.title.isEmpty()
+                                        ? QCoreApplication::translate("quiz::report::ReportWindow", "untitled quiz")
+                                        : q.title,
+                                    q.checksum.mid(7, 8)));
+    m_skipped->clear();
+    for (const results::Skipped &s : m_folder.skipped)
+        m_skipped->addItem(QStringLiteral("%1: %2").arg(s.file, s.why));
+    m_skippedHeading->setText(QCoreApplication::translate("quiz::report::ReportWindow", "Files s&kipped: %n", nullptr,
+                                                          int(m_folder.skipped.size())));
+    if (!m_folder.fault.isEmpty())
+        m_heading->setText(m_folder.fault);
+    else if (m_folder.quizzes.isEmpty())
+        m_heading->setText(QCoreApplication::translate("quiz::report::ReportWindow", "No runs are kept in %1 yet.")
+                               .arg(QDir::toNativeSeparators(m_dir)));
+    else
+        m_heading->setText(QCoreApplication::translate("quiz::report::ReportWindow",
+                                                       "Runs kept in %1; the runs of each quiz are shown apart.")
+                               .arg(QDir::toNativeSeparators(m_dir)));
+    m_quizzes->setCurrentIndex(m_folder.quizzes.isEmpty() ? -1 : 0);
+    showRuns();
+}
+
+void ReportWindow::showRuns()
+{
+    m_model->clear();
+    m_model->setHorizontalHeaderLabels({QCoreApplication::translate("quiz::report::ReportWindow", "Name"),
+                                        QCoreApplication::translate("quiz::report::ReportWindow", "Class"),
+                                        QCoreApplication::translate("quiz::report::ReportWindow", "Time"),
+                                        QCoreApplication::translate("quiz::report::ReportWindow", "Mistakes"),
+                                        QCoreApplication::translate("quiz::report::ReportWindow", "Finished")});
+    auto *chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    const int index = quizShown();
+    if (index >= 0) {
+        const results::QuizRuns &quiz = m_folder.quizzes[index];
+        for (const results::RunRecord &r : quiz.runs)
+            m_model->appendRow({cell(r.name, r.name.toLower()), cell(r.group, r.group.toLower()),
+                                cell(results::minutesAndSeconds(r.seconds), r.seconds),
+                                cell(QString::number(r.mistakes()), r.mistakes()),
+                                cell(r.end.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")), r.end)});
+        const results::Figures f = results::figures(quiz);
+        QStringList categories;
+        auto *mistakes = new QBarSet(QCoreApplication::translate("quiz::report::ReportWindow", "Mistakes"));
+        auto *time = new QLineSeries;
+        time->setName(QCoreApplication::translate("quiz::report::ReportWindow", "Mean time, seconds"));
+        for (qsizetype i = 0; i < f.taskSeconds.size(); ++i) {
+            categories << QCoreApplication::translate("quiz::report::ReportWindow", "Task %1").arg(i + 1);
+            *mistakes << f.taskMistakes[i];
+            time->append(qreal(i), f.taskSeconds[i]);
+        }
+        for (qsizetype i = 0; i < f.itemMistakes.size(); ++i) {
+            categories << QCoreApplication::translate("quiz::report::ReportWindow", "Final %1").arg(i + 1);
+            *mistakes << f.itemMistakes[i];
+        }
+        auto *bars = new QBarSeries;
+        bars->append(mistakes);
+        chart->addSeries(bars);
+        chart->addSeries(time);
+        auto *across = new QBarCategoryAxis;
+        across->append(categories);
+        chart->addAxis(across, Qt::AlignBottom);
+        bars->attachAxis(across);
+        time->attachAxis(across);
+        auto *count = new QValueAxis;
+        count->setLabelFormat(QStringLiteral("%d"));
+        count->setTitleText(QCoreApplication::translate("quiz::report::ReportWindow", "Mistakes"));
+        count->setMin(0);
+        chart->addAxis(count, Qt::AlignLeft);
+        bars->attachAxis(count);
+        auto *seconds = new QValueAxis;
+        seconds->setLabelFormat(QStringLiteral("%d"));
+        seconds->setTitleText(QCoreApplication::translate("quiz::report::ReportWindow", "Seconds"));
+        seconds->setMin(0);
+        chart->addAxis(seconds, Qt::AlignRight);
+        time->attachAxis(seconds);
+        chart->setTitle(QCoreApplication::translate("quiz::report::ReportWindow", "Where the class struggled"));
+    }
+    QChart *old = m_chart->chart();
+    m_chart->setChart(chart);
+    delete old;
+    m_pupils->resizeColumnsToContents();
+    m_pupils->sortByColumn(0, Qt::AscendingOrder);
+}
+
+QByteArray ReportWindow::chartPng() const
+{
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    m_chart->grab().save(&out, "PNG");
+    return png;
+}
+
+std::optional<QString> ReportWindow::saveAs(const QString &base)
+{
+    const int index = quizShown();
+    if (index < 0)
+        return QCoreApplication::translate("quiz::report::ReportWindow", "there are no runs to save");
+    const results::QuizRuns &quiz = m_folder.quizzes[index];
+    if (auto failed = saveFile(base + QStringLiteral(".csv"), results::csv(quiz)))
+        return failed;
+    return saveFile(base + QStringLiteral(".html"), results::html(quiz, m_folder.skipped, chartPng()));
+}
+
+void ReportWindow::saveChosen()
+{
+    QString path = QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate("quiz::report::ReportWindow", "Save the report as CSV and HTML"), {},
+        QCoreApplication::translate("quiz::report::ReportWindow", "Table and report (*.csv *.html)"));
+    if (path.isEmpty())
+        return;
+    for (const char *suffix : {".csv", ".html"})
+        if (path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            path.chop(int(std::strlen(suffix)));
+    if (const auto failed = saveAs(path))
+        QMessageBox::warning(this, QCoreApplication::translate("quiz::report::ReportWindow", "The report is not saved"),
+                             *failed);
+    else
+        statusBar()->showMessage(QCoreApplication::translate("quiz::report::ReportWindow", "Saved %1.csv and %1.html")
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 8000);
+}
+
+} // namespace quiz::report

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The teacher's view of a class's results: the runs kept in a folder, each
+// quiz's apart; a table of pupils to sort, a chart of where the class
+// struggled, the files skipped and why, and the report saved as CSV and HTML.
+
+#include "results/report.h"
+
+#include <QMainWindow>
+
+#include <optional>
+
+class QChartView;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QStandardItemModel;
+class QTableView;
+
+namespace quiz::report {
+
+class ReportWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit ReportWindow(const QString &dir);
+
+    const results::Folder &folder() const { return m_folder; }
+    // The quiz shown, of folder().quizzes.
+    int quizShown() const;
+    void showQuiz(int index);
+    // Reads the folder again.
+    void reload();
+    // The chart as shown, as a PNG picture.
+    QByteArray chartPng() const;
+    // Writes the table as base.csv and the whole report as base.html; nothing, or why not.
+    std::optional<QString> saveAs(const QString &base);
+
+private:
+    void showRuns();
+    void saveChosen();
+
+    QString m_dir;
+    results::Folder m_folder;
+    QLabel *m_heading;
+    QComboBox *m_quizzes;
+    QTableView *m_pupils;
+    QStandardItemModel *m_model;
+    QChartView *m_chart;
+    QListWidget *m_skipped;
+    QLabel *m_skippedHeading;
+};
+
+} // namespace quiz::report

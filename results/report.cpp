@@ -1,0 +1,231 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "results/report.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QLocale>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quiz::results {
+
+namespace {
+
+
+// A file of the folder read whole when it is a regular file within the limit.
+std::optional<QByteArray> readRunFile(int dir, const QByteArray &name, QString *why)
+{
+    // Never through a link, never waiting on a pipe.
+    const int fd = ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *why = errno == ELOOP ? QCoreApplication::translate("quiz::results::Report", "a link; a run file is a file of its own")
+                              : QCoreApplication::translate("quiz::results::Report", "cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return std::nullopt;
+    }
+    struct stat st {};
+    QByteArray data;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *why = QCoreApplication::translate("quiz::results::Report", "not a file: a folder, a pipe or a device");
+    } else if (st.st_size > kMaxRunFileBytes) {
+        *why = QCoreApplication::translate("quiz::results::Report", "%1 bytes; a run file has at most %2 KiB").arg(st.st_size).arg(kMaxRunFileBytes >> 10);
+    } else {
+        data.resize(qsizetype(st.st_size) + 1);
+        qsizetype done = 0;
+        while (done < data.size()) {
+            const ssize_t n = ::read(fd, data.data() + done, std::size_t(data.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        if (done > kMaxRunFileBytes)
+            *why = QCoreApplication::translate("quiz::results::Report", "grew past %1 KiB while it was read").arg(kMaxRunFileBytes >> 10);
+        data.truncate(done);
+    }
+    ::close(fd);
+    if (!why->isEmpty())
+        return std::nullopt;
+    return data;
+}
+
+QString csvCell(QString text)
+{
+    // A spreadsheet takes a cell that starts so for a formula.
+    if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front()))
+        text.prepend(u'\'');
+    if (text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r'))
+        text = u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return text;
+}
+
+QString local(const QDateTime &t) { return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
+
+} // namespace
+
+QString minutesAndSeconds(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+Folder readRuns(const QString &dir)
+{
+    Folder out;
+    const int folder = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        out.fault = QCoreApplication::translate("quiz::results::Report", "the folder %1 cannot be read: %2").arg(dir, QString::fromLocal8Bit(std::strerror(errno)));
+        return out;
+    }
+    DIR *entries = ::fdopendir(::dup(folder));
+    std::vector<QByteArray> names;
+    if (entries) {
+        while (const dirent *e = ::readdir(entries))
+            if (e->d_name[0] != '.')
+                names.emplace_back(e->d_name);
+        ::closedir(entries);
+    }
+    std::sort(names.begin(), names.end());
+    QHash<QString, qsizetype> byChecksum;
+    for (const QByteArray &name : names) {
+        const QString file = QFile::decodeName(name);
+        QString why;
+        if (!file.endsWith(QLatin1String(".json"))) {
+            out.skipped.push_back({file, QCoreApplication::translate("quiz::results::Report", "not a run file: its name does not end in .json")});
+            continue;
+        }
+        const auto data = readRunFile(folder, name, &why);
+        const auto run = data ? fromJson(*data, &why) : std::nullopt;
+        if (!run) {
+            out.skipped.push_back({file, why});
+            continue;
+        }
+        auto at = byChecksum.constFind(run->checksum);
+        if (at == byChecksum.constEnd()) {
+            at = byChecksum.insert(run->checksum, out.quizzes.size());
+            out.quizzes.push_back({run->title, run->checksum, {}, {}});
+        }
+        out.quizzes[*at].runs.push_back(*run);
+        out.quizzes[*at].files.push_back(file);
+    }
+    ::close(folder);
+    std::stable_sort(out.quizzes.begin(), out.quizzes.end(),
+                     [](const QuizRuns &a, const QuizRuns &b) { return a.runs.size() > b.runs.size(); });
+    return out;
+}
+
+Figures figures(const QuizRuns &quiz)
+{
+    Figures f;
+    qsizetype tasks = 0, items = 0;
+    for (const RunRecord &r : quiz.runs) {
+        tasks = std::max(tasks, r.tasks.size());
+        items = std::max(items, r.items.size());
+    }
+    f.taskSeconds.fill(0, tasks);
+    f.taskMistakes.fill(0, tasks);
+    f.itemMistakes.fill(0, items);
+    QList<int> counted(tasks, 0);
+    qint64 total = 0;
+    for (const RunRecord &r : quiz.runs) {
+        total += r.seconds;
+        for (qsizetype i = 0; i < r.tasks.size(); ++i) {
+            f.taskSeconds[i] += r.tasks[i].seconds;
+            f.taskMistakes[i] += r.tasks[i].wrongPairs + r.tasks[i].wrongNames;
+            ++counted[i];
+        }
+        for (qsizetype i = 0; i < r.items.size(); ++i)
+            f.itemMistakes[i] += int(r.items[i].wrong.size());
+    }
+    for (qsizetype i = 0; i < tasks; ++i)
+        f.taskSeconds[i] = counted[i] ? f.taskSeconds[i] / counted[i] : 0;
+    f.meanSeconds = quiz.runs.isEmpty() ? 0 : double(total) / quiz.runs.size();
+    return f;
+}
+
+QByteArray csv(const QuizRuns &quiz)
+{
+    qsizetype tasks = 0, items = 0;
+    for (const RunRecord &r : quiz.runs) {
+        tasks = std::max(tasks, r.tasks.size());
+        items = std::max(items, r.items.size());
+    }
+    QStringList header{QCoreApplication::translate("quiz::results::Report", "Name"), QCoreApplication::translate("quiz::results::Report", "Class"), QCoreApplication::translate("quiz::results::Report", "Finished"), QCoreApplication::translate("quiz::results::Report", "Seconds"), QCoreApplication::translate("quiz::results::Report", "Mistakes")};
+    for (qsizetype i = 1; i <= tasks; ++i)
+        header << QCoreApplication::translate("quiz::results::Report", "Task %1, seconds").arg(i) << QCoreApplication::translate("quiz::results::Report", "Task %1, mistakes").arg(i);
+    for (qsizetype i = 1; i <= items; ++i)
+        header << QCoreApplication::translate("quiz::results::Report", "Final test %1, wrong entries").arg(i);
+    QString out;
+    const auto line = [&](const QStringList &cells) {
+        QStringList quoted;
+        for (const QString &c : cells)
+            quoted << csvCell(c);
+        out += quoted.join(u',') + QStringLiteral("\r\n");
+    };
+    line(header);
+    for (const RunRecord &r : quiz.runs) {
+        QStringList cells{r.name, r.group, local(r.end), QString::number(r.seconds), QString::number(r.mistakes())};
+        for (qsizetype i = 0; i < tasks; ++i) {
+            const TaskRecord t = r.tasks.value(i);
+            cells << QString::number(t.seconds) << QString::number(t.wrongPairs + t.wrongNames);
+        }
+        for (qsizetype i = 0; i < items; ++i)
+            cells << r.items.value(i).wrong.join(QStringLiteral("; "));
+        line(cells);
+    }
+    return "\xEF\xBB\xBF" + out.toUtf8();
+}
+
+QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByteArray &chartPng)
+{
+    const auto e = [](const QString &t) { return t.toHtmlEscaped(); };
+    const Figures f = figures(quiz);
+    QString out = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n<title>%2</title>\n"
+                                 "<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse;margin:1em 0}"
+                                 "th,td{border:1px solid #999;padding:.25em .6em;text-align:left}"
+                                 "td.n{text-align:right}</style>\n</head>\n<body>\n")
+                      .arg(QLocale().name().section(u'_', 0, 0), e(QCoreApplication::translate("quiz::results::Report", "Results: %1").arg(quiz.title)));
+    out += QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n")
+               .arg(e(QCoreApplication::translate("quiz::results::Report", "Results: %1").arg(quiz.title)),
+                    e(QCoreApplication::translate("quiz::results::Report", "%n runs; mean time %1", nullptr, int(quiz.runs.size()))
+                          .arg(minutesAndSeconds(int(f.meanSeconds + 0.5)))));
+    out += QStringLiteral("<table>\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr>\n")
+               .arg(e(QCoreApplication::translate("quiz::results::Report", "Name")), e(QCoreApplication::translate("quiz::results::Report", "Class")), e(QCoreApplication::translate("quiz::results::Report", "Time")), e(QCoreApplication::translate("quiz::results::Report", "Mistakes")), e(QCoreApplication::translate("quiz::results::Report", "Finished")));
+    for (const RunRecord &r : quiz.runs)
+        out += QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td><td class=\"n\">%4</td><td>%5</td></tr>\n")
+                   .arg(e(r.name), e(r.group), minutesAndSeconds(r.seconds))
+                   .arg(r.mistakes())
+                   .arg(e(local(r.end)));
+    out += QStringLiteral("</table>\n<h2>%1</h2>\n").arg(e(QCoreApplication::translate("quiz::results::Report", "Where the class struggled")));
+    if (!chartPng.isEmpty())
+        out += QStringLiteral("<p><img alt=\"%1\" src=\"data:image/png;base64,%2\"></p>\n")
+                   .arg(e(QCoreApplication::translate("quiz::results::Report", "Mistakes and mean time of each task")), QString::fromLatin1(chartPng.toBase64()));
+    out += QStringLiteral("<table>\n<tr><th></th><th>%1</th><th>%2</th></tr>\n")
+               .arg(e(QCoreApplication::translate("quiz::results::Report", "Mean time")), e(QCoreApplication::translate("quiz::results::Report", "Mistakes")));
+    for (qsizetype i = 0; i < f.taskSeconds.size(); ++i)
+        out += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td></tr>\n")
+                   .arg(e(QCoreApplication::translate("quiz::results::Report", "Task %1").arg(i + 1)), minutesAndSeconds(int(f.taskSeconds[i] + 0.5)))
+                   .arg(f.taskMistakes[i]);
+    for (qsizetype i = 0; i < f.itemMistakes.size(); ++i)
+        out += QStringLiteral("<tr><td>%1</td><td></td><td class=\"n\">%2</td></tr>\n")
+                   .arg(e(QCoreApplication::translate("quiz::results::Report", "Final test %1").arg(i + 1)))
+                   .arg(f.itemMistakes[i]);
+    out += QStringLiteral("</table>\n");
+    if (!skipped.isEmpty()) {
+        out += QStringLiteral("<h2>%1</h2>\n<ul>\n").arg(e(QCoreApplication::translate("quiz::results::Report", "Files skipped")));
+        for (const Skipped &s : skipped)
+            out += QStringLiteral("<li>%1: %2</li>\n").arg(e(s.file), e(s.why));
+        out += QStringLiteral("</ul>\n");
+    }
+    return (out + QStringLiteral("</body>\n</html>\n")).toUtf8();
+}
+
+} // namespace quiz::results

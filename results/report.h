@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// A class's results read back from their folder for the teacher: every run
+// file, each quiz's runs apart, and what the class found hard. What is not a
+// run file, or is damaged, is skipped with the reason, and never read past
+// its limit.
+
+#include "results/run.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace quiz::results {
+
+struct Skipped {
+    QString file;
+    QString why;
+};
+
+// The runs of one quiz: one pack, by its checksum.
+struct QuizRuns {
+    QString title, checksum;
+    QList<RunRecord> runs;
+    QStringList files; // each run's, in the folder
+};
+
+struct Folder {
+    QList<QuizRuns> quizzes; // the quiz with the most runs first
+    QList<Skipped> skipped;
+    QString fault;           // why the folder itself cannot be read, if it cannot
+};
+
+// Reads every run file in dir. Hidden files (a run still being written)
+// are passed over.
+Folder readRuns(const QString &dir);
+
+// Where a class struggled: for each task its mean time and its mistakes
+// (wrong pairs and wrong names of every run), for each final test item its
+// wrong entries.
+struct Figures {
+    QList<double> taskSeconds;
+    QList<int> taskMistakes;
+    QList<int> itemMistakes;
+    double meanSeconds = 0; // of a whole run
+};
+Figures figures(const QuizRuns &quiz);
+
+// The table of pupils as CSV for a spreadsheet: UTF-8 with a byte order
+// mark, comma-separated, quoted as needed; a cell that a spreadsheet would
+// take for a formula is kept as text.
+QByteArray csv(const QuizRuns &quiz);
+
+// The whole report as one HTML file, to print or send: the pupils, the
+// figures, the chart (a PNG, given) and the files skipped.
+QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByteArray &chartPng);
+
+// "5:07" for 307 seconds.
+QString minutesAndSeconds(int seconds);
+
+} // namespace quiz::results

@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "results/run.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quiz::results {
+
+namespace {
+
+constexpr int kMaxCount = 10'000'000; // of seconds or mistakes a file may give
+
+
+QString isoDate(const QDateTime &t) { return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODate); }
+
+QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The file descriptor closed whatever happens.
+struct Fd {
+    int fd = -1;
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+bool writeAll(int fd, const QByteArray &data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, std::size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Moves the temporary file to name where no file is: false with errno
+// EEXIST when one is. Where the file system cannot refuse to replace in the
+// rename itself, the name is first taken by a file made new, which only
+// this run then replaces.
+bool moveWhereNone(int dir, const QByteArray &temporary, const QByteArray &name)
+{
+    if (::renameat2(dir, temporary.constData(), dir, name.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+    if (::linkat(dir, temporary.constData(), dir, name.constData(), 0) == 0) {
+        ::unlinkat(dir, temporary.constData(), 0);
+        return true;
+    }
+    if (errno == EEXIST)
+        return false;
+    const int taken = ::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (taken < 0)
+        return false;
+    ::close(taken);
+    return ::renameat(dir, temporary.constData(), dir, name.constData()) == 0;
+}
+
+} // namespace
+
+int RunRecord::mistakes() const
+{
+    int n = 0;
+    for (const TaskRecord &t : tasks)
+        n += t.wrongPairs + t.wrongNames;
+    for (const ItemRecord &i : items)
+        n += int(i.wrong.size());
+    return n;
+}
+
+QByteArray toJson(const RunRecord &run)
+{
+    QJsonArray tasks;
+    for (const TaskRecord &t : run.tasks)
+        tasks.append(QJsonObject{{QStringLiteral("seconds"), t.seconds},
+                                 {QStringLiteral("wrongPairs"), t.wrongPairs},
+                                 {QStringLiteral("wrongNames"), t.wrongNames}});
+    QJsonObject root{
+        {QStringLiteral("format"), kRunFormat},
+        {QStringLiteral("quiz"),
+         QJsonObject{{QStringLiteral("title"), run.title}, {QStringLiteral("checksum"), run.checksum}}},
+        {QStringLiteral("pupil"), QJsonObject{{QStringLiteral("name"), run.name}, {QStringLiteral("class"), run.group}}},
+        {QStringLiteral("start"), isoDate(run.start)},
+        {QStringLiteral("end"), isoDate(run.end)},
+        {QStringLiteral("seconds"), run.seconds},
+        {QStringLiteral("tasks"), tasks},
+    };
+    if (run.hasFinal) {
+        QJsonArray items;
+        for (const ItemRecord &i : run.items)
+            items.append(QJsonObject{{QStringLiteral("wrong"), QJsonArray::fromStringList(i.wrong)}});
+        root.insert(QStringLiteral("final"),
+                    QJsonObject{{QStringLiteral("seconds"), run.finalSeconds}, {QStringLiteral("items"), items}});
+    }
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::optional<RunRecord> fromJson(const QByteArray &json, QString *why)
+{
+    const auto refuse = [why](const QString &what) {
+        *why = what;
+        return std::nullopt;
+    };
+    QJsonParseError parsed;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parsed);
+    if (parsed.error != QJsonParseError::NoError)
+        return refuse(QCoreApplication::translate("quiz::results::Run", "not JSON text, or cut short: %1").arg(parsed.errorString()));
+    if (!doc.isObject())
+        return refuse(QCoreApplication::translate("quiz::results::Run", "not a run: no JSON object"));
+    const QJsonObject root = doc.object();
+    if (root.value(QLatin1String("format")) != QJsonValue(kRunFormat))
+        return refuse(QCoreApplication::translate("quiz::results::Run", "not a run of this program's format %1").arg(kRunFormat));
+    bool good = true;
+    const auto text = [&](const QJsonValue &v, int max) {
+        good = good && v.isString() && v.toString().size() <= max;
+        return v.toString();
+    };
+    const auto count = [&](const QJsonValue &v) {
+        good = good && v.isDouble() && v.toDouble() == double(v.toInt()) && v.toInt() >= 0 && v.toInt() <= kMaxCount;
+        return v.toInt();
+    };
+    const auto date = [&](const QJsonValue &v) {
+        const QDateTime t = QDateTime::fromString(v.toString(), Qt::ISODate);
+        good = good && v.isString() && t.isValid();
+        return t;
+    };
+    RunRecord run;
+    const QJsonObject quiz = root.value(QLatin1String("quiz")).toObject();
+    run.title = text(quiz.value(QLatin1String("title")), 500);
+    run.checksum = text(quiz.value(QLatin1String("checksum")), 100);
+    const QJsonObject pupil = root.value(QLatin1String("pupil")).toObject();
+    run.name = text(pupil.value(QLatin1String("name")), kMaxPupilText);
+    run.group = text(pupil.value(QLatin1String("class")), kMaxPupilText);
+    run.start = date(root.value(QLatin1String("start")));
+    run.end = date(root.value(QLatin1String("end")));
+    run.seconds = count(root.value(QLatin1String("seconds")));
+    const QJsonArray tasks = root.value(QLatin1String("tasks")).toArray();
+    good = good && root.value(QLatin1String("tasks")).isArray() && tasks.size() <= kMaxRunTasks;
+    for (const QJsonValue &v : tasks) {
+        const QJsonObject t = v.toObject();
+        run.tasks.push_back({count(t.value(QLatin1String("seconds"))), count(t.value(QLatin1String("wrongPairs"))),
+                             count(t.value(QLatin1String("wrongNames")))});
+    }
+    if (root.contains(QLatin1String("final"))) {
+        run.hasFinal = true;
+        const QJsonObject test = root.value(QLatin1String("final")).toObject();
+        run.finalSeconds = count(test.value(QLatin1String("seconds")));
+        const QJsonArray items = test.value(QLatin1String("items")).toArray();
+        good = good && items.size() <= kMaxRunItems;
+        for (const QJsonValue &v : items) {
+            ItemRecord item;
+            const QJsonArray wrong = v.toObject().value(QLatin1String("wrong")).toArray();
+            good = good && v.toObject().value(QLatin1String("wrong")).isArray() && wrong.size() <= kMaxWrongEntries;
+            for (const QJsonValue &w : wrong)
+                item.wrong.push_back(text(w, kMaxEntryLength));
+            run.items.push_back(item);
+        }
+    }
+    if (!good)
+        return refuse(QCoreApplication::translate("quiz::results::Run", "a run file with a value missing, of the wrong kind or out of range"));
+    return run;
+}
+
+QString safeForFileNames(const QString &text, int max)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber() && !c.isSurrogate())
+            out += c;
+        else if (!out.endsWith(u'-'))
+            out += u'-';
+    }
+    while (out.startsWith(u'-'))
+        out.remove(0, 1);
+    out = out.left(max);
+    while (out.endsWith(u'-'))
+        out.chop(1);
+    return out.isEmpty() ? QStringLiteral("x") : out;
+}
+
+QString runFileName(const RunRecord &run, const QString &computer)
+{
+    return QStringLiteral("%1_%2_%3.json")
+        .arg(run.end.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")), safeForFileNames(computer, 30),
+             safeForFileNames(run.name, 40));
+}
+
+Written writeRun(const QString &dir, const RunRecord &run, const QString &computer)
+{
+    Fd folder{::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folder.fd < 0)
+        return {{}, QCoreApplication::translate("quiz::results::Run", "the results folder %1 cannot be opened: %2").arg(dir, errnoText(errno))};
+    // Hidden while it is written, so that a report never reads half a run.
+    const QByteArray temporary = QStringLiteral(".run-%1-%2.tmp")
+                                     .arg(::getpid())
+                                     .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
+                                     .toUtf8();
+    {
+        Fd file{::openat(folder.fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         0644)};
+        if (file.fd < 0)
+            return {{}, QCoreApplication::translate("quiz::results::Run", "the run cannot be written into %1: %2").arg(dir, errnoText(errno))};
+        if (!writeAll(file.fd, toJson(run)) || ::fsync(file.fd) != 0) {
+            const int error = errno;
+            ::unlinkat(folder.fd, temporary.constData(), 0);
+            return {{}, QCoreApplication::translate("quiz::results::Run", "the run cannot be written into %1: %2").arg(dir, errnoText(error))};
+        }
+    }
+    const QString name = runFileName(run, computer);
+    for (int n = 1; n <= 1000; ++n) {
+        const QString numbered = n == 1 ? name : QString(name).insert(name.size() - 5, QStringLiteral("-%1").arg(n));
+        if (moveWhereNone(folder.fd, temporary, QFile::encodeName(numbered)))
+            return {numbered, {}};
+        if (errno != EEXIST)
+            break;
+    }
+    const int error = errno;
+    ::unlinkat(folder.fd, temporary.constData(), 0);
+    return {{}, QCoreApplication::translate("quiz::results::Run", "the run cannot be written into %1: %2").arg(dir, errnoText(error))};
+}
+
+} // namespace quiz::results

@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// One pupil's run of a quiz, as a class's results keep it: one JSON file per
+// run in a folder the school names, which thirty computers may write into at
+// once. A file is made under a name no other run has, never over one, and
+// appears whole or not at all.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quiz::results {
+
+inline constexpr int kRunFormat = 1;
+inline constexpr int kMaxPupilText = 60;      // characters of a name or a class
+inline constexpr int kMaxWrongEntries = 20;   // kept of a final test item's wrong entries
+inline constexpr int kMaxEntryLength = 60;    // characters kept of each
+inline constexpr qint64 kMaxRunFileBytes = 64 << 10; // far more than a run of the largest quiz needs
+inline constexpr int kMaxRunTasks = 20;
+inline constexpr int kMaxRunItems = 12;
+
+struct TaskRecord {
+    int seconds = 0;    // on the task's screen, by the quiz's clock
+    int wrongPairs = 0; // loose pieces clicked that were not the chosen fragment's
+    int wrongNames = 0; // wrong names checked
+    bool operator==(const TaskRecord &) const = default;
+};
+
+struct ItemRecord {
+    QStringList wrong; // the entries checked and found wrong, in order
+    bool operator==(const ItemRecord &) const = default;
+};
+
+struct RunRecord {
+    QString title;    // the quiz's
+    QString checksum; // its pack's: runs of one quiz share it
+    QString name, group; // the pupil's name and class, as typed
+    QDateTime start, end;
+    int seconds = 0;  // the run's time, as its results screen shows it
+    QList<TaskRecord> tasks;
+    bool hasFinal = false;
+    int finalSeconds = 0;
+    QList<ItemRecord> items;
+    bool operator==(const RunRecord &) const = default;
+
+    // Wrong pairs, wrong names and wrong final entries, all together.
+    int mistakes() const;
+};
+
+QByteArray toJson(const RunRecord &run);
+// A run file read back; nothing, with *why set, when it is not one this program wrote.
+std::optional<RunRecord> fromJson(const QByteArray &json, QString *why);
+
+// Text as a part of a file name on any file system (FAT, NTFS, a school's
+// network share): letters and digits of any script, the rest made '-', at
+// most max characters, never empty.
+QString safeForFileNames(const QString &text, int max);
+// "2026-12-13_10-15-30_pc07_Иванов-Иван.json": when the run ended, the
+// computer and the pupil.
+QString runFileName(const RunRecord &run, const QString &computer);
+
+// Writes the run into the folder dir under a name of its own (runFileName,
+// with "-2", "-3" … when that is taken): first into a hidden temporary file
+// made new, then renamed where no file is, never over one and never through
+// a link. Gives the file's name, or why it was not written.
+struct Written {
+    QString file;  // its name in dir, when written
+    QString fault; // why not, when not
+};
+Written writeRun(const QString &dir, const RunRecord &run, const QString &computer);
+
+} // namespace quiz::results
