@@ -75,9 +75,17 @@ ReportWindow::ReportWindow(const QString &dir) : m_dir(dir)
     auto *readAgain = new QPushButton(QCoreApplication::translate("quiz::report::ReportWindow", "&Read Again"));
     readAgain->setObjectName(QStringLiteral("Reload"));
     readAgain->setAccessibleName(QCoreApplication::translate("quiz::report::ReportWindow", "Read Again"));
+    // Sorting from the keyboard, as a click on a column's heading sorts with the mouse.
+    m_sortBy = new QComboBox;
+    m_sortBy->setObjectName(QStringLiteral("SortBy"));
+    m_sortBy->setAccessibleName(QCoreApplication::translate("quiz::report::ReportWindow", "Sort by"));
+    auto *sortLabel = new QLabel(QCoreApplication::translate("quiz::report::ReportWindow", "S&ort by:"));
+    sortLabel->setBuddy(m_sortBy);
     auto *top = new QHBoxLayout;
     top->addWidget(quizLabel);
     top->addWidget(m_quizzes, 1);
+    top->addWidget(sortLabel);
+    top->addWidget(m_sortBy);
     top->addWidget(readAgain);
     top->addWidget(saveButton);
     layout->addWidget(m_heading);
@@ -114,6 +122,10 @@ ReportWindow::ReportWindow(const QString &dir) : m_dir(dir)
     setCentralWidget(central);
 
     connect(m_quizzes, &QComboBox::currentIndexChanged, this, &ReportWindow::showRuns);
+    connect(m_sortBy, &QComboBox::activated, this, [this](int column) {
+        // Time and mistakes are read worst first.
+        m_pupils->sortByColumn(column, column == 2 || column == 3 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    });
     connect(saveButton, &QPushButton::clicked, this, &ReportWindow::saveChosen);
     connect(readAgain, &QPushButton::clicked, this, &ReportWindow::reload);
     auto *again = new QAction(this);
@@ -165,11 +177,16 @@ void ReportWindow::reload()
 void ReportWindow::showRuns()
 {
     m_model->clear();
-    m_model->setHorizontalHeaderLabels({QCoreApplication::translate("quiz::report::ReportWindow", "Name"),
+    const QStringList columns{QCoreApplication::translate("quiz::report::ReportWindow", "Name"),
                                         QCoreApplication::translate("quiz::report::ReportWindow", "Class"),
                                         QCoreApplication::translate("quiz::report::ReportWindow", "Time"),
                                         QCoreApplication::translate("quiz::report::ReportWindow", "Mistakes"),
-                                        QCoreApplication::translate("quiz::report::ReportWindow", "Finished")});
+                                        QCoreApplication::translate("quiz::report::ReportWindow", "Finished")};
+    m_model->setHorizontalHeaderLabels(columns);
+    if (m_sortBy->count() == 0) {
+        m_sortBy->addItems(columns);
+        m_sortBy->setCurrentIndex(0);
+    }
     auto *chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     const int index = quizShown();
@@ -222,6 +239,7 @@ void ReportWindow::showRuns()
     delete old;
     m_pupils->resizeColumnsToContents();
     m_pupils->sortByColumn(0, Qt::AscendingOrder);
+    m_sortBy->setCurrentIndex(0);
 }
 
 QByteArray ReportWindow::chartPng() const

@@ -45,6 +45,7 @@ private:
     results::Folder m_folder;
     QLabel *m_heading;
     QComboBox *m_quizzes;
+    QComboBox *m_sortBy;
     QTableView *m_pupils;
     QStandardItemModel *m_model;
     QChartView *m_chart;

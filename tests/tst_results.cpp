@@ -272,6 +272,34 @@ void TestResults::thirtyWritersLoseNothing()
     QCOMPARE(names.size(), 30);
     QCOMPARE(runFiles(dir.path()).size(), 30); // nothing else, no temporary file
     QCOMPARE(results::readRuns(dir.path()).quizzes.front().runs.size(), 30);
+    // The folder taken away while thirty write: each run is whole where its folder went, or says it was not kept.
+    QTemporaryDir moving;
+    const QString shared = moving.filePath(QStringLiteral("shared")), away = moving.filePath(QStringLiteral("away"));
+    QVERIFY(QDir().mkpath(shared));
+    ready = 0;
+    writers.clear();
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        writers.emplace_back([&, i] {
+            ++ready;
+            while (ready < int(runs.size()))
+                std::this_thread::yield();
+            outcomes[i] = results::writeRun(shared, runs[i], QStringLiteral("pc"));
+        });
+    while (ready < int(runs.size()))
+        std::this_thread::yield();
+    QVERIFY(QDir().rename(shared, away));
+    for (std::thread &t : writers)
+        t.join();
+    int kept = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        QVERIFY(outcomes[i].file.isEmpty() != outcomes[i].fault.isEmpty());
+        if (outcomes[i].file.isEmpty())
+            continue;
+        ++kept;
+        QString why;
+        QCOMPARE(results::fromJson(readAll(QDir(away).filePath(outcomes[i].file)), &why).value_or(RunRecord()), runs[i]);
+    }
+    QCOMPARE(runFiles(away).size(), kept); // no half run, no temporary file
     // A name already taken, even by a link to elsewhere, is never written over or through.
     const QString taken = results::runFileName(runs[1], QStringLiteral("pc"));
     QFile::remove(dir.filePath(taken));
@@ -345,9 +373,11 @@ void TestResults::whatIsNotARunIsSkippedWithTheReason()
     test::writeFile(dir.path(), QStringLiteral("i-notes.txt"), "5 5 4");
     test::writeFile(dir.path(), QStringLiteral("j-wrong.json"), "{\"format\": 1, \"seconds\": -5}");
     test::writeFile(dir.path(), QStringLiteral(".run-1-abc.tmp"), good.left(10)); // being written
+    // As large as a run file may be: read.
+    test::writeFile(dir.path(), QStringLiteral("k-padded.json"), good + QByteArray(results::kMaxRunFileBytes - good.size(), ' '));
     const results::Folder read = results::readRuns(dir.path());
     QCOMPARE(read.quizzes.size(), qsizetype(2));
-    QCOMPARE(read.quizzes[0].files, QStringList{QStringLiteral("a-good.json")});
+    QCOMPARE(read.quizzes[0].files, (QStringList{QStringLiteral("a-good.json"), QStringLiteral("k-padded.json")}));
     QCOMPARE(read.quizzes[1].checksum, QStringLiteral("sha256:bb"));
     QStringList skipped;
     for (const results::Skipped &s : read.skipped)
@@ -427,6 +457,15 @@ void TestResults::theTeachersViewSortsAndKeepsQuizzesApart()
     for (int r = 0; r < 3; ++r)
         times << model->index(r, 2).data().toString();
     QCOMPARE(times, (QStringList{"1:05", "2:05", "10:00"}));
+    // From the keyboard: the longest time first.
+    auto *sortBy = view.findChild<QComboBox *>(QStringLiteral("SortBy"));
+    sortBy->setFocus();
+    QTest::keyClick(sortBy, Qt::Key_Down); // class
+    QTest::keyClick(sortBy, Qt::Key_Down); // time
+    times.clear();
+    for (int r = 0; r < 3; ++r)
+        times << model->index(r, 2).data().toString();
+    QCOMPARE(times, (QStringList{"10:00", "2:05", "1:05"}));
     QCOMPARE(view.findChild<QListWidget *>(QStringLiteral("Skipped"))->count(), 1);
     auto *quizzes = view.findChild<QComboBox *>(QStringLiteral("Quiz"));
     QCOMPARE(quizzes->count(), 2);
