@@ -1443,6 +1443,14 @@
         <source>Saved %1.csv and %1.html</source>
         <translation>Сохранено: %1.csv и %1.html</translation>
     </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Порядок</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by:</source>
+        <translation>&amp;Порядок:</translation>
+    </message>
 </context>
 <context>
     <name>quiz::results::Report</name>
