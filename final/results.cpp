@@ -52,9 +52,11 @@ void ResultsScreen::showNote(const QString &text)
 {
     // Made only when there is something to say: a run without one has the screen as it always was.
     if (!m_note)
-        m_note = makeLabel(this, {.name = names::kResultsNote, .rect = {240, 6780, 11055, 375}, .text = text,
+        m_note = makeLabel(this, {.name = names::kResultsNote, .rect = {480, 6780, 10350, 375}, .text = text,
                                   .font = kFinalNoteFont, .colour = kResultsRed, .align = Align::Centre});
-    m_note->setText(text);
+    // One line whatever the folder's path: what does not fit gives way in the middle, and is there in full when asked.
+    m_note->setText(m_note->fontMetrics().elidedText(text, Qt::ElideMiddle, m_note->contentsRect().width()));
+    m_note->setToolTip(text);
     m_note->setAccessibleName(text);
     m_note->show();
 }

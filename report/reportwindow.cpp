@@ -30,6 +30,8 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quiz::report {
 
 namespace {
@@ -106,10 +108,12 @@ ReportWindow::ReportWindow(const QString &dir) : m_dir(dir)
     m_chart->setAccessibleName(
         QCoreApplication::translate("quiz::report::ReportWindow", "Mistakes and mean time of each task"));
     m_chart->setRenderHint(QPainter::Antialiasing);
-    m_chart->setMinimumHeight(300);
+    m_chart->setMinimumHeight(260);
     auto *split = new QSplitter(Qt::Vertical);
     split->addWidget(m_pupils);
     split->addWidget(m_chart);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
     layout->addWidget(split, 1);
     m_skippedHeading = new QLabel;
     m_skipped = new QListWidget;
@@ -232,6 +236,17 @@ void ReportWindow::showRuns()
         seconds->setMin(0);
         chart->addAxis(seconds, Qt::AlignRight);
         time->attachAxis(seconds);
+        // From nought, so that the heights compare as the numbers do.
+        int most = 1;
+        for (const int n : f.taskMistakes + f.itemMistakes)
+            most = std::max(most, n);
+        count->setRange(0, most);
+        count->applyNiceNumbers();
+        double longest = 1;
+        for (const double t : f.taskSeconds)
+            longest = std::max(longest, t);
+        seconds->setRange(0, longest);
+        seconds->applyNiceNumbers();
         chart->setTitle(QCoreApplication::translate("quiz::report::ReportWindow", "Where the class struggled"));
     }
     QChart *old = m_chart->chart();

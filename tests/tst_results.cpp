@@ -211,7 +211,8 @@ void TestResults::aRunThatCannotBeKeptSaysSoAndTheQuizEnds()
 {
     // The results screen tells in one line why the run was not kept; «Выход» still ends the quiz as always.
     QTemporaryDir dir;
-    const QString gone = dir.filePath(QStringLiteral("gone"));
+    // A long way to a folder that is not there: the line still fits.
+    const QString gone = dir.filePath(QString(100, u'a') + u'/' + QString(100, u'b'));
     app::RunRecorder *recorder = nullptr;
     test::Run run({}, ui::Input::Mouse, example(), [&](app::ScreenChain &chain) {
         recorder = new app::RunRecorder(chain, example(), QStringLiteral("Петя"), QStringLiteral("7А"),
@@ -224,9 +225,11 @@ void TestResults::aRunThatCannotBeKeptSaysSoAndTheQuizEnds()
     QVERIFY(written.wait(10000));
     auto *note = results->findChild<QLabel *>(ui::names::kResultsNote);
     QVERIFY(note && note->isVisible());
-    QVERIFY(note->text().contains(gone));
+    QVERIFY(note->accessibleName().contains(gone));
     QCOMPARE(note->text().count(u'\n'), 0);
+    QVERIFY(note->fontMetrics().horizontalAdvance(note->text()) <= note->contentsRect().width());
     QVERIFY(note->geometry().bottom() < results->findChild<QWidget *>(ui::names::kExit)->geometry().top());
+    test::grab(results, QStringLiteral("results-not-kept.png"));
     QCOMPARE(test::clickOn(results, "Command2"), QStringLiteral("Command2"));
     QVERIFY(run.finished());
     QCOMPARE(run.exitStatus(), 0);
