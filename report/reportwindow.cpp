@@ -3,6 +3,8 @@
 
 #include "report/reportwindow.h"
 
+#include "pack/pack.h"
+
 #include <QAction>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -158,11 +160,11 @@ void ReportWindow::reload()
                                                        int(q.runs.size()))
                                .arg(q.title.isEmpty()
                                         ? QCoreApplication::translate("quiz::report::ReportWindow", "untitled quiz")
-                                        : q.title,
+                                        : pack::printable(q.title),
                                     q.checksum.mid(7, 8)));
     m_skipped->clear();
     for (const results::Skipped &s : m_folder.skipped)
-        m_skipped->addItem(QStringLiteral("%1: %2").arg(s.file, s.why));
+        m_skipped->addItem(pack::printable(QStringLiteral("%1: %2").arg(s.file, s.why)));
     m_skippedHeading->setText(QCoreApplication::translate("quiz::report::ReportWindow", "Files s&kipped: %n", nullptr,
                                                           int(m_folder.skipped.size())));
     if (!m_folder.fault.isEmpty())
@@ -197,7 +199,8 @@ void ReportWindow::showRuns()
     if (index >= 0) {
         const results::QuizRuns &quiz = m_folder.quizzes[index];
         for (const results::RunRecord &r : quiz.runs)
-            m_model->appendRow({cell(r.name, r.name.toLower()), cell(r.group, r.group.toLower()),
+            m_model->appendRow({cell(pack::printable(r.name), r.name.toLower()),
+                                cell(pack::printable(r.group), r.group.toLower()),
                                 cell(results::minutesAndSeconds(r.seconds), r.seconds),
                                 cell(QString::number(r.mistakes()), r.mistakes()),
                                 cell(r.end.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")), r.end)});
