@@ -4,6 +4,7 @@
 // A class's results: each run kept as one whole file among thirty written
 // at once, and read back for the teacher, whatever else lies in the folder.
 
+#include "app/quiz.h"
 #include "app/runrecorder.h"
 #include "final/results.h"
 #include "packfixture.h"
@@ -93,6 +94,7 @@ class TestResults : public QObject {
 private slots:
     void aRunIsKeptAsItWent();
     void thePupilGivesANameAndAClass();
+    void theQuizBeginsOnceThePupilIsNamed();
     void aRunThatCannotBeKeptSaysSoAndTheQuizEnds();
     void thirtyWritersLoseNothing();
     void aFolderThatFillsUpKeepsNoHalfRun();
@@ -205,6 +207,44 @@ void TestResults::thePupilGivesANameAndAClass()
     QCOMPARE(begun.front().at(0).toString(), screen.name());
     QCOMPARE(screen.name(), QString(57, u'я')); // the field holds 60 characters, the spaces typed first among them
     QCOMPARE(screen.group(), QStringLiteral("7Б"));
+}
+
+void TestResults::theQuizBeginsOnceThePupilIsNamed()
+{
+    // With results kept, the question comes first and the first task after it, watched; closed, the question ends the run.
+    const auto pupilScreen = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("FormPupil") && w->isVisible())
+                return qobject_cast<pupil::PupilScreen *>(w);
+        return static_cast<pupil::PupilScreen *>(nullptr);
+    };
+    const auto tickers = [](QObject *owner) { return new test::ManualTicker(owner); };
+    QTemporaryDir dir;
+    auto chain = app::makeQuiz({}, tickers, ui::Input::Mouse, example());
+    app::startKept(*chain, example(), {.dir = dir.path(), .computer = QStringLiteral("pc")});
+    pupil::PupilScreen *question = pupilScreen();
+    QVERIFY(question);
+    QVERIFY(!chain->screen(1));
+    auto *name = question->findChild<QLineEdit *>(QStringLiteral("PupilName"));
+    test::typeText(name, QStringLiteral("Оля"));
+    test::typeText(question->findChild<QLineEdit *>(QStringLiteral("PupilClass")), QStringLiteral("7В"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(chain->current(), 1);
+    QVERIFY(chain->screen(1)->isVisible());
+    QVERIFY(!pupilScreen());
+    auto *recorder = chain->findChild<app::RunRecorder *>();
+    QVERIFY(recorder);
+    QCOMPARE(recorder->record().name, QStringLiteral("Оля"));
+    QCOMPARE(recorder->record().group, QStringLiteral("7В"));
+
+    auto closed = app::makeQuiz({}, tickers, ui::Input::Mouse, example());
+    QSignalSpy finished(closed.get(), &app::ScreenChain::finished);
+    app::startKept(*closed, example(), {.dir = dir.path(), .computer = QStringLiteral("pc")});
+    QVERIFY(pupilScreen()->close());
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.front().front().toInt(), 0);
+    QVERIFY(!closed->screen(1));
+    QVERIFY(runFiles(dir.path()).isEmpty());
 }
 
 void TestResults::aRunThatCannotBeKeptSaysSoAndTheQuizEnds()
