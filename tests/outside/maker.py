@@ -96,9 +96,10 @@ def photo_on_screen(own):
     e = view.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     width, _, data = screen_pixels()
     xs, ys = [], []
-    for y in range(e.y, e.y + e.height):
+    # Every other pixel either way: the edges are found within one, well inside a drag's slack.
+    for y in range(e.y, e.y + e.height, 2):
         row = data[3 * (y * width + e.x): 3 * (y * width + e.x + e.width)]
-        for x in range(0, e.width, 1):
+        for x in range(0, e.width, 2):
             r, g, b = row[3 * x], row[3 * x + 1], row[3 * x + 2]
             if abs(r - MARK[0]) < 30 and abs(g - MARK[1]) < 30 and abs(b - MARK[2]) < 30:
                 xs.append(e.x + x)
@@ -107,7 +108,7 @@ def photo_on_screen(own):
         subprocess.run(["import", "-window", "root", os.path.join(tempfile.gettempdir(), "maker-failed.png")])
         fail("the photograph is not on the screen")
     left, top = min(xs), min(ys)
-    scale = 2 * (max(xs) - left + 1) / own[0]
+    scale = 2 * (max(xs) - left + 2) / own[0]
     return lambda fx, fy: (int(left + (fx + 0.5) * scale), int(top + (fy + 0.5) * scale))
 
 
