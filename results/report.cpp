@@ -70,6 +70,19 @@ QString csvCell(QString text)
 
 QString local(const QDateTime &t) { return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
 
+// The runs as a class list reads: by class, then by name, as the teacher's language sorts them.
+std::vector<const RunRecord *> byClassAndName(const QuizRuns &quiz)
+{
+    std::vector<const RunRecord *> runs;
+    for (const RunRecord &r : quiz.runs)
+        runs.push_back(&r);
+    std::stable_sort(runs.begin(), runs.end(), [](const RunRecord *a, const RunRecord *b) {
+        const int byClass = QString::localeAwareCompare(a->group, b->group);
+        return byClass != 0 ? byClass < 0 : QString::localeAwareCompare(a->name, b->name) < 0;
+    });
+    return runs;
+}
+
 } // namespace
 
 QString minutesAndSeconds(int seconds)
@@ -171,7 +184,8 @@ QByteArray csv(const QuizRuns &quiz)
         out += quoted.join(u',') + QStringLiteral("\r\n");
     };
     line(header);
-    for (const RunRecord &r : quiz.runs) {
+    for (const RunRecord *run : byClassAndName(quiz)) {
+        const RunRecord &r = *run;
         QStringList cells{r.name, r.group, local(r.end), QString::number(r.seconds), QString::number(r.mistakes())};
         for (qsizetype i = 0; i < tasks; ++i) {
             const TaskRecord t = r.tasks.value(i);
@@ -199,11 +213,11 @@ QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByte
                           .arg(minutesAndSeconds(int(f.meanSeconds + 0.5)))));
     out += QStringLiteral("<table>\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr>\n")
                .arg(e(QCoreApplication::translate("quiz::results::Report", "Name")), e(QCoreApplication::translate("quiz::results::Report", "Class")), e(QCoreApplication::translate("quiz::results::Report", "Time")), e(QCoreApplication::translate("quiz::results::Report", "Mistakes")), e(QCoreApplication::translate("quiz::results::Report", "Finished")));
-    for (const RunRecord &r : quiz.runs)
+    for (const RunRecord *r : byClassAndName(quiz))
         out += QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td><td class=\"n\">%4</td><td>%5</td></tr>\n")
-                   .arg(e(r.name), e(r.group), minutesAndSeconds(r.seconds))
-                   .arg(r.mistakes())
-                   .arg(e(local(r.end)));
+                   .arg(e(r->name), e(r->group), minutesAndSeconds(r->seconds))
+                   .arg(r->mistakes())
+                   .arg(e(local(r->end)));
     out += QStringLiteral("</table>\n<h2>%1</h2>\n").arg(e(QCoreApplication::translate("quiz::results::Report", "Where the class struggled")));
     if (!chartPng.isEmpty())
         out += QStringLiteral("<p><img alt=\"%1\" src=\"data:image/png;base64,%2\"></p>\n")

@@ -48,12 +48,12 @@ struct Figures {
 };
 Figures figures(const QuizRuns &quiz);
 
-// The table of pupils as CSV for a spreadsheet: UTF-8 with a byte order
+// The table of pupils, by class and then by name, as CSV for a spreadsheet: UTF-8 with a byte order
 // mark, comma-separated, quoted as needed; a cell that a spreadsheet would
 // take for a formula is kept as text.
 QByteArray csv(const QuizRuns &quiz);
 
-// The whole report as one HTML file, to print or send: the pupils, the
+// The whole report as one HTML file, to print or send: the pupils (in the same order), the
 // figures, the chart (a PNG, given) and the files skipped.
 QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByteArray &chartPng);
 

@@ -455,19 +455,21 @@ void TestResults::theTableAndTheReportAreSaved()
     results::QuizRuns quiz;
     quiz.title = QStringLiteral("Приборы <тест>");
     quiz.runs = {sample(QStringLiteral("=HYPERLINK(\"x\")"), 65, 1), sample(QStringLiteral("<b>Вася</b>, 7"), 125, 0)};
+    quiz.runs[1].group = QStringLiteral("7А"); // listed first: by class, then by name
     const QByteArray csv = results::csv(quiz);
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     QVERIFY(lines[0].startsWith(QLatin1String("Name,Class,Finished,Seconds,Mistakes,Task 1, seconds") )
             || lines[0].startsWith(QLatin1String("Name,Class,Finished,Seconds,Mistakes,\"Task 1, seconds\"")));
-    QVERIFY2(lines[1].startsWith(QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\",7Б,")), qPrintable(lines[1]));
-    QVERIFY2(lines[2].startsWith(QStringLiteral("\"<b>Вася</b>, 7\",7Б,")), qPrintable(lines[2]));
-    QVERIFY2(lines[1].endsWith(QStringLiteral(",65,3,32,1,33,1,омметр,")), qPrintable(lines[1]));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("\"<b>Вася</b>, 7\",7А,")), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\",7Б,")), qPrintable(lines[2]));
+    QVERIFY2(lines[2].endsWith(QStringLiteral(",65,3,32,1,33,1,омметр,")), qPrintable(lines[2]));
     const QString html = QString::fromUtf8(results::html(quiz, {{QStringLiteral("x.json"), QStringLiteral("a <link>")}},
                                                          QByteArray("PNGDATA")));
     QVERIFY(html.contains(QStringLiteral("&lt;b&gt;Вася&lt;/b&gt;, 7")));
     QVERIFY(!html.contains(QStringLiteral("<b>Вася")));
+    QVERIFY(html.indexOf(QStringLiteral("Вася")) < html.indexOf(QStringLiteral("HYPERLINK"))); // as the CSV orders them
     QVERIFY(html.contains(QStringLiteral("Приборы &lt;тест&gt;")));
     QVERIFY(html.contains(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(QByteArray("PNGDATA").toBase64())));
     QVERIFY(html.contains(QStringLiteral("x.json: a &lt;link&gt;")));
