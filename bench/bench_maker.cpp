@@ -87,12 +87,12 @@ int main(int argc, char *argv[])
         f.open(QIODevice::ReadOnly);
         quiz::pack::addPicture(d, paths[0], f.readAll(), &fault);
     });
-    std::printf("%-40s %10.1f\n", "a photograph read and examined", taking);
+    std::printf("%-40s %10.1f\n", "a photograph taken in (made 2000 px)", taking);
     for (int n = 1; n <= kTasks; ++n) {
         window.addTask(paths[std::size_t(n - 1)]);
-        // Three fragments, as a teacher draws them.
         quiz::pack::Draft d = window.document().draft();
-        d.tasks.back().regions = {QRect(0, 0, 1000, 800), QRect(1500, 1000, 1000, 800), QRect(2800, 2000, 1000, 800)};
+        // Three fragments, as a teacher draws them on the photograph as kept (2000 x 1500).
+        d.tasks.back().regions = {QRect(0, 0, 500, 400), QRect(750, 500, 500, 400), QRect(1400, 1000, 500, 400)};
         d.tasks.back().names = {QStringLiteral("Амперметр"), QStringLiteral("Вольтметр")};
         d.tasks.back().answer = d.tasks.back().names.front();
         window.document().change(QStringLiteral("bench"), d);

@@ -599,7 +599,8 @@ std::optional<QString> Loader::text(const QJsonObject &o, const QString &path, c
 PackFiles::File Loader::read(const QString &file, qint64 maxBytes) const
 {
     PackFiles::File read = readUnsummed(file, maxBytes);
-    if (read.fault == PackFiles::Fault::None) {
+    // A pack being made is read again after every change, and is never run for the class's results.
+    if (read.fault == PackFiles::Fault::None && !m_keepDrawings) {
         // Each file by its name and length too, so that no two packs' files run together alike.
         m_sum.addData(file.toUtf8() + '\0' + QByteArray::number(read.data.size()) + '\0');
         m_sum.addData(read.data);
@@ -1552,7 +1553,8 @@ Loaded Loader::run()
     if (anyError(m_problems))
         return {nullptr, std::move(m_problems)};
     return {std::make_unique<Pack>(std::move(m_quiz), std::move(m_pictures),
-                                   QStringLiteral("sha256:") + QString::fromLatin1(m_sum.result().toHex())),
+                                   m_keepDrawings ? QString()
+                                                  : QStringLiteral("sha256:") + QString::fromLatin1(m_sum.result().toHex())),
             std::move(m_problems)};
 }
 

@@ -74,6 +74,7 @@ public:
     const assets::Catalogue &pictures() const { return *m_pictures; }
     // "sha256:" and the hex digest of every file the pack was read from, in
     // the order read: two runs of the same pack have the same checksum.
+    // Empty for a pack being made, which is read again after every change.
     const QString &checksum() const { return m_checksum; }
 
 private:
