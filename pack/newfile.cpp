@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <dirent.h>
@@ -55,7 +56,11 @@ std::optional<bool> OutputFolder::isEmpty(int *error) const
     return empty;
 }
 
-int OutputFolder::writeNew(const QString &name, const QByteArray &data) const
+int OutputFolder::writeNew(const QString &name, const QByteArray &data) const { return write(name, data, false); }
+
+int OutputFolder::writeNewSynced(const QString &name, const QByteArray &data) const { return write(name, data, true); }
+
+int OutputFolder::write(const QString &name, const QByteArray &data, bool sync) const
 {
     if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
         return EINVAL;
@@ -76,10 +81,37 @@ int OutputFolder::writeNew(const QString &name, const QByteArray &data) const
             break;
         }
     }
+    if (sync && error == 0 && ::fsync(fd) != 0)
+        error = errno;
     // Linux has closed the handle even when close() is interrupted: no retry.
     if (::close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;
     return error;
+}
+
+int OutputFolder::moveWhereNone(const QString &from, const QString &to) const
+{
+    const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
+    if (::renameat2(m_fd, source.constData(), m_fd, target.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    if (::linkat(m_fd, source.constData(), m_fd, target.constData(), 0) == 0) {
+        ::unlinkat(m_fd, source.constData(), 0);
+        return 0;
+    }
+    if (errno == EEXIST)
+        return EEXIST;
+    const int taken = ::openat(m_fd, target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (taken < 0)
+        return errno;
+    ::close(taken);
+    return ::renameat(m_fd, source.constData(), m_fd, target.constData()) == 0 ? 0 : errno;
+}
+
+int OutputFolder::remove(const QString &name) const
+{
+    return ::unlinkat(m_fd, QFile::encodeName(name).constData(), 0) == 0 ? 0 : errno;
 }
 
 } // namespace quiz::pack

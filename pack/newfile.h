@@ -34,8 +34,22 @@ public:
     // into it whole. A name that is taken, even by a dangling link, fails
     // with EEXIST and is left as it is. Returns 0 or the errno of the failure.
     int writeNew(const QString &name, const QByteArray &data) const;
+    // The same, and on the disk before it returns, as a file another
+    // computer reads from a shared folder must be.
+    int writeNewSynced(const QString &name, const QByteArray &data) const;
+
+    // Renames the file from to the name to where no file is: EEXIST when one
+    // is, even a link, which is left as it is. Where the file system cannot
+    // refuse to replace within the rename itself (some network shares), to
+    // is first linked, or else made new, so that nothing of another's is
+    // ever replaced. Returns 0 or the errno of the failure.
+    int moveWhereNone(const QString &from, const QString &to) const;
+    // Removes the file name of the folder. Returns 0 or the errno.
+    int remove(const QString &name) const;
 
 private:
+    int write(const QString &name, const QByteArray &data, bool sync) const;
+
     int m_fd = -1;
     int m_openError = 0;
 };

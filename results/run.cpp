@@ -3,18 +3,16 @@
 
 #include "results/run.h"
 
+#include "pack/newfile.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quiz::results {
@@ -27,53 +25,6 @@ constexpr int kMaxCount = 10'000'000; // of seconds or mistakes a file may give
 QString isoDate(const QDateTime &t) { return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODate); }
 
 QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// The file descriptor closed whatever happens.
-struct Fd {
-    int fd = -1;
-    ~Fd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-bool writeAll(int fd, const QByteArray &data)
-{
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, std::size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-// Moves the temporary file to name where no file is: false with errno
-// EEXIST when one is. Where the file system cannot refuse to replace in the
-// rename itself, the name is first taken by a file made new, which only
-// this run then replaces.
-bool moveWhereNone(int dir, const QByteArray &temporary, const QByteArray &name)
-{
-    if (::renameat2(dir, temporary.constData(), dir, name.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        return false;
-    if (::linkat(dir, temporary.constData(), dir, name.constData(), 0) == 0) {
-        ::unlinkat(dir, temporary.constData(), 0);
-        return true;
-    }
-    if (errno == EEXIST)
-        return false;
-    const int taken = ::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (taken < 0)
-        return false;
-    ::close(taken);
-    return ::renameat(dir, temporary.constData(), dir, name.constData()) == 0;
-}
 
 } // namespace
 
@@ -206,36 +157,33 @@ QString runFileName(const RunRecord &run, const QString &computer)
 
 Written writeRun(const QString &dir, const RunRecord &run, const QString &computer)
 {
-    Fd folder{::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (folder.fd < 0)
-        return {{}, QCoreApplication::translate("quiz::results::Run", "the results folder %1 cannot be opened: %2").arg(dir, errnoText(errno))};
+    const pack::OutputFolder folder(dir);
+    if (!folder.isOpen())
+        return {{}, QCoreApplication::translate("quiz::results::Run", "the results folder %1 cannot be opened: %2")
+                        .arg(dir, errnoText(folder.openError()))};
+    const auto cannot = [&](int error) {
+        return Written{{}, QCoreApplication::translate("quiz::results::Run", "the run cannot be written into %1: %2")
+                               .arg(dir, errnoText(error))};
+    };
     // Hidden while it is written, so that a report never reads half a run.
-    const QByteArray temporary = QStringLiteral(".run-%1-%2.tmp")
-                                     .arg(::getpid())
-                                     .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
-                                     .toUtf8();
-    {
-        Fd file{::openat(folder.fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         0644)};
-        if (file.fd < 0)
-            return {{}, QCoreApplication::translate("quiz::results::Run", "the run cannot be written into %1: %2").arg(dir, errnoText(errno))};
-        if (!writeAll(file.fd, toJson(run)) || ::fsync(file.fd) != 0) {
-            const int error = errno;
-            ::unlinkat(folder.fd, temporary.constData(), 0);
-            return {{}, QCoreApplication::translate("quiz::results::Run", "the run cannot be written into %1: %2").arg(dir, errnoText(error))};
-        }
+    const QString temporary = QStringLiteral(".run-%1-%2.tmp")
+                                  .arg(::getpid())
+                                  .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    if (const int error = folder.writeNewSynced(temporary, toJson(run))) {
+        if (error != EEXIST) // what is there is not this run's
+            folder.remove(temporary);
+        return cannot(error);
     }
     const QString name = runFileName(run, computer);
-    for (int n = 1; n <= 1000; ++n) {
+    int error = EEXIST;
+    for (int n = 1; n <= 1000 && error == EEXIST; ++n) {
         const QString numbered = n == 1 ? name : QString(name).insert(name.size() - 5, QStringLiteral("-%1").arg(n));
-        if (moveWhereNone(folder.fd, temporary, QFile::encodeName(numbered)))
+        error = folder.moveWhereNone(temporary, numbered);
+        if (error == 0)
             return {numbered, {}};
-        if (errno != EEXIST)
-            break;
     }
-    const int error = errno;
-    ::unlinkat(folder.fd, temporary.constData(), 0);
-    return {{}, QCoreApplication::translate("quiz::results::Run", "the run cannot be written into %1: %2").arg(dir, errnoText(error))};
+    folder.remove(temporary);
+    return cannot(error);
 }
 
 } // namespace quiz::results
