@@ -9,6 +9,7 @@
 #include "app/textcheck.h"
 #include "maker/makerwindow.h"
 #include "maker/photoview.h"
+#include "pack/archive.h"
 #include "pack/art.h"
 #include "pack/draft.h"
 #include "pack/files.h"
@@ -31,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace quiz;
 using maker::MakerWindow;
@@ -147,6 +150,7 @@ private slots:
     void aFailedSaveSaysWhyAndKeepsTheWork();
     void aFolderWithOtherFilesIsAskedAbout();
     void openingKeepsWhatTheMakerCannotLayOut();
+    void aHostilePackOpensNothingOutsideIt();
     void aProblemClickedShowsWhatItIsAbout();
     void tryingRunsTheQuizScreensOnThePackUnsaved();
     void closingWithChangesAsks();
@@ -483,6 +487,50 @@ void TestMaker::openingKeepsWhatTheMakerCannotLayOut()
              qPrintable(places.join(u' ')));
     QVERIFY(window.open(full.path()));
     QCOMPARE(window.document().draft(), *opened.draft); // the work open stays as it was
+}
+
+void TestMaker::aHostilePackOpensNothingOutsideIt()
+{
+    // Pictures named outside the pack, through a link out, as a pipe or past the limit are never read; each is told of where it is named.
+    QTemporaryDir dir;
+    const QString pack = dir.filePath(QStringLiteral("pack"));
+    QVERIFY(QDir().mkpath(pack));
+    // A good picture outside: taken, it would show in the draft.
+    test::writeFile(dir.path(), QStringLiteral("secret.png"), test::encoded(test::quarters(64, 48), "PNG"));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("secret.png")), QDir(pack).filePath(QStringLiteral("link.png"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(QDir(pack).filePath(QStringLiteral("pipe.png"))).constData(), 0644), 0);
+    QFile huge(QDir(pack).filePath(QStringLiteral("huge.png")));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(pack::kMaxPictureFileBytes + 1));
+    huge.close();
+    const QStringList photos{QStringLiteral("../secret.png"), dir.filePath(QStringLiteral("secret.png")),
+                             QStringLiteral("link.png"), QStringLiteral("pipe.png"), QStringLiteral("huge.png")};
+    QString tasks;
+    for (const QString &photo : photos)
+        tasks += QStringLiteral("%1{\"photo\": \"%2\", \"fragments\": [{\"region\": [0, 0, 9, 9]}], \"names\": [\"a\"], "
+                                "\"answer\": \"a\"}")
+                     .arg(tasks.isEmpty() ? QString() : QStringLiteral(","), photo);
+    test::writeFile(pack, QStringLiteral("quiz.json"), QStringLiteral("{\"format\": 2, \"tasks\": [%1]}").arg(tasks).toUtf8());
+
+    const pack::OpenedDraft opened = pack::openDraft(pack);
+    QVERIFY(opened.draft);
+    QCOMPARE(opened.draft->tasks.size(), qsizetype(photos.size()));
+    QVERIFY(opened.draft->files.isEmpty());
+    MakerWindow window;
+    QCOMPARE(window.open(pack), std::nullopt);
+    window.refreshNow();
+    QStringList told;
+    for (const pack::Problem &p : window.problems())
+        if (!p.warning)
+            told << p.place;
+    for (qsizetype i = 0; i < photos.size(); ++i)
+        QVERIFY2(told.contains(QStringLiteral("tasks[%1].photo").arg(i)), qPrintable(told.join(u' ')));
+    // Saved, the pack holds nothing it did not have.
+    const QString saved = dir.filePath(QStringLiteral("saved.iqpack"));
+    QCOMPARE(window.saveAs(saved, false), std::nullopt);
+    std::vector<pack::Problem> problems;
+    const auto archive = pack::Archive::openFile(saved, &problems);
+    QVERIFY(archive);
+    QCOMPARE(archive->files(), QStringList{QStringLiteral("quiz.json")});
 }
 
 void TestMaker::aProblemClickedShowsWhatItIsAbout()
