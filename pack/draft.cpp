@@ -52,13 +52,6 @@ private:
     std::vector<std::pair<QString, QByteArray>> m_files;
 };
 
-// A name the pack's files may have: inside the pack, and a picture's.
-bool plainName(const QString &name)
-{
-    return !name.isEmpty() && !QDir::isAbsolutePath(name) && !name.startsWith(u':') && !name.contains(u'\\')
-        && !name.split(u'/').contains(QStringLiteral("..")) && !name.split(u'/').contains(QString());
-}
-
 QStringList namedFiles(const Draft &draft)
 {
     QStringList names;
@@ -196,10 +189,9 @@ OpenedDraft openDraft(const QString &path)
         return {std::nullopt, std::move(cannot)};
     if (!readable)
         return refusedAsTheQuizSays();
-    // Pictures the pack names and has; one it lacks is told of as the quiz tells it, while it is made.
+    // Pictures the pack names and has, read only as its files, which take no
+    // name outside it; one it lacks is told of as the quiz tells it, while it is made.
     for (const QString &name : namedFiles(draft)) {
-        if (!plainName(name))
-            continue;
         const PackFiles::File f = files.read(name, kMaxPictureFileBytes);
         if (f.fault == PackFiles::Fault::None)
             draft.files.insert(name, f.data);
@@ -302,7 +294,7 @@ std::optional<QString> saveFolder(const Draft &draft, const QString &dir)
     if (!QDir().mkpath(dir))
         return QCoreApplication::translate("quiz::pack::Draft", "cannot make the folder %1").arg(dir);
     for (const auto &[name, data] : draftFiles(draft)) {
-        if (!plainName(name))
+        if (!isPackFileName(name))
             continue;
         const QString path = QDir(dir).filePath(name);
         if (name.contains(u'/') && !QDir().mkpath(QFileInfo(path).path()))

@@ -7,6 +7,7 @@
 #include "pack/folder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -14,6 +15,12 @@
 #include <sys/stat.h>
 
 namespace quiz::pack {
+
+bool isPackFileName(const QString &name)
+{
+    return !name.isEmpty() && !QDir::isAbsolutePath(name) && !name.startsWith(u':') && !name.contains(u'\\')
+        && !name.split(u'/').contains(QStringLiteral(".."));
+}
 
 OpenedPack openPackFiles(const QString &path)
 {

@@ -44,6 +44,10 @@ public:
     virtual QString where() const = 0;
 };
 
+// Whether name can name a file of a pack at all: a path inside it, with no
+// way up, nothing absolute, no embedded resource and no backslash.
+bool isPackFileName(const QString &name);
+
 struct OpenedPack {
     std::unique_ptr<PackFiles> files; // null when the pack cannot be read at all
     std::vector<Problem> problems;    // why it cannot

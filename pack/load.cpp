@@ -182,6 +182,25 @@ private:
     std::unique_ptr<assets::BuiltArt> m_built;
 };
 
+// What is said of a picture file past the limit, and of a task's drawing
+// without a size of its own: the same wherever a pack or the maker meets it.
+QString pictureTooLarge(const QString &file, qint64 size)
+{
+    return QCoreApplication::translate("quiz::pack::Loader",
+                                       "\"%1\" is %2 bytes; allowed: up to %3 MiB (%4 bytes) a picture; save it smaller")
+        .arg(file)
+        .arg(size)
+        .arg(kMaxPictureFileBytes >> 20)
+        .arg(kMaxPictureFileBytes);
+}
+QString noSizeOfItsOwn(const QString &file)
+{
+    return QCoreApplication::translate("quiz::pack::Loader",
+                                       "\"%1\" has no size of its own; give \"width\" and \"height\" from 1 to %2")
+        .arg(file)
+        .arg(kMaxPictureSide);
+}
+
 QString typeName(const QJsonValue &v)
 {
     switch (v.type()) {
@@ -724,9 +743,7 @@ std::shared_ptr<Source> Loader::packFile(const QString &file, const QString &pat
 {
     // Only a plain name inside the pack: nothing absolute, no way up, no
     // embedded resource, and a picture's own kind.
-    const bool plain = !file.isEmpty() && !QDir::isAbsolutePath(file) && !file.startsWith(u':')
-        && !file.contains(u'\\') && !file.split(u'/').contains(QStringLiteral(".."));
-    if (!plain) {
+    if (!isPackFileName(file)) {
         error(path,
               QCoreApplication::translate("quiz::pack::Loader",
                                           "\"%1\" is not a file of the pack; allowed: a name inside the pack's folder "
@@ -767,13 +784,7 @@ std::shared_ptr<Source> Loader::packFile(const QString &file, const QString &pat
                   .arg(file, where()));
         return nullptr;
     case PackFiles::Fault::TooLarge:
-        error(path, QCoreApplication::translate(
-                        "quiz::pack::Loader",
-                        "\"%1\" is %2 bytes; allowed: up to %3 MiB (%4 bytes) a picture; save it smaller")
-                        .arg(file)
-                        .arg(read.size)
-                        .arg(kMaxPictureFileBytes >> 20)
-                        .arg(kMaxPictureFileBytes));
+        error(path, pictureTooLarge(file, read.size));
         return nullptr;
     case PackFiles::Fault::NotAFile:
     case PackFiles::Fault::Unreadable:
@@ -1054,12 +1065,7 @@ void Loader::readTask(const QJsonObject &o, const QString &path, int number)
         // A drawing without a size of its own is counted in the size the pack gives it.
         regionFrame = m_format == 1 || builtIn() || photoRef->own.isEmpty() ? shown.value_or(QSize()) : photoRef->own;
         if (!shown && photoRef->own.isEmpty()) {
-            error(photoRef->path,
-                  QCoreApplication::translate("quiz::pack::Loader",
-                                              "\"%1\" has no size of its own; give \"width\" and \"height\" "
-                                              "from 1 to %2")
-                      .arg(photoRef->file)
-                      .arg(kMaxPictureSide));
+            error(photoRef->path, noSizeOfItsOwn(photoRef->file));
             complete = false;
         }
         if (shown && !drawable(*photoRef, *shown))
@@ -1568,23 +1574,12 @@ Loaded load(std::unique_ptr<PackFiles> files, bool keepDrawings)
 PictureFile examinePicture(const QString &file, const QByteArray &bytes)
 {
     if (bytes.size() > kMaxPictureFileBytes)
-        return {{}, false,
-                QCoreApplication::translate(
-                    "quiz::pack::Loader", "\"%1\" is %2 bytes; allowed: up to %3 MiB (%4 bytes) a picture; save it smaller")
-                    .arg(file)
-                    .arg(bytes.size())
-                    .arg(kMaxPictureFileBytes >> 20)
-                    .arg(kMaxPictureFileBytes)};
+        return {{}, false, pictureTooLarge(file, bytes.size())};
     const auto source = readSource(bytes);
     if (!source->fault.isEmpty())
         return {{}, false, QStringLiteral("\"%1\" %2").arg(file, source->fault)};
     if (source->size.isEmpty())
-        return {{}, true,
-                QCoreApplication::translate("quiz::pack::Loader",
-                                            "\"%1\" has no size of its own; give \"width\" and \"height\" "
-                                            "from 1 to %2")
-                    .arg(file)
-                    .arg(kMaxPictureSide)};
+        return {{}, true, noSizeOfItsOwn(file)};
     return {source->size, source->format == ArtFormat::Svg, {}};
 }
 
