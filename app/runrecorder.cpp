@@ -24,13 +24,12 @@ RunRecorder::RunRecorder(ScreenChain &chain, const pack::Pack &pack, const QStri
     : QObject(&chain), m_chain(chain), m_where(std::move(where))
 {
     const pack::Quiz &quiz = pack.quiz();
-    m_tasks = int(quiz.tasks.size());
     m_record.title = quiz.title;
     m_record.checksum = pack.checksum();
     m_record.name = name.trimmed().left(results::kMaxPupilText);
     m_record.group = group.trimmed().left(results::kMaxPupilText);
     m_record.start = m_where.now();
-    m_record.tasks.resize(m_tasks);
+    m_record.tasks.resize(quiz.tasks.size());
     m_record.hasFinal = !quiz.finalTest.items.isEmpty();
     m_record.items.resize(quiz.finalTest.items.size());
     connect(&chain, &ScreenChain::loaded, this, &RunRecorder::arrived);
@@ -52,10 +51,11 @@ int RunRecorder::runSeconds() const
 void RunRecorder::arrived(int n)
 {
     const int now = runSeconds();
+    const int tasks = int(m_record.tasks.size());
     // Screens count from 1: the tasks, then the final test, then the results.
-    if (m_current >= 1 && m_current <= m_tasks)
+    if (m_current >= 1 && m_current <= tasks)
         m_record.tasks[m_current - 1].seconds = now - m_arrivedAt;
-    else if (m_current == m_tasks + 1 && m_record.hasFinal)
+    else if (m_current == tasks + 1 && m_record.hasFinal)
         m_record.finalSeconds = now - m_arrivedAt;
     m_current = n;
     m_arrivedAt = now;

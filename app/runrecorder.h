@@ -44,7 +44,6 @@ private:
     ScreenChain &m_chain;
     Where m_where;
     results::RunRecord m_record;
-    int m_tasks = 0;
     int m_current = 0;     // the screen the pupil is on, from 1; 0 before the first
     int m_arrivedAt = 0;   // the run's seconds when the pupil came to it
     std::unique_ptr<QThread> m_writer;

@@ -39,8 +39,7 @@ void PhotoView::setScene(const Scene &scene)
 
 void PhotoView::setRegions(const QList<QRect> &regions)
 {
-    if (m_drag != Drag::None)
-        m_drag = Drag::None;
+    m_drag = Drag::None;
     m_regions = regions;
     if (m_selected >= m_regions.size())
         m_selected = int(m_regions.size()) - 1;

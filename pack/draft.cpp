@@ -232,9 +232,10 @@ std::optional<QString> addPicture(Draft &draft, const QString &fileName, const Q
             *reducedFrom = picture.size;
     }
     // The name says what the picture is, as a pack's names must.
-    const QString suffix = sniff(bytes) == ArtFormat::Svg ? QStringLiteral("svg")
-        : sniff(bytes) == ArtFormat::Png                  ? QStringLiteral("png")
-                                                          : QStringLiteral("jpg");
+    const ArtFormat format = sniff(bytes);
+    const QString suffix = format == ArtFormat::Svg ? QStringLiteral("svg")
+        : format == ArtFormat::Png                  ? QStringLiteral("png")
+                                                    : QStringLiteral("jpg");
     QFileInfo info(name);
     QString base = info.completeBaseName(), ext = info.suffix().toLower();
     if (!(ext == suffix || (suffix == QLatin1String("jpg") && ext == QLatin1String("jpeg"))))

@@ -227,29 +227,23 @@ void ReportWindow::showRuns()
         chart->addAxis(across, Qt::AlignBottom);
         bars->attachAxis(across);
         time->attachAxis(across);
-        auto *count = new QValueAxis;
-        count->setLabelFormat(QStringLiteral("%d"));
-        count->setTitleText(QCoreApplication::translate("quiz::report::ReportWindow", "Mistakes"));
-        count->setMin(0);
-        chart->addAxis(count, Qt::AlignLeft);
-        bars->attachAxis(count);
-        auto *seconds = new QValueAxis;
-        seconds->setLabelFormat(QStringLiteral("%d"));
-        seconds->setTitleText(QCoreApplication::translate("quiz::report::ReportWindow", "Seconds"));
-        seconds->setMin(0);
-        chart->addAxis(seconds, Qt::AlignRight);
-        time->attachAxis(seconds);
-        // From nought, so that the heights compare as the numbers do.
-        int most = 1;
+        // A scale from nought, so that the heights compare as the numbers do.
+        const auto scale = [&](QAbstractSeries *series, const QString &title, Qt::Alignment side, double largest) {
+            auto *axis = new QValueAxis;
+            axis->setLabelFormat(QStringLiteral("%d"));
+            axis->setTitleText(title);
+            chart->addAxis(axis, side);
+            series->attachAxis(axis);
+            axis->setRange(0, std::max(1.0, largest));
+            axis->applyNiceNumbers();
+        };
+        double most = 0, longest = 0;
         for (const int n : f.taskMistakes + f.itemMistakes)
-            most = std::max(most, n);
-        count->setRange(0, most);
-        count->applyNiceNumbers();
-        double longest = 1;
+            most = std::max(most, double(n));
         for (const double t : f.taskSeconds)
             longest = std::max(longest, t);
-        seconds->setRange(0, longest);
-        seconds->applyNiceNumbers();
+        scale(bars, QCoreApplication::translate("quiz::report::ReportWindow", "Mistakes"), Qt::AlignLeft, most);
+        scale(time, QCoreApplication::translate("quiz::report::ReportWindow", "Seconds"), Qt::AlignRight, longest);
         chart->setTitle(QCoreApplication::translate("quiz::report::ReportWindow", "Where the class struggled"));
     }
     QChart *old = m_chart->chart();

@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <utility>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -66,6 +67,17 @@ QString csvCell(QString text)
     if (text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r'))
         text = u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
     return text;
+}
+
+// How many tasks and final test items the quiz's runs have.
+std::pair<qsizetype, qsizetype> extent(const QuizRuns &quiz)
+{
+    qsizetype tasks = 0, items = 0;
+    for (const RunRecord &r : quiz.runs) {
+        tasks = std::max(tasks, r.tasks.size());
+        items = std::max(items, r.items.size());
+    }
+    return {tasks, items};
 }
 
 QString local(const QDateTime &t) { return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
@@ -138,11 +150,7 @@ Folder readRuns(const QString &dir)
 Figures figures(const QuizRuns &quiz)
 {
     Figures f;
-    qsizetype tasks = 0, items = 0;
-    for (const RunRecord &r : quiz.runs) {
-        tasks = std::max(tasks, r.tasks.size());
-        items = std::max(items, r.items.size());
-    }
+    const auto [tasks, items] = extent(quiz);
     f.taskSeconds.fill(0, tasks);
     f.taskMistakes.fill(0, tasks);
     f.itemMistakes.fill(0, items);
@@ -166,11 +174,7 @@ Figures figures(const QuizRuns &quiz)
 
 QByteArray csv(const QuizRuns &quiz)
 {
-    qsizetype tasks = 0, items = 0;
-    for (const RunRecord &r : quiz.runs) {
-        tasks = std::max(tasks, r.tasks.size());
-        items = std::max(items, r.items.size());
-    }
+    const auto [tasks, items] = extent(quiz);
     QStringList header{QCoreApplication::translate("quiz::results::Report", "Name"), QCoreApplication::translate("quiz::results::Report", "Class"), QCoreApplication::translate("quiz::results::Report", "Finished"), QCoreApplication::translate("quiz::results::Report", "Seconds"), QCoreApplication::translate("quiz::results::Report", "Mistakes")};
     for (qsizetype i = 1; i <= tasks; ++i)
         header << QCoreApplication::translate("quiz::results::Report", "Task %1, seconds").arg(i) << QCoreApplication::translate("quiz::results::Report", "Task %1, mistakes").arg(i);

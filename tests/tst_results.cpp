@@ -36,6 +36,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <csignal>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
@@ -86,6 +87,30 @@ QStringList runFiles(const QString &dir)
     return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// The runs written into dir by as many threads, let go at once; while they
+// write, meanwhile() runs. Each one's outcome, in the runs' order.
+std::vector<results::Written> writeAtOnce(const std::vector<RunRecord> &runs, const QString &dir,
+                                          const std::function<void()> &meanwhile = {})
+{
+    std::vector<results::Written> outcomes(runs.size());
+    std::atomic<int> ready{0};
+    std::vector<std::thread> writers;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        writers.emplace_back([&, i] {
+            ++ready;
+            while (ready < int(runs.size()))
+                std::this_thread::yield();
+            outcomes[i] = results::writeRun(dir, runs[i], QStringLiteral("pc"));
+        });
+    while (ready < int(runs.size()))
+        std::this_thread::yield();
+    if (meanwhile)
+        meanwhile();
+    for (std::thread &t : writers)
+        t.join();
+    return outcomes;
+}
+
 } // namespace
 
 class TestResults : public QObject {
@@ -122,15 +147,14 @@ void TestResults::aRunIsKeptAsItWent()
     test::clickOn(first, "Image3"); // not fragment 2's piece
     run.tick(1, 5);
     QVERIFY(test::solveTask(first));
-    // A wrong name checked once the list shows.
-    auto *names = first->findChild<QComboBox *>(ui::names::kNamesList);
     QCOMPARE(test::clickOn(first, "ImageNext"), QStringLiteral("ImageNext"));
     auto *second = qobject_cast<tasks::TaskScreen *>(run.current());
     for (int k = 2; k <= 4; ++k) {
         test::clickOn(second, qPrintable(ui::names::fragmentButton(k)));
         test::clickOn(second, qPrintable(ui::names::piece(k)));
     }
-    names = second->findChild<QComboBox *>(ui::names::kNamesList);
+    // A wrong name checked once the list shows, then the right one.
+    auto *names = second->findChild<QComboBox *>(ui::names::kNamesList);
     test::replaceText(names->lineEdit(), QStringLiteral("Омметр"));
     test::clickOn(second, "ImageRed2");
     test::replaceText(names->lineEdit(), QStringLiteral("Вольтметр"));
@@ -291,18 +315,7 @@ void TestResults::thirtyWritersLoseNothing()
     std::vector<RunRecord> runs;
     for (int i = 0; i < 30; ++i)
         runs.push_back(sample(i % 3 ? QStringLiteral("Ученик %1").arg(i) : QStringLiteral("Иванов"), 300, i));
-    std::vector<results::Written> outcomes(runs.size());
-    std::atomic<int> ready{0};
-    std::vector<std::thread> writers;
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        writers.emplace_back([&, i] {
-            ++ready;
-            while (ready < int(runs.size()))
-                std::this_thread::yield();
-            outcomes[i] = results::writeRun(dir.path(), runs[i], i % 2 ? QStringLiteral("pc") : QStringLiteral("pc"));
-        });
-    for (std::thread &t : writers)
-        t.join();
+    std::vector<results::Written> outcomes = writeAtOnce(runs, dir.path());
     QSet<QString> names;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         QCOMPARE(outcomes[i].fault, QString());
@@ -319,20 +332,7 @@ void TestResults::thirtyWritersLoseNothing()
     QTemporaryDir moving;
     const QString shared = moving.filePath(QStringLiteral("shared")), away = moving.filePath(QStringLiteral("away"));
     QVERIFY(QDir().mkpath(shared));
-    ready = 0;
-    writers.clear();
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        writers.emplace_back([&, i] {
-            ++ready;
-            while (ready < int(runs.size()))
-                std::this_thread::yield();
-            outcomes[i] = results::writeRun(shared, runs[i], QStringLiteral("pc"));
-        });
-    while (ready < int(runs.size()))
-        std::this_thread::yield();
-    QVERIFY(QDir().rename(shared, away));
-    for (std::thread &t : writers)
-        t.join();
+    outcomes = writeAtOnce(runs, shared, [&] { QVERIFY(QDir().rename(shared, away)); });
     int kept = 0;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         QVERIFY(outcomes[i].file.isEmpty() != outcomes[i].fault.isEmpty());
