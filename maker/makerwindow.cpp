@@ -146,6 +146,7 @@ MakerWindow::MakerWindow(TryOut tryOut, Check check) : m_tryOut(std::move(tryOut
     buildMenus();
 
     connect(&m_document, &Document::changed, this, [this] {
+        m_checked.reset();
         showDraft();
         m_checkLater.start();
     });
@@ -507,11 +508,14 @@ void MakerWindow::showPreview()
         t.names = QStringList{QStringLiteral("?")};
     if (!t.names.contains(t.answer))
         t.answer = t.names.front();
-    const pack::Loaded loaded = t.regions.isEmpty() ? pack::Loaded{} : pack::loadDraft(one);
-    if (loaded.pack) {
-        const pack::Task &shown = loaded.pack->quiz().tasks.front();
-        tasks::TaskScreen screen(shown, ui::Input::Mouse, loaded.pack->pictures());
-        const assets::Picture *photo = loaded.pack->pictures().find(pack::taskPicture(1, 1));
+    // The whole quiz as last checked has the task laid out already; else it is laid out alone.
+    const pack::Loaded alone = m_checked || t.regions.isEmpty() ? pack::Loaded{} : pack::loadDraft(one);
+    const pack::Pack *laidOut = m_checked ? m_checked.get() : alone.pack.get();
+    const int number = m_checked ? m_task + 1 : 1;
+    if (laidOut) {
+        const pack::Task &shown = laidOut->quiz().tasks[number - 1];
+        tasks::TaskScreen screen(shown, ui::Input::Mouse, laidOut->pictures());
+        const assets::Picture *photo = laidOut->pictures().find(pack::taskPicture(number, 1));
         const QRect hole = ui::toPixels(pack::holeRect({shown.photoLeft, shown.photoTop}, {0, 0, 0, 0}));
         m_photo->setScene({screen.grab(), QRect(hole.topLeft(), QSize(photo->width, photo->height)), facts.size});
         m_photoNote->setText(QCoreApplication::translate("quiz::maker::Maker", "The task as the pupil will see it. Drag on the photograph to draw a fragment; "
@@ -538,6 +542,7 @@ void MakerWindow::refreshNow()
         if (loaded.pack && m_check)
             for (pack::Problem &p : m_check(*loaded.pack))
                 m_problems.push_back(std::move(p));
+        m_checked = std::move(loaded.pack);
     }
     showProblems();
     showPreview();
