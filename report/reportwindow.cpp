@@ -34,6 +34,7 @@
 
 #include <algorithm>
 
+// The words the saved report uses too are translated once, in its context (quiz::results::Report).
 namespace quiz::report {
 
 namespace {
@@ -108,7 +109,7 @@ ReportWindow::ReportWindow(const QString &dir) : m_dir(dir)
     m_chart = new QChartView;
     m_chart->setObjectName(QStringLiteral("Chart"));
     m_chart->setAccessibleName(
-        QCoreApplication::translate("quiz::report::ReportWindow", "Mistakes and mean time of each task"));
+        QCoreApplication::translate("quiz::results::Report", "Mistakes and mean time of each task"));
     m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setMinimumHeight(260);
     auto *split = new QSplitter(Qt::Vertical);
@@ -120,7 +121,7 @@ ReportWindow::ReportWindow(const QString &dir) : m_dir(dir)
     m_skippedHeading = new QLabel;
     m_skipped = new QListWidget;
     m_skipped->setObjectName(QStringLiteral("Skipped"));
-    m_skipped->setAccessibleName(QCoreApplication::translate("quiz::report::ReportWindow", "Files skipped"));
+    m_skipped->setAccessibleName(QCoreApplication::translate("quiz::results::Report", "Files skipped"));
     m_skipped->setMaximumHeight(100);
     m_skippedHeading->setBuddy(m_skipped);
     layout->addWidget(m_skippedHeading);
@@ -183,11 +184,11 @@ void ReportWindow::reload()
 void ReportWindow::showRuns()
 {
     m_model->clear();
-    const QStringList columns{QCoreApplication::translate("quiz::report::ReportWindow", "Name"),
-                                        QCoreApplication::translate("quiz::report::ReportWindow", "Class"),
-                                        QCoreApplication::translate("quiz::report::ReportWindow", "Time"),
-                                        QCoreApplication::translate("quiz::report::ReportWindow", "Mistakes"),
-                                        QCoreApplication::translate("quiz::report::ReportWindow", "Finished")};
+    const QStringList columns{QCoreApplication::translate("quiz::results::Report", "Name"),
+                                        QCoreApplication::translate("quiz::results::Report", "Class"),
+                                        QCoreApplication::translate("quiz::results::Report", "Time"),
+                                        QCoreApplication::translate("quiz::results::Report", "Mistakes"),
+                                        QCoreApplication::translate("quiz::results::Report", "Finished")};
     m_model->setHorizontalHeaderLabels(columns);
     if (m_sortBy->count() == 0) {
         m_sortBy->addItems(columns);
@@ -206,11 +207,11 @@ void ReportWindow::showRuns()
                                 cell(r.end.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")), r.end)});
         const results::Figures f = results::figures(quiz);
         QStringList categories;
-        auto *mistakes = new QBarSet(QCoreApplication::translate("quiz::report::ReportWindow", "Mistakes"));
+        auto *mistakes = new QBarSet(QCoreApplication::translate("quiz::results::Report", "Mistakes"));
         auto *time = new QLineSeries;
         time->setName(QCoreApplication::translate("quiz::report::ReportWindow", "Mean time, seconds"));
         for (qsizetype i = 0; i < f.taskSeconds.size(); ++i) {
-            categories << QCoreApplication::translate("quiz::report::ReportWindow", "Task %1").arg(i + 1);
+            categories << QCoreApplication::translate("quiz::results::Report", "Task %1").arg(i + 1);
             *mistakes << f.taskMistakes[i];
             time->append(qreal(i), f.taskSeconds[i]);
         }
@@ -242,9 +243,9 @@ void ReportWindow::showRuns()
             most = std::max(most, double(n));
         for (const double t : f.taskSeconds)
             longest = std::max(longest, t);
-        scale(bars, QCoreApplication::translate("quiz::report::ReportWindow", "Mistakes"), Qt::AlignLeft, most);
+        scale(bars, QCoreApplication::translate("quiz::results::Report", "Mistakes"), Qt::AlignLeft, most);
         scale(time, QCoreApplication::translate("quiz::report::ReportWindow", "Seconds"), Qt::AlignRight, longest);
-        chart->setTitle(QCoreApplication::translate("quiz::report::ReportWindow", "Where the class struggled"));
+        chart->setTitle(QCoreApplication::translate("quiz::results::Report", "Where the class struggled"));
     }
     QChart *old = m_chart->chart();
     m_chart->setChart(chart);

@@ -385,14 +385,6 @@
         <translation>в викторине пока нет заданий; добавьте задание из фотографии</translation>
     </message>
     <message>
-        <source>warning:</source>
-        <translation>предупреждение:</translation>
-    </message>
-    <message>
-        <source>error:</source>
-        <translation>ошибка:</translation>
-    </message>
-    <message>
         <source>&amp;Problems: none; the quiz is ready to try and to save.</source>
         <translation>&amp;Ошибки: нет; викторину можно проверить и сохранить.</translation>
     </message>
@@ -1347,14 +1339,6 @@
         <source>Pupils</source>
         <translation>Ученики</translation>
     </message>
-    <message>
-        <source>Mistakes and mean time of each task</source>
-        <translation>Ошибки и среднее время по заданиям</translation>
-    </message>
-    <message>
-        <source>Files skipped</source>
-        <translation>Пропущенные файлы</translation>
-    </message>
     <message numerus="yes">
         <source>%1 — %n runs (%2)</source>
         <translation>
@@ -1384,32 +1368,8 @@
         <translation>Прохождения из %1; прохождения каждой викторины показаны отдельно.</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <source>Class</source>
-        <translation>Класс</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Время</translation>
-    </message>
-    <message>
-        <source>Mistakes</source>
-        <translation>Ошибки</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Закончено</translation>
-    </message>
-    <message>
         <source>Mean time, seconds</source>
         <translation>Среднее время, секунды</translation>
-    </message>
-    <message>
-        <source>Task %1</source>
-        <translation>Задание %1</translation>
     </message>
     <message>
         <source>Final %1</source>
@@ -1418,10 +1378,6 @@
     <message>
         <source>Seconds</source>
         <translation>Секунды</translation>
-    </message>
-    <message>
-        <source>Where the class struggled</source>
-        <translation>Где классу было трудно</translation>
     </message>
     <message>
         <source>there are no runs to save</source>
