@@ -20,8 +20,7 @@ namespace {
 class TryRun : public QObject {
 public:
     TryRun(std::unique_ptr<pack::Pack> pack, QObject *owner)
-        : QObject(owner), m_pack(std::move(pack)),
-          m_chain(makeQuiz({}, timerTickers(), ui::Input::Mouse, *m_pack))
+        : QObject(owner), m_pack(std::move(pack)), m_chain(makeQuiz({}, timerTickers(), ui::Input::Mouse, *m_pack))
     {
         connect(m_chain.get(), &ScreenChain::finished, this, [this] { deleteLater(); });
         m_chain->start();

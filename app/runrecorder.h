@@ -23,7 +23,7 @@ class RunRecorder : public QObject {
     Q_OBJECT
 public:
     struct Where {
-        QString dir;      // the results folder
+        QString dir; // the results folder
         QString computer; // this computer's name, for the file's name
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     };
@@ -44,8 +44,8 @@ private:
     ScreenChain &m_chain;
     Where m_where;
     results::RunRecord m_record;
-    int m_current = 0;     // the screen the pupil is on, from 1; 0 before the first
-    int m_arrivedAt = 0;   // the run's seconds when the pupil came to it
+    int m_current = 0; // the screen the pupil is on, from 1; 0 before the first
+    int m_arrivedAt = 0; // the run's seconds when the pupil came to it
     std::unique_ptr<QThread> m_writer;
 };
 

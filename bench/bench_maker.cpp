@@ -101,7 +101,8 @@ int main(int argc, char *argv[])
             const double first = timed([&] { (void)quiz::pack::loadDraft(window.document().draft()); }, 1);
             const double check = timed([&] { (void)quiz::pack::loadDraft(window.document().draft()); });
             const double shown = timed([&] { window.refreshNow(); });
-            std::printf("%-40s %10.1f\n", qPrintable(QStringLiteral("%1 tasks checked, a new photograph").arg(n)), first);
+            std::printf("%-40s %10.1f\n", qPrintable(QStringLiteral("%1 tasks checked, a new photograph").arg(n)),
+                        first);
             std::printf("%-40s %10.1f\n", qPrintable(QStringLiteral("%1 tasks checked again").arg(n)), check);
             std::printf("%-40s %10.1f\n", qPrintable(QStringLiteral("%1 tasks checked, a task shown").arg(n)), shown);
         }

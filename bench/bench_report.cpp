@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     }
     std::sort(reading.begin(), reading.end());
     std::sort(opening.begin(), opening.end());
-    std::printf("%d runs: folder read %.1f ms, report opened and painted %.1f ms (medians of 5)\n", runs,
-                reading[2], opening[2]);
+    std::printf("%d runs: folder read %.1f ms, report opened and painted %.1f ms (medians of 5)\n", runs, reading[2],
+                opening[2]);
     return 0;
 }

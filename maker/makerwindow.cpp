@@ -49,7 +49,8 @@ constexpr QSize kPhotoAlone(720, 540);
 
 QString pictureFilter()
 {
-    return QCoreApplication::translate("quiz::maker::Maker", "Pictures (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG *.SVG)");
+    return QCoreApplication::translate("quiz::maker::Maker",
+                                       "Pictures (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG *.SVG)");
 }
 
 // The picture file at path, read with a limit, added to draft under a name
@@ -82,11 +83,14 @@ std::optional<QString> takePicture(const QString &path, pack::Draft &draft, QStr
     return std::nullopt;
 }
 
-QPushButton *button(const QString &name, const QString &text, QWidget *parent)
+// A button named for tests and spoken as it reads, that does pressed when pressed.
+template <typename Pressed>
+QPushButton *button(const QString &name, const QString &text, QWidget *parent, Pressed pressed)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setAccessibleName(QString(text).remove(u'&').remove(QStringLiteral("…")));
+    QObject::connect(b, &QPushButton::clicked, b, pressed);
     return b;
 }
 
@@ -129,7 +133,8 @@ MakerWindow::MakerWindow(TryOut tryOut, Check check) : m_tryOut(std::move(tryOut
     split->setStretchFactor(1, 1);
 
     m_problemsHeading = new QLabel;
-    m_problemList = named(new QListWidget, QStringLiteral("Problems"), QCoreApplication::translate("quiz::maker::Maker", "Problems of the quiz"));
+    m_problemList = named(new QListWidget, QStringLiteral("Problems"),
+                          QCoreApplication::translate("quiz::maker::Maker", "Problems of the quiz"));
     m_problemList->setMaximumHeight(130);
     m_problemsHeading->setBuddy(m_problemList);
     connect(m_problemList, &QListWidget::itemActivated, this,
@@ -160,16 +165,21 @@ MakerWindow::~MakerWindow() = default;
 void MakerWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QCoreApplication::translate("quiz::maker::Maker", "&File"));
-    QAction *newQuiz = file->addAction(QCoreApplication::translate("quiz::maker::Maker", "&New Quiz"), this, &MakerWindow::newQuiz);
+    QAction *newQuiz =
+        file->addAction(QCoreApplication::translate("quiz::maker::Maker", "&New Quiz"), this, &MakerWindow::newQuiz);
     newQuiz->setShortcut(QKeySequence::New);
-    QAction *open = file->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Open…"), this, &MakerWindow::openChosen);
+    QAction *open =
+        file->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Open…"), this, &MakerWindow::openChosen);
     open->setShortcut(QKeySequence::Open);
-    QAction *saveAction = file->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Save"), this, [this] { save(); });
+    QAction *saveAction =
+        file->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Save"), this, [this] { save(); });
     saveAction->setObjectName(QStringLiteral("Save"));
     saveAction->setShortcut(QKeySequence::Save);
-    QAction *saveAs = file->addAction(QCoreApplication::translate("quiz::maker::Maker", "Save &As…"), this, [this] { saveAsFile(); });
+    QAction *saveAs =
+        file->addAction(QCoreApplication::translate("quiz::maker::Maker", "Save &As…"), this, [this] { saveAsFile(); });
     saveAs->setShortcut(QKeySequence::SaveAs);
-    file->addAction(QCoreApplication::translate("quiz::maker::Maker", "Save as a &Folder…"), this, [this] { saveAsFolder(); });
+    file->addAction(QCoreApplication::translate("quiz::maker::Maker", "Save as a &Folder…"), this,
+                    [this] { saveAsFolder(); });
     file->addSeparator();
     QAction *quit = file->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Close"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
@@ -192,19 +202,25 @@ void MakerWindow::buildMenus()
     editMenu->addAction(undo);
     editMenu->addAction(redo);
     editMenu->addSeparator();
-    QAction *remove = editMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Delete"), this, &MakerWindow::deleteChosen);
+    QAction *remove = editMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Delete"), this,
+                                          &MakerWindow::deleteChosen);
     remove->setShortcut(QKeySequence::Delete);
     // Text fields keep Delete for their text: the shortcut acts where they do not.
     remove->setShortcutContext(Qt::WindowShortcut);
 
     QMenu *quizMenu = menuBar()->addMenu(QCoreApplication::translate("quiz::maker::Maker", "&Quiz"));
-    QAction *addTask = quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "Add a &Task…"), this, &MakerWindow::chooseTask);
+    QAction *addTask = quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "Add a &Task…"), this,
+                                           &MakerWindow::chooseTask);
     addTask->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    QAction *addItem = quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "Add a Final Test &Picture…"), this, &MakerWindow::chooseItem);
+    QAction *addItem =
+        quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "Add a Final Test &Picture…"), this,
+                            &MakerWindow::chooseItem);
     quizMenu->addSeparator();
-    QAction *tryTask = quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Try This Task"), this, [this] { tryOut(false); });
+    QAction *tryTask = quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Try This Task"), this,
+                                           [this] { tryOut(false); });
     tryTask->setShortcut(QKeySequence(Qt::Key_F5));
-    QAction *tryQuiz = quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "Try the &Whole Quiz"), this, [this] { tryOut(true); });
+    QAction *tryQuiz = quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "Try the &Whole Quiz"),
+                                           this, [this] { tryOut(true); });
     tryQuiz->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
 
     QToolBar *bar = addToolBar(QCoreApplication::translate("quiz::maker::Maker", "Main"));
@@ -235,7 +251,8 @@ QWidget *MakerWindow::buildTaskList()
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
     auto *heading = new QLabel(QCoreApplication::translate("quiz::maker::Maker", "&Tasks"));
-    m_tasks = named(new QListWidget, QStringLiteral("Tasks"), QCoreApplication::translate("quiz::maker::Maker", "Tasks"));
+    m_tasks =
+        named(new QListWidget, QStringLiteral("Tasks"), QCoreApplication::translate("quiz::maker::Maker", "Tasks"));
     heading->setBuddy(m_tasks);
     connect(m_tasks, &QListWidget::currentRowChanged, this, [this](int row) {
         if (m_showing || row < 0)
@@ -245,14 +262,15 @@ QWidget *MakerWindow::buildTaskList()
         showDraft();
         showPreview();
     });
-    auto *add = button(QStringLiteral("AddTaskList"), QCoreApplication::translate("quiz::maker::Maker", "Add a Task…"), box);
-    connect(add, &QPushButton::clicked, this, &MakerWindow::chooseTask);
-    auto *up = button(QStringLiteral("TaskUp"), QCoreApplication::translate("quiz::maker::Maker", "Up"), box);
-    connect(up, &QPushButton::clicked, this, [this] { moveTask(-1); });
-    auto *down = button(QStringLiteral("TaskDown"), QCoreApplication::translate("quiz::maker::Maker", "Down"), box);
-    connect(down, &QPushButton::clicked, this, [this] { moveTask(1); });
-    auto *remove = button(QStringLiteral("RemoveTask"), QCoreApplication::translate("quiz::maker::Maker", "Remove Task"), box);
-    connect(remove, &QPushButton::clicked, this, &MakerWindow::removeTask);
+    auto *add = button(QStringLiteral("AddTaskList"), QCoreApplication::translate("quiz::maker::Maker", "Add a Task…"),
+                       box, [this] { chooseTask(); });
+    auto *up = button(QStringLiteral("TaskUp"), QCoreApplication::translate("quiz::maker::Maker", "Up"), box,
+                      [this] { moveTask(-1); });
+    auto *down = button(QStringLiteral("TaskDown"), QCoreApplication::translate("quiz::maker::Maker", "Down"), box,
+                        [this] { moveTask(1); });
+    auto *remove =
+        button(QStringLiteral("RemoveTask"), QCoreApplication::translate("quiz::maker::Maker", "Remove Task"), box,
+               [this] { removeTask(); });
     auto *moves = new QHBoxLayout;
     moves->addWidget(up);
     moves->addWidget(down);
@@ -269,10 +287,12 @@ QWidget *MakerWindow::buildTaskPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    m_photo = named(new PhotoView, QStringLiteral("Photo"), QCoreApplication::translate("quiz::maker::Maker", "The task as the pupil sees it"));
-    m_photo->setAccessibleDescription(
-        QCoreApplication::translate("quiz::maker::Maker", "Drag on the photograph to draw a fragment. Arrows move the chosen fragment, Ctrl with arrows resizes it, "
-           "Shift makes the steps larger, Page Up and Page Down choose another, Insert adds one, Delete removes it."));
+    m_photo = named(new PhotoView, QStringLiteral("Photo"),
+                    QCoreApplication::translate("quiz::maker::Maker", "The task as the pupil sees it"));
+    m_photo->setAccessibleDescription(QCoreApplication::translate(
+        "quiz::maker::Maker",
+        "Drag on the photograph to draw a fragment. Arrows move the chosen fragment, Ctrl with arrows resizes it, "
+        "Shift makes the steps larger, Page Up and Page Down choose another, Insert adds one, Delete removes it."));
     m_photoNote = new QLabel;
     m_photoNote->setObjectName(QStringLiteral("PhotoNote"));
     m_photoNote->setWordWrap(true);
@@ -283,8 +303,9 @@ QWidget *MakerWindow::buildTaskPage()
     layout->addWidget(m_photo, 1);
     connect(m_photo, &PhotoView::regionsEdited, this, [this](const QList<QRect> &regions, int part) {
         const int t = m_task;
-        edit(QCoreApplication::translate("quiz::maker::Maker", "Change fragments"), [&](pack::Draft &d) { d.tasks[t].regions = regions; }, Merge::Region,
-             part * 64 + t);
+        edit(
+            QCoreApplication::translate("quiz::maker::Maker", "Change fragments"),
+            [&](pack::Draft &d) { d.tasks[t].regions = regions; }, Merge::Region, part * 64 + t);
     });
     connect(m_photo, &PhotoView::selectedChanged, this, [this](int index) {
         const bool was = std::exchange(m_showing, true);
@@ -298,24 +319,29 @@ QWidget *MakerWindow::buildFinalPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    auto *heading = new QLabel(QCoreApplication::translate("quiz::maker::Maker", "Final test: the &pictures the pupil names by typing"));
-    m_items = named(new QListWidget, QStringLiteral("Items"), QCoreApplication::translate("quiz::maker::Maker", "Final test pictures"));
+    auto *heading = new QLabel(
+        QCoreApplication::translate("quiz::maker::Maker", "Final test: the &pictures the pupil names by typing"));
+    m_items = named(new QListWidget, QStringLiteral("Items"),
+                    QCoreApplication::translate("quiz::maker::Maker", "Final test pictures"));
     m_items->setIconSize(QSize(96, 72));
     heading->setBuddy(m_items);
     connect(m_items, &QListWidget::currentRowChanged, this, [this](int) {
         if (!m_showing)
             showDraft();
     });
-    auto *add = button(QStringLiteral("AddItem"), QCoreApplication::translate("quiz::maker::Maker", "Add a Picture…"), page);
-    connect(add, &QPushButton::clicked, this, &MakerWindow::chooseItem);
-    auto *up = button(QStringLiteral("ItemUp"), QCoreApplication::translate("quiz::maker::Maker", "Up"), page);
-    connect(up, &QPushButton::clicked, this, [this] { moveItem(-1); });
-    auto *down = button(QStringLiteral("ItemDown"), QCoreApplication::translate("quiz::maker::Maker", "Down"), page);
-    connect(down, &QPushButton::clicked, this, [this] { moveItem(1); });
-    auto *remove = button(QStringLiteral("RemoveItem"), QCoreApplication::translate("quiz::maker::Maker", "Remove Picture"), page);
-    connect(remove, &QPushButton::clicked, this, &MakerWindow::removeItem);
-    auto *answerLabel = new QLabel(QCoreApplication::translate("quiz::maker::Maker", "Its &answer, as the pupil types it (lower case):"));
-    m_itemAnswer = named(new QLineEdit, QStringLiteral("ItemAnswer"), QCoreApplication::translate("quiz::maker::Maker", "Answer for the chosen picture"));
+    auto *add = button(QStringLiteral("AddItem"), QCoreApplication::translate("quiz::maker::Maker", "Add a Picture…"),
+                       page, [this] { chooseItem(); });
+    auto *up = button(QStringLiteral("ItemUp"), QCoreApplication::translate("quiz::maker::Maker", "Up"), page,
+                      [this] { moveItem(-1); });
+    auto *down = button(QStringLiteral("ItemDown"), QCoreApplication::translate("quiz::maker::Maker", "Down"), page,
+                        [this] { moveItem(1); });
+    auto *remove =
+        button(QStringLiteral("RemoveItem"), QCoreApplication::translate("quiz::maker::Maker", "Remove Picture"), page,
+               [this] { removeItem(); });
+    auto *answerLabel = new QLabel(
+        QCoreApplication::translate("quiz::maker::Maker", "Its &answer, as the pupil types it (lower case):"));
+    m_itemAnswer = named(new QLineEdit, QStringLiteral("ItemAnswer"),
+                         QCoreApplication::translate("quiz::maker::Maker", "Answer for the chosen picture"));
     answerLabel->setBuddy(m_itemAnswer);
     connect(m_itemAnswer, &QLineEdit::textEdited, this, [this](const QString &text) {
         // The pupil types names in lower case, and the answer is kept so.
@@ -328,7 +354,9 @@ QWidget *MakerWindow::buildFinalPage()
         const int i = currentItem();
         if (i < 0)
             return;
-        edit(QCoreApplication::translate("quiz::maker::Maker", "Type an answer"), [&](pack::Draft &d) { d.items[i].answer = lower; }, Merge::ItemAnswer, i);
+        edit(
+            QCoreApplication::translate("quiz::maker::Maker", "Type an answer"),
+            [&](pack::Draft &d) { d.items[i].answer = lower; }, Merge::ItemAnswer, i);
     });
     m_itemPicture = new QLabel;
     m_itemPicture->setObjectName(QStringLiteral("ItemPicture"));
@@ -351,18 +379,21 @@ QWidget *MakerWindow::buildTaskDetails()
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
     auto *fragmentsLabel = new QLabel(QCoreApplication::translate("quiz::maker::Maker", "F&ragments"));
-    m_fragments = named(new QListWidget, QStringLiteral("Fragments"), QCoreApplication::translate("quiz::maker::Maker", "Fragments"));
+    m_fragments = named(new QListWidget, QStringLiteral("Fragments"),
+                        QCoreApplication::translate("quiz::maker::Maker", "Fragments"));
     fragmentsLabel->setBuddy(m_fragments);
     connect(m_fragments, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_showing)
             m_photo->setSelected(row);
     });
-    auto *add = button(QStringLiteral("AddFragment"), QCoreApplication::translate("quiz::maker::Maker", "Add Fragment"), box);
-    connect(add, &QPushButton::clicked, this, &MakerWindow::addFragment);
-    auto *remove = button(QStringLiteral("RemoveFragment"), QCoreApplication::translate("quiz::maker::Maker", "Remove Fragment"), box);
-    connect(remove, &QPushButton::clicked, this, &MakerWindow::removeFragment);
+    auto *add = button(QStringLiteral("AddFragment"), QCoreApplication::translate("quiz::maker::Maker", "Add Fragment"),
+                       box, [this] { addFragment(); });
+    auto *remove =
+        button(QStringLiteral("RemoveFragment"), QCoreApplication::translate("quiz::maker::Maker", "Remove Fragment"),
+               box, [this] { removeFragment(); });
     auto *namesLabel = new QLabel(QCoreApplication::translate("quiz::maker::Maker", "&Names in the list, one a line:"));
-    m_names = named(new QPlainTextEdit, QStringLiteral("Names"), QCoreApplication::translate("quiz::maker::Maker", "Names in the list, one a line"));
+    m_names = named(new QPlainTextEdit, QStringLiteral("Names"),
+                    QCoreApplication::translate("quiz::maker::Maker", "Names in the list, one a line"));
     m_names->setTabChangesFocus(true);
     namesLabel->setBuddy(m_names);
     connect(m_names, &QPlainTextEdit::textChanged, this, [this] {
@@ -370,17 +401,21 @@ QWidget *MakerWindow::buildTaskDetails()
             return;
         const int t = m_task;
         const QStringList names = namesOf(m_names->toPlainText());
-        edit(QCoreApplication::translate("quiz::maker::Maker", "Type names"), [&](pack::Draft &d) { d.tasks[t].names = names; }, Merge::Names, t);
+        edit(
+            QCoreApplication::translate("quiz::maker::Maker", "Type names"),
+            [&](pack::Draft &d) { d.tasks[t].names = names; }, Merge::Names, t);
     });
     auto *answerLabel = new QLabel(QCoreApplication::translate("quiz::maker::Maker", "The right &answer:"));
-    m_answer = named(new QComboBox, QStringLiteral("Answer"), QCoreApplication::translate("quiz::maker::Maker", "The right answer"));
+    m_answer = named(new QComboBox, QStringLiteral("Answer"),
+                     QCoreApplication::translate("quiz::maker::Maker", "The right answer"));
     answerLabel->setBuddy(m_answer);
     connect(m_answer, &QComboBox::activated, this, [this](int index) {
         if (m_task < 0 || index < 0)
             return;
         const int t = m_task;
         const QString answer = m_answer->itemText(index);
-        edit(QCoreApplication::translate("quiz::maker::Maker", "Choose the answer"), [&](pack::Draft &d) { d.tasks[t].answer = answer; });
+        edit(QCoreApplication::translate("quiz::maker::Maker", "Choose the answer"),
+             [&](pack::Draft &d) { d.tasks[t].answer = answer; });
     });
     auto *fragmentButtons = new QHBoxLayout;
     fragmentButtons->addWidget(add);
@@ -428,7 +463,8 @@ void MakerWindow::showDraft()
         m_tasks->addItem(QCoreApplication::translate("quiz::maker::Maker", "Task %1: %2")
                              .arg(i + 1)
                              .arg(pack::printable(d.tasks[i].photo)));
-    m_tasks->addItem(QCoreApplication::translate("quiz::maker::Maker", "Final test (%n pictures)", nullptr, int(d.items.size())));
+    m_tasks->addItem(
+        QCoreApplication::translate("quiz::maker::Maker", "Final test (%n pictures)", nullptr, int(d.items.size())));
     m_tasks->setCurrentRow(m_task < 0 ? int(d.tasks.size()) : m_task);
     m_pages->setCurrentIndex(m_task < 0 ? 1 : 0);
     m_details->setEnabled(m_task >= 0);
@@ -438,7 +474,10 @@ void MakerWindow::showDraft()
         m_fragments->clear();
         for (qsizetype j = 0; j < t.regions.size(); ++j) {
             const QRect &r = t.regions[j];
-            m_fragments->addItem(QCoreApplication::translate("quiz::maker::Maker", "Fragment %1 (%2 × %3)").arg(j + 2).arg(r.width()).arg(r.height()));
+            m_fragments->addItem(QCoreApplication::translate("quiz::maker::Maker", "Fragment %1 (%2 × %3)")
+                                     .arg(j + 2)
+                                     .arg(r.width())
+                                     .arg(r.height()));
         }
         m_photo->setRegions(t.regions);
         m_fragments->setCurrentRow(m_photo->selected());
@@ -457,10 +496,9 @@ void MakerWindow::showDraft()
     const int item = std::min(int(d.items.size()) - 1, std::max(0, m_items->currentRow()));
     m_items->clear();
     for (const pack::DraftItem &i : d.items) {
-        auto *row = new QListWidgetItem(
-            pack::printable(i.answer.isEmpty()
-                                ? QCoreApplication::translate("quiz::maker::Maker", "%1: no answer yet").arg(i.picture)
-                                : QStringLiteral("%1: %2").arg(i.picture, i.answer)));
+        auto *row = new QListWidgetItem(pack::printable(
+            i.answer.isEmpty() ? QCoreApplication::translate("quiz::maker::Maker", "%1: no answer yet").arg(i.picture)
+                               : QStringLiteral("%1: %2").arg(i.picture, i.answer)));
         m_items->addItem(row);
     }
     m_items->setCurrentRow(item);
@@ -470,10 +508,9 @@ void MakerWindow::showDraft()
         m_itemAnswer->setEnabled(true);
         const QByteArray bytes = d.files.value(d.items[item].picture);
         const pack::PictureFile facts = pack::examinePicture(d.items[item].picture, bytes);
-        m_itemPicture->setPixmap(facts.fault.isEmpty()
-                                     ? QPixmap::fromImage(pack::drawPicture(
-                                           bytes, pack::fitted(facts.size, QSize(320, 240), facts.drawing)))
-                                     : QPixmap());
+        m_itemPicture->setPixmap(facts.fault.isEmpty() ? QPixmap::fromImage(
+                                     pack::drawPicture(bytes, pack::fitted(facts.size, QSize(320, 240), facts.drawing)))
+                                                       : QPixmap());
     } else {
         m_itemAnswer->clear();
         m_itemAnswer->setEnabled(false);
@@ -518,15 +555,19 @@ void MakerWindow::showPreview()
         const assets::Picture *photo = laidOut->pictures().find(pack::taskPicture(number, 1));
         const QRect hole = ui::toPixels(pack::holeRect({shown.photoLeft, shown.photoTop}, {0, 0, 0, 0}));
         m_photo->setScene({screen.grab(), QRect(hole.topLeft(), QSize(photo->width, photo->height)), facts.size});
-        m_photoNote->setText(QCoreApplication::translate("quiz::maker::Maker", "The task as the pupil will see it. Drag on the photograph to draw a fragment; "
-                                "drag a fragment to move it, or its handles to resize it."));
+        m_photoNote->setText(
+            QCoreApplication::translate("quiz::maker::Maker",
+                                        "The task as the pupil will see it. Drag on the photograph to draw a fragment; "
+                                        "drag a fragment to move it, or its handles to resize it."));
         return;
     }
     const QSize shown = pack::fitted(facts.size, kPhotoAlone, facts.drawing);
     m_photo->setScene({QPixmap::fromImage(pack::drawPicture(bytes, shown)), QRect(QPoint(0, 0), shown), facts.size});
-    m_photoNote->setText(t.regions.isEmpty()
-                             ? QCoreApplication::translate("quiz::maker::Maker", "Drag on the photograph to draw its first fragment.")
-                             : QCoreApplication::translate("quiz::maker::Maker", "The task cannot be laid out yet; the problems below say why."));
+    m_photoNote->setText(
+        t.regions.isEmpty()
+            ? QCoreApplication::translate("quiz::maker::Maker", "Drag on the photograph to draw its first fragment.")
+            : QCoreApplication::translate("quiz::maker::Maker",
+                                          "The task cannot be laid out yet; the problems below say why."));
 }
 
 void MakerWindow::refreshNow()
@@ -534,8 +575,10 @@ void MakerWindow::refreshNow()
     m_checkLater.stop();
     const pack::Draft &d = m_document.draft();
     if (d.tasks.isEmpty()) {
-        m_problems = {{QStringLiteral("quiz.json"), QStringLiteral("tasks"),
-                       QCoreApplication::translate("quiz::maker::Maker", "the quiz has no task yet; add one from a photograph"), false}};
+        m_problems = {
+            {QStringLiteral("quiz.json"), QStringLiteral("tasks"),
+             QCoreApplication::translate("quiz::maker::Maker", "the quiz has no task yet; add one from a photograph"),
+             false}};
     } else {
         pack::Loaded loaded = pack::loadDraft(d);
         m_problems = std::move(loaded.problems);
@@ -560,12 +603,16 @@ void MakerWindow::showProblems()
         auto *item = new QListWidgetItem(
             style()->standardIcon(p.warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxCritical),
             pack::printable((where.isEmpty() ? (p.place.isEmpty() ? p.file : p.place) : where) + QStringLiteral(": ")
-                            + (p.warning ? QCoreApplication::translate("quiz::pack::Loader", "warning:") : QCoreApplication::translate("quiz::pack::Loader", "error:")) + u' ' + p.what));
+                            + (p.warning ? QCoreApplication::translate("quiz::pack::Loader", "warning:")
+                                         : QCoreApplication::translate("quiz::pack::Loader", "error:"))
+                            + u' ' + p.what));
         m_problemList->addItem(item);
     }
-    m_problemsHeading->setText(m_problems.empty()
-                                   ? QCoreApplication::translate("quiz::maker::Maker", "&Problems: none; the quiz is ready to try and to save.")
-                                   : QCoreApplication::translate("quiz::maker::Maker", "&Problems: %n (a click shows where)", nullptr, int(m_problems.size())));
+    m_problemsHeading->setText(
+        m_problems.empty() ? QCoreApplication::translate("quiz::maker::Maker",
+                                                         "&Problems: none; the quiz is ready to try and to save.")
+                           : QCoreApplication::translate("quiz::maker::Maker", "&Problems: %n (a click shows where)",
+                                                         nullptr, int(m_problems.size())));
 }
 
 void MakerWindow::goToProblem(int row)
@@ -660,7 +707,8 @@ std::optional<QString> MakerWindow::addItem(const QString &path)
 
 void MakerWindow::chooseTask()
 {
-    const QStringList files = QFileDialog::getOpenFileNames(this, QCoreApplication::translate("quiz::maker::Maker", "Photographs for new tasks"), {}, pictureFilter());
+    const QStringList files = QFileDialog::getOpenFileNames(
+        this, QCoreApplication::translate("quiz::maker::Maker", "Photographs for new tasks"), {}, pictureFilter());
     for (const QString &f : files)
         if (const auto fault = addTask(f))
             warn(QCoreApplication::translate("quiz::maker::Maker", "The picture is not taken"), *fault);
@@ -668,8 +716,8 @@ void MakerWindow::chooseTask()
 
 void MakerWindow::chooseItem()
 {
-    const QStringList files =
-        QFileDialog::getOpenFileNames(this, QCoreApplication::translate("quiz::maker::Maker", "Pictures for the final test"), {}, pictureFilter());
+    const QStringList files = QFileDialog::getOpenFileNames(
+        this, QCoreApplication::translate("quiz::maker::Maker", "Pictures for the final test"), {}, pictureFilter());
     for (const QString &f : files)
         if (const auto fault = addItem(f))
             warn(QCoreApplication::translate("quiz::maker::Maker", "The picture is not taken"), *fault);
@@ -680,7 +728,8 @@ void MakerWindow::removeTask()
     const int t = m_task;
     if (t < 0)
         return;
-    edit(QCoreApplication::translate("quiz::maker::Maker", "Remove a task"), [&](pack::Draft &d) { d.tasks.removeAt(t); });
+    edit(QCoreApplication::translate("quiz::maker::Maker", "Remove a task"),
+         [&](pack::Draft &d) { d.tasks.removeAt(t); });
     refreshNow();
 }
 
@@ -690,7 +739,8 @@ void MakerWindow::moveTask(int by)
     if (t < 0 || to < 0 || to >= m_document.draft().tasks.size())
         return;
     m_task = to;
-    edit(QCoreApplication::translate("quiz::maker::Maker", "Move a task"), [&](pack::Draft &d) { d.tasks.move(t, to); });
+    edit(QCoreApplication::translate("quiz::maker::Maker", "Move a task"),
+         [&](pack::Draft &d) { d.tasks.move(t, to); });
 }
 
 void MakerWindow::removeItem()
@@ -698,7 +748,8 @@ void MakerWindow::removeItem()
     const int i = currentItem();
     if (i < 0)
         return;
-    edit(QCoreApplication::translate("quiz::maker::Maker", "Remove a final test picture"), [&](pack::Draft &d) { d.items.removeAt(i); });
+    edit(QCoreApplication::translate("quiz::maker::Maker", "Remove a final test picture"),
+         [&](pack::Draft &d) { d.items.removeAt(i); });
 }
 
 void MakerWindow::moveItem(int by)
@@ -706,7 +757,8 @@ void MakerWindow::moveItem(int by)
     const int i = currentItem(), to = i + by;
     if (i < 0 || to < 0 || to >= m_document.draft().items.size())
         return;
-    edit(QCoreApplication::translate("quiz::maker::Maker", "Move a final test picture"), [&](pack::Draft &d) { d.items.move(i, to); });
+    edit(QCoreApplication::translate("quiz::maker::Maker", "Move a final test picture"),
+         [&](pack::Draft &d) { d.items.move(i, to); });
     m_items->setCurrentRow(to);
     showDraft();
 }
@@ -725,7 +777,8 @@ void MakerWindow::removeFragment()
     const int t = m_task, j = m_photo->selected();
     if (t < 0 || j < 0)
         return;
-    edit(QCoreApplication::translate("quiz::maker::Maker", "Remove a fragment"), [&](pack::Draft &d) { d.tasks[t].regions.removeAt(j); });
+    edit(QCoreApplication::translate("quiz::maker::Maker", "Remove a fragment"),
+         [&](pack::Draft &d) { d.tasks[t].regions.removeAt(j); });
 }
 
 void MakerWindow::deleteChosen()
@@ -758,7 +811,8 @@ void MakerWindow::tryOut(bool wholeQuiz)
     if (!loaded.pack) {
         m_problems = std::move(loaded.problems);
         showProblems();
-        warn(QCoreApplication::translate("quiz::maker::Maker", "The quiz cannot run yet"), QCoreApplication::translate("quiz::maker::Maker", "Mend the errors listed under Problems first."));
+        warn(QCoreApplication::translate("quiz::maker::Maker", "The quiz cannot run yet"),
+             QCoreApplication::translate("quiz::maker::Maker", "Mend the errors listed under Problems first."));
         m_problemList->setFocus();
         return;
     }
@@ -768,14 +822,15 @@ void MakerWindow::tryOut(bool wholeQuiz)
 
 std::optional<QString> MakerWindow::saveAs(const QString &path, bool folder)
 {
-    const auto failed = folder ? pack::saveFolder(m_document.draft(), path)
-                               : pack::saveArchive(m_document.draft(), path);
+    const auto failed =
+        folder ? pack::saveFolder(m_document.draft(), path) : pack::saveArchive(m_document.draft(), path);
     if (failed)
         return failed;
     m_pathIsFolder = folder;
     m_document.saved(path);
     updateTitle();
-    statusBar()->showMessage(QCoreApplication::translate("quiz::maker::Maker", "Saved to %1").arg(QDir::toNativeSeparators(path)), 5000);
+    statusBar()->showMessage(
+        QCoreApplication::translate("quiz::maker::Maker", "Saved to %1").arg(QDir::toNativeSeparators(path)), 5000);
     return std::nullopt;
 }
 
@@ -784,10 +839,14 @@ bool MakerWindow::saveWithMessage(const QString &path, bool folder)
     if (folder) {
         const QStringList others = pack::othersIn(path, m_document.draft());
         if (!others.isEmpty() && m_folderAllowed != path) {
-            const QString shown = others.mid(0, 5).join(QStringLiteral(", ")) + (others.size() > 5 ? QStringLiteral(", …") : QString());
-            if (QMessageBox::question(this, QCoreApplication::translate("quiz::maker::Maker", "Save beside other files?"),
-                                      QCoreApplication::translate("quiz::maker::Maker", "The folder %1 holds other files than the quiz's: %2. Save the quiz's files "
-                                         "into it all the same? Nothing else in it is changed.")
+            const QString shown =
+                others.mid(0, 5).join(QStringLiteral(", ")) + (others.size() > 5 ? QStringLiteral(", …") : QString());
+            if (QMessageBox::question(this,
+                                      QCoreApplication::translate("quiz::maker::Maker", "Save beside other files?"),
+                                      QCoreApplication::translate(
+                                          "quiz::maker::Maker",
+                                          "The folder %1 holds other files than the quiz's: %2. Save the quiz's files "
+                                          "into it all the same? Nothing else in it is changed.")
                                           .arg(QDir::toNativeSeparators(path), shown))
                 != QMessageBox::Yes)
                 return false;
@@ -796,7 +855,9 @@ bool MakerWindow::saveWithMessage(const QString &path, bool folder)
     }
     if (const auto failed = saveAs(path, folder)) {
         warn(QCoreApplication::translate("quiz::maker::Maker", "The quiz is not saved"),
-             QCoreApplication::translate("quiz::maker::Maker", "It could not be saved to %1: %2. Your work is still open here; save it elsewhere.")
+             QCoreApplication::translate(
+                 "quiz::maker::Maker",
+                 "It could not be saved to %1: %2. Your work is still open here; save it elsewhere.")
                  .arg(QDir::toNativeSeparators(path), *failed));
         return false;
     }
@@ -812,8 +873,9 @@ bool MakerWindow::save()
 
 bool MakerWindow::saveAsFile()
 {
-    QString path = QFileDialog::getSaveFileName(this, QCoreApplication::translate("quiz::maker::Maker", "Save the quiz as one file"), {},
-                                                QCoreApplication::translate("quiz::maker::Maker", "Quiz packs (*.iqpack)"));
+    QString path = QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate("quiz::maker::Maker", "Save the quiz as one file"), {},
+        QCoreApplication::translate("quiz::maker::Maker", "Quiz packs (*.iqpack)"));
     if (path.isEmpty())
         return false;
     if (!path.endsWith(QLatin1String(".iqpack"), Qt::CaseInsensitive))
@@ -823,7 +885,8 @@ bool MakerWindow::saveAsFile()
 
 bool MakerWindow::saveAsFolder()
 {
-    const QString path = QFileDialog::getExistingDirectory(this, QCoreApplication::translate("quiz::maker::Maker", "Save the quiz into a folder"));
+    const QString path = QFileDialog::getExistingDirectory(
+        this, QCoreApplication::translate("quiz::maker::Maker", "Save the quiz into a folder"));
     return !path.isEmpty() && saveWithMessage(path, true);
 }
 
@@ -831,7 +894,9 @@ void MakerWindow::openChosen()
 {
     if (!mayLeave())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, QCoreApplication::translate("quiz::maker::Maker", "Open a quiz"), {}, QCoreApplication::translate("quiz::maker::Maker", "Quiz packs (*.iqpack *.json)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, QCoreApplication::translate("quiz::maker::Maker", "Open a quiz"), {},
+                                     QCoreApplication::translate("quiz::maker::Maker", "Quiz packs (*.iqpack *.json)"));
     if (path.isEmpty())
         return;
     // A folder's pack is opened by its quiz.json.
@@ -850,10 +915,10 @@ bool MakerWindow::mayLeave()
 {
     if (!m_document.modified())
         return true;
-    const auto answer = QMessageBox::question(this, QCoreApplication::translate("quiz::maker::Maker", "Save the changes?"),
-                                              QCoreApplication::translate("quiz::maker::Maker", "The quiz has changes that are not saved. Save them first?"),
-                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                              QMessageBox::Save);
+    const auto answer = QMessageBox::question(
+        this, QCoreApplication::translate("quiz::maker::Maker", "Save the changes?"),
+        QCoreApplication::translate("quiz::maker::Maker", "The quiz has changes that are not saved. Save them first?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return save();
     return answer == QMessageBox::Discard;
@@ -862,15 +927,14 @@ bool MakerWindow::mayLeave()
 void MakerWindow::updateTitle()
 {
     const QString path = m_document.path();
-    setWindowTitle(QCoreApplication::translate("quiz::maker::Maker", "Quiz Maker") + QStringLiteral(" — ")
-                   + (path.isEmpty() ? QCoreApplication::translate("quiz::maker::Maker", "new quiz") : QFileInfo(path).fileName()) + QStringLiteral("[*]"));
+    setWindowTitle(
+        QCoreApplication::translate("quiz::maker::Maker", "Quiz Maker") + QStringLiteral(" — ")
+        + (path.isEmpty() ? QCoreApplication::translate("quiz::maker::Maker", "new quiz") : QFileInfo(path).fileName())
+        + QStringLiteral("[*]"));
     setWindowModified(m_document.modified());
 }
 
-void MakerWindow::warn(const QString &title, const QString &text)
-{
-    QMessageBox::warning(this, title, text);
-}
+void MakerWindow::warn(const QString &title, const QString &text) { QMessageBox::warning(this, title, text); }
 
 void MakerWindow::closeEvent(QCloseEvent *event)
 {

@@ -132,7 +132,7 @@ private:
     std::unique_ptr<pack::Pack> m_checked; // the whole quiz as last checked, while it is unchanged and loads
     QTimer m_checkLater;
     bool m_showing = false; // the widgets are being set from the draft
-    int m_task = 0;         // the task shown, or -1 for the final test
+    int m_task = 0; // the task shown, or -1 for the final test
 };
 
 } // namespace quiz::maker

@@ -14,9 +14,9 @@ namespace quiz::maker {
 
 namespace {
 
-constexpr qreal kHandle = 9;   // a handle's side, in the widget's pixels
-constexpr int kLeastDrag = 4;
-constexpr qreal kEdge = 6;     // how far outside the photograph a drag may start, in the widget's pixels  // a drag shorter than this, in the widget's pixels, draws nothing
+constexpr qreal kHandle = 9;  // a handle's side, in the widget's pixels
+constexpr int kLeastDrag = 4; // a drag shorter than this, in the widget's pixels, draws nothing
+constexpr qreal kEdge = 6;    // how far outside the photograph a drag may start, in the widget's pixels
 const QColor kChosen(0x0d, 0x47, 0xa1);
 const QColor kOther(0xe6, 0x51, 0x00);
 
@@ -93,7 +93,8 @@ QPoint PhotoView::toFile(QPointF viewPoint) const
     const qreal scale = shown.width() / m_scene.picture.deviceIndependentSize().width();
     const QPointF inPicture = (viewPoint - shown.topLeft()) / scale;
     const int x = int(std::floor((inPicture.x() - m_scene.photo.left()) * m_scene.own.width() / m_scene.photo.width()));
-    const int y = int(std::floor((inPicture.y() - m_scene.photo.top()) * m_scene.own.height() / m_scene.photo.height()));
+    const int y =
+        int(std::floor((inPicture.y() - m_scene.photo.top()) * m_scene.own.height() / m_scene.photo.height()));
     return {std::clamp(x, 0, m_scene.own.width() - 1), std::clamp(y, 0, m_scene.own.height() - 1)};
 }
 
@@ -106,8 +107,7 @@ QRectF PhotoView::viewRect(const QRect &region) const
     const qreal sx = m_scene.photo.width() * scale / m_scene.own.width();
     const qreal sy = m_scene.photo.height() * scale / m_scene.own.height();
     const QPointF origin = shown.topLeft() + QPointF(m_scene.photo.topLeft()) * scale;
-    return {origin.x() + region.left() * sx, origin.y() + region.top() * sy, region.width() * sx,
-            region.height() * sy};
+    return {origin.x() + region.left() * sx, origin.y() + region.top() * sy, region.width() * sx, region.height() * sy};
 }
 
 QRect PhotoView::bounded(QRect r) const
@@ -136,8 +136,12 @@ int PhotoView::handleAt(QPointF point) const
             if (i == 1 && j == 1)
                 continue;
             if (std::abs(point.x() - xs[i]) <= kHandle / 2 + 1 && std::abs(point.y() - ys[j]) <= kHandle / 2 + 1)
-                return (i == 0 ? Qt::LeftEdge : i == 2 ? Qt::RightEdge : 0)
-                    | (j == 0 ? Qt::TopEdge : j == 2 ? Qt::BottomEdge : 0);
+                return (i == 0       ? Qt::LeftEdge
+                            : i == 2 ? Qt::RightEdge
+                                     : 0)
+                    | (j == 0       ? Qt::TopEdge
+                           : j == 2 ? Qt::BottomEdge
+                                    : 0);
         }
     return 0;
 }
@@ -227,11 +231,11 @@ void PhotoView::mouseMoveEvent(QMouseEvent *event)
         const bool across = (edges & (Qt::LeftEdge | Qt::RightEdge)) && !(edges & (Qt::TopEdge | Qt::BottomEdge));
         const bool down = (edges & (Qt::TopEdge | Qt::BottomEdge)) && !(edges & (Qt::LeftEdge | Qt::RightEdge));
         const bool falling = edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge);
-        setCursor(across ? Qt::SizeHorCursor
-                  : down ? Qt::SizeVerCursor
-                  : edges ? (falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor)
-                  : regionAt(at) >= 0 ? Qt::SizeAllCursor
-                                      : Qt::CrossCursor);
+        setCursor(across                  ? Qt::SizeHorCursor
+                      : down              ? Qt::SizeVerCursor
+                      : edges             ? (falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor)
+                      : regionAt(at) >= 0 ? Qt::SizeAllCursor
+                                          : Qt::CrossCursor);
         return;
     }
     if (!m_moved && (at - m_pressedAt).manhattanLength() < kLeastDrag)
@@ -309,11 +313,20 @@ void PhotoView::keyPressEvent(QKeyEvent *event)
     }
     int dx = 0, dy = 0;
     switch (event->key()) {
-    case Qt::Key_Left: dx = -1; break;
-    case Qt::Key_Right: dx = 1; break;
-    case Qt::Key_Up: dy = -1; break;
-    case Qt::Key_Down: dy = 1; break;
-    default: return QWidget::keyPressEvent(event);
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
     }
     if (m_selected < 0)
         return;

@@ -74,13 +74,13 @@ private:
     int m_selected = -1;
 
     enum class Drag { None, Draw, Move, Resize } m_drag = Drag::None;
-    QPoint m_anchor;       // in file pixels, where the drag began
-    QRect m_original;      // the region as it was when the drag began
+    QPoint m_anchor; // in file pixels, where the drag began
+    QRect m_original; // the region as it was when the drag began
     int m_edges = 0;
     bool m_moved = false;
     bool m_drawing = false; // the region being drawn is already in the list
     QPointF m_pressedAt;
-    int m_part = 0;        // the gesture the changes belong to
+    int m_part = 0; // the gesture the changes belong to
 };
 
 } // namespace quiz::maker

@@ -25,11 +25,10 @@ namespace {
 
 const QString kQuizFile = QStringLiteral("quiz.json");
 
-
 // The draft's files, as the loader asks for them.
 class DraftFiles final : public PackFiles {
 public:
-    explicit DraftFiles(std::vector<std::pair<QString, QByteArray>> files) : m_files(std::move(files)) {}
+    explicit DraftFiles(std::vector<std::pair<QString, QByteArray>> files) : m_files(std::move(files)) { }
 
     File read(const QString &name, qint64 maxBytes) const override
     {
@@ -106,8 +105,11 @@ OpenedDraft openDraft(const QString &path)
 
     std::vector<Problem> cannot;
     const auto laidOut = [&](const QString &place) {
-        cannot.push_back(refusal(place, QCoreApplication::translate("quiz::pack::Draft", "the quiz maker lays this out itself and cannot keep it; edit this pack "
-                                           "by hand, or make the quiz anew")));
+        cannot.push_back(refusal(
+            place,
+            QCoreApplication::translate("quiz::pack::Draft",
+                                        "the quiz maker lays this out itself and cannot keep it; edit this pack "
+                                        "by hand, or make the quiz anew")));
     };
     const auto onlyKeys = [&](const QJsonObject &o, const QString &path, const QStringList &keys) {
         for (auto k = o.begin(); k != o.end(); ++k)
@@ -116,14 +118,17 @@ OpenedDraft openDraft(const QString &path)
     };
     const QJsonValue format = root.value(QLatin1String("format"));
     if (format != QJsonValue(kFormat)) {
-        cannot.push_back(refusal(QStringLiteral("format"),
-                                 QCoreApplication::translate("quiz::pack::Draft", "the quiz maker opens packs of format %1, whose regions are counted in the "
-                                    "pixels of the photograph's file; edit this pack by hand")
-                                     .arg(kFormat)));
+        cannot.push_back(refusal(
+            QStringLiteral("format"),
+            QCoreApplication::translate("quiz::pack::Draft",
+                                        "the quiz maker opens packs of format %1, whose regions are counted in the "
+                                        "pixels of the photograph's file; edit this pack by hand")
+                .arg(kFormat)));
         return {std::nullopt, std::move(cannot)};
     }
-    onlyKeys(root, {}, {QStringLiteral("$schema"), QStringLiteral("format"), QStringLiteral("title"),
-                        QStringLiteral("tasks"), QStringLiteral("final"), QStringLiteral("results")});
+    onlyKeys(root, {},
+             {QStringLiteral("$schema"), QStringLiteral("format"), QStringLiteral("title"), QStringLiteral("tasks"),
+              QStringLiteral("final"), QStringLiteral("results")});
 
     Draft draft;
     bool readable = true;
@@ -154,9 +159,9 @@ OpenedDraft openDraft(const QString &path)
             onlyKeys(f, QStringLiteral("%1.fragments[%2]").arg(path).arg(j), {QStringLiteral("region")});
             const QJsonArray r = f.value(QLatin1String("region")).toArray();
             const bool numbers = r.size() == 4 && std::ranges::all_of(r, [](const QJsonValue &n) {
-                return n.isDouble() && n.toDouble() == std::floor(n.toDouble()) && n.toDouble() >= 0
-                    && n.toDouble() <= 100000;
-            });
+                                     return n.isDouble() && n.toDouble() == std::floor(n.toDouble())
+                                         && n.toDouble() >= 0 && n.toDouble() <= 100000;
+                                 });
             if (!numbers) {
                 readable = false;
                 break;
@@ -262,7 +267,9 @@ std::optional<QString> saveArchive(const Draft &draft, const QString &path)
     for (const auto &[name, data] : files)
         total += data.size();
     if (total > kMaxArchiveInflated)
-        return QCoreApplication::translate("quiz::pack::Draft", "the pictures take %1 MiB; a pack may hold up to %2 MiB; save some of them smaller")
+        return QCoreApplication::translate(
+                   "quiz::pack::Draft",
+                   "the pictures take %1 MiB; a pack may hold up to %2 MiB; save some of them smaller")
             .arg((total + (1 << 20) - 1) >> 20)
             .arg(kMaxArchiveInflated >> 20);
     QString error;
@@ -299,7 +306,8 @@ std::optional<QString> saveFolder(const Draft &draft, const QString &dir)
             continue;
         const QString path = QDir(dir).filePath(name);
         if (name.contains(u'/') && !QDir().mkpath(QFileInfo(path).path()))
-            return QCoreApplication::translate("quiz::pack::Draft", "cannot make the folder %1").arg(QFileInfo(path).path());
+            return QCoreApplication::translate("quiz::pack::Draft", "cannot make the folder %1")
+                .arg(QFileInfo(path).path());
         QSaveFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
             return QStringLiteral("%1: %2").arg(name, out.errorString());

@@ -22,25 +22,25 @@
 namespace quiz::pack {
 
 struct DraftTask {
-    QString photo;         // a file of the draft
-    QList<QRect> regions;  // each fragment's, in the pixels of the photograph's file
-    QStringList names;     // the list the pupil chooses from
-    QString answer;        // one of names
-    QJsonObject kept;      // further keys of the short form, such as "caption", kept as they were
+    QString photo; // a file of the draft
+    QList<QRect> regions; // each fragment's, in the pixels of the photograph's file
+    QStringList names; // the list the pupil chooses from
+    QString answer; // one of names
+    QJsonObject kept; // further keys of the short form, such as "caption", kept as they were
     bool operator==(const DraftTask &) const = default;
 };
 
 struct DraftItem {
     QString picture; // a file of the draft
-    QString answer;  // as the pupil types it
+    QString answer; // as the pupil types it
     bool operator==(const DraftItem &) const = default;
 };
 
 struct Draft {
     QList<DraftTask> tasks;
-    QList<DraftItem> items;   // the final test's
-    QJsonObject kept;         // "title" and "results", kept as they were
-    QJsonObject finalKept;    // the final test's keys but its items, kept as they were
+    QList<DraftItem> items; // the final test's
+    QJsonObject kept; // "title" and "results", kept as they were
+    QJsonObject finalKept; // the final test's keys but its items, kept as they were
     QMap<QString, QByteArray> files; // pictures, by their names in the pack
     bool operator==(const Draft &) const = default;
 };

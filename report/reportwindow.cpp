@@ -39,7 +39,6 @@ namespace quiz::report {
 
 namespace {
 
-
 // A cell that sorts by value, not by its text.
 QStandardItem *cell(const QString &text, const QVariant &order)
 {
@@ -157,12 +156,11 @@ void ReportWindow::reload()
     const QSignalBlocker quiet(m_quizzes);
     m_quizzes->clear();
     for (const results::QuizRuns &q : m_folder.quizzes)
-        m_quizzes->addItem(QCoreApplication::translate("quiz::report::ReportWindow", "%1 — %n runs (%2)", nullptr,
-                                                       int(q.runs.size()))
-                               .arg(q.title.isEmpty()
-                                        ? QCoreApplication::translate("quiz::report::ReportWindow", "untitled quiz")
-                                        : pack::printable(q.title),
-                                    q.checksum.mid(7, 8)));
+        m_quizzes->addItem(
+            QCoreApplication::translate("quiz::report::ReportWindow", "%1 — %n runs (%2)", nullptr, int(q.runs.size()))
+                .arg(q.title.isEmpty() ? QCoreApplication::translate("quiz::report::ReportWindow", "untitled quiz")
+                                       : pack::printable(q.title),
+                     q.checksum.mid(7, 8)));
     m_skipped->clear();
     for (const results::Skipped &s : m_folder.skipped)
         m_skipped->addItem(pack::printable(QStringLiteral("%1: %2").arg(s.file, s.why)));
@@ -185,10 +183,10 @@ void ReportWindow::showRuns()
 {
     m_model->clear();
     const QStringList columns{QCoreApplication::translate("quiz::results::Report", "Name"),
-                                        QCoreApplication::translate("quiz::results::Report", "Class"),
-                                        QCoreApplication::translate("quiz::results::Report", "Time"),
-                                        QCoreApplication::translate("quiz::results::Report", "Mistakes"),
-                                        QCoreApplication::translate("quiz::results::Report", "Finished")};
+                              QCoreApplication::translate("quiz::results::Report", "Class"),
+                              QCoreApplication::translate("quiz::results::Report", "Time"),
+                              QCoreApplication::translate("quiz::results::Report", "Mistakes"),
+                              QCoreApplication::translate("quiz::results::Report", "Finished")};
     m_model->setHorizontalHeaderLabels(columns);
     if (m_sortBy->count() == 0) {
         m_sortBy->addItems(columns);

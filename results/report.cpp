@@ -21,23 +21,26 @@ namespace quiz::results {
 
 namespace {
 
-
 // A file of the folder read whole when it is a regular file within the limit.
 std::optional<QByteArray> readRunFile(int dir, const QByteArray &name, QString *why)
 {
     // Never through a link, never waiting on a pipe.
     const int fd = ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        *why = errno == ELOOP ? QCoreApplication::translate("quiz::results::Report", "a link; a run file is a file of its own")
-                              : QCoreApplication::translate("quiz::results::Report", "cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        *why = errno == ELOOP
+            ? QCoreApplication::translate("quiz::results::Report", "a link; a run file is a file of its own")
+            : QCoreApplication::translate("quiz::results::Report", "cannot be read: %1")
+                  .arg(QString::fromLocal8Bit(std::strerror(errno)));
         return std::nullopt;
     }
-    struct stat st {};
+    struct stat st { };
     QByteArray data;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         *why = QCoreApplication::translate("quiz::results::Report", "not a file: a folder, a pipe or a device");
     } else if (st.st_size > kMaxRunFileBytes) {
-        *why = QCoreApplication::translate("quiz::results::Report", "%1 bytes; a run file has at most %2 KiB").arg(st.st_size).arg(kMaxRunFileBytes >> 10);
+        *why = QCoreApplication::translate("quiz::results::Report", "%1 bytes; a run file has at most %2 KiB")
+                   .arg(st.st_size)
+                   .arg(kMaxRunFileBytes >> 10);
     } else {
         data.resize(qsizetype(st.st_size) + 1);
         qsizetype done = 0;
@@ -50,7 +53,8 @@ std::optional<QByteArray> readRunFile(int dir, const QByteArray &name, QString *
             done += n;
         }
         if (done > kMaxRunFileBytes)
-            *why = QCoreApplication::translate("quiz::results::Report", "grew past %1 KiB while it was read").arg(kMaxRunFileBytes >> 10);
+            *why = QCoreApplication::translate("quiz::results::Report", "grew past %1 KiB while it was read")
+                       .arg(kMaxRunFileBytes >> 10);
         data.truncate(done);
     }
     ::close(fd);
@@ -107,7 +111,8 @@ Folder readRuns(const QString &dir)
     Folder out;
     const int folder = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) {
-        out.fault = QCoreApplication::translate("quiz::results::Report", "the folder %1 cannot be read: %2").arg(dir, QString::fromLocal8Bit(std::strerror(errno)));
+        out.fault = QCoreApplication::translate("quiz::results::Report", "the folder %1 cannot be read: %2")
+                        .arg(dir, QString::fromLocal8Bit(std::strerror(errno)));
         return out;
     }
     DIR *entries = ::fdopendir(::dup(folder));
@@ -124,7 +129,9 @@ Folder readRuns(const QString &dir)
         const QString file = QFile::decodeName(name);
         QString why;
         if (!file.endsWith(QLatin1String(".json"))) {
-            out.skipped.push_back({file, QCoreApplication::translate("quiz::results::Report", "not a run file: its name does not end in .json")});
+            out.skipped.push_back({file,
+                                   QCoreApplication::translate("quiz::results::Report",
+                                                               "not a run file: its name does not end in .json")});
             continue;
         }
         const auto data = readRunFile(folder, name, &why);
@@ -175,9 +182,14 @@ Figures figures(const QuizRuns &quiz)
 QByteArray csv(const QuizRuns &quiz)
 {
     const auto [tasks, items] = extent(quiz);
-    QStringList header{QCoreApplication::translate("quiz::results::Report", "Name"), QCoreApplication::translate("quiz::results::Report", "Class"), QCoreApplication::translate("quiz::results::Report", "Finished"), QCoreApplication::translate("quiz::results::Report", "Seconds"), QCoreApplication::translate("quiz::results::Report", "Mistakes")};
+    QStringList header{QCoreApplication::translate("quiz::results::Report", "Name"),
+                       QCoreApplication::translate("quiz::results::Report", "Class"),
+                       QCoreApplication::translate("quiz::results::Report", "Finished"),
+                       QCoreApplication::translate("quiz::results::Report", "Seconds"),
+                       QCoreApplication::translate("quiz::results::Report", "Mistakes")};
     for (qsizetype i = 1; i <= tasks; ++i)
-        header << QCoreApplication::translate("quiz::results::Report", "Task %1, seconds").arg(i) << QCoreApplication::translate("quiz::results::Report", "Task %1, mistakes").arg(i);
+        header << QCoreApplication::translate("quiz::results::Report", "Task %1, seconds").arg(i)
+               << QCoreApplication::translate("quiz::results::Report", "Task %1, mistakes").arg(i);
     for (qsizetype i = 1; i <= items; ++i)
         header << QCoreApplication::translate("quiz::results::Report", "Final test %1, wrong entries").arg(i);
     QString out;
@@ -206,31 +218,43 @@ QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByte
 {
     const auto e = [](const QString &t) { return t.toHtmlEscaped(); };
     const Figures f = figures(quiz);
-    QString out = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n<title>%2</title>\n"
-                                 "<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse;margin:1em 0}"
-                                 "th,td{border:1px solid #999;padding:.25em .6em;text-align:left}"
-                                 "td.n{text-align:right}</style>\n</head>\n<body>\n")
-                      .arg(QLocale().name().section(u'_', 0, 0), e(QCoreApplication::translate("quiz::results::Report", "Results: %1").arg(quiz.title)));
+    QString out =
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n<title>%2</title>\n"
+                       "<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse;margin:1em 0}"
+                       "th,td{border:1px solid #999;padding:.25em .6em;text-align:left}"
+                       "td.n{text-align:right}</style>\n</head>\n<body>\n")
+            .arg(QLocale().name().section(u'_', 0, 0),
+                 e(QCoreApplication::translate("quiz::results::Report", "Results: %1").arg(quiz.title)));
     out += QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n")
                .arg(e(QCoreApplication::translate("quiz::results::Report", "Results: %1").arg(quiz.title)),
-                    e(QCoreApplication::translate("quiz::results::Report", "%n runs; mean time %1", nullptr, int(quiz.runs.size()))
+                    e(QCoreApplication::translate("quiz::results::Report", "%n runs; mean time %1", nullptr,
+                                                  int(quiz.runs.size()))
                           .arg(minutesAndSeconds(int(f.meanSeconds + 0.5)))));
     out += QStringLiteral("<table>\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr>\n")
-               .arg(e(QCoreApplication::translate("quiz::results::Report", "Name")), e(QCoreApplication::translate("quiz::results::Report", "Class")), e(QCoreApplication::translate("quiz::results::Report", "Time")), e(QCoreApplication::translate("quiz::results::Report", "Mistakes")), e(QCoreApplication::translate("quiz::results::Report", "Finished")));
+               .arg(e(QCoreApplication::translate("quiz::results::Report", "Name")),
+                    e(QCoreApplication::translate("quiz::results::Report", "Class")),
+                    e(QCoreApplication::translate("quiz::results::Report", "Time")),
+                    e(QCoreApplication::translate("quiz::results::Report", "Mistakes")),
+                    e(QCoreApplication::translate("quiz::results::Report", "Finished")));
     for (const RunRecord *r : byClassAndName(quiz))
-        out += QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td><td class=\"n\">%4</td><td>%5</td></tr>\n")
-                   .arg(e(r->name), e(r->group), minutesAndSeconds(r->seconds))
-                   .arg(r->mistakes())
-                   .arg(e(local(r->end)));
-    out += QStringLiteral("</table>\n<h2>%1</h2>\n").arg(e(QCoreApplication::translate("quiz::results::Report", "Where the class struggled")));
+        out +=
+            QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td><td class=\"n\">%4</td><td>%5</td></tr>\n")
+                .arg(e(r->name), e(r->group), minutesAndSeconds(r->seconds))
+                .arg(r->mistakes())
+                .arg(e(local(r->end)));
+    out += QStringLiteral("</table>\n<h2>%1</h2>\n")
+               .arg(e(QCoreApplication::translate("quiz::results::Report", "Where the class struggled")));
     if (!chartPng.isEmpty())
         out += QStringLiteral("<p><img alt=\"%1\" src=\"data:image/png;base64,%2\"></p>\n")
-                   .arg(e(QCoreApplication::translate("quiz::results::Report", "Mistakes and mean time of each task")), QString::fromLatin1(chartPng.toBase64()));
+                   .arg(e(QCoreApplication::translate("quiz::results::Report", "Mistakes and mean time of each task")),
+                        QString::fromLatin1(chartPng.toBase64()));
     out += QStringLiteral("<table>\n<tr><th></th><th>%1</th><th>%2</th></tr>\n")
-               .arg(e(QCoreApplication::translate("quiz::results::Report", "Mean time")), e(QCoreApplication::translate("quiz::results::Report", "Mistakes")));
+               .arg(e(QCoreApplication::translate("quiz::results::Report", "Mean time")),
+                    e(QCoreApplication::translate("quiz::results::Report", "Mistakes")));
     for (qsizetype i = 0; i < f.taskSeconds.size(); ++i)
         out += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td></tr>\n")
-                   .arg(e(QCoreApplication::translate("quiz::results::Report", "Task %1").arg(i + 1)), minutesAndSeconds(int(f.taskSeconds[i] + 0.5)))
+                   .arg(e(QCoreApplication::translate("quiz::results::Report", "Task %1").arg(i + 1)),
+                        minutesAndSeconds(int(f.taskSeconds[i] + 0.5)))
                    .arg(f.taskMistakes[i]);
     for (qsizetype i = 0; i < f.itemMistakes.size(); ++i)
         out += QStringLiteral("<tr><td>%1</td><td></td><td class=\"n\">%2</td></tr>\n")
@@ -238,7 +262,8 @@ QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByte
                    .arg(f.itemMistakes[i]);
     out += QStringLiteral("</table>\n");
     if (!skipped.isEmpty()) {
-        out += QStringLiteral("<h2>%1</h2>\n<ul>\n").arg(e(QCoreApplication::translate("quiz::results::Report", "Files skipped")));
+        out += QStringLiteral("<h2>%1</h2>\n<ul>\n")
+                   .arg(e(QCoreApplication::translate("quiz::results::Report", "Files skipped")));
         for (const Skipped &s : skipped)
             out += QStringLiteral("<li>%1: %2</li>\n").arg(e(s.file), e(s.why));
         out += QStringLiteral("</ul>\n");

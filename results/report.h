@@ -30,7 +30,7 @@ struct QuizRuns {
 struct Folder {
     QList<QuizRuns> quizzes; // the quiz with the most runs first
     QList<Skipped> skipped;
-    QString fault;           // why the folder itself cannot be read, if it cannot
+    QString fault; // why the folder itself cannot be read, if it cannot
 };
 
 // Reads every run file in dir. Hidden files (a run still being written)

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kMaxCount = 10'000'000; // of seconds or mistakes a file may give
 
-
 QString isoDate(const QDateTime &t) { return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODate); }
 
 QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -49,7 +48,8 @@ QByteArray toJson(const RunRecord &run)
         {QStringLiteral("format"), kRunFormat},
         {QStringLiteral("quiz"),
          QJsonObject{{QStringLiteral("title"), run.title}, {QStringLiteral("checksum"), run.checksum}}},
-        {QStringLiteral("pupil"), QJsonObject{{QStringLiteral("name"), run.name}, {QStringLiteral("class"), run.group}}},
+        {QStringLiteral("pupil"),
+         QJsonObject{{QStringLiteral("name"), run.name}, {QStringLiteral("class"), run.group}}},
         {QStringLiteral("start"), isoDate(run.start)},
         {QStringLiteral("end"), isoDate(run.end)},
         {QStringLiteral("seconds"), run.seconds},
@@ -74,12 +74,14 @@ std::optional<RunRecord> fromJson(const QByteArray &json, QString *why)
     QJsonParseError parsed;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parsed);
     if (parsed.error != QJsonParseError::NoError)
-        return refuse(QCoreApplication::translate("quiz::results::Run", "not JSON text, or cut short: %1").arg(parsed.errorString()));
+        return refuse(QCoreApplication::translate("quiz::results::Run", "not JSON text, or cut short: %1")
+                          .arg(parsed.errorString()));
     if (!doc.isObject())
         return refuse(QCoreApplication::translate("quiz::results::Run", "not a run: no JSON object"));
     const QJsonObject root = doc.object();
     if (root.value(QLatin1String("format")) != QJsonValue(kRunFormat))
-        return refuse(QCoreApplication::translate("quiz::results::Run", "not a run of this program's format %1").arg(kRunFormat));
+        return refuse(
+            QCoreApplication::translate("quiz::results::Run", "not a run of this program's format %1").arg(kRunFormat));
     bool good = true;
     const auto text = [&](const QJsonValue &v, int max) {
         good = good && v.isString() && v.toString().size() <= max;
@@ -127,7 +129,8 @@ std::optional<RunRecord> fromJson(const QByteArray &json, QString *why)
         }
     }
     if (!good)
-        return refuse(QCoreApplication::translate("quiz::results::Run", "a run file with a value missing, of the wrong kind or out of range"));
+        return refuse(QCoreApplication::translate(
+            "quiz::results::Run", "a run file with a value missing, of the wrong kind or out of range"));
     return run;
 }
 
@@ -159,11 +162,13 @@ Written writeRun(const QString &dir, const RunRecord &run, const QString &comput
 {
     const pack::OutputFolder folder(dir);
     if (!folder.isOpen())
-        return {{}, QCoreApplication::translate("quiz::results::Run", "the results folder %1 cannot be opened: %2")
-                        .arg(dir, errnoText(folder.openError()))};
+        return {{},
+                QCoreApplication::translate("quiz::results::Run", "the results folder %1 cannot be opened: %2")
+                    .arg(dir, errnoText(folder.openError()))};
     const auto cannot = [&](int error) {
-        return Written{{}, QCoreApplication::translate("quiz::results::Run", "the run cannot be written into %1: %2")
-                               .arg(dir, errnoText(error))};
+        return Written{{},
+                       QCoreApplication::translate("quiz::results::Run", "the run cannot be written into %1: %2")
+                           .arg(dir, errnoText(error))};
     };
     // Hidden while it is written, so that a report never reads half a run.
     const QString temporary = QStringLiteral(".run-%1-%2.tmp")

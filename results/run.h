@@ -18,15 +18,15 @@
 namespace quiz::results {
 
 inline constexpr int kRunFormat = 1;
-inline constexpr int kMaxPupilText = 60;      // characters of a name or a class
-inline constexpr int kMaxWrongEntries = 20;   // kept of a final test item's wrong entries
-inline constexpr int kMaxEntryLength = 60;    // characters kept of each
+inline constexpr int kMaxPupilText = 60; // characters of a name or a class
+inline constexpr int kMaxWrongEntries = 20; // kept of a final test item's wrong entries
+inline constexpr int kMaxEntryLength = 60; // characters kept of each
 inline constexpr qint64 kMaxRunFileBytes = 64 << 10; // far more than a run of the largest quiz needs
 inline constexpr int kMaxRunTasks = 20;
 inline constexpr int kMaxRunItems = 12;
 
 struct TaskRecord {
-    int seconds = 0;    // on the task's screen, by the quiz's clock
+    int seconds = 0; // on the task's screen, by the quiz's clock
     int wrongPairs = 0; // loose pieces clicked that were not the chosen fragment's
     int wrongNames = 0; // wrong names checked
     bool operator==(const TaskRecord &) const = default;
@@ -38,11 +38,11 @@ struct ItemRecord {
 };
 
 struct RunRecord {
-    QString title;    // the quiz's
+    QString title; // the quiz's
     QString checksum; // its pack's: runs of one quiz share it
     QString name, group; // the pupil's name and class, as typed
     QDateTime start, end;
-    int seconds = 0;  // the run's time, as its results screen shows it
+    int seconds = 0; // the run's time, as its results screen shows it
     QList<TaskRecord> tasks;
     bool hasFinal = false;
     int finalSeconds = 0;
@@ -70,7 +70,7 @@ QString runFileName(const RunRecord &run, const QString &computer);
 // made new, then renamed where no file is, never over one and never through
 // a link. Gives the file's name, or why it was not written.
 struct Written {
-    QString file;  // its name in dir, when written
+    QString file; // its name in dir, when written
     QString fault; // why not, when not
 };
 Written writeRun(const QString &dir, const RunRecord &run, const QString &computer);

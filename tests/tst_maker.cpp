@@ -50,11 +50,23 @@ struct Photo {
 
 // Three photographs as a teacher's camera and editor give them, and the fragments drawn on each.
 const std::vector<Photo> kPhotos{
-    {"ammeter.jpg", 1600, 1200, "JPEG", {QRect(QPoint(0, 0), QPoint(399, 299)), QRect(QPoint(400, 300), QPoint(799, 599)),
-                                         QRect(QPoint(800, 600), QPoint(1199, 899))}},
-    {"voltmeter.png", 900, 1200, "PNG", {QRect(QPoint(100, 100), QPoint(399, 399)), QRect(QPoint(450, 700), QPoint(799, 999))}},
-    {"ohmmeter.png", 800, 600, "PNG", {QRect(QPoint(0, 300), QPoint(399, 599)), QRect(QPoint(400, 0), QPoint(799, 299)),
-                                       QRect(QPoint(100, 50), QPoint(299, 249))}},
+    {"ammeter.jpg",
+     1600,
+     1200,
+     "JPEG",
+     {QRect(QPoint(0, 0), QPoint(399, 299)), QRect(QPoint(400, 300), QPoint(799, 599)),
+      QRect(QPoint(800, 600), QPoint(1199, 899))}},
+    {"voltmeter.png",
+     900,
+     1200,
+     "PNG",
+     {QRect(QPoint(100, 100), QPoint(399, 399)), QRect(QPoint(450, 700), QPoint(799, 999))}},
+    {"ohmmeter.png",
+     800,
+     600,
+     "PNG",
+     {QRect(QPoint(0, 300), QPoint(399, 599)), QRect(QPoint(400, 0), QPoint(799, 299)),
+      QRect(QPoint(100, 50), QPoint(299, 249))}},
 };
 
 QString writePhoto(const QString &dir, const Photo &p)
@@ -346,11 +358,12 @@ void TestMaker::aPictureThePackWouldRefuseIsRefusedAtAdding()
     QVERIFY(window.document().draft().tasks.isEmpty());
     QVERIFY(!window.document().modified());
     // The same picture in a pack of the short form.
-    test::writeFile(dir.path(), QStringLiteral("quiz.json"),
-                    QStringLiteral("{\"format\": 2, \"tasks\": [{\"photo\": \"%1\", \"fragments\": [{\"region\": [0, 0, "
-                                   "1, 1]}], \"names\": [\"a\"], \"answer\": \"a\"}]}")
-                        .arg(file)
-                        .toUtf8());
+    test::writeFile(
+        dir.path(), QStringLiteral("quiz.json"),
+        QStringLiteral("{\"format\": 2, \"tasks\": [{\"photo\": \"%1\", \"fragments\": [{\"region\": [0, 0, "
+                       "1, 1]}], \"names\": [\"a\"], \"answer\": \"a\"}]}")
+            .arg(file)
+            .toUtf8());
     const pack::Loaded loaded = pack::load(dir.path());
     QVERIFY(!loaded.pack);
     QStringList said;
@@ -395,7 +408,8 @@ void TestMaker::photographsLargerThanTheQuizShowsAreMadeSmaller_data()
 
 void TestMaker::photographsLargerThanTheQuizShowsAreMadeSmaller()
 {
-    // A photograph past the largest size a picture is shown at is kept at that size, in its own format, and said so; one within it is kept as it is.
+    // A photograph past the largest size a picture is shown at is kept at that size, in its own format, and said so;
+    // one within it is kept as it is.
     QFETCH(QByteArray, format);
     QFETCH(QSize, own);
     QFETCH(QSize, kept);
@@ -410,12 +424,14 @@ void TestMaker::photographsLargerThanTheQuizShowsAreMadeSmaller()
     QCOMPARE(facts.size, kept);
     QVERIFY(pack::sniff(taken) == pack::sniff(bytes));
     QCOMPARE(taken == bytes, kept == own);
-    QCOMPARE(window.statusBar()->currentMessage().contains(QStringLiteral("%1 × %2").arg(own.width()).arg(own.height())),
-             kept != own);
+    QCOMPARE(
+        window.statusBar()->currentMessage().contains(QStringLiteral("%1 × %2").arg(own.width()).arg(own.height())),
+        kept != own);
     // The quarters are where they were: the picture is the same, only smaller.
     const QImage shown = pack::drawPicture(taken, kept);
     const auto alike = [](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) < 24 && std::abs(qGreen(a) - qGreen(b)) < 24 && std::abs(qBlue(a) - qBlue(b)) < 24;
+        return std::abs(qRed(a) - qRed(b)) < 24 && std::abs(qGreen(a) - qGreen(b)) < 24
+            && std::abs(qBlue(a) - qBlue(b)) < 24;
     };
     QVERIFY(alike(shown.pixel(kept.width() / 4, kept.height() / 4), test::kQuarterColours[0]));
     QVERIFY(alike(shown.pixel(3 * kept.width() / 4, 3 * kept.height() / 4), test::kQuarterColours[3]));
@@ -464,7 +480,8 @@ void TestMaker::aFolderWithOtherFilesIsAskedAbout()
 
 void TestMaker::openingKeepsWhatTheMakerCannotLayOut()
 {
-    // The short-form example opens and is written back as the same quiz; a pack laid out in full is refused, saying where.
+    // The short-form example opens and is written back as the same quiz; a pack laid out in full is refused, saying
+    // where.
     const QString example = QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters");
     const pack::OpenedDraft opened = pack::openDraft(example);
     QVERIFY(opened.draft);
@@ -491,7 +508,8 @@ void TestMaker::openingKeepsWhatTheMakerCannotLayOut()
 
 void TestMaker::aHostilePackOpensNothingOutsideIt()
 {
-    // Pictures named outside the pack, through a link out, as a pipe or past the limit are never read; each is told of where it is named.
+    // Pictures named outside the pack, through a link out, as a pipe or past the limit are never read; each is told of
+    // where it is named.
     QTemporaryDir dir;
     const QString pack = dir.filePath(QStringLiteral("pack"));
     QVERIFY(QDir().mkpath(pack));
@@ -506,10 +524,12 @@ void TestMaker::aHostilePackOpensNothingOutsideIt()
                              QStringLiteral("link.png"), QStringLiteral("pipe.png"), QStringLiteral("huge.png")};
     QString tasks;
     for (const QString &photo : photos)
-        tasks += QStringLiteral("%1{\"photo\": \"%2\", \"fragments\": [{\"region\": [0, 0, 9, 9]}], \"names\": [\"a\"], "
-                                "\"answer\": \"a\"}")
-                     .arg(tasks.isEmpty() ? QString() : QStringLiteral(","), photo);
-    test::writeFile(pack, QStringLiteral("quiz.json"), QStringLiteral("{\"format\": 2, \"tasks\": [%1]}").arg(tasks).toUtf8());
+        tasks +=
+            QStringLiteral("%1{\"photo\": \"%2\", \"fragments\": [{\"region\": [0, 0, 9, 9]}], \"names\": [\"a\"], "
+                           "\"answer\": \"a\"}")
+                .arg(tasks.isEmpty() ? QString() : QStringLiteral(","), photo);
+    test::writeFile(pack, QStringLiteral("quiz.json"),
+                    QStringLiteral("{\"format\": 2, \"tasks\": [%1]}").arg(tasks).toUtf8());
 
     const pack::OpenedDraft opened = pack::openDraft(pack);
     QVERIFY(opened.draft);
@@ -592,7 +612,8 @@ void TestMaker::tryingRunsTheQuizScreensOnThePackUnsaved()
 
 void TestMaker::closingWithChangesAsks()
 {
-    // Closing with unsaved changes asks; Cancel keeps the window, Discard lets it go; with nothing changed, nothing is asked.
+    // Closing with unsaved changes asks; Cancel keeps the window, Discard lets it go; with nothing changed, nothing is
+    // asked.
     MakerWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

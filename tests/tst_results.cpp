@@ -138,8 +138,9 @@ void TestResults::aRunIsKeptAsItWent()
     Clock clock;
     app::RunRecorder *recorder = nullptr;
     test::Run run({}, ui::Input::Mouse, example(), [&](app::ScreenChain &chain) {
-        recorder = new app::RunRecorder(chain, example(), QStringLiteral("  Иванов Иван "), QStringLiteral("7Б"),
-                                        {.dir = dir.path(), .computer = QStringLiteral("pc07"), .now = [&clock] { return clock.at; }});
+        recorder = new app::RunRecorder(
+            chain, example(), QStringLiteral("  Иванов Иван "), QStringLiteral("7Б"),
+            {.dir = dir.path(), .computer = QStringLiteral("pc07"), .now = [&clock] { return clock.at; }});
     });
     QSignalSpy written(recorder, &app::RunRecorder::written);
     auto *first = qobject_cast<tasks::TaskScreen *>(run.current());
@@ -235,7 +236,8 @@ void TestResults::thePupilGivesANameAndAClass()
 
 void TestResults::theQuizBeginsOnceThePupilIsNamed()
 {
-    // With results kept, the question comes first and the first task after it, watched; closed, the question ends the run.
+    // With results kept, the question comes first and the first task after it, watched; closed, the question ends the
+    // run.
     const auto pupilScreen = [] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("FormPupil") && w->isVisible())
@@ -340,7 +342,8 @@ void TestResults::thirtyWritersLoseNothing()
             continue;
         ++kept;
         QString why;
-        QCOMPARE(results::fromJson(readAll(QDir(away).filePath(outcomes[i].file)), &why).value_or(RunRecord()), runs[i]);
+        QCOMPARE(results::fromJson(readAll(QDir(away).filePath(outcomes[i].file)), &why).value_or(RunRecord()),
+                 runs[i]);
     }
     QCOMPARE(runFiles(away).size(), kept); // no half run, no temporary file
     // A name already taken, even by a link to elsewhere, is never written over or through.
@@ -382,12 +385,18 @@ void TestResults::fileNamesAreSafeEverywhere_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("safe");
-    QTest::newRow("Cyrillic kept") << "Иванов Иван" << "Иванов-Иван";
-    QTest::newRow("a way out") << "../../etc/passwd" << "etc-passwd";
-    QTest::newRow("Windows' forbidden") << "a<b>c:d\"e/f\\g|h?i*j" << "a-b-c-d-e-f-g-h-i-j";
-    QTest::newRow("controls and dots") << ".\n\t.. name ." << "name";
-    QTest::newRow("nothing left") << "..." << "x";
-    QTest::newRow("emoji") << "Маша 😀" << "Маша";
+    QTest::newRow("Cyrillic kept") << "Иванов Иван"
+                                   << "Иванов-Иван";
+    QTest::newRow("a way out") << "../../etc/passwd"
+                               << "etc-passwd";
+    QTest::newRow("Windows' forbidden") << "a<b>c:d\"e/f\\g|h?i*j"
+                                        << "a-b-c-d-e-f-g-h-i-j";
+    QTest::newRow("controls and dots") << ".\n\t.. name ."
+                                       << "name";
+    QTest::newRow("nothing left") << "..."
+                                  << "x";
+    QTest::newRow("emoji") << "Маша 😀"
+                           << "Маша";
     QTest::newRow("cut at 40") << QString(50, u'ж') << QString(40, u'ж');
 }
 
@@ -401,7 +410,8 @@ void TestResults::fileNamesAreSafeEverywhere()
 
 void TestResults::whatIsNotARunIsSkippedWithTheReason()
 {
-    // Damaged and foreign files are listed with the reason and never stop the reading; runs of another quiz stand apart.
+    // Damaged and foreign files are listed with the reason and never stop the reading; runs of another quiz stand
+    // apart.
     QTemporaryDir dir;
     const QByteArray good = results::toJson(sample(QStringLiteral("Аня"), 200, 1));
     test::writeFile(dir.path(), QStringLiteral("a-good.json"), good);
@@ -417,7 +427,8 @@ void TestResults::whatIsNotARunIsSkippedWithTheReason()
     test::writeFile(dir.path(), QStringLiteral("j-wrong.json"), "{\"format\": 1, \"seconds\": -5}");
     test::writeFile(dir.path(), QStringLiteral(".run-1-abc.tmp"), good.left(10)); // being written
     // As large as a run file may be: read.
-    test::writeFile(dir.path(), QStringLiteral("k-padded.json"), good + QByteArray(results::kMaxRunFileBytes - good.size(), ' '));
+    test::writeFile(dir.path(), QStringLiteral("k-padded.json"),
+                    good + QByteArray(results::kMaxRunFileBytes - good.size(), ' '));
     const results::Folder read = results::readRuns(dir.path());
     QCOMPARE(read.quizzes.size(), qsizetype(2));
     QCOMPARE(read.quizzes[0].files, (QStringList{QStringLiteral("a-good.json"), QStringLiteral("k-padded.json")}));
@@ -426,8 +437,9 @@ void TestResults::whatIsNotARunIsSkippedWithTheReason()
     for (const results::Skipped &s : read.skipped)
         skipped << s.file + QStringLiteral(": ") + s.why;
     QCOMPARE(skipped.size(), 8);
-    const QStringList expected{"c-cut.json: not JSON", "d-text.json: not JSON", "e-huge.json: 65537 bytes",
-                               "f-link.json: a link", "g-pipe.json: not a file", "h-folder.json: not a file",
+    const QStringList expected{"c-cut.json: not JSON",        "d-text.json: not JSON",
+                               "e-huge.json: 65537 bytes",    "f-link.json: a link",
+                               "g-pipe.json: not a file",     "h-folder.json: not a file",
                                "i-notes.txt: not a run file", "j-wrong.json: a run file with a value"};
     for (qsizetype i = 0; i < expected.size(); ++i)
         QVERIFY2(skipped[i].startsWith(expected[i]), qPrintable(skipped[i]));
@@ -460,18 +472,19 @@ void TestResults::theTableAndTheReportAreSaved()
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
-    QVERIFY(lines[0].startsWith(QLatin1String("Name,Class,Finished,Seconds,Mistakes,Task 1, seconds") )
+    QVERIFY(lines[0].startsWith(QLatin1String("Name,Class,Finished,Seconds,Mistakes,Task 1, seconds"))
             || lines[0].startsWith(QLatin1String("Name,Class,Finished,Seconds,Mistakes,\"Task 1, seconds\"")));
     QVERIFY2(lines[1].startsWith(QStringLiteral("\"<b>Вася</b>, 7\",7А,")), qPrintable(lines[1]));
     QVERIFY2(lines[2].startsWith(QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\",7Б,")), qPrintable(lines[2]));
     QVERIFY2(lines[2].endsWith(QStringLiteral(",65,3,32,1,33,1,омметр,")), qPrintable(lines[2]));
-    const QString html = QString::fromUtf8(results::html(quiz, {{QStringLiteral("x.json"), QStringLiteral("a <link>")}},
-                                                         QByteArray("PNGDATA")));
+    const QString html = QString::fromUtf8(
+        results::html(quiz, {{QStringLiteral("x.json"), QStringLiteral("a <link>")}}, QByteArray("PNGDATA")));
     QVERIFY(html.contains(QStringLiteral("&lt;b&gt;Вася&lt;/b&gt;, 7")));
     QVERIFY(!html.contains(QStringLiteral("<b>Вася")));
     QVERIFY(html.indexOf(QStringLiteral("Вася")) < html.indexOf(QStringLiteral("HYPERLINK"))); // as the CSV orders them
     QVERIFY(html.contains(QStringLiteral("Приборы &lt;тест&gt;")));
-    QVERIFY(html.contains(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(QByteArray("PNGDATA").toBase64())));
+    QVERIFY(html.contains(QStringLiteral("data:image/png;base64,")
+                          + QString::fromLatin1(QByteArray("PNGDATA").toBase64())));
     QVERIFY(html.contains(QStringLiteral("x.json: a &lt;link&gt;")));
     QVERIFY(html.contains(QStringLiteral("<td class=\"n\">1:05</td>")));
 }
@@ -484,8 +497,9 @@ void TestResults::theTeachersViewSortsAndKeepsQuizzesApart()
     for (const auto &[name, seconds] : std::vector<std::pair<QString, int>>{
              {QStringLiteral("Вера"), 65}, {QStringLiteral("Анна"), 600}, {QStringLiteral("Глеб"), 125}})
         QCOMPARE(results::writeRun(dir.path(), sample(name, seconds, i++), QStringLiteral("pc")).fault, QString());
-    QCOMPARE(results::writeRun(dir.path(), sample(QStringLiteral("Дима"), 50, 0, QStringLiteral("sha256:bb")), {}).fault,
-             QString());
+    QCOMPARE(
+        results::writeRun(dir.path(), sample(QStringLiteral("Дима"), 50, 0, QStringLiteral("sha256:bb")), {}).fault,
+        QString());
     test::writeFile(dir.path(), QStringLiteral("broken.json"), "{");
     report::ReportWindow view(dir.path());
     view.show();
