@@ -4,6 +4,7 @@
 #include "pack/newfile.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -17,7 +18,7 @@ namespace quiz::pack {
 
 OutputFolder::OutputFolder(const QString &path)
 {
-    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (m_fd < 0)
         m_openError = errno;
 }
@@ -107,6 +108,34 @@ int OutputFolder::moveWhereNone(const QString &from, const QString &to) const
         return errno;
     ::close(taken);
     return ::renameat(m_fd, source.constData(), m_fd, target.constData()) == 0 ? 0 : errno;
+}
+
+int OutputFolder::replaceSynced(const QString &name, const QByteArray &data) const
+{
+    if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
+        return EINVAL;
+    // Hidden while it is written, and named so that no other writer takes it.
+    const QString temporary = QStringLiteral(".%1-%2-%3.tmp")
+                                  .arg(name.left(100))
+                                  .arg(::getpid())
+                                  .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    if (const int error = writeNewSynced(temporary, data)) {
+        if (error != EEXIST) // what is there is not ours
+            remove(temporary);
+        return error;
+    }
+    if (::renameat(m_fd, QFile::encodeName(temporary).constData(), m_fd, QFile::encodeName(name).constData()) != 0) {
+        const int error = errno;
+        remove(temporary);
+        return error;
+    }
+    // The rename on the disk too, where the folder can be opened to sync it.
+    const int dir = ::openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return 0;
 }
 
 int OutputFolder::remove(const QString &name) const

@@ -16,7 +16,9 @@ namespace quiz::pack {
 
 class OutputFolder {
 public:
-    // Opens the folder at path; isOpen() tells whether that worked.
+    // Opens the folder at path; isOpen() tells whether that worked. Files are
+    // made in it even where it cannot be listed (a drop box: write and
+    // search, no read).
     explicit OutputFolder(const QString &path);
     ~OutputFolder();
     OutputFolder(const OutputFolder &) = delete;
@@ -44,6 +46,11 @@ public:
     // is first linked, or else made new, so that nothing of another's is
     // ever replaced. Returns 0 or the errno of the failure.
     int moveWhereNone(const QString &from, const QString &to) const;
+    // Puts data under name as a new file, on the disk, renamed into place:
+    // a reader sees the old file or the new one whole, and a link under that
+    // name is replaced itself, never written through. Returns 0 or the errno;
+    // on a failure the old file is left as it was.
+    int replaceSynced(const QString &name, const QByteArray &data) const;
     // Removes the file name of the folder. Returns 0 or the errno.
     int remove(const QString &name) const;
 
