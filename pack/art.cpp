@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -40,6 +42,60 @@ void limitImageDecoding()
     QImageReader::setAllocationLimit(assets::kLargestImageMiB);
 }
 Q_COREAPP_STARTUP_FUNCTION(limitImageDecoding)
+
+// libjpeg says that a file ended before its pixels did (cut short, or with a
+// header that promises more than it holds) only as a warning, which reaches
+// us as a message of Qt's log, and fills the rest with grey. While a thread
+// reads a picture, such messages are counted for it instead of printed.
+thread_local int t_shortData = -1; // -1: not counting on this thread
+QtMessageHandler g_nextHandler = nullptr;
+
+void countShortData(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (t_shortData >= 0 && context.category && qstrcmp(context.category, "qt.gui.imageio.jpeg") == 0
+        && message.contains(QLatin1String("premature end"), Qt::CaseInsensitive)) {
+        ++t_shortData;
+        return;
+    }
+    g_nextHandler(type, context, message);
+}
+
+// The picture read whole, or a null image where the decoder found its data
+// short of what its header says.
+QImage readWhole(QImageReader &reader)
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { g_nextHandler = qInstallMessageHandler(countShortData); });
+    t_shortData = 0;
+    QImage image = reader.read();
+    const bool cutShort = t_shortData > 0;
+    t_shortData = -1;
+    return cutShort ? QImage() : image;
+}
+
+// Decoding takes time in proportion to the pixels (a quarter of a second for
+// 50 million on the machines the program was made on); the limit is there for
+// a file made to take longer, and leaves a slow school computer ample time.
+int rasterCpuMs(QSize stored)
+{
+    return int(2000 + qint64(stored.width()) * stored.height() / 10000);
+}
+
+// A child's budget beyond what it decodes and draws: its own threads, the
+// decoder's rows and what Qt keeps.
+constexpr qint64 kRasterSlackMiB = 256;
+
+// What libjpeg holds of a JPEG of more than one scan until its last: every
+// coefficient of the picture, two bytes each.
+qint64 coefficientBytes(QSize stored, int scans, int components)
+{
+    return scans > 1 ? qint64(stored.width()) * stored.height() * std::max(1, components) * 2 : 0;
+}
+
+// How much of that is done in the program's own process: a photograph
+// saved progressive (ten scans) of 0.8 million pixels, some tenths of a
+// second at the most. Beyond it, in a child that stops at its limits.
+constexpr qint64 kScanPixelsHere = 8'000'000;
 
 } // namespace
 
@@ -90,11 +146,16 @@ ArtFormat sniff(const QByteArray &bytes, QString *name)
     return ArtFormat::Other;
 }
 
-QImage decodeRaster(const QByteArray &bytes, ArtFormat format, QString *fault)
+QImage decodeRaster(const QByteArray &bytes, ArtFormat format, QString *fault, QByteArray *file)
 {
+    const RasterFile walked = walkRaster(bytes, format);
+    if (!walked.fault.isEmpty()) {
+        *fault = walked.fault;
+        return {};
+    }
     const char *kind = format == ArtFormat::Png ? "png" : "jpeg";
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(walked.bytes);
     buffer.open(QIODevice::ReadOnly);
     // Only the reader of the declared format, which reads the header alone for the size.
     QImageReader reader(&buffer, kind);
@@ -126,13 +187,44 @@ QImage decodeRaster(const QByteArray &bytes, ArtFormat format, QString *fault)
                      .arg(assets::kLargestImageMiB);
         return {};
     }
-    QImage image = reader.read();
-    if (image.isNull() || image.size() != size) {
-        *fault = QCoreApplication::translate("quiz::pack::Loader", "is a %1 picture that cannot be decoded whole (%2)")
-                     .arg(name, reader.errorString());
+    // Decoded in a child: how long a file takes to decode is not in its header.
+    const QByteArray data = walked.bytes;
+    const qint64 pixels = qint64(size.width()) * size.height();
+    const assets::DrawBudget budget{
+        .cpuMs = rasterCpuMs(size),
+        .memoryMiB = ((pixels * 8 + coefficientBytes(size, walked.scans, walked.components)) >> 20) + kRasterSlackMiB};
+    assets::ContainedDrawing drawn = assets::drawContained(size, [data, kind, size](QPainter &p) {
+        QBuffer in;
+        in.setData(data);
+        in.open(QIODevice::ReadOnly);
+        QImageReader whole(&in, kind);
+        whole.setAutoDetectImageFormat(false);
+        const QImage image = readWhole(whole);
+        if (image.isNull() || image.size() != size)
+            throw std::runtime_error("not decoded"); // ends the child as failed
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, image);
+    }, budget);
+    switch (drawn.outcome) {
+    case assets::Drawn::Done:
+        if (file)
+            *file = walked.bytes;
+        return std::move(drawn.image);
+    case assets::Drawn::TooCostly:
+    case assets::Drawn::Stuck:
+        *fault = QCoreApplication::translate("quiz::pack::Loader",
+                                             "is a %1 picture that takes too long to decode; allowed: a picture that "
+                                             "decodes within %2 s; save it smaller")
+                     .arg(name)
+                     .arg(budget.cpuMs / 1000.0);
         return {};
+    case assets::Drawn::Failed:
+        break;
     }
-    return image;
+    *fault = QCoreApplication::translate("quiz::pack::Loader",
+                                         "is a %1 picture that cannot be decoded whole (it is damaged or cut short)")
+                 .arg(name);
+    return {};
 }
 
 namespace {
@@ -188,7 +280,7 @@ QImage decodeAt(const Raster &raster, QSize shown)
     const QSize asStored = raster.turned ? shown.transposed() : shown;
     if (raster.format == ArtFormat::Jpeg && asStored != raster.stored)
         reader->setScaledSize(asStored);
-    QImage image = reader->read();
+    QImage image = readWhole(*reader);
     if (image.isNull())
         return {};
     return scaledTo(std::move(image), shown);
@@ -204,23 +296,15 @@ QSize jpegDecodedAt(QSize stored, QSize asStored)
     return {(stored.width() + reduced - 1) / reduced, (stored.height() + reduced - 1) / reduced};
 }
 
-// A child's budget: the file's pixels decoded whole, once more where Qt turns
-// them into a format it scales, and the shown pixels twice; the rest is the
-// child's own threads, the decoder's rows and what Qt keeps.
-constexpr qint64 kRasterSlackMiB = 256;
-// Decoding takes time in proportion to the pixels (a quarter of a second for
-// 50 million on the machines the program was made on); the limit is there for
-// a file made to take longer, and leaves a slow school computer ample time.
-int rasterCpuMs(const Raster &raster)
-{
-    return int(2000 + qint64(raster.stored.width()) * raster.stored.height() / 10000);
-}
-
 } // namespace
 
 Raster readRaster(const QByteArray &bytes, ArtFormat format)
 {
-    Raster raster{.format = format, .file = bytes};
+    RasterFile walked = walkRaster(bytes, format);
+    Raster raster{.format = format, .file = std::move(walked.bytes), .scans = walked.scans,
+                  .components = walked.components, .fault = walked.fault};
+    if (!raster.fault.isEmpty())
+        return raster;
     QBuffer buffer;
     const auto reader = readerOf(buffer, raster);
     raster.stored = reader->size();
@@ -259,6 +343,11 @@ QImage drawRasterHere(const Raster &raster, QSize shown)
     const QSize decoded = noLarger ? raster.stored : jpegDecodedAt(raster.stored, asStored);
     if (!noLarger && (raster.format != ArtFormat::Jpeg || decoded == raster.stored))
         return {};
+    // A JPEG of several scans is gone through whole for each of them, however
+    // small it is asked for: here only where that is little work.
+    if (raster.scans > 1
+        && qint64(raster.stored.width()) * raster.stored.height() * raster.scans > kScanPixelsHere)
+        return {};
     // Within what start-up allows any decoding here, counted as Qt counts it.
     if (qint64(decoded.width()) * decoded.height() * std::max(4, raster.bytesPerPixel)
         > qint64(assets::kLargestImageMiB) << 20)
@@ -273,9 +362,10 @@ assets::DrawJob rasterJob(const Raster &raster, QSize shown)
     const qint64 converted = raster.bytesPerPixel < 4 ? pixels * 4 : 0;
     const qint64 drawn = qint64(shown.width()) * shown.height() * 8;
     const int limitMiB = int(decoded >> 20) + 1;
+    const qint64 coefficients = coefficientBytes(raster.stored, raster.scans, raster.components);
     const assets::DrawBudget budget{
-        .cpuMs = rasterCpuMs(raster),
-        .memoryMiB = ((pixels * raster.bytesPerPixel + converted + drawn) >> 20) + kRasterSlackMiB};
+        .cpuMs = rasterCpuMs(raster.stored),
+        .memoryMiB = ((pixels * raster.bytesPerPixel + converted + drawn + coefficients) >> 20) + kRasterSlackMiB};
     return {shown, [raster, shown, limitMiB](QPainter &p) {
         // This child alone decodes the picture whole.
         QImageReader::setAllocationLimit(limitMiB);
@@ -308,7 +398,7 @@ QString rasterFault(const Raster &raster, assets::Drawn outcome)
                    "is a %1 picture that takes too long to decode; allowed: a picture that decodes "
                    "within %2 s; save it smaller")
             .arg(kindName(raster.format))
-            .arg(rasterCpuMs(raster) / 1000.0);
+            .arg(rasterCpuMs(raster.stored) / 1000.0);
     case assets::Drawn::Failed:
         return QCoreApplication::translate("quiz::pack::Loader",
                                            "is a %1 picture that cannot be decoded whole (it is damaged or cut short)")
@@ -363,6 +453,39 @@ const QSet<QString> &shapeAttributes()
     return names;
 }
 
+// Pixels at 96 per inch, as CSS and today's editors count them, in one of
+// the absolute units; 1 for px and no unit.
+double pixelsPer(const QString &unit)
+{
+    const QString u = unit.toLower();
+    return u == u"pt" ? 96.0 / 72 : u == u"pc" ? 16 : u == u"mm" ? 96 / 25.4 : u == u"cm" ? 96 / 2.54
+        : u == u"in" ? 96 : 1;
+}
+
+// The attributes and properties that are one length.
+const QSet<QString> &lengths()
+{
+    static const QSet<QString> names = setOf({
+        "x", "y", "width", "height", "rx", "ry", "cx", "cy", "r", "fx", "fy", "x1", "y1", "x2", "y2",
+        "stroke-width", "font-size"});
+    return names;
+}
+
+// A length inside the picture in an absolute unit ("105.8mm") as the user
+// units it stands for: Qt's renderer takes the number and drops the unit.
+QString inUserUnits(const QString &name, const QString &v)
+{
+    static const QRegularExpression absolute(
+        QStringLiteral("^\\s*([-+]?[0-9]*\\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\\s*(pt|pc|mm|cm|in)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!lengths().contains(name))
+        return v;
+    const auto m = absolute.match(v);
+    if (!m.hasMatch())
+        return v;
+    return QString::number(m.captured(1).toDouble() * pixelsPer(m.captured(2)), 'g', 12);
+}
+
 struct Node {
     QString name; // empty for text
     QList<std::pair<QString, QString>> attributes;
@@ -384,6 +507,7 @@ private:
         return false;
     }
     bool encoding(const QByteArray &source);
+    bool markup(const QByteArray &source);
     bool read(QXmlStreamReader &xml);
     bool value(const QString &v);
     std::optional<QString> declarations(const QString &css);
@@ -415,6 +539,56 @@ bool SvgChecker::encoding(const QByteArray &source)
     if (utf8.hasError())
         return fail(
             QCoreApplication::translate("quiz::pack::Loader", "is not UTF-8 text; allowed: SVG saved as UTF-8"));
+    return true;
+}
+
+// The elements and the attributes of each counted from the bytes, before the
+// XML reader sees them: it takes time in the square of one element's
+// attributes, and a small file can hold millions of elements.
+bool SvgChecker::markup(const QByteArray &source)
+{
+    const QByteArrayView s(source);
+    qint64 elements = 0;
+    qsizetype at = 0;
+    const auto skipPast = [&](const char *end) {
+        const qsizetype found = s.indexOf(QByteArrayView(end), at);
+        at = found < 0 ? s.size() : found + qsizetype(std::strlen(end));
+    };
+    while ((at = s.indexOf('<', at)) >= 0) {
+        ++at;
+        if (s.sliced(at).startsWith("!--")) {
+            skipPast("-->");
+        } else if (s.sliced(at).startsWith("![CDATA[")) {
+            skipPast("]]>");
+        } else if (at < s.size() && (s[at] == '?' || s[at] == '!' || s[at] == '/')) {
+            skipPast(">"); // a declaration or an end tag: no attributes counted
+        } else {
+            if (++elements > kMaxSvgElements)
+                return fail(QCoreApplication::translate("quiz::pack::Loader",
+                                                        "has more than %1 elements; allowed: up to %1")
+                                .arg(kMaxSvgElements));
+            // The attributes of a start tag: an = outside quotes each.
+            int attributes = 0;
+            char quote = 0;
+            for (; at < s.size(); ++at) {
+                const char c = s[at];
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '=') {
+                    if (++attributes > kMaxSvgAttributes)
+                        return fail(QCoreApplication::translate(
+                                        "quiz::pack::Loader", "has an element of more than %1 attributes; allowed: "
+                                                              "up to %1")
+                                        .arg(kMaxSvgAttributes));
+                } else if (c == '>') {
+                    break;
+                }
+            }
+        }
+    }
     return true;
 }
 
@@ -450,7 +624,7 @@ std::optional<QString> SvgChecker::declarations(const QString &css)
         if (!value(v))
             return std::nullopt;
         if (paintProperties().contains(property))
-            kept << property + u':' + v;
+            kept << property + u':' + inUserUnits(property, v);
     }
     return kept.join(u';');
 }
@@ -533,7 +707,8 @@ std::optional<QString> SvgChecker::picture(const QString &href)
         return std::nullopt;
     }
     QString why;
-    const QImage image = decodeRaster(decoded.decoded, declared, &why);
+    QByteArray file;
+    const QImage image = decodeRaster(decoded.decoded, declared, &why, &file);
     if (image.isNull()) {
         fail(QCoreApplication::translate("quiz::pack::Loader", "holds a picture that %1").arg(why));
         return std::nullopt;
@@ -548,7 +723,7 @@ std::optional<QString> SvgChecker::picture(const QString &href)
     }
     return QStringLiteral("data:%1;base64,").arg(declared == ArtFormat::Png ? QLatin1String("image/png")
                                                                            : QLatin1String("image/jpeg"))
-        + QString::fromLatin1(decoded.decoded.toBase64());
+        + QString::fromLatin1(file.toBase64());
 }
 
 bool SvgChecker::read(QXmlStreamReader &xml)
@@ -620,7 +795,8 @@ bool SvgChecker::read(QXmlStreamReader &xml)
                 } else if (paintProperties().contains(local) || shapeAttributes().contains(local)) {
                     if (!value(v))
                         return false;
-                    node.attributes.append({local, v});
+                    // The root's own size stays as given: it sizes the picture.
+                    node.attributes.append({local, open.empty() ? v : inUserUnits(local, v)});
                 }
             }
             if (name == u"image" && std::ranges::none_of(node.attributes, [](const auto &a) { return a.first == u"xlink:href"; })) {
@@ -761,9 +937,7 @@ QSize SvgChecker::ownSize()
         if (unit == u"%")
             return box.size() == 4 ? std::optional(Length{box[boxIndex].toDouble() * n / 100, false})
                                    : std::nullopt;
-        const double perUnit = unit == u"pt" ? 96.0 / 72 : unit == u"pc" ? 16 : unit == u"mm" ? 96 / 25.4
-            : unit == u"cm" ? 96 / 2.54 : unit == u"in" ? 96 : 1;
-        return Length{n * perUnit, unit != u"px" && !unit.isEmpty()};
+        return Length{n * pixelsPer(unit), unit != u"px" && !unit.isEmpty()};
     };
     const std::optional<Length> givenW = length(width, 2), givenH = length(height, 3);
     std::optional<double> w, h;
@@ -824,7 +998,7 @@ void SvgChecker::write(QXmlStreamWriter &out, int root) const
 
 CheckedSvg SvgChecker::run(const QByteArray &source)
 {
-    if (!encoding(source))
+    if (!encoding(source) || !markup(source))
         return {{}, {}, m_fault};
     QXmlStreamReader xml(source);
     if (!read(xml) || !references())

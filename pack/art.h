@@ -23,11 +23,29 @@ enum class ArtFormat { Svg, Png, Jpeg, Other };
 // *name says what it is (such as "a GIF picture") when that is known.
 ArtFormat sniff(const QByteArray &bytes, QString *name = nullptr);
 
-// A raster picture of the given format (PNG or JPEG), decoded whole: a
-// picture inside an SVG, which the SVG renderer decodes whole too. A null
-// image with *fault saying why when it is not such a picture, when its
-// header gives a size past kLargestImageSide, or when it does not decode.
-QImage decodeRaster(const QByteArray &bytes, ArtFormat format, QString *fault);
+// A raster picture of the given format (PNG or JPEG), decoded whole in a
+// child process within the limits of its header: a picture inside an SVG,
+// which the SVG renderer decodes whole too. A null image with *fault saying
+// why when it is not such a picture, when its structure or header is past
+// the limits (kLargestImageSide, kLargestImageMiB), or when it does not
+// decode whole. *file, if given, is the file as the decoders are to have it.
+QImage decodeRaster(const QByteArray &bytes, ArtFormat format, QString *fault, QByteArray *file = nullptr);
+
+// What libjpeg is asked to go through: real photographs, saved progressive,
+// come in about ten scans.
+inline constexpr int kMaxJpegScans = 100;
+
+// A PNG or JPEG file's structure, walked before any decoder sees it: the
+// decoders spend whatever a file asks of them, so what they would be asked is
+// counted here first.
+struct RasterFile {
+    QByteArray bytes;         // as the decoders are to have it: a PNG without its text chunks
+    int scans = 0;            // of a JPEG, each a pass through the whole picture
+    bool progressive = false; // a JPEG whose coefficients are all held until its last scan
+    int components = 0;       // of a JPEG
+    QString fault;            // why it is refused (too many scans, cut short); empty if it is not
+};
+RasterFile walkRaster(const QByteArray &bytes, ArtFormat format);
 
 // A photograph as a teacher has it may be large; its pixels are decoded only
 // at the sizes it is shown at, and never whole in the program's own process.
@@ -42,6 +60,8 @@ struct Raster {
     QSize size;          // upright, as a phone or a viewer shows it: after a JPEG's EXIF orientation
     bool turned = false; // stored a quarter turn from upright, so that size is stored transposed
     int bytesPerPixel = 8; // of its pixels decoded whole, as the header says they will be
+    int scans = 0;         // of a JPEG
+    int components = 0;    // of a JPEG
     QString fault;       // why it is refused; empty if it is not
 };
 
@@ -63,7 +83,8 @@ QString rasterFault(const Raster &raster, assets::Drawn outcome);
 
 // What an SVG may hold. The drawing itself is bounded where it is drawn.
 inline constexpr int kMaxSvgDepth = 200;                // elements inside elements
-inline constexpr qint64 kMaxSvgElements = 200000;       // drawn, counting every <use> of each
+inline constexpr qint64 kMaxSvgElements = 200000;       // in the file, and drawn, counting every <use> of each
+inline constexpr int kMaxSvgAttributes = 1000;          // of one element
 inline constexpr qint64 kMaxSvgImagePixels = 32 << 20;  // of the pictures held inside one SVG
 
 struct CheckedSvg {

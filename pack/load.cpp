@@ -268,7 +268,11 @@ QString printable(const QString &text)
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
-        if (c.category() == QChar::Other_Control)
+        // Format characters too: a bidi control turns what follows it around,
+        // a zero-width one hides in a name; separators break the line.
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Other_Format
+            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
             out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else
             out += c;

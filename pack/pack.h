@@ -50,8 +50,9 @@ struct Problem {
     bool warning = false; // a warning does not stop the pack
 };
 
-// Text from a pack with every control character written out as \u001b, so
-// that it can neither steer a terminal nor break or cut a line.
+// Text from a pack with every control, format and line separator character
+// written out as \u001b, so that it can neither steer a terminal, turn a
+// line around, hide, nor break or cut a line.
 QString printable(const QString &text);
 // Where a JSON path lies, in words counted from one, as a person finds it:
 // "task 1, fragment 3" for tasks[0].fragments[2].region, "item 5 of the

@@ -703,10 +703,6 @@
         <translation>имеет размер %1 x %2 точек, и для декодирования ей нужно %3 МиБ; можно: до %4 МиБ</translation>
     </message>
     <message>
-        <source>is a %1 picture that cannot be decoded whole (%2)</source>
-        <translation>картинка %1, которую не удаётся декодировать целиком (%2)</translation>
-    </message>
-    <message>
         <source>is %1 x %2 pixels (%3 megapixels); allowed: up to %4 megapixels; save it smaller</source>
         <translation>имеет размер %1 x %2 точек (мегапикселей: %3); можно: до %4 мегапикселей; сохраните её меньше</translation>
     </message>
@@ -1245,6 +1241,22 @@
     <message>
         <source>nothing</source>
         <translation>ничего</translation>
+    </message>
+    <message>
+        <source>has more than %1 elements; allowed: up to %1</source>
+        <translation>содержит больше %1 элементов; можно: до %1</translation>
+    </message>
+    <message>
+        <source>has an element of more than %1 attributes; allowed: up to %1</source>
+        <translation>содержит элемент, у которого больше %1 атрибутов; можно: до %1</translation>
+    </message>
+    <message>
+        <source>is a JPEG picture of more than %1 scans; allowed: up to %1 (a photograph saved progressive has about ten); save it again</source>
+        <translation>картинка JPEG больше чем из %1 проходов; можно: до %1 (у фотографии, сохранённой прогрессивной, их около десяти); сохраните её заново</translation>
+    </message>
+    <message>
+        <source>is a JPEG picture cut short: its end is missing; allowed: whole pictures</source>
+        <translation>обрезанная картинка JPEG: у неё нет конца; можно: только целые картинки</translation>
     </message>
 </context>
 <context>
