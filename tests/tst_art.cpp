@@ -9,6 +9,7 @@
 #include "assets/contained.h"
 #include "assets/render.h"
 #include "pack/art.h"
+#include "hostilefiles.h"
 #include "packfixture.h"
 
 #include <QBuffer>
@@ -125,6 +126,9 @@ private slots:
     void largeRasterIsDecodedAtTheShownSize();
     void svgInUnitsIsDrawnFillingItsSize_data();
     void svgInUnitsIsDrawnFillingItsSize();
+    void pngTextIsLeftUnread();
+    void lengthsInsideInUnitsAreUserUnits_data();
+    void lengthsInsideInUnitsAreUserUnits();
     void drawingEndsWithinItsBudget_data();
     void drawingEndsWithinItsBudget();
 };
@@ -192,6 +196,18 @@ void ArtTest::svgIsRefusedWithItsReason_data()
     QTest::newRow("pictures inside up to the limit") << svg(image(largest) + image(largest)) << QString();
     QTest::newRow("pictures inside past the limit") << svg(image(largest) + image(largest) + image(grey(1, 1)))
                                                     << "more than 32 million pixels";
+    // A picture inside is decoded in a child; what its structure asks of a decoder is counted before.
+    QTest::newRow("JPEG inside of the most scans") << svg(image(hostile::jpegWithScans(64, 48, 100), "image/jpeg"))
+                                                   << QString();
+    QTest::newRow("JPEG inside of a scan more") << svg(image(hostile::jpegWithScans(64, 48, 101), "image/jpeg"))
+                                                << "holds a picture that is a JPEG picture of more than 100 scans";
+    const QByteArray jpeg = grey(64, 48, "jpeg");
+    QTest::newRow("JPEG inside cut short") << svg(image(jpeg.left(jpeg.size() - 2), "image/jpeg"))
+                                           << "holds a picture that is a JPEG picture cut short";
+    QByteArray taller = jpeg;
+    taller[taller.indexOf("\xff\xc0") + 6] = char(96); // 48 rows said to be 96
+    QTest::newRow("JPEG inside taller than its data") << svg(image(taller, "image/jpeg"))
+                                                      << "cannot be decoded whole (it is damaged or cut short)";
     QTest::newRow("svg in svg") << svg("<svg><rect/></svg>") << "holds an <svg> inside";
     QTest::newRow("use of its own group") << svg("<g id='a'><use xlink:href='#a'/></g>") << "round in a circle";
     QTest::newRow("gradients naming each other")
@@ -477,6 +493,57 @@ void ArtTest::svgInUnitsIsDrawnFillingItsSize()
     QSvgRenderer(checked.text).render(&p, QRectF(QPointF(), QSizeF(size)));
     p.end();
     showsQuarters(drawn, kUprightQuarters[1]);
+    QString problem;
+    assets::finishAlpha(drawn, assets::Alpha::Opaque, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// A PNG's compressed text, which libpng would inflate while reading the
+// header (8 MB a chunk), is never read: the header costs kilobytes, and the
+// picture goes on to be drawn, inside an SVG too, without it.
+void ArtTest::pngTextIsLeftUnread()
+{
+    const QByteArray file = hostile::pngWithText(60, 7'900'000);
+    pack::Raster raster;
+    const qint64 more = peakGrowthKiB([&] { raster = pack::readRaster(file, pack::ArtFormat::Png); });
+    QVERIFY2(raster.fault.isEmpty(), qPrintable(raster.fault));
+    QCOMPARE(raster.size, QSize(4, 3));
+    QVERIFY2(more < 8 << 10, qPrintable(QStringLiteral("%1 KiB more").arg(more)));
+    QVERIFY(file.contains("zTXt") && !raster.file.contains("zTXt"));
+    QCOMPARE(pack::drawRasterHere(raster, QSize(4, 3)).size(), QSize(4, 3));
+    const pack::CheckedSvg checked = pack::checkSvg(svg(image(file)));
+    QVERIFY2(checked.fault.isEmpty(), qPrintable(checked.fault));
+    QVERIFY(!QByteArray::fromBase64(checked.text.split(',').last().split('\'').first()).contains("zTXt"));
+}
+
+void ArtTest::lengthsInsideInUnitsAreUserUnits_data()
+{
+    QTest::addColumn<QString>("background"); // a rect covering the view box of 400 x 300, and a little more
+    QTest::newRow("millimetres") << "<rect width='106mm' height='80mm'/>";
+    QTest::newRow("inches, in capitals") << "<rect width='4.2IN' height='3.2in'/>";
+    QTest::newRow("points, in its style") << "<rect width='301pt' height='226pt' style='stroke-width:1pt'/>";
+    QTest::newRow("placed in centimetres") << "<rect x='-1cm' y='-1cm' width='12cm' height='10cm'/>";
+    QTest::newRow("no unit") << "<rect width='400' height='300'/>";
+}
+
+// A length inside the picture in the units of paper is that many pixels at
+// 96 to the inch in its user units, as at its root: a background sized in
+// millimetres covers the picture.
+void ArtTest::lengthsInsideInUnitsAreUserUnits()
+{
+    QFETCH(QString, background);
+    const pack::CheckedSvg checked = pack::checkSvg(
+        QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='105.8333mm' height='79.375mm' "
+                       "viewBox='0 0 400 300'>%1</svg>")
+            .arg(background)
+            .toUtf8());
+    QVERIFY2(checked.fault.isEmpty(), qPrintable(checked.fault));
+    QCOMPARE(checked.size, QSize(400, 300));
+    QImage drawn(checked.size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter p(&drawn);
+    QSvgRenderer(checked.text).render(&p, QRectF(QPointF(), QSizeF(checked.size)));
+    p.end();
     QString problem;
     assets::finishAlpha(drawn, assets::Alpha::Opaque, &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));

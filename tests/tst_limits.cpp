@@ -6,6 +6,7 @@
 // refused with its place and reason. The limits are written out here as a
 // teacher reads them, so that one moved by one in the program fails a row.
 
+#include "hostilefiles.h"
 #include "packfixture.h"
 
 #include <QBuffer>
@@ -184,6 +185,44 @@ Spoil jpegPicture(int w, int h, int orientation = 1, qint64 bytes = 0)
     }, kShownSmall);
 }
 
+// A JPEG as a spoiled file: shown small, made by make.
+Spoil jpegFile(const std::function<QByteArray()> &make)
+{
+    return picture(QStringLiteral("art.jpg"), make, kShownSmall);
+}
+
+// A JPEG whose header promises more rows than its data holds, ending whole:
+// the decoder meets the end of the data before the last row.
+QByteArray jpegTallerThanItsData()
+{
+    QByteArray data = encoded(hostile::busyImage(64, 48), "jpeg");
+    const qsizetype frame = data.indexOf("\xff\xc0");
+    data[frame + 5] = 0;
+    data[frame + 6] = char(96); // 48 rows said to be 96
+    return data;
+}
+
+Spoil svgFile(const QByteArray &text)
+{
+    return picture(QStringLiteral("art.svg"), [text] { return text; }, kShownSmall);
+}
+
+// An SVG of elements in all, the root's included; the rest are left out of the drawing.
+QByteArray svgOfElements(qint64 elements)
+{
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>" + QByteArray("<desc/>").repeated(elements - 1)
+        + "</svg>";
+}
+
+// An SVG whose rect has attributes in all.
+QByteArray svgOfAttributes(int attributes)
+{
+    QByteArray rect = "<rect width='10' height='10'";
+    for (int i = 2; i < attributes; ++i)
+        rect += " data-" + QByteArray::number(i) + "='a=b>c'"; // what quotes hold counts for nothing
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>" + rect + "/></svg>";
+}
+
 Spoil photoRect(double left, double top, double width, double height)
 {
     return set(QStringLiteral("final.items[0].photoRect"), numbers({left, top, width, height}));
@@ -331,6 +370,22 @@ void LimitsTest::packAtItsLimitRunsAndPastItIsRefused_data()
     limit("largest picture file", svgPicture(10, 10, kShownSmall, 32 << 20),
           svgPicture(10, 10, kShownSmall, (32 << 20) + 1), "final.items[0].picture.file",
           "\"art.svg\" is 33554433 bytes; allowed: up to 32 MiB (33554432 bytes) a picture; save it smaller");
+    // What a decoder goes through: every scan of a JPEG passes over the whole
+    // picture; the XML reader takes time in the square of one element's attributes.
+    limit("most JPEG scans", jpegFile([] { return hostile::jpegWithScans(64, 48, 100); }),
+          jpegFile([] { return hostile::jpegWithScans(64, 48, 101); }), "final.items[0].picture",
+          "is a JPEG picture of more than 100 scans; allowed: up to 100");
+    const QByteArray whole = encoded(hostile::busyImage(64, 48), "jpeg");
+    limit("JPEG whole, then cut short", jpegFile([whole] { return whole; }),
+          jpegFile([whole] { return whole.left(whole.size() * 2 / 3); }), "final.items[0].picture",
+          "is a JPEG picture cut short: its end is missing");
+    limit("JPEG whole, then taller than its data", jpegFile([whole] { return whole; }),
+          jpegFile(jpegTallerThanItsData), "final.items[0].picture",
+          "cannot be decoded whole (it is damaged or cut short)");
+    limit("most attributes of an SVG element", svgFile(svgOfAttributes(1000)), svgFile(svgOfAttributes(1001)),
+          "final.items[0].picture", "has an element of more than 1000 attributes; allowed: up to 1000");
+    limit("most elements of an SVG file", svgFile(svgOfElements(200000)), svgFile(svgOfElements(200001)),
+          "final.items[0].picture", "has more than 200000 elements; allowed: up to 200000");
     limit("largest photograph file", jpegPicture(4000, 3000, 1, 32 << 20), jpegPicture(4000, 3000, 1, (32 << 20) + 1),
           "final.items[0].picture.file",
           "\"art.jpg\" is 33554433 bytes; allowed: up to 32 MiB (33554432 bytes) a picture; save it smaller");

@@ -551,12 +551,13 @@ void PackTest::exportNeedsAnEmptyFolder()
 }
 
 // A refused pack's window names its folder and lists every problem as
-// --check-pack does, control characters written out; Close closes it.
+// --check-pack does, control and format characters written out (a bidi
+// control would turn the line around); Close closes it.
 void PackTest::refusedPackIsShownWithItsProblems()
 {
     QTemporaryDir dir;
     copyFullForm(dir.path());
-    editJson(dir.path(), QStringLiteral("tasks[0].ключ\u001b"), 1);
+    editJson(dir.path(), QStringLiteral("tasks[0].ключ\u001b\u202e\u200b"), 1);
     editJson(dir.path(), "tasks[1].names", QJsonArray());
     const pack::Loaded loaded = loadPack(dir.path());
     QVERIFY(!loaded.pack && loaded.problems.size() >= 2);
@@ -565,7 +566,9 @@ void PackTest::refusedPackIsShownWithItsProblems()
     QVERIFY(window.findChild<QLabel *>(QStringLiteral("Heading"))->text().contains(dir.path()));
     const QString shown = window.findChild<QPlainTextEdit *>(QStringLiteral("Problems"))->toPlainText();
     QCOMPARE(shown, problems(loaded));
-    QVERIFY(shown.contains(QLatin1String("\\u001b")) && !shown.contains(QChar(0x1b)));
+    for (const char16_t c : {u'\x1b', u'\x202e', u'\x200b'})
+        QVERIFY2(shown.contains(QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'))) && !shown.contains(QChar(c)),
+                 qPrintable(shown));
     auto *close = window.findChild<QPushButton *>(QStringLiteral("Close"));
     QWidget *under = window.childAt(close->mapTo(&window, close->rect().center()));
     QCOMPARE(under, close);
