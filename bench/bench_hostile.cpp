@@ -8,7 +8,8 @@
 // file is made by one process and taken by another, so that each peak is the
 // taking's own:
 //   bench_hostile make CASE COUNT FILE, with CASE one of jpeg-scans (COUNT
-//       scans), svg-jpeg-scans (the same inside an SVG), png-text (COUNT
+//       scans), jpeg-progressive (COUNT x COUNT pixels, saved progressive),
+//       svg-jpeg-scans (the same inside an SVG), png-text (COUNT
 //       compressed text chunks), svg-attributes, svg-elements
 //   bench_hostile take FILE
 // Run it with QT_QPA_PLATFORM=offscreen; it prints one line and asserts nothing.
@@ -66,6 +67,8 @@ int main(int argc, char *argv[])
     QByteArray file;
     if (kind == "jpeg-scans")
         file = hostile::jpegWithScans(1000, 750, count);
+    else if (kind == "jpeg-progressive")
+        file = hostile::jpeg(hostile::busyImage(count, count), true);
     else if (kind == "svg-jpeg-scans")
         file = hostile::svgHolding(hostile::jpegWithScans(1000, 750, count), "image/jpeg");
     else if (kind == "png-text")

@@ -104,19 +104,21 @@ inline QByteArray pngWithText(int chunks, int inflated)
     return png.left(kSignatureAndHeader) + chunksOut + png.mid(kSignatureAndHeader);
 }
 
+// An SVG whose one rect has attributes in all.
 inline QByteArray svgWithAttributes(int attributes)
 {
     QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect";
-    for (int i = 0; i < attributes; ++i)
+    for (int i = 2; i < attributes; ++i)
         svg += " a" + QByteArray::number(i) + "='1'";
     return svg + " width='4' height='4'/></svg>";
 }
 
+// An SVG of elements in all, its root included.
 inline QByteArray svgWithElements(int elements)
 {
     QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>";
     svg.reserve(svg.size() + elements * 4 + 6);
-    for (int i = 0; i < elements; ++i)
+    for (int i = 1; i < elements; ++i)
         svg += "<g/>";
     return svg + "</svg>";
 }
