@@ -119,6 +119,14 @@ void FolderTest::capitalsAreComparedNotMatched()
     QCOMPARE(folder.sameButCapitals(QStringLiteral("*.svg")), QString());
     QCOMPARE(folder.sameButCapitals(QStringLiteral("away/Y.svg")), QString());
     QCOMPARE(folder.sameButCapitals(QStringLiteral("../outside/Y.svg")), QString());
+    // Each folder is listed once for all the names asked about in it: a file
+    // put there afterwards is seen only by the next reading of the pack.
+    QFile later(m_top.filePath(QStringLiteral("pack/sub/deep/Later.svg")));
+    QVERIFY(later.open(QIODevice::WriteOnly));
+    later.close();
+    QCOMPARE(folder.sameButCapitals(QStringLiteral("sub/deep/later.svg")), QString());
+    QCOMPARE(pack::Folder(m_pack).sameButCapitals(QStringLiteral("sub/deep/later.svg")), QStringLiteral("Later.svg"));
+    QVERIFY(later.remove());
 }
 
 void FolderTest::insideMeansBelowTheSeparator_data()
