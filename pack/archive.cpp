@@ -105,7 +105,7 @@ std::unique_ptr<Archive> Archive::openFile(const QString &path, std::vector<Prob
     };
     // Opened without waiting on a pipe or a device swapped in for the file,
     // which is refused once it is open.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(encodedPath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return refuse(
             QCoreApplication::translate("quiz::pack::Loader", "cannot be opened: %1").arg(qt_error_string(errno)));

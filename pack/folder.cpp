@@ -52,7 +52,7 @@ int Folder::openByRealPath(const QString &name, int flags) const
 Folder::Folder(const QString &path)
 {
     // The folder the user named may itself be reached through a link.
-    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_fd = ::open(encodedPath(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 Folder::~Folder()

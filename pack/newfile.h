@@ -9,7 +9,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace quiz::pack {
@@ -31,6 +33,15 @@ public:
     // Whether the folder holds nothing, hidden files included; nothing, with
     // *error set, when it cannot be read.
     std::optional<bool> isEmpty(int *error) const;
+    // The names the folder holds, hidden ones too; nothing, with *error set,
+    // when it cannot be read.
+    std::optional<QStringList> names(int *error) const;
+
+    // The folder name inside this one (a plain name), made when it is not
+    // there and entered without following a link: a link under that name
+    // fails with ELOOP, anything else but a folder with ENOTDIR, and either
+    // is left as it is. Null, with *error set, on a failure.
+    std::unique_ptr<OutputFolder> folder(const QString &name, int *error) const;
 
     // Makes the file name (a plain name, no folder in it) and writes data
     // into it whole. A name that is taken, even by a dangling link, fails
@@ -55,6 +66,7 @@ public:
     int remove(const QString &name) const;
 
 private:
+    OutputFolder() = default;
     int write(const QString &name, const QByteArray &data, bool sync) const;
 
     int m_fd = -1;

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -160,6 +161,8 @@ private slots:
     void photographsLargerThanTheQuizShowsAreMadeSmaller_data();
     void photographsLargerThanTheQuizShowsAreMadeSmaller();
     void aFailedSaveSaysWhyAndKeepsTheWork();
+    void aSaveNeverWritesOutsideTheFolder_data();
+    void aSaveNeverWritesOutsideTheFolder();
     void aFolderWithOtherFilesIsAskedAbout();
     void openingKeepsWhatTheMakerCannotLayOut();
     void aHostilePackOpensNothingOutsideIt();
@@ -457,6 +460,89 @@ void TestMaker::aFailedSaveSaysWhyAndKeepsTheWork()
     QCOMPARE(window.document().path(), good);
     QVERIFY(!window.document().modified());
     QVERIFY(!QDir(m_dir.path()).entryList(QDir::Files).join(u' ').contains(QLatin1String("kept.iqpack.")));
+}
+
+void TestMaker::aSaveNeverWritesOutsideTheFolder_data()
+{
+    QTest::addColumn<QString>("planted"); // put in the pack's place before the save: "name -> target", or "name" a file
+    QTest::addColumn<bool>("folder");     // saved as a folder, else as pack.iqpack
+    QTest::addColumn<QString>("says");    // why the save fails, or empty
+    QTest::newRow("quiz.json a link out") << "quiz.json -> ../outside/marks.txt" << true << QString();
+    QTest::newRow("a picture a link out") << "pictures/ammeter.jpg -> ../../outside/marks.txt" << true << QString();
+    QTest::newRow("a picture a link inside") << "pictures/ammeter.jpg -> ../quiz.json" << true << QString();
+    QTest::newRow("the pictures' folder a plain folder") << "pictures/" << true << QString();
+    QTest::newRow("the pictures' folder a link out") << "pictures -> ../outside" << true
+                                                     << "\"pictures\" is a link; the quiz's pictures are saved only";
+    QTest::newRow("the pictures' folder a link inside") << "pictures -> ." << true << "\"pictures\" is a link";
+    QTest::newRow("the pictures' folder a dangling link") << "pictures -> ../none" << true << "\"pictures\" is a link";
+    QTest::newRow("the pictures' folder a file") << "pictures" << true << "\"pictures\" is not a folder";
+    QTest::newRow("the .iqpack a link out") << "../pack.iqpack -> outside/marks.txt" << false << QString();
+    QTest::newRow("the .iqpack a dangling link") << "../pack.iqpack -> outside/none.iqpack" << false << QString();
+}
+
+// Saved over the example pack with a link or a file planted in its way: no
+// byte lands outside the folder chosen, a link in the pack's place is
+// replaced itself, a folder of its pictures is never entered through a link,
+// and a save that cannot be made says why and leaves the pack as it was.
+void TestMaker::aSaveNeverWritesOutsideTheFolder()
+{
+    QFETCH(QString, planted);
+    QFETCH(bool, folder);
+    QFETCH(QString, says);
+    QTemporaryDir top;
+    const QString pack = top.filePath(QStringLiteral("pack")), outside = top.filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(pack) && QDir().mkpath(QDir(outside).filePath(QStringLiteral("pictures"))));
+    test::copyFolder(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters"), pack);
+    test::writeFile(outside, QStringLiteral("marks.txt"), "5 5 4");
+    const QString name = planted.section(QStringLiteral(" -> "), 0, 0);
+    const QString at = QDir(pack).filePath(name);
+    QVERIFY(QDir().mkpath(QFileInfo(at).path()));
+    QFile::remove(at); // the example's own
+    if (planted.contains(QLatin1String(" -> ")))
+        QVERIFY(QFile::link(planted.section(QStringLiteral(" -> "), 1), at));
+    else if (name.endsWith(u'/'))
+        QVERIFY(QDir().mkpath(at));
+    else
+        test::writeFile(pack, name, "not a folder");
+    const auto listing = [](const QString &dir) {
+        QStringList all;
+        QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo f = it.nextFileInfo();
+            QFile file(f.filePath());
+            all << f.filePath() + u' ' + QString::number(qHash(file.open(QIODevice::ReadOnly) ? file.readAll() : ""));
+        }
+        all.sort();
+        return all;
+    };
+    const QStringList outsideBefore = listing(outside), packBefore = listing(pack);
+
+    // A task whose photograph lies in a folder of the pack.
+    MakerWindow window;
+    QVERIFY(!window.addTask(m_photos[0]));
+    pack::Draft d = window.document().draft();
+    d.files.insert(QStringLiteral("pictures/ammeter.jpg"), d.files.take(QStringLiteral("ammeter.jpg")));
+    d.tasks[0].photo = QStringLiteral("pictures/ammeter.jpg");
+    window.document().reset(d, {});
+    const QString path = folder ? pack : top.filePath(QStringLiteral("pack.iqpack"));
+    const std::optional<QString> failed = window.saveAs(path, folder);
+
+    QCOMPARE(listing(outside), outsideBefore);
+    QCOMPARE(window.statusBar()->currentMessage().startsWith(QLatin1String("Saved")), says.isEmpty());
+    if (!says.isEmpty()) {
+        QVERIFY(failed);
+        QVERIFY2(failed->contains(says), qPrintable(*failed));
+        QCOMPARE(listing(pack), packBefore);
+        return;
+    }
+    QVERIFY2(!failed, qPrintable(failed.value_or(QString())));
+    QVERIFY(!QFileInfo(folder ? at : path).isSymLink());
+    const pack::OpenedDraft saved = pack::openDraft(path);
+    QVERIFY(saved.draft);
+    QCOMPARE(*saved.draft, d);
+    // Nothing is left of the new files but the files.
+    QVERIFY(!listing(folder ? pack : top.path()).join(u' ').contains(QLatin1String(".tmp")));
 }
 
 void TestMaker::aFolderWithOtherFilesIsAskedAbout()
