@@ -374,14 +374,30 @@ std::optional<QString> saveFolder(const Draft &draft, const QString &dir)
         }
         places.emplace_back(in, parts.back());
     }
-    // quiz.json last: until it is replaced, the folder holds the pack saved before, each file whole.
+    // Every file written before any is put in place: a disk that fills up
+    // leaves the pack saved before as it was.
+    std::vector<QString> temporaries(files.size());
+    const auto failed = [&](std::size_t i, int error) {
+        for (std::size_t k = 0; k < files.size(); ++k)
+            if (places[k].first && !temporaries[k].isEmpty())
+                places[k].first->remove(temporaries[k]);
+        return QStringLiteral("%1: %2").arg(files[i].first, qt_error_string(error));
+    };
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (const auto &[in, name] = places[i]; in)
+            if (const int error = in->prepare(name, files[i].second, &temporaries[i])) {
+                temporaries[i].clear(); // nothing of it is left, or what is there is another's
+                return failed(i, error);
+            }
+    // quiz.json last: until it is replaced, the pictures it names are still there.
     for (std::size_t k = 1; k <= files.size(); ++k) {
         const std::size_t i = k % files.size();
-        const auto &[in, name] = places[i];
-        if (!in)
-            continue;
-        if (const int error = in->replaceSynced(name, files[i].second))
-            return QStringLiteral("%1: %2").arg(files[i].first, qt_error_string(error));
+        if (const auto &[in, name] = places[i]; in) {
+            const int error = in->replace(temporaries[i], name);
+            temporaries[i].clear();
+            if (error)
+                return failed(i, error);
+        }
     }
     return std::nullopt;
 }

@@ -48,16 +48,20 @@ std::optional<QStringList> listed(int fd, bool firstOnly, int *error)
         return std::nullopt;
     }
     QStringList names;
-    errno = 0;
-    while (const dirent *e = ::readdir(d)) {
+    int readError = 0;
+    for (;;) {
+        errno = 0; // readdir() tells the end from a failure only by errno
+        const dirent *e = ::readdir(d);
+        if (!e) {
+            readError = errno;
+            break;
+        }
         if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
             names << decodedPath(e->d_name);
             if (firstOnly)
                 break;
         }
-        errno = 0;
     }
-    const int readError = errno;
     ::closedir(d);
     if (readError) {
         *error = readError;
@@ -158,18 +162,31 @@ int OutputFolder::moveWhereNone(const QString &from, const QString &to) const
 
 int OutputFolder::replaceSynced(const QString &name, const QByteArray &data) const
 {
+    QString temporary;
+    if (const int error = prepare(name, data, &temporary))
+        return error;
+    return replace(temporary, name);
+}
+
+int OutputFolder::prepare(const QString &name, const QByteArray &data, QString *temporary) const
+{
     if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
         return EINVAL;
-    // Hidden while it is written, and named so that no other writer takes it.
-    const QString temporary = QStringLiteral(".%1-%2-%3.tmp")
-                                  .arg(name.left(100))
-                                  .arg(::getpid())
-                                  .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-    if (const int error = writeNewSynced(temporary, data)) {
-        if (error != EEXIST) // what is there is not ours
-            remove(temporary);
-        return error;
-    }
+    // Hidden while it is written, and named so that no other writer takes it;
+    // the name is outside text, so no marker in it is substituted.
+    *temporary = QStringLiteral(".%1-%2-%3.tmp")
+                     .arg(name.left(100), QString::number(::getpid()),
+                          QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+    const int error = writeNewSynced(*temporary, data);
+    if (error && error != EEXIST) // what is there is not ours
+        remove(*temporary);
+    return error;
+}
+
+int OutputFolder::replace(const QString &temporary, const QString &name) const
+{
+    if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
+        return EINVAL;
     if (::renameat(m_fd, encodedPath(temporary).constData(), m_fd, encodedPath(name).constData()) != 0) {
         const int error = errno;
         remove(temporary);

@@ -62,6 +62,14 @@ public:
     // name is replaced itself, never written through. Returns 0 or the errno;
     // on a failure the old file is left as it was.
     int replaceSynced(const QString &name, const QByteArray &data) const;
+    // replaceSynced() in two steps, for files that are to change together:
+    // each prepared first, then each put in place, so that a failure while
+    // writing leaves every old file as it was. prepare() writes data into a
+    // new hidden file, synced, and gives its name in *temporary; on a failure
+    // nothing of it is left. replace() renames it over name; on a failure it
+    // is removed. Either returns 0 or the errno.
+    int prepare(const QString &name, const QByteArray &data, QString *temporary) const;
+    int replace(const QString &temporary, const QString &name) const;
     // Removes the file name of the folder. Returns 0 or the errno.
     int remove(const QString &name) const;
 
