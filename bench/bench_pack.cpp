@@ -42,7 +42,8 @@ int main(int argc, char *argv[])
             + ".jpg\", \"fragments\": [{\"region\": [0, 0, 9, 9]}], \"names\": [\"a\"], \"answer\": \"a\"}";
     json += "], \"final\": {\"items\": [";
     for (int i = 0; i < pack::kMaxFinalItems; ++i)
-        json += QByteArray(i ? ", " : "") + "{\"picture\": \"item-" + QByteArray::number(i) + ".png\", \"answer\": \"a\"}";
+        json += QByteArray(i ? ", " : "") + "{\"picture\": \"item-" + QByteArray::number(i)
+            + ".png\", \"answer\": \"a\"}";
     json += "]}}\n";
     QFile quiz(dir.filePath(QStringLiteral("quiz.json")));
     if (!quiz.open(QIODevice::WriteOnly) || quiz.write(json) != json.size())

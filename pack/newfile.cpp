@@ -87,7 +87,7 @@ std::unique_ptr<OutputFolder> OutputFolder::folder(const QString &name, int *err
         return nullptr;
     }
     const QByteArray local = encodedPath(name);
-    if (::mkdirat(m_fd, local.constData(), 0755) != 0 && errno != EEXIST) {
+    if (::mkdirat(m_fd, local.constData(), 0777) != 0 && errno != EEXIST) {
         *error = errno;
         return nullptr;
     }

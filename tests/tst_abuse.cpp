@@ -128,7 +128,8 @@ void AbuseTest::problemsAreListedUpToTheirCap()
         QCOMPARE(lines.back(), last);
 
     // The quiz's own window of a refused pack lists alike.
-    const std::vector<pack::Problem> problems(std::size_t(keys), {QStringLiteral("quiz.json"), {}, QStringLiteral("x")});
+    const std::vector<pack::Problem> problems(std::size_t(keys),
+                                              {QStringLiteral("quiz.json"), {}, QStringLiteral("x")});
     app::RefusedPackWindow shown(dir.path(), problems);
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));

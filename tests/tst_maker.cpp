@@ -472,7 +472,7 @@ void TestMaker::aSaveNeverWritesOutsideTheFolder_data()
     QTest::addColumn<QString>("planted"); // put in the pack's place before the save: "name -> target", or "name" a file
     QTest::addColumn<bool>("folder");     // saved as a folder, else as pack.iqpack
     QTest::addColumn<QString>("says");    // why the save fails, or empty
-    QTest::addColumn<int>("roomShort");   // bytes the largest file lacks room for as the save writes it; -1: room for all
+    QTest::addColumn<int>("roomShort");   // bytes the largest file lacks room for as it is written; -1: room for all
     QTest::newRow("quiz.json a link out") << "quiz.json -> ../outside/marks.txt" << true << QString() << -1;
     QTest::newRow("a picture a link out")
         << "pictures/ammeter.jpg -> ../../outside/marks.txt" << true << QString() << -1;
@@ -481,7 +481,8 @@ void TestMaker::aSaveNeverWritesOutsideTheFolder_data()
     QTest::newRow("the pictures' folder a link out")
         << "pictures -> ../outside" << true << "\"pictures\" is a link; the quiz's pictures are saved only" << -1;
     QTest::newRow("the pictures' folder a link inside") << "pictures -> ." << true << "\"pictures\" is a link" << -1;
-    QTest::newRow("the pictures' folder a dangling link") << "pictures -> ../none" << true << "\"pictures\" is a link" << -1;
+    QTest::newRow("the pictures' folder a dangling link")
+        << "pictures -> ../none" << true << "\"pictures\" is a link" << -1;
     QTest::newRow("the pictures' folder a file") << "pictures" << true << "\"pictures\" is not a folder" << -1;
     QTest::newRow("the .iqpack a link out") << "../pack.iqpack -> outside/marks.txt" << false << QString() << -1;
     QTest::newRow("the .iqpack a dangling link")
