@@ -5,11 +5,11 @@
 
 #include "app/quiz.h"
 #include "app/textcheck.h"
+#include "pack/files.h"
+#include "pack/newfile.h"
 #include "pack/pack.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 
 namespace quiz::app {
@@ -54,7 +54,8 @@ int runMaker(const QString &path)
     QString refused;
     if (!path.isEmpty()) {
         // A folder made for the quiz, still empty, is where a new one goes.
-        if (!QFileInfo::exists(path) || (QFileInfo(path).isDir() && QDir(path).isEmpty()))
+        int error = 0;
+        if (!pack::exists(path) || (pack::isFolder(path) && pack::OutputFolder(path).isEmpty(&error).value_or(false)))
             window->startNew(path);
         else if (const auto fault = window->open(path))
             refused = *fault;

@@ -33,10 +33,7 @@ RefusedPackWindow::RefusedPackWindow(const QString &dir, const std::vector<pack:
     heading->setWordWrap(true);
     layout->addWidget(heading);
 
-    QStringList lines;
-    for (const pack::Problem &p : problems)
-        lines << pack::describe(p);
-    auto *list = new QPlainTextEdit(lines.join(u'\n'), this);
+    auto *list = new QPlainTextEdit(pack::listedProblems(problems).join(u'\n'), this);
     list->setObjectName(QStringLiteral("Problems"));
     list->setReadOnly(true);
     list->setLineWrapMode(QPlainTextEdit::WidgetWidth);

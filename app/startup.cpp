@@ -3,6 +3,7 @@
 
 #include "app/startup.h"
 
+#include "pack/files.h"
 #include "pack/quiz.h"
 #include "ui/units.h"
 
@@ -221,7 +222,7 @@ Start start(int &argc, char **argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << pack::decodedPath(argv[i]);
     const Reading first = readCommandLine(arguments);
     // With nothing on the line but the program's own options, there is nothing
     // for Qt to take: help, the version and a mistake need no application
@@ -265,7 +266,12 @@ Start start(int &argc, char **argv)
         return {std::move(app), readCommandLine(arguments).commandLine};
 
     // Read again from what Qt left of the arguments.
-    CommandLine commandLine = readCommandLine(QCoreApplication::arguments()).commandLine;
+    // Read from argv, which the application object has left them in, rather
+    // than from QCoreApplication::arguments(): a pack's path keeps its bytes.
+    QStringList left;
+    for (int i = 0; i < argc; ++i)
+        left << pack::decodedPath(argv[i]);
+    CommandLine commandLine = readCommandLine(left).commandLine;
     // A Qt option took --check-pack or --export-pack as its value, once the
     // application object had been chosen by it.
     if (offscreen && !commandLine.exitNow && commandLine.task != first.asked)

@@ -5,6 +5,7 @@
 
 #include "assets/picture.h"
 #include "maker/photoview.h"
+#include "pack/files.h"
 #include "pack/layout.h"
 #include "tasks/taskscreen.h"
 #include "ui/units.h"
@@ -645,14 +646,10 @@ void MakerWindow::goToProblem(int row)
 std::optional<QString> MakerWindow::open(const QString &path)
 {
     pack::OpenedDraft opened = pack::openDraft(path);
-    if (!opened.draft) {
-        QStringList lines;
-        for (const pack::Problem &p : opened.problems)
-            lines << pack::describe(p);
-        return lines.join(u'\n');
-    }
+    if (!opened.draft)
+        return pack::listedProblems(opened.problems).join(u'\n');
     m_task = opened.draft->tasks.isEmpty() ? -1 : 0;
-    m_pathIsFolder = QFileInfo(path).isDir();
+    m_pathIsFolder = pack::isFolder(path);
     m_folderAllowed.clear();
     m_document.reset(std::move(*opened.draft), path);
     refreshNow();
@@ -858,7 +855,7 @@ bool MakerWindow::saveWithMessage(const QString &path, bool folder)
              QCoreApplication::translate(
                  "quiz::maker::Maker",
                  "It could not be saved to %1: %2. Your work is still open here; save it elsewhere.")
-                 .arg(QDir::toNativeSeparators(path), *failed));
+                 .arg(QDir::toNativeSeparators(path), pack::printable(*failed)));
         return false;
     }
     return true;

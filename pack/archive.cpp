@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <limits>
 #include <optional>
 
 #include <fcntl.h>
@@ -104,7 +105,7 @@ std::unique_ptr<Archive> Archive::openFile(const QString &path, std::vector<Prob
     };
     // Opened without waiting on a pipe or a device swapped in for the file,
     // which is refused once it is open.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(encodedPath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return refuse(
             QCoreApplication::translate("quiz::pack::Loader", "cannot be opened: %1").arg(qt_error_string(errno)));
@@ -297,6 +298,19 @@ std::unique_ptr<Archive> Archive::open(QByteArray bytes, const QString &name, st
                 archive->m_folders << n.mid(archive->m_top.size());
             continue;
         }
+        // A file packed into more bytes than the whole archive holds is a
+        // directory that lies; its packed size is counted with below, so that
+        // size must be one the archive can have.
+        if (st.comp_size > quint64(archive->m_bytes.size())) {
+            refuse(QCoreApplication::translate(
+                       "quiz::pack::Loader",
+                       "\"%1\" is said to be packed into %2 bytes, more than the whole archive's %3; the archive "
+                       "is damaged")
+                       .arg(n)
+                       .arg(st.comp_size)
+                       .arg(archive->m_bytes.size()));
+            continue;
+        }
         // At least one packed byte for every kMaxCompressionRatio inflated ones.
         if (st.comp_size < st.size / kMaxCompressionRatio + (st.size % kMaxCompressionRatio != 0)) {
             refuse(QCoreApplication::translate(
@@ -392,8 +406,10 @@ PackFiles::File Archive::inflate(const Entry &entry, qint64 maxBytes) const
 {
     // Never more than the directory said, which was checked against every
     // limit, nor more than the limits themselves, whatever the data holds.
-    const qint64 cap = std::min({entry.size, maxBytes, kMaxArchiveInflated - m_inflated,
-                                 entry.packed * kMaxCompressionRatio});
+    const qint64 mostFromPacked = entry.packed > std::numeric_limits<qint64>::max() / kMaxCompressionRatio
+        ? std::numeric_limits<qint64>::max()
+        : entry.packed * kMaxCompressionRatio;
+    const qint64 cap = std::min({entry.size, maxBytes, kMaxArchiveInflated - m_inflated, mostFromPacked});
     zip_file_t *file = zip_fopen_index(m_zip, entry.index, 0);
     if (!file)
         return {Fault::Unreadable, 0, {}, damaged(zip_strerror(m_zip))};

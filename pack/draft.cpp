@@ -7,6 +7,7 @@
 #include "pack/art.h"
 #include "pack/files.h"
 #include "pack/jsontext.h"
+#include "pack/newfile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -14,10 +15,13 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
+#include <map>
+
+#include <sys/stat.h>
 
 namespace quiz::pack {
 
@@ -276,9 +280,14 @@ std::optional<QString> saveArchive(const Draft &draft, const QString &path)
     const auto zipped = zipFiles(files, &error);
     if (!zipped)
         return error;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(*zipped) != zipped->size() || !out.commit())
-        return out.errorString();
+    // A new file renamed over the old: a link of that name is replaced itself, never written through, and the old
+    // file stays whole until the new one is.
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const OutputFolder folder(slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash));
+    if (!folder.isOpen())
+        return qt_error_string(folder.openError());
+    if (const int failed = folder.replaceSynced(path.mid(slash + 1), *zipped))
+        return qt_error_string(failed);
     return std::nullopt;
 }
 
@@ -289,28 +298,106 @@ QStringList othersIn(const QString &dir, const Draft &draft)
         // A picture in a folder of the pack makes that folder the pack's too.
         ours.insert(name.section(u'/', 0, 0));
     }
-    QStringList others;
-    const QDir folder(dir);
-    for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        if (!ours.contains(name))
-            others.push_back(name);
+    int error = 0;
+    QStringList others = OutputFolder(dir).names(&error).value_or(QStringList());
+    others.removeIf([&](const QString &name) { return ours.contains(name); });
+    others.sort();
     return others;
 }
 
+namespace {
+
+// Makes the folder at path and those it lies in, as "mkdir -p" does, each
+// named by the bytes of the path. A folder of the path may be reached
+// through a link: the teacher chose it.
+bool makeFolders(const QByteArray &path)
+{
+    for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray folder = slash < 0 ? path : path.left(slash);
+        if (!folder.isEmpty() && ::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST)
+            return false;
+        if (slash < 0)
+            return true;
+    }
+}
+
+} // namespace
+
 std::optional<QString> saveFolder(const Draft &draft, const QString &dir)
 {
-    if (!QDir().mkpath(dir))
-        return QCoreApplication::translate("quiz::pack::Draft", "cannot make the folder %1").arg(dir);
-    for (const auto &[name, data] : draftFiles(draft)) {
-        if (!isPackFileName(name))
+    const auto cannotMake = [](const QString &folder, int error) {
+        return QCoreApplication::translate("quiz::pack::Draft", "cannot make the folder %1").arg(folder)
+            + QStringLiteral(": ") + qt_error_string(error);
+    };
+    if (!makeFolders(encodedPath(dir)))
+        return cannotMake(dir, errno);
+    // Every file is made inside this folder, never through a link of its own.
+    const OutputFolder top(dir);
+    if (!top.isOpen())
+        return cannotMake(dir, top.openError());
+    // Every folder a picture goes in is entered before anything is written:
+    // one that cannot be leaves the pack saved before as it was.
+    const auto files = draftFiles(draft);
+    std::map<QString, std::unique_ptr<OutputFolder>> folders;
+    std::vector<std::pair<const OutputFolder *, QString>> places;
+    for (const auto &[name, data] : files) {
+        QStringList parts = name.split(u'/', Qt::SkipEmptyParts);
+        parts.removeAll(QStringLiteral("."));
+        if (!isPackFileName(name) || parts.isEmpty()) {
+            places.emplace_back(nullptr, QString());
             continue;
-        const QString path = QDir(dir).filePath(name);
-        if (name.contains(u'/') && !QDir().mkpath(QFileInfo(path).path()))
-            return QCoreApplication::translate("quiz::pack::Draft", "cannot make the folder %1")
-                .arg(QFileInfo(path).path());
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-            return QStringLiteral("%1: %2").arg(name, out.errorString());
+        }
+        const OutputFolder *in = &top;
+        QString walked;
+        for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+            walked += (walked.isEmpty() ? QString() : QStringLiteral("/")) + parts[i];
+            auto &folder = folders[walked];
+            if (!folder) {
+                int error = 0;
+                folder = in->folder(parts[i], &error);
+                if (!folder) {
+                    if (error == ELOOP)
+                        return QCoreApplication::translate(
+                                   "quiz::pack::Draft",
+                                   "\"%1\" is a link; the quiz's pictures are saved only into folders inside the one "
+                                   "chosen, never through a link")
+                            .arg(walked);
+                    if (error == ENOTDIR)
+                        return QCoreApplication::translate(
+                                   "quiz::pack::Draft",
+                                   "\"%1\" is not a folder; the quiz's pictures go into a folder of that name")
+                            .arg(walked);
+                    return cannotMake(walked, error);
+                }
+            }
+            in = folder.get();
+        }
+        places.emplace_back(in, parts.back());
+    }
+    // Every file written before any is put in place: a disk that fills up
+    // leaves the pack saved before as it was.
+    std::vector<QString> temporaries(files.size());
+    const auto failed = [&](std::size_t i, int error) {
+        for (std::size_t k = 0; k < files.size(); ++k)
+            if (places[k].first && !temporaries[k].isEmpty())
+                places[k].first->remove(temporaries[k]);
+        return QStringLiteral("%1: %2").arg(files[i].first, qt_error_string(error));
+    };
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (const auto &[in, name] = places[i]; in)
+            if (const int error = in->prepare(name, files[i].second, &temporaries[i])) {
+                temporaries[i].clear(); // nothing of it is left, or what is there is another's
+                return failed(i, error);
+            }
+    // quiz.json last: until it is replaced, the pictures it names are still there.
+    for (std::size_t k = 1; k <= files.size(); ++k) {
+        const std::size_t i = k % files.size();
+        if (const auto &[in, name] = places[i]; in) {
+            const int error = in->replace(temporaries[i], name);
+            temporaries[i].clear();
+            if (error)
+                return failed(i, error);
+        }
     }
     return std::nullopt;
 }

@@ -48,6 +48,17 @@ public:
 // way up, nothing absolute, no embedded resource and no backslash.
 bool isPackFileName(const QString &name);
 
+// A path as the system names it, byte for byte. A name given on the command
+// line may hold bytes that are no UTF-8 (a folder named in another
+// encoding): each such byte is kept as a code unit of its own, U+DC80 to
+// U+DCFF, which no decoded text holds alone, so that the path reaches the
+// very file named; Qt's own decoding would make it another name.
+QString decodedPath(const QByteArray &bytes);
+QByteArray encodedPath(const QString &path);
+// Whether anything is at path, and whether it is a folder; a link is followed.
+bool exists(const QString &path);
+bool isFolder(const QString &path);
+
 struct OpenedPack {
     std::unique_ptr<PackFiles> files; // null when the pack cannot be read at all
     std::vector<Problem> problems;    // why it cannot

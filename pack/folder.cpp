@@ -52,7 +52,7 @@ int Folder::openByRealPath(const QString &name, int flags) const
 Folder::Folder(const QString &path)
 {
     // The folder the user named may itself be reached through a link.
-    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_fd = ::open(encodedPath(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 Folder::~Folder()
@@ -139,21 +139,26 @@ QString Folder::sameButCapitals(const QString &name) const
     const qsizetype slash = name.lastIndexOf(u'/');
     const QString folder = slash < 0 ? QStringLiteral(".") : name.left(slash);
     const QString own = name.mid(slash + 1);
-    const int fd = openBeneath(folder, O_RDONLY | O_DIRECTORY | O_NONBLOCK);
-    if (fd < 0)
-        return {};
-    DIR *entries = ::fdopendir(fd);
-    if (!entries) {
-        ::close(fd);
-        return {};
+    auto listing = m_listings.constFind(folder);
+    if (listing == m_listings.constEnd()) {
+        QMultiHash<QString, QString> entries;
+        // A folder that cannot be listed is remembered as empty, not tried again.
+        const int fd = openBeneath(folder, O_RDONLY | O_DIRECTORY | O_NONBLOCK);
+        if (DIR *d = fd >= 0 ? ::fdopendir(fd) : nullptr) {
+            while (const dirent *e = ::readdir(d)) {
+                const QString entry = QFile::decodeName(e->d_name);
+                entries.insert(entry.toCaseFolded(), entry);
+            }
+            ::closedir(d);
+        } else if (fd >= 0) {
+            ::close(fd);
+        }
+        listing = m_listings.insert(folder, entries);
     }
     QStringList alike;
-    while (const dirent *e = ::readdir(entries)) {
-        const QString entry = QFile::decodeName(e->d_name);
+    for (const QString &entry : listing->values(own.toCaseFolded()))
         if (entry != own && entry.compare(own, Qt::CaseInsensitive) == 0)
             alike << entry;
-    }
-    ::closedir(entries);
     std::ranges::sort(alike);
     return alike.isEmpty() ? QString() : alike.front();
 }

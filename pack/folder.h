@@ -11,6 +11,8 @@
 #include "pack/files.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QMultiHash>
 #include <QString>
 
 namespace quiz::pack {
@@ -29,6 +31,9 @@ public:
     File read(const QString &name, qint64 maxBytes) const override;
     // The entry of name's own folder whose name differs from name's only in
     // capitals, or an empty text. Names are compared, never matched as patterns.
+    // Each folder is listed once, when first asked about: a pack naming
+    // hundreds of missing pictures in a folder of a hundred thousand files is
+    // told of at once, and a file put there later is not seen by this Folder.
     QString sameButCapitals(const QString &name) const override;
     QString where() const override { return QStringLiteral("the pack's folder"); }
 
@@ -36,6 +41,8 @@ private:
     int openBeneath(const QString &name, int flags) const;
     int openByRealPath(const QString &name, int flags) const;
     int m_fd = -1;
+    // A folder's entries by their names with the capitals folded, by the folder's name.
+    mutable QHash<QString, QMultiHash<QString, QString>> m_listings;
 };
 
 // Whether path lies inside the folder root, both written as real paths:

@@ -27,6 +27,7 @@
 #include <QSvgRenderer>
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -358,6 +359,18 @@ QString describe(const Problem &problem)
                      (problem.warning ? QCoreApplication::translate("quiz::pack::Loader", "warning:")
                                       : QCoreApplication::translate("quiz::pack::Loader", "error:")) +
                      u' ' + problem.what);
+}
+
+QStringList listedProblems(const std::vector<Problem> &problems)
+{
+    QStringList lines;
+    for (std::size_t i = 0; i < problems.size() && i < std::size_t(kListedProblems); ++i)
+        lines << describe(problems[i]);
+    const std::size_t more = problems.size() - std::min(problems.size(), std::size_t(kListedProblems));
+    const int counted = more > std::size_t(INT_MAX) ? INT_MAX : int(more);
+    if (counted > 0)
+        lines << QCoreApplication::translate("quiz::pack::Loader", "…and %n more problem(s)", nullptr, counted);
+    return lines;
 }
 
 // Drawings kept from one load of a pack being made to the next, as it is

@@ -3,6 +3,8 @@
 
 #include "pack/newfile.h"
 
+#include "pack/files.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -12,13 +14,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quiz::pack {
 
 OutputFolder::OutputFolder(const QString &path)
 {
-    m_fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    m_fd = ::open(encodedPath(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (m_fd < 0)
         m_openError = errno;
 }
@@ -29,32 +32,79 @@ OutputFolder::~OutputFolder()
         ::close(m_fd);
 }
 
-std::optional<bool> OutputFolder::isEmpty(int *error) const
+namespace {
+
+// The names of the folder fd, but "." and "..": all of them, or only the
+// first when one is enough. Nothing, with *error set, when it cannot be read.
+std::optional<QStringList> listed(int fd, bool firstOnly, int *error)
 {
-    // A handle of its own: reading through m_fd would move its offset.
-    const int fd = ::openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR *d = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    // A handle of its own: reading through fd would move its offset.
+    const int own = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *d = own >= 0 ? ::fdopendir(own) : nullptr;
     if (!d) {
         *error = errno;
-        if (fd >= 0)
-            ::close(fd);
+        if (own >= 0)
+            ::close(own);
         return std::nullopt;
     }
-    bool empty = true;
-    errno = 0;
-    while (const dirent *e = ::readdir(d)) {
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
-            empty = false;
+    QStringList names;
+    int readError = 0;
+    for (;;) {
+        errno = 0; // readdir() tells the end from a failure only by errno
+        const dirent *e = ::readdir(d);
+        if (!e) {
+            readError = errno;
             break;
         }
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+            names << decodedPath(e->d_name);
+            if (firstOnly)
+                break;
+        }
     }
-    const int readError = empty ? errno : 0;
     ::closedir(d);
     if (readError) {
         *error = readError;
         return std::nullopt;
     }
-    return empty;
+    return names;
+}
+
+} // namespace
+
+std::optional<bool> OutputFolder::isEmpty(int *error) const
+{
+    const auto first = listed(m_fd, true, error);
+    return first ? std::optional<bool>(first->isEmpty()) : std::nullopt;
+}
+
+std::optional<QStringList> OutputFolder::names(int *error) const { return listed(m_fd, false, error); }
+
+std::unique_ptr<OutputFolder> OutputFolder::folder(const QString &name, int *error) const
+{
+    if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..") {
+        *error = EINVAL;
+        return nullptr;
+    }
+    const QByteArray local = encodedPath(name);
+    if (::mkdirat(m_fd, local.constData(), 0777) != 0 && errno != EEXIST) {
+        *error = errno;
+        return nullptr;
+    }
+    std::unique_ptr<OutputFolder> inside(new OutputFolder);
+    inside->m_fd = ::openat(m_fd, local.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int openError = inside->m_fd < 0 ? errno : 0;
+    struct stat st {};
+    if (inside->m_fd >= 0 && ::fstat(inside->m_fd, &st) == 0 && S_ISDIR(st.st_mode))
+        return inside;
+    // What is there says why: a link is never entered, and nothing else is a folder.
+    if (::fstatat(m_fd, local.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+        *error = ELOOP;
+    else if (openError == 0 || openError == ENOTDIR || openError == ELOOP)
+        *error = ENOTDIR;
+    else
+        *error = openError;
+    return nullptr;
 }
 
 int OutputFolder::writeNew(const QString &name, const QByteArray &data) const { return write(name, data, false); }
@@ -65,7 +115,7 @@ int OutputFolder::write(const QString &name, const QByteArray &data, bool sync) 
 {
     if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
         return EINVAL;
-    const QByteArray file = QFile::encodeName(name);
+    const QByteArray file = encodedPath(name);
     int fd;
     do
         fd = ::openat(m_fd, file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -92,7 +142,7 @@ int OutputFolder::write(const QString &name, const QByteArray &data, bool sync) 
 
 int OutputFolder::moveWhereNone(const QString &from, const QString &to) const
 {
-    const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
+    const QByteArray source = encodedPath(from), target = encodedPath(to);
     if (::renameat2(m_fd, source.constData(), m_fd, target.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
@@ -112,19 +162,32 @@ int OutputFolder::moveWhereNone(const QString &from, const QString &to) const
 
 int OutputFolder::replaceSynced(const QString &name, const QByteArray &data) const
 {
+    QString temporary;
+    if (const int error = prepare(name, data, &temporary))
+        return error;
+    return replace(temporary, name);
+}
+
+int OutputFolder::prepare(const QString &name, const QByteArray &data, QString *temporary) const
+{
     if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
         return EINVAL;
-    // Hidden while it is written, and named so that no other writer takes it.
-    const QString temporary = QStringLiteral(".%1-%2-%3.tmp")
-                                  .arg(name.left(100))
-                                  .arg(::getpid())
-                                  .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-    if (const int error = writeNewSynced(temporary, data)) {
-        if (error != EEXIST) // what is there is not ours
-            remove(temporary);
-        return error;
-    }
-    if (::renameat(m_fd, QFile::encodeName(temporary).constData(), m_fd, QFile::encodeName(name).constData()) != 0) {
+    // Hidden while it is written, and named so that no other writer takes it;
+    // the name is outside text, so no marker in it is substituted.
+    *temporary = QStringLiteral(".%1-%2-%3.tmp")
+                     .arg(name.left(100), QString::number(::getpid()),
+                          QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+    const int error = writeNewSynced(*temporary, data);
+    if (error && error != EEXIST) // what is there is not ours
+        remove(*temporary);
+    return error;
+}
+
+int OutputFolder::replace(const QString &temporary, const QString &name) const
+{
+    if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
+        return EINVAL;
+    if (::renameat(m_fd, encodedPath(temporary).constData(), m_fd, encodedPath(name).constData()) != 0) {
         const int error = errno;
         remove(temporary);
         return error;
@@ -140,7 +203,7 @@ int OutputFolder::replaceSynced(const QString &name, const QByteArray &data) con
 
 int OutputFolder::remove(const QString &name) const
 {
-    return ::unlinkat(m_fd, QFile::encodeName(name).constData(), 0) == 0 ? 0 : errno;
+    return ::unlinkat(m_fd, encodedPath(name).constData(), 0) == 0 ? 0 : errno;
 }
 
 } // namespace quiz::pack

@@ -9,7 +9,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace quiz::pack {
@@ -31,6 +33,15 @@ public:
     // Whether the folder holds nothing, hidden files included; nothing, with
     // *error set, when it cannot be read.
     std::optional<bool> isEmpty(int *error) const;
+    // The names the folder holds, hidden ones too; nothing, with *error set,
+    // when it cannot be read.
+    std::optional<QStringList> names(int *error) const;
+
+    // The folder name inside this one (a plain name), made when it is not
+    // there and entered without following a link: a link under that name
+    // fails with ELOOP, anything else but a folder with ENOTDIR, and either
+    // is left as it is. Null, with *error set, on a failure.
+    std::unique_ptr<OutputFolder> folder(const QString &name, int *error) const;
 
     // Makes the file name (a plain name, no folder in it) and writes data
     // into it whole. A name that is taken, even by a dangling link, fails
@@ -51,10 +62,19 @@ public:
     // name is replaced itself, never written through. Returns 0 or the errno;
     // on a failure the old file is left as it was.
     int replaceSynced(const QString &name, const QByteArray &data) const;
+    // replaceSynced() in two steps, for files that are to change together:
+    // each prepared first, then each put in place, so that a failure while
+    // writing leaves every old file as it was. prepare() writes data into a
+    // new hidden file, synced, and gives its name in *temporary; on a failure
+    // nothing of it is left. replace() renames it over name; on a failure it
+    // is removed. Either returns 0 or the errno.
+    int prepare(const QString &name, const QByteArray &data, QString *temporary) const;
+    int replace(const QString &temporary, const QString &name) const;
     // Removes the file name of the folder. Returns 0 or the errno.
     int remove(const QString &name) const;
 
 private:
+    OutputFolder() = default;
     int write(const QString &name, const QByteArray &data, bool sync) const;
 
     int m_fd = -1;

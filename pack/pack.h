@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -61,6 +62,13 @@ QString placeInWords(const QString &place);
 // "quiz.json: tasks[2].answer (task 3): error: ..." as a line of
 // --check-pack, printable.
 QString describe(const Problem &problem);
+// How many problems a window lists; the rest are counted. A pack can hold
+// tens of thousands of problems, which would take minutes to lay out and
+// which nobody reads; --check-pack prints them all.
+inline constexpr int kListedProblems = 10;
+// The problems as a window lists them: the first kListedProblems described,
+// then a line saying how many more there are.
+QStringList listedProblems(const std::vector<Problem> &problems);
 
 // A loaded pack: the quiz it describes and the catalogue of its pictures,
 // which names them as the quiz does.

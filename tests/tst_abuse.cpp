@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Long runs and hostile input: a million clock ticks, minutes at their
-// limit, pasted books.
+// limit, pasted books, a pack of ninety thousand keys.
 
+#include "app/refusedpack.h"
 #include "app/runclock.h"
 #include "final/finaltest.h"
+#include "maker/makerwindow.h"
+#include "packfixture.h"
 #include "quiztest.h"
 #include "tasks/taskscreen.h"
 
@@ -13,6 +16,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 #include <limits>
 
@@ -26,6 +31,8 @@ private slots:
     void millionTicks();
     void minutesCrossTheirLimit();
     void pastedBooksAreCut();
+    void problemsAreListedUpToTheirCap_data();
+    void problemsAreListedUpToTheirCap();
 };
 
 // A million master ticks with all ten screens loaded: the held time always
@@ -83,6 +90,53 @@ void AbuseTest::pastedBooksAreCut()
     run.jumpTo(9);
     for (const pack::NamingItem &item : testQuiz().finalTest.items)
         QCOMPARE(pasteInto(run.screen(9)->findChild<QLineEdit *>(qstr(item.field))), 100);
+}
+
+void AbuseTest::problemsAreListedUpToTheirCap_data()
+{
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("as many as listed") << pack::kListedProblems << QString();
+    QTest::newRow("one more") << pack::kListedProblems + 1 << QStringLiteral("…and 1 more problem");
+    QTest::newRow("90,000 keys") << 90000 << QStringLiteral("…and 89990 more problems");
+}
+
+// A quiz.json of unknown keys, one problem each, opened in the maker and
+// shown in the window of a refused pack: the first problems are listed and
+// the rest counted, and both windows come at once.
+void AbuseTest::problemsAreListedUpToTheirCap()
+{
+    QFETCH(int, keys);
+    QFETCH(QString, last);
+    QTemporaryDir dir;
+    // Short keys: 90,000 of them stay within the size a quiz.json may have.
+    QByteArray json = "{\"format\": 2";
+    for (int i = 0; i < keys; ++i)
+        json += ",\"k" + QByteArray::number(i) + "\":0";
+    test::writeFile(dir.path(), QStringLiteral("quiz.json"), json + "}\n");
+
+    maker::MakerWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const std::optional<QString> refused = window.open(dir.path());
+    QVERIFY(refused);
+    const QStringList lines = refused->split(u'\n');
+    QCOMPARE(lines.size(), std::min(keys, pack::kListedProblems) + int(!last.isEmpty()));
+    QVERIFY2(lines.front().startsWith(QLatin1String("quiz.json: k0: error:")), qPrintable(lines.front()));
+    QCOMPARE(lines.back().contains(QLatin1String("more")), !last.isEmpty());
+    if (!last.isEmpty())
+        QCOMPARE(lines.back(), last);
+
+    // The quiz's own window of a refused pack lists alike.
+    const std::vector<pack::Problem> problems(std::size_t(keys),
+                                              {QStringLiteral("quiz.json"), {}, QStringLiteral("x")});
+    app::RefusedPackWindow shown(dir.path(), problems);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    const QStringList listed =
+        shown.findChild<QPlainTextEdit *>(QStringLiteral("Problems"))->toPlainText().split(u'\n');
+    QCOMPARE(listed.size(), lines.size());
+    QCOMPARE(listed.back(), last.isEmpty() ? QStringLiteral("quiz.json: error: x") : last);
 }
 
 QTEST_MAIN(AbuseTest)

@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <sys/stat.h>
@@ -142,6 +143,39 @@ QByteArray withDeclaredSize(QByteArray bytes, const QByteArray &name, quint32 si
             put32(bytes, at + 24, size);
     }
     return bytes;
+}
+
+quint32 le32(const QByteArray &b, qsizetype at) { return quint32(le16(b, at)) | quint32(le16(b, at + 2)) << 16; }
+void put64(QByteArray &b, qsizetype at, quint64 v)
+{
+    for (int k = 0; k < 8; ++k)
+        b[at + k] = char(v >> (8 * k));
+}
+
+// The archive with the sizes of the file name moved from its directory entry
+// into a zip64 field, as archivers write a file past 4 GiB: inflated and
+// packed as given, or as they were. Its local header keeps the true sizes.
+QByteArray withZip64Sizes(QByteArray bytes, const QByteArray &name, std::optional<quint64> size,
+                          std::optional<quint64> packed)
+{
+    for (qsizetype at = 0; (at = bytes.indexOf("PK\x01\x02", at)) >= 0; at += 4) {
+        const qsizetype nameLength = le16(bytes, at + 28), extraLength = le16(bytes, at + 30);
+        if (bytes.mid(at + 46, nameLength) != name)
+            continue;
+        QByteArray field(20, '\0');
+        field[0] = 1; // the zip64 field's tag, then its length
+        field[2] = 16;
+        put64(field, 4, size.value_or(le32(bytes, at + 24)));
+        put64(field, 12, packed.value_or(le32(bytes, at + 20)));
+        bytes.insert(at + 46 + nameLength + extraLength, field);
+        bytes[at + 30] = char(extraLength + 20);
+        put32(bytes, at + 20, 0xffffffff);
+        put32(bytes, at + 24, 0xffffffff);
+        const qsizetype end = bytes.lastIndexOf("PK\x05\x06");
+        put32(bytes, end + 12, le32(bytes, end + 12) + 20); // the directory's size
+        return bytes;
+    }
+    qFatal("%s is not in the archive", name.constData());
 }
 
 Entries example(qint32 method = ZIP_CM_DEFLATE, const QString &folder = {})
@@ -327,6 +361,30 @@ std::vector<Case> cases()
              const Entries entries = example();
              return withDeclaredSize(zipped(entries), "ammeter.svg", quint32(entries.front().data.size() + 1));
          }), "\"ammeter.svg\" is not a readable file: "},
+        // Sizes of a zip64 field, true or near 2^63, counted with as 64-bit numbers.
+        {"zip64 sizes, true", file([] { return withZip64Sizes(zipped(example()), "ammeter.svg", {}, {}); }), ""},
+        // The zip64 field adds 20 bytes to the archive.
+        {"zip64 packed size the whole archive's", file([] {
+             const QByteArray bytes = zipped(example());
+             return withZip64Sizes(bytes, "ammeter.svg", {}, quint64(bytes.size() + 20));
+         }), ""},
+        {"zip64 packed size a byte past the whole archive's", file([] {
+             const QByteArray bytes = zipped(example());
+             return withZip64Sizes(bytes, "ammeter.svg", {}, quint64(bytes.size() + 21));
+         }), "\"ammeter.svg\" is said to be packed into"},
+        {"zip64 packed size near 2^63", file([] {
+             return withZip64Sizes(zipped(example()), "ammeter.svg", {}, (quint64(1) << 63) - 1);
+         }), "\"ammeter.svg\" is said to be packed into 9223372036854775807 bytes, more than the whole archive's"},
+        {"zip64 packed size past 2^63", file([] {
+             return withZip64Sizes(zipped(example()), "ammeter.svg", {}, (quint64(1) << 63) + 1);
+         }), "\"ammeter.svg\" is said to be packed into 9223372036854775809 bytes, more than the whole archive's"},
+        {"zip64 inflated size near 2^63", file([] {
+             return withZip64Sizes(zipped(example()), "ammeter.svg", (quint64(1) << 63) - 1, {});
+         }), "\"ammeter.svg\" inflates from"},
+        {"zip64 sizes near 2^64 in two files", file([] {
+             const QByteArray one = withZip64Sizes(zipped(example()), "ammeter.svg", ~quint64(0) - 1, ~quint64(0) - 1);
+             return withZip64Sizes(one, "voltmeter.svg", ~quint64(0) - 1, ~quint64(0) - 1);
+         }), "holds more than 67108864 bytes once inflated"},
         {"quiz.json not at the top", zip([] {
              return example(ZIP_CM_DEFLATE, "a/") + Entries{{"b/notes.txt", "x"}};
          }), "no readable quiz.json in the pack's .iqpack file: the archive holds \"a/quiz.json\""},

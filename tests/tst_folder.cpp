@@ -5,6 +5,7 @@
 // for what it is, never through a way out, and nothing that is not a
 // regular file is ever opened for reading.
 
+#include "pack/files.h"
 #include "pack/folder.h"
 
 #include <QDir>
@@ -30,6 +31,8 @@ private slots:
     void fileIsReadOrRefused_data();
     void fileIsReadOrRefused();
     void capitalsAreComparedNotMatched();
+    void pathsKeepTheirBytes_data();
+    void pathsKeepTheirBytes();
     void insideMeansBelowTheSeparator_data();
     void insideMeansBelowTheSeparator();
 
@@ -119,6 +122,14 @@ void FolderTest::capitalsAreComparedNotMatched()
     QCOMPARE(folder.sameButCapitals(QStringLiteral("*.svg")), QString());
     QCOMPARE(folder.sameButCapitals(QStringLiteral("away/Y.svg")), QString());
     QCOMPARE(folder.sameButCapitals(QStringLiteral("../outside/Y.svg")), QString());
+    // Each folder is listed once for all the names asked about in it: a file
+    // put there afterwards is seen only by the next reading of the pack.
+    QFile later(m_top.filePath(QStringLiteral("pack/sub/deep/Later.svg")));
+    QVERIFY(later.open(QIODevice::WriteOnly));
+    later.close();
+    QCOMPARE(folder.sameButCapitals(QStringLiteral("sub/deep/later.svg")), QString());
+    QCOMPARE(pack::Folder(m_pack).sameButCapitals(QStringLiteral("sub/deep/later.svg")), QStringLiteral("Later.svg"));
+    QVERIFY(later.remove());
 }
 
 void FolderTest::insideMeansBelowTheSeparator_data()
@@ -140,6 +151,33 @@ void FolderTest::insideMeansBelowTheSeparator()
     QFETCH(QString, path);
     QFETCH(bool, inside);
     QCOMPARE(pack::liesInside(root, path), inside);
+}
+
+void FolderTest::pathsKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("plain") << QByteArray("/tmp/pack") << true;
+    QTest::newRow("Cyrillic") << QByteArray("/tmp/\xd0\xbf\xd0\xb0\xd0\xba") << true;
+    QTest::newRow("the replacement character itself") << QByteArray("/tmp/\xef\xbf\xbd") << true;
+    QTest::newRow("a character past the BMP") << QByteArray("/tmp/\xf0\x9f\x93\x8f") << true;
+    QTest::newRow("byte 0xFF") << QByteArray("/tmp/\xff") << false;
+    QTest::newRow("Latin-1") << QByteArray("/tmp/caf\xe9 pack") << false;
+    QTest::newRow("a character cut short") << QByteArray("/tmp/\xd0\xbf\xd0") << false;
+    QTest::newRow("an overlong slash") << QByteArray("/tmp/\xc0\xaf") << false;
+    QTest::newRow("a surrogate encoded") << QByteArray("/tmp/\xed\xb3\xbf") << false;
+}
+
+// A path from the command line reaches the file of those very bytes, UTF-8
+// or not; text that is UTF-8 reads as itself.
+void FolderTest::pathsKeepTheirBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    const QString path = pack::decodedPath(bytes);
+    QCOMPARE(pack::encodedPath(path), bytes);
+    QCOMPARE(path == QString::fromUtf8(bytes), utf8);
+    QVERIFY(!path.contains(QChar::ReplacementCharacter) || bytes.contains("\xef\xbf\xbd"));
 }
 
 QTEST_GUILESS_MAIN(FolderTest)

@@ -13,6 +13,7 @@
 #include "pack/art.h"
 #include "pack/draft.h"
 #include "pack/files.h"
+#include "pack/newfile.h"
 #include "packfixture.h"
 #include "quiztest.h"
 #include "tasks/taskscreen.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +35,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace quiz;
@@ -160,6 +165,9 @@ private slots:
     void photographsLargerThanTheQuizShowsAreMadeSmaller_data();
     void photographsLargerThanTheQuizShowsAreMadeSmaller();
     void aFailedSaveSaysWhyAndKeepsTheWork();
+    void aSaveNeverWritesOutsideTheFolder_data();
+    void aSaveNeverWritesOutsideTheFolder();
+    void aPackNamedInBytesNotUtf8IsSavedAndOpenedThere();
     void aFolderWithOtherFilesIsAskedAbout();
     void openingKeepsWhatTheMakerCannotLayOut();
     void aHostilePackOpensNothingOutsideIt();
@@ -457,6 +465,139 @@ void TestMaker::aFailedSaveSaysWhyAndKeepsTheWork()
     QCOMPARE(window.document().path(), good);
     QVERIFY(!window.document().modified());
     QVERIFY(!QDir(m_dir.path()).entryList(QDir::Files).join(u' ').contains(QLatin1String("kept.iqpack.")));
+}
+
+void TestMaker::aSaveNeverWritesOutsideTheFolder_data()
+{
+    QTest::addColumn<QString>("planted"); // put in the pack's place before the save: "name -> target", or "name" a file
+    QTest::addColumn<bool>("folder");     // saved as a folder, else as pack.iqpack
+    QTest::addColumn<QString>("says");    // why the save fails, or empty
+    QTest::addColumn<int>("roomShort");   // bytes the largest file lacks room for as it is written; -1: room for all
+    QTest::newRow("quiz.json a link out") << "quiz.json -> ../outside/marks.txt" << true << QString() << -1;
+    QTest::newRow("a picture a link out")
+        << "pictures/ammeter.jpg -> ../../outside/marks.txt" << true << QString() << -1;
+    QTest::newRow("a picture a link inside") << "pictures/ammeter.jpg -> ../quiz.json" << true << QString() << -1;
+    QTest::newRow("the pictures' folder a plain folder") << "pictures/" << true << QString() << -1;
+    QTest::newRow("the pictures' folder a link out")
+        << "pictures -> ../outside" << true << "\"pictures\" is a link; the quiz's pictures are saved only" << -1;
+    QTest::newRow("the pictures' folder a link inside") << "pictures -> ." << true << "\"pictures\" is a link" << -1;
+    QTest::newRow("the pictures' folder a dangling link")
+        << "pictures -> ../none" << true << "\"pictures\" is a link" << -1;
+    QTest::newRow("the pictures' folder a file") << "pictures" << true << "\"pictures\" is not a folder" << -1;
+    QTest::newRow("the .iqpack a link out") << "../pack.iqpack -> outside/marks.txt" << false << QString() << -1;
+    QTest::newRow("the .iqpack a dangling link")
+        << "../pack.iqpack -> outside/none.iqpack" << false << QString() << -1;
+    QTest::newRow("room for the largest file") << "pictures/" << true << QString() << 0;
+    // A disk that fills up while the files are written: none of them is put in place.
+    QTest::newRow("room for a byte less than the largest file") << "pictures/" << true << "File too large" << 1;
+}
+
+// Saved over the example pack with a link or a file planted in its way: no
+// byte lands outside the folder chosen, a link in the pack's place is
+// replaced itself, a folder of its pictures is never entered through a link,
+// and a save that cannot be made says why and leaves the pack as it was.
+void TestMaker::aSaveNeverWritesOutsideTheFolder()
+{
+    QFETCH(QString, planted);
+    QFETCH(bool, folder);
+    QFETCH(QString, says);
+    QFETCH(int, roomShort);
+    QTemporaryDir top;
+    const QString pack = top.filePath(QStringLiteral("pack")), outside = top.filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(pack) && QDir().mkpath(QDir(outside).filePath(QStringLiteral("pictures"))));
+    test::copyFolder(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters"), pack);
+    test::writeFile(outside, QStringLiteral("marks.txt"), "5 5 4");
+    const QString name = planted.section(QStringLiteral(" -> "), 0, 0);
+    const QString at = QDir(pack).filePath(name);
+    QVERIFY(QDir().mkpath(QFileInfo(at).path()));
+    QFile::remove(at); // the example's own
+    if (planted.contains(QLatin1String(" -> ")))
+        QVERIFY(QFile::link(planted.section(QStringLiteral(" -> "), 1), at));
+    else if (name.endsWith(u'/'))
+        QVERIFY(QDir().mkpath(at));
+    else
+        test::writeFile(pack, name, "not a folder");
+    const auto listing = [](const QString &dir) {
+        QStringList all;
+        QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo f = it.nextFileInfo();
+            QFile file(f.filePath());
+            all << f.filePath() + u' ' + QString::number(qHash(file.open(QIODevice::ReadOnly) ? file.readAll() : ""));
+        }
+        all.sort();
+        return all;
+    };
+    const QStringList outsideBefore = listing(outside), packBefore = listing(pack);
+
+    // Two tasks whose photographs lie in a folder of the pack, the smaller first.
+    MakerWindow window;
+    QVERIFY(!window.addTask(m_photos[0]));
+    QVERIFY(!window.addTask(m_photos[2]));
+    pack::Draft d = window.document().draft();
+    d.files.insert(QStringLiteral("pictures/ammeter.jpg"), d.files.take(QStringLiteral("ammeter.jpg")));
+    d.files.insert(QStringLiteral("pictures/ohmmeter.png"), d.files.take(QStringLiteral("ohmmeter.png")));
+    d.tasks[0].photo = QStringLiteral("pictures/ammeter.jpg");
+    d.tasks[1].photo = QStringLiteral("pictures/ohmmeter.png");
+    if (d.files.value(d.tasks[0].photo).size() > d.files.value(d.tasks[1].photo).size())
+        d.tasks.swapItemsAt(0, 1);
+    window.document().reset(d, {});
+    const QString path = folder ? pack : top.filePath(QStringLiteral("pack.iqpack"));
+    // Files past the room fail to be written (EFBIG) rather than end the test.
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    if (roomShort >= 0) {
+        const qsizetype largest = d.files.value(d.tasks[1].photo).size();
+        QVERIFY(largest > pack::writeDraft(d).size() && largest > d.files.value(d.tasks[0].photo).size());
+        const rlimit room{rlim_t(largest - roomShort), before.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &room), 0);
+    }
+    const std::optional<QString> failed = window.saveAs(path, folder);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &before), 0);
+    std::signal(SIGXFSZ, ignored);
+
+    QCOMPARE(listing(outside), outsideBefore);
+    QCOMPARE(window.statusBar()->currentMessage().startsWith(QLatin1String("Saved")), says.isEmpty());
+    if (!says.isEmpty()) {
+        QVERIFY(failed);
+        QVERIFY2(failed->contains(says), qPrintable(*failed));
+        QCOMPARE(listing(pack), packBefore);
+        return;
+    }
+    QVERIFY2(!failed, qPrintable(failed.value_or(QString())));
+    QVERIFY(!QFileInfo(folder ? at : path).isSymLink());
+    const pack::OpenedDraft saved = pack::openDraft(path);
+    QVERIFY(saved.draft);
+    QCOMPARE(*saved.draft, d);
+    // Nothing is left of the new files but the files.
+    QVERIFY(!listing(folder ? pack : top.path()).join(u' ').contains(QLatin1String(".tmp")));
+}
+
+void TestMaker::aPackNamedInBytesNotUtf8IsSavedAndOpenedThere()
+{
+    // A pack named with byte 0xFF, as --edit gets it from the command line, is saved under that very name, as a new
+    // folder or an .iqpack file, and opened from it again.
+    QTemporaryDir top;
+    const QByteArray named = QFile::encodeName(top.path()) + "/quiz-\xff";
+    MakerWindow window;
+    QCOMPARE(window.open(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters")), std::nullopt);
+    for (const QByteArray &bytes : {named, named + ".iqpack"}) {
+        const bool folder = !bytes.endsWith(".iqpack");
+        const QString path = pack::decodedPath(bytes);
+        QVERIFY(!pack::exists(path));
+        QCOMPARE(window.saveAs(path, folder), std::nullopt);
+        struct stat st {};
+        QCOMPARE(::stat(folder ? (bytes + "/quiz.json").constData() : bytes.constData(), &st), 0);
+        QCOMPARE(pack::isFolder(path), folder);
+        MakerWindow again;
+        QCOMPARE(again.open(path), std::nullopt);
+        QCOMPARE(again.document().draft(), window.document().draft());
+    }
+    // Nothing under another name beside them (Qt's own listing skips names that are no UTF-8).
+    int error = 0;
+    QCOMPARE(pack::OutputFolder(top.path()).names(&error).value_or(QStringList()).size(), 2);
 }
 
 void TestMaker::aFolderWithOtherFilesIsAskedAbout()

@@ -5,6 +5,7 @@
 // language whatever the desktop's.
 
 #include "app/startup.h"
+#include "pack/files.h"
 #include "quiztest.h"
 
 #include <QApplication>
@@ -36,19 +37,24 @@ app::CommandLine started(const QStringList &arguments)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(kChildArguments), arguments.join(u'\n'));
+    // Each argument's bytes percent-encoded, so that a byte that is no UTF-8 reaches the child as it is.
+    QStringList encoded;
+    for (const QString &a : arguments)
+        encoded << QString::fromLatin1(pack::encodedPath(a).toPercentEncoding());
+    environment.insert(QLatin1String(kChildArguments), encoded.join(u'\n'));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
     if (!child.waitForFinished() || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         qFatal("the child reading the command line failed: %s", child.readAllStandardError().constData());
-    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const QByteArray bytes = child.readAllStandardOutput();
+    const QString out = QString::fromLocal8Bit(bytes);
     const QStringList head = out.section(u'\n', 0, 0).split(u' ');
     app::CommandLine c;
     c.exitNow = head.value(0) == u'1';
     c.status = head.value(1).toInt();
     c.input = head.value(2) == u'1' ? ui::Input::Keyboard : ui::Input::Mouse;
     c.task = app::CommandLine::Task(head.value(3).toInt());
-    c.pack = out.section(u'\n', 1, 1);
+    c.pack = pack::decodedPath(bytes.split('\n').value(1));
     c.message = out.section(u'\n', 2);
     return c;
 }
@@ -114,6 +120,17 @@ void StartupTest::commandLine_data()
     row("--check-pack of a file", {"--check-pack", "a.iqpack"}, false, 0, none, false, Task::CheckPack, "a.iqpack");
     row("--export-pack to a file", {"--export-pack", "new.IQPACK"}, false, 0, none, false, Task::ExportPack,
         "new.IQPACK");
+    // A path whose bytes are no UTF-8, as a folder named in another encoding,
+    // is kept byte for byte, with Qt's own options taken or not.
+    const QString ff = pack::decodedPath("/tmp/\xff quiz-\xd0\xb2\xd0");
+    row("--pack named with bytes not UTF-8", {"--pack", ff}, false, 0, none, false, Task::Run, ff);
+    row("bare pack named with bytes not UTF-8", {ff}, false, 0, none, false, Task::Run, ff);
+    row("--check-pack named with bytes not UTF-8", {"--check-pack", ff}, false, 0, none, false, Task::CheckPack, ff);
+    row("--check-pack named with bytes not UTF-8, among Qt's own", {"-reverse", "--check-pack", ff}, false, 0, none,
+        false, Task::CheckPack, ff);
+    row("--edit named with bytes not UTF-8", {"--edit", ff}, false, 0, none, false, Task::Edit, ff);
+    row("--edit named with bytes not UTF-8, among Qt's own", {"-platform", "offscreen", "--edit", ff}, false, 0,
+        none, false, Task::Edit, ff);
 }
 
 // In the child started() starts: the program's start on the arguments
@@ -125,7 +142,7 @@ void StartupTest::initMain()
     static std::vector<QByteArray> given{"instrument-quiz"};
     for (const QByteArray &a : qgetenv(kChildArguments).split('\n'))
         if (!a.isEmpty())
-            given.push_back(a);
+            given.push_back(QByteArray::fromPercentEncoding(a));
     static std::vector<char *> argv;
     for (QByteArray &a : given)
         argv.push_back(a.data());
@@ -137,7 +154,7 @@ void StartupTest::initMain()
         const app::Start start = app::start(argc, argv.data());
         const app::CommandLine &c = start.commandLine;
         std::printf("%d %d %d %d\n%s\n%s", int(c.exitNow), c.status, int(c.input == ui::Input::Keyboard),
-                    int(c.task), c.pack.toLocal8Bit().constData(), c.message.toLocal8Bit().constData());
+                    int(c.task), pack::encodedPath(c.pack).constData(), c.message.toLocal8Bit().constData());
     }
     std::fflush(stdout);
     std::exit(0);

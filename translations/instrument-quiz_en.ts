@@ -51,6 +51,13 @@
             <numerusform>%n more keys are given twice further on; allowed: each key once in an object, so keep one of each</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>…and %n more problem(s)</source>
+        <translation>
+            <numerusform>…and %n more problem</numerusform>
+            <numerusform>…and %n more problems</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quiz::report::ReportWindow</name>

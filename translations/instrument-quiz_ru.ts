@@ -539,6 +539,14 @@
         <source>&quot;%1&quot; cannot be made smaller</source>
         <translation>«%1» не удаётся уменьшить</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a link; the quiz&apos;s pictures are saved only into folders inside the one chosen, never through a link</source>
+        <translation>«%1» — ссылка; картинки викторины сохраняются только в папки внутри выбранной, никогда через ссылку</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder; the quiz&apos;s pictures go into a folder of that name</source>
+        <translation>«%1» — не папка; картинки викторины сохраняются в папку с этим именем</translation>
+    </message>
 </context>
 <context>
     <name>quiz::pack::Loader</name>
@@ -1257,6 +1265,18 @@
     <message>
         <source>is a JPEG picture cut short: its end is missing; allowed: whole pictures</source>
         <translation>обрезанная картинка JPEG: у неё нет конца; можно: только целые картинки</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is said to be packed into %2 bytes, more than the whole archive&apos;s %3; the archive is damaged</source>
+        <translation>у «%1» указан сжатый размер %2 байт, больше всего архива (%3 байт); архив повреждён</translation>
+    </message>
+    <message numerus="yes">
+        <source>…and %n more problem(s)</source>
+        <translation>
+            <numerusform>…и ещё %n ошибка</numerusform>
+            <numerusform>…и ещё %n ошибки</numerusform>
+            <numerusform>…и ещё %n ошибок</numerusform>
+        </translation>
     </message>
 </context>
 <context>
