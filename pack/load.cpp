@@ -266,17 +266,34 @@ bool Loaded::hasErrors() const
 
 QString printable(const QString &text)
 {
+    // Format characters too: a bidi control turns what follows it around, a
+    // zero-width one hides in a name; separators break the line.
+    const auto hidden = [](char32_t c) {
+        const QChar::Category category = QChar::category(c);
+        return category == QChar::Other_Control || category == QChar::Other_Format
+            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+    };
     QString out;
     out.reserve(text.size());
-    for (QChar c : text) {
-        // Format characters too: a bidi control turns what follows it around,
-        // a zero-width one hides in a name; separators break the line.
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Other_Format
-            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t u = QChar::surrogateToUcs4(c, text[i + 1]);
+            if (hidden(u))
+                out += QStringLiteral("\\U%1").arg(uint(u), 8, 16, QLatin1Char('0'));
+            else
+                out += QStringView(text).sliced(i, 2);
+            ++i;
+        } else if (c.isSurrogate()) {
+            // A byte of a name that is no UTF-8, as a path is kept, or half of a character.
+            const ushort u = c.unicode();
+            out += u >= 0xdc80 && u <= 0xdcff ? QStringLiteral("\\x%1").arg(u & 0xff, 2, 16, QLatin1Char('0'))
+                                              : QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        } else if (hidden(c.unicode())) {
             out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
+        } else {
             out += c;
+        }
     }
     return out;
 }

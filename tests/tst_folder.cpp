@@ -7,6 +7,7 @@
 
 #include "pack/files.h"
 #include "pack/folder.h"
+#include "pack/pack.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,27 +158,34 @@ void FolderTest::pathsKeepTheirBytes_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("utf8");
-    QTest::newRow("plain") << QByteArray("/tmp/pack") << true;
-    QTest::newRow("Cyrillic") << QByteArray("/tmp/\xd0\xbf\xd0\xb0\xd0\xba") << true;
-    QTest::newRow("the replacement character itself") << QByteArray("/tmp/\xef\xbf\xbd") << true;
-    QTest::newRow("a character past the BMP") << QByteArray("/tmp/\xf0\x9f\x93\x8f") << true;
-    QTest::newRow("byte 0xFF") << QByteArray("/tmp/\xff") << false;
-    QTest::newRow("Latin-1") << QByteArray("/tmp/caf\xe9 pack") << false;
-    QTest::newRow("a character cut short") << QByteArray("/tmp/\xd0\xbf\xd0") << false;
-    QTest::newRow("an overlong slash") << QByteArray("/tmp/\xc0\xaf") << false;
-    QTest::newRow("a surrogate encoded") << QByteArray("/tmp/\xed\xb3\xbf") << false;
+    QTest::addColumn<QString>("printed"); // in a message
+    QTest::newRow("plain") << QByteArray("/tmp/pack") << true << "/tmp/pack";
+    QTest::newRow("Cyrillic") << QByteArray("/tmp/\xd0\xbf\xd0\xb0\xd0\xba") << true << "/tmp/пак";
+    QTest::newRow("the replacement character itself") << QByteArray("/tmp/\xef\xbf\xbd") << true << "/tmp/\ufffd";
+    QTest::newRow("a character past the BMP") << QByteArray("/tmp/\xf0\x9f\x93\x8f") << true << "/tmp/📏";
+    QTest::newRow("a bidi control") << QByteArray("/tmp/\xe2\x80\xaegpj.exe") << true << "/tmp/\\u202egpj.exe";
+    QTest::newRow("a format character past the BMP") << QByteArray("/tmp/\xf3\xa0\x80\x81") << true
+                                                     << "/tmp/\\U000e0001";
+    QTest::newRow("byte 0xFF") << QByteArray("/tmp/\xff") << false << "/tmp/\\xff";
+    QTest::newRow("Latin-1") << QByteArray("/tmp/caf\xe9 pack") << false << "/tmp/caf\\xe9 pack";
+    QTest::newRow("a character cut short") << QByteArray("/tmp/\xd0\xbf\xd0") << false << "/tmp/п\\xd0";
+    QTest::newRow("an overlong slash") << QByteArray("/tmp/\xc0\xaf") << false << "/tmp/\\xc0\\xaf";
+    QTest::newRow("a surrogate encoded") << QByteArray("/tmp/\xed\xb3\xbf") << false << "/tmp/\\xed\\xb3\\xbf";
 }
 
 // A path from the command line reaches the file of those very bytes, UTF-8
-// or not; text that is UTF-8 reads as itself.
+// or not; text that is UTF-8 reads as itself. Printed, a byte that is no
+// UTF-8 and a character that would hide or turn the line are written out.
 void FolderTest::pathsKeepTheirBytes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, utf8);
+    QFETCH(QString, printed);
     const QString path = pack::decodedPath(bytes);
     QCOMPARE(pack::encodedPath(path), bytes);
     QCOMPARE(path == QString::fromUtf8(bytes), utf8);
     QVERIFY(!path.contains(QChar::ReplacementCharacter) || bytes.contains("\xef\xbf\xbd"));
+    QCOMPARE(pack::printable(path), printed);
 }
 
 QTEST_GUILESS_MAIN(FolderTest)
