@@ -57,6 +57,35 @@ std::optional<bool> OutputFolder::isEmpty(int *error) const
     return empty;
 }
 
+std::optional<QStringList> OutputFolder::list(int *error) const
+{
+    const int fd = ::openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *d = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!d) {
+        *error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        return std::nullopt;
+    }
+    QStringList names;
+    errno = 0;
+    while (const dirent *e = ::readdir(d))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            names << QFile::decodeName(e->d_name);
+    const int readError = errno;
+    ::closedir(d);
+    if (readError) {
+        *error = readError;
+        return std::nullopt;
+    }
+    return names;
+}
+
+int OutputFolder::status(const QString &name, struct ::stat *out) const
+{
+    return ::fstatat(m_fd, QFile::encodeName(name).constData(), out, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
 int OutputFolder::writeNew(const QString &name, const QByteArray &data) const { return write(name, data, false); }
 
 int OutputFolder::writeNewSynced(const QString &name, const QByteArray &data) const { return write(name, data, true); }
@@ -114,11 +143,13 @@ int OutputFolder::replaceSynced(const QString &name, const QByteArray &data) con
 {
     if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
         return EINVAL;
-    // Hidden while it is written, and named so that no other writer takes it.
-    const QString temporary = QStringLiteral(".%1-%2-%3.tmp")
-                                  .arg(name.left(100))
-                                  .arg(::getpid())
-                                  .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    // Hidden while it is written, and named so that no other writer takes it. Forty UTF-16 units of the name are
+    // at most 120 bytes: the temporary's name stays within 255 bytes whatever the script. One arg() for all: a
+    // marker such as "%2" in the name is only text.
+    const QString temporary =
+        QStringLiteral(".%1-%2-%3.tmp")
+            .arg(name.left(40), QString::number(::getpid()),
+                 QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
     if (const int error = writeNewSynced(temporary, data)) {
         if (error != EEXIST) // what is there is not ours
             remove(temporary);

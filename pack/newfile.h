@@ -9,8 +9,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace quiz::pack {
 
@@ -31,6 +34,12 @@ public:
     // Whether the folder holds nothing, hidden files included; nothing, with
     // *error set, when it cannot be read.
     std::optional<bool> isEmpty(int *error) const;
+    // The names in the folder, hidden ones included; nothing, with *error
+    // set, where it cannot be listed (a drop box).
+    std::optional<QStringList> list(int *error) const;
+    // What name is, a link itself rather than what it points to. Returns 0
+    // or the errno.
+    int status(const QString &name, struct ::stat *out) const;
 
     // Makes the file name (a plain name, no folder in it) and writes data
     // into it whole. A name that is taken, even by a dangling link, fails
