@@ -298,7 +298,7 @@ bool ReportWindow::mayReplace(const QString &base)
                          QCoreApplication::translate("quiz::report::ReportWindow", "Replace the files?"),
                          QCoreApplication::translate("quiz::report::ReportWindow",
                                                      "The folder %1 already holds %2. Replace with the new report?")
-                             .arg(QDir::toNativeSeparators(QFileInfo(base).absolutePath()),
+                             .arg(pack::printable(QDir::toNativeSeparators(QFileInfo(base).absolutePath())),
                                   pack::printable(there.join(QStringLiteral(", ")))),
                          QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("ReplaceQuestion"));

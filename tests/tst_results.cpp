@@ -684,9 +684,10 @@ void TestResults::markersInTextStayText()
     const results::Skipped skipped{marker + QStringLiteral(".json"), QStringLiteral("why ") + marker};
 
     const QString html = QString::fromUtf8(results::html(quiz, {skipped}, {}));
-    const QString row = QStringLiteral("<tr><td>%1 Петров</td><td>%1</td><td class=\"n\">1:05</td><td class=\"n\">9</td>")
-                            .replace(QStringLiteral("%1"), marker)
-                        + QStringLiteral("<td>") + finished + QStringLiteral("</td></tr>");
+    const QString row =
+        QStringLiteral("<tr><td>%1 Петров</td><td>%1</td><td class=\"n\">1:05</td><td class=\"n\">9</td>")
+            .replace(QStringLiteral("%1"), marker)
+        + QStringLiteral("<td>") + finished + QStringLiteral("</td></tr>");
     QVERIFY2(html.contains(row), qPrintable(html));
     QVERIFY(html.contains(QStringLiteral("<h1>Results: Приборы ") + marker + QStringLiteral("</h1>")));
     QVERIFY(html.contains(QStringLiteral("<li>") + marker + QStringLiteral(".json: why ") + marker
@@ -707,7 +708,8 @@ void TestResults::markersInTextStayText()
     for (int c = 0; c < model->columnCount(); ++c)
         shown << model->index(0, c).data().toString();
     QCOMPARE(shown, (QStringList{marker + QStringLiteral(" Петров"), marker, "1:05", "9", finished}));
-    QVERIFY(view.findChild<QComboBox *>(QStringLiteral("Quiz"))->itemText(0).startsWith(r.title + QStringLiteral(" — ")));
+    const QString quizShown = view.findChild<QComboBox *>(QStringLiteral("Quiz"))->itemText(0);
+    QVERIFY2(quizShown.startsWith(r.title + QStringLiteral(" — ")), qPrintable(quizShown));
     QVERIFY(view.findChild<QListWidget *>(QStringLiteral("Skipped"))
                 ->item(0)
                 ->text()
@@ -1041,7 +1043,8 @@ void TestResults::deadWritersTemporariesAreRemoved()
     else
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(name)));
     ageBy(dir.path(), name, age);
-    const results::Written w = results::writeRun(dir.path(), sample(QStringLiteral("Оля"), 100, 2), QStringLiteral("pc"));
+    const results::Written w =
+        results::writeRun(dir.path(), sample(QStringLiteral("Оля"), 100, 2), QStringLiteral("pc"));
     QCOMPARE(w.fault, QString());
     QStringList expected{w.file};
     if (!removed)
