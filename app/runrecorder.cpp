@@ -12,11 +12,16 @@
 #include <QPointer>
 #include <QThread>
 
+#include <algorithm>
+
 namespace quiz::app {
 
 namespace {
 // How long the program waits at its end for a run's file still being written.
 constexpr int kWriteWaitMs = 10000;
+
+// One more of a count, which stops where a run file's reader stops.
+void countOne(int &n) { n = std::min(n + 1, results::kMaxRunCount); }
 } // namespace
 
 RunRecorder::RunRecorder(ScreenChain &chain, const pack::Pack &pack, const QString &name, const QString &group,
@@ -44,8 +49,9 @@ RunRecorder::~RunRecorder()
 
 int RunRecorder::runSeconds() const
 {
+    // The clock's minutes go on to the largest int32: in seconds they are kept no further than a run file takes.
     const RunState &s = m_chain.state();
-    return s.timeMin * 60 + s.timeSec.value_or(0);
+    return int(std::min(qint64(s.timeMin) * 60 + s.timeSec.value_or(0), qint64(results::kMaxRunCount)));
 }
 
 void RunRecorder::arrived(int n)
@@ -61,8 +67,8 @@ void RunRecorder::arrived(int n)
     m_arrivedAt = now;
     ui::Screen *screen = m_chain.screen(n);
     if (auto *task = qobject_cast<tasks::TaskScreen *>(screen)) {
-        connect(task, &tasks::TaskScreen::wrongPair, this, [this, n] { ++m_record.tasks[n - 1].wrongPairs; });
-        connect(task, &tasks::TaskScreen::wrongName, this, [this, n] { ++m_record.tasks[n - 1].wrongNames; });
+        connect(task, &tasks::TaskScreen::wrongPair, this, [this, n] { countOne(m_record.tasks[n - 1].wrongPairs); });
+        connect(task, &tasks::TaskScreen::wrongName, this, [this, n] { countOne(m_record.tasks[n - 1].wrongNames); });
     } else if (auto *test = qobject_cast<closing::FinalTestScreen *>(screen)) {
         connect(test, &closing::FinalTestScreen::wrongEntry, this, [this](int item, const QString &entry) {
             QStringList &wrong = m_record.items[item - 1].wrong;

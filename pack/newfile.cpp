@@ -107,6 +107,11 @@ std::unique_ptr<OutputFolder> OutputFolder::folder(const QString &name, int *err
     return nullptr;
 }
 
+int OutputFolder::status(const QString &name, struct ::stat *out) const
+{
+    return ::fstatat(m_fd, encodedPath(name).constData(), out, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
 int OutputFolder::writeNew(const QString &name, const QByteArray &data) const { return write(name, data, false); }
 
 int OutputFolder::writeNewSynced(const QString &name, const QByteArray &data) const { return write(name, data, true); }
@@ -172,10 +177,12 @@ int OutputFolder::prepare(const QString &name, const QByteArray &data, QString *
 {
     if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
         return EINVAL;
-    // Hidden while it is written, and named so that no other writer takes it;
-    // the name is outside text, so no marker in it is substituted.
+    // Hidden while it is written, and named so that no other writer takes it.
+    // Forty UTF-16 units of the name are at most 120 bytes: the temporary's
+    // name stays within 255 bytes whatever the script. One arg() for all: a
+    // marker such as "%2" in the name is only text.
     *temporary = QStringLiteral(".%1-%2-%3.tmp")
-                     .arg(name.left(100), QString::number(::getpid()),
+                     .arg(name.left(40), QString::number(::getpid()),
                           QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
     const int error = writeNewSynced(*temporary, data);
     if (error && error != EEXIST) // what is there is not ours

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace quiz::pack {
 
 class OutputFolder {
@@ -42,6 +44,9 @@ public:
     // fails with ELOOP, anything else but a folder with ENOTDIR, and either
     // is left as it is. Null, with *error set, on a failure.
     std::unique_ptr<OutputFolder> folder(const QString &name, int *error) const;
+    // What name is, a link itself rather than what it points to. Returns 0
+    // or the errno.
+    int status(const QString &name, struct ::stat *out) const;
 
     // Makes the file name (a plain name, no folder in it) and writes data
     // into it whole. A name that is taken, even by a dangling link, fails

@@ -3,6 +3,7 @@
 
 #include "report/reportwindow.h"
 
+#include "pack/newfile.h"
 #include "pack/pack.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,7 +26,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -48,12 +49,27 @@ QStandardItem *cell(const QString &text, const QVariant &order)
     return item;
 }
 
+// The class's folder is shared: a link planted there under the report's name is replaced, never written through.
 std::optional<QString> saveFile(const QString &path, const QByteArray &data)
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), out.errorString());
+    const QFileInfo file(path);
+    const pack::OutputFolder folder(file.absolutePath());
+    const int error = folder.isOpen() ? folder.replaceSynced(file.fileName(), data) : folder.openError();
+    if (error != 0)
+        return QStringLiteral("%1: %2").arg(pack::printable(QDir::toNativeSeparators(path)), qt_error_string(error));
     return std::nullopt;
+}
+
+// The names base's files take that are there already, a link or anything else.
+QStringList taken(const QString &base)
+{
+    QStringList out;
+    for (const char *suffix : {".csv", ".html"}) {
+        const QFileInfo file(base + QLatin1String(suffix));
+        if (file.exists() || file.isSymLink())
+            out << file.fileName();
+    }
+    return out;
 }
 
 } // namespace
@@ -237,7 +253,7 @@ void ReportWindow::showRuns()
             axis->applyNiceNumbers();
         };
         double most = 0, longest = 0;
-        for (const int n : f.taskMistakes + f.itemMistakes)
+        for (const qint64 n : f.taskMistakes + f.itemMistakes)
             most = std::max(most, double(n));
         for (const double t : f.taskSeconds)
             longest = std::max(longest, t);
@@ -273,22 +289,48 @@ std::optional<QString> ReportWindow::saveAs(const QString &base)
     return saveFile(base + QStringLiteral(".html"), results::html(quiz, m_folder.skipped, chartPng()));
 }
 
+bool ReportWindow::mayReplace(const QString &base)
+{
+    const QStringList there = taken(base);
+    if (there.isEmpty())
+        return true;
+    QMessageBox question(QMessageBox::Question,
+                         QCoreApplication::translate("quiz::report::ReportWindow", "Replace the files?"),
+                         QCoreApplication::translate("quiz::report::ReportWindow",
+                                                     "The folder %1 already holds %2. Replace with the new report?")
+                             .arg(pack::printable(QDir::toNativeSeparators(QFileInfo(base).absolutePath())),
+                                  pack::printable(there.join(QStringLiteral(", ")))),
+                         QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("ReplaceQuestion"));
+    QPushButton *replace = question.addButton(
+        QCoreApplication::translate("quiz::report::ReportWindow", "&Replace"), QMessageBox::AcceptRole);
+    replace->setObjectName(QStringLiteral("Replace"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    return question.clickedButton() == replace;
+}
+
 void ReportWindow::saveChosen()
 {
+    // The dialog would ask only of the one file named in it, and not at all when the name has no suffix; two files
+    // are written, so the question is asked here, of both.
     QString path = QFileDialog::getSaveFileName(
         this, QCoreApplication::translate("quiz::report::ReportWindow", "Save the report as CSV and HTML"), {},
-        QCoreApplication::translate("quiz::report::ReportWindow", "Table and report (*.csv *.html)"));
+        QCoreApplication::translate("quiz::report::ReportWindow", "Table and report (*.csv *.html)"), nullptr,
+        QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     for (const char *suffix : {".csv", ".html"})
         if (path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
             path.chop(int(std::strlen(suffix)));
+    if (!mayReplace(path))
+        return;
     if (const auto failed = saveAs(path))
         QMessageBox::warning(this, QCoreApplication::translate("quiz::report::ReportWindow", "The report is not saved"),
                              *failed);
     else
         statusBar()->showMessage(QCoreApplication::translate("quiz::report::ReportWindow", "Saved %1.csv and %1.html")
-                                     .arg(QDir::toNativeSeparators(path)),
+                                     .arg(pack::printable(QDir::toNativeSeparators(path))),
                                  8000);
 }
 

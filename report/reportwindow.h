@@ -34,12 +34,15 @@ public:
     void reload();
     // The chart as shown, as a PNG picture.
     QByteArray chartPng() const;
-    // Writes the table as base.csv and the whole report as base.html; nothing, or why not.
+    // Writes the table as base.csv and the whole report as base.html, each a new file renamed into place, never
+    // through a link; nothing, or why not.
     std::optional<QString> saveAs(const QString &base);
 
 private:
     void showRuns();
     void saveChosen();
+    // Whether the teacher lets the report take the place of files already under base's names.
+    bool mayReplace(const QString &base);
 
     QString m_dir;
     results::Folder m_folder;

@@ -3,12 +3,15 @@
 
 #include "results/report.h"
 
+#include "pack/pack.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <cerrno>
 #include <cstring>
@@ -63,14 +66,25 @@ std::optional<QByteArray> readRunFile(int dir, const QByteArray &name, QString *
     return data;
 }
 
-QString csvCell(QString text)
+QString csvCell(const QString &text)
 {
-    // A spreadsheet takes a cell that starts so for a formula.
-    if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front()))
-        text.prepend(u'\'');
-    if (text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r'))
-        text = u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
-    return text;
+    // A spreadsheet takes a cell that starts so for a formula; one that splits on ';' (Russian Excel does) starts a
+    // cell after each of them too. Spaces and quotes before the sign do not stop it, so they are looked past.
+    QStringList parts = pack::printable(text).split(u';');
+    for (QString &part : parts) {
+        const auto sign = std::find_if(part.cbegin(), part.cend(), [](QChar c) { return c != u' ' && c != u'"'; });
+        if (sign != part.cend() && QStringLiteral("=+-@\t\r").contains(*sign))
+            part.prepend(u'\'');
+    }
+    // Quoted whatever it holds: a spreadsheet then never reads a separator or a sign out of it.
+    return u'"' + parts.join(u';').replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// a + b, or the largest count when that is past it: a sum never wraps round to a small one.
+qint64 added(qint64 a, qint64 b)
+{
+    qint64 sum;
+    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<qint64>::max() : sum;
 }
 
 // How many tasks and final test items the quiz's runs have.
@@ -164,14 +178,14 @@ Figures figures(const QuizRuns &quiz)
     QList<int> counted(tasks, 0);
     qint64 total = 0;
     for (const RunRecord &r : quiz.runs) {
-        total += r.seconds;
+        total = added(total, r.seconds);
         for (qsizetype i = 0; i < r.tasks.size(); ++i) {
             f.taskSeconds[i] += r.tasks[i].seconds;
-            f.taskMistakes[i] += r.tasks[i].wrongPairs + r.tasks[i].wrongNames;
+            f.taskMistakes[i] = added(f.taskMistakes[i], added(r.tasks[i].wrongPairs, r.tasks[i].wrongNames));
             ++counted[i];
         }
         for (qsizetype i = 0; i < r.items.size(); ++i)
-            f.itemMistakes[i] += int(r.items[i].wrong.size());
+            f.itemMistakes[i] = added(f.itemMistakes[i], r.items[i].wrong.size());
     }
     for (qsizetype i = 0; i < tasks; ++i)
         f.taskSeconds[i] = counted[i] ? f.taskSeconds[i] / counted[i] : 0;
@@ -205,7 +219,7 @@ QByteArray csv(const QuizRuns &quiz)
         QStringList cells{r.name, r.group, local(r.end), QString::number(r.seconds), QString::number(r.mistakes())};
         for (qsizetype i = 0; i < tasks; ++i) {
             const TaskRecord t = r.tasks.value(i);
-            cells << QString::number(t.seconds) << QString::number(t.wrongPairs + t.wrongNames);
+            cells << QString::number(t.seconds) << QString::number(qint64(t.wrongPairs) + t.wrongNames);
         }
         for (qsizetype i = 0; i < items; ++i)
             cells << r.items.value(i).wrong.join(QStringLiteral("; "));
@@ -216,7 +230,9 @@ QByteArray csv(const QuizRuns &quiz)
 
 QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByteArray &chartPng)
 {
-    const auto e = [](const QString &t) { return t.toHtmlEscaped(); };
+    // Every text as text: escaped, control characters written out, and each put in by one arg() with all of a line's
+    // values, so that a "%1" in a pupil's name is never replaced by the next value.
+    const auto e = [](const QString &t) { return pack::printable(t).toHtmlEscaped(); };
     const Figures f = figures(quiz);
     QString out =
         QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n<title>%2</title>\n"
@@ -239,9 +255,8 @@ QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByte
     for (const RunRecord *r : byClassAndName(quiz))
         out +=
             QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td><td class=\"n\">%4</td><td>%5</td></tr>\n")
-                .arg(e(r->name), e(r->group), minutesAndSeconds(r->seconds))
-                .arg(r->mistakes())
-                .arg(e(local(r->end)));
+                .arg(e(r->name), e(r->group), minutesAndSeconds(r->seconds), QString::number(r->mistakes()),
+                     e(local(r->end)));
     out += QStringLiteral("</table>\n<h2>%1</h2>\n")
                .arg(e(QCoreApplication::translate("quiz::results::Report", "Where the class struggled")));
     if (!chartPng.isEmpty())
@@ -254,12 +269,11 @@ QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByte
     for (qsizetype i = 0; i < f.taskSeconds.size(); ++i)
         out += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td></tr>\n")
                    .arg(e(QCoreApplication::translate("quiz::results::Report", "Task %1").arg(i + 1)),
-                        minutesAndSeconds(int(f.taskSeconds[i] + 0.5)))
-                   .arg(f.taskMistakes[i]);
+                        minutesAndSeconds(int(f.taskSeconds[i] + 0.5)), QString::number(f.taskMistakes[i]));
     for (qsizetype i = 0; i < f.itemMistakes.size(); ++i)
         out += QStringLiteral("<tr><td>%1</td><td></td><td class=\"n\">%2</td></tr>\n")
-                   .arg(e(QCoreApplication::translate("quiz::results::Report", "Final test %1").arg(i + 1)))
-                   .arg(f.itemMistakes[i]);
+                   .arg(e(QCoreApplication::translate("quiz::results::Report", "Final test %1").arg(i + 1)),
+                        QString::number(f.itemMistakes[i]));
     out += QStringLiteral("</table>\n");
     if (!skipped.isEmpty()) {
         out += QStringLiteral("<h2>%1</h2>\n<ul>\n")

@@ -39,22 +39,24 @@ Folder readRuns(const QString &dir);
 
 // Where a class struggled: for each task its mean time and its mistakes
 // (wrong pairs and wrong names of every run), for each final test item its
-// wrong entries.
+// wrong entries. Summed in 64 bits: a folder holds any number of runs.
 struct Figures {
     QList<double> taskSeconds;
-    QList<int> taskMistakes;
-    QList<int> itemMistakes;
+    QList<qint64> taskMistakes;
+    QList<qint64> itemMistakes;
     double meanSeconds = 0; // of a whole run
 };
 Figures figures(const QuizRuns &quiz);
 
 // The table of pupils, by class and then by name, as CSV for a spreadsheet: UTF-8 with a byte order
-// mark, comma-separated, quoted as needed; a cell that a spreadsheet would
-// take for a formula is kept as text.
+// mark, comma-separated, every cell quoted; a cell, or a part of one after a
+// ';' (where a spreadsheet splits on ';'), that a spreadsheet would take for a
+// formula is kept as text, and control characters are written out.
 QByteArray csv(const QuizRuns &quiz);
 
 // The whole report as one HTML file, to print or send: the pupils (in the same order), the
-// figures, the chart (a PNG, given) and the files skipped.
+// figures, the chart (a PNG, given) and the files skipped. What the runs'
+// files say is put in as text, control characters written out.
 QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByteArray &chartPng);
 
 // "5:07" for 307 seconds.

@@ -10,30 +10,107 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <unistd.h>
 
 namespace quiz::results {
 
 namespace {
 
-constexpr int kMaxCount = 10'000'000; // of seconds or mistakes a file may give
-
 QString isoDate(const QDateTime &t) { return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODate); }
 
 QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// A count as the reader takes it back.
+int kept(int n) { return std::clamp(n, 0, kMaxRunCount); }
+
+// This computer's host name as a part of a file name, when it is a plain one (letters, digits, '-' and '.', as host
+// names are); empty otherwise, as a name made safe could be another computer's too.
+QString hostForNames()
+{
+    static const QString host = [] {
+        const QString name = QSysInfo::machineHostName();
+        static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9.-]{0,63}$"));
+        return plain.match(name).hasMatch() ? name : QString();
+    }();
+    return host;
+}
+
+// Whether the hidden file name, seen as st, is a run's temporary that its writer left behind for good.
+bool isStale(const QString &name, const struct ::stat &st)
+{
+    if (!name.startsWith(QLatin1String(".run-")) || !name.endsWith(QLatin1String(".tmp")) || !S_ISREG(st.st_mode))
+        return false;
+    static const QRegularExpression ours(QStringLiteral("^\\.run-(.+)-([0-9]{1,9})-[0-9a-f]{16}\\.tmp$"));
+    const QRegularExpressionMatch m = ours.match(name);
+    const QString host = hostForNames();
+    const qint64 age = qint64(std::time(nullptr)) - qint64(st.st_mtime);
+    if (m.hasMatch() && !host.isEmpty() && m.captured(1) == host) {
+        // Written on this computer: its writer is judged by its process, however old the file, after a grace.
+        const pid_t pid = pid_t(m.captured(2).toInt());
+        return pid > 0 && age >= kDeadWriterGraceSeconds && ::kill(pid, 0) != 0 && errno == ESRCH;
+    }
+    return age >= kStaleTemporarySeconds;
+}
+
+void removeStaleTemporaries(const pack::OutputFolder &folder)
+{
+    int error = 0;
+    const std::optional<QStringList> names = folder.names(&error);
+    if (!names) // a drop box: the temporaries wait for someone who may list it
+        return;
+    for (const QString &name : *names) {
+        struct ::stat st { };
+        if (name.startsWith(QLatin1String(".run-")) && folder.status(name, &st) == 0 && isStale(name, st))
+            folder.remove(name); // another may have removed it first, or it is not ours to remove: either is well
+    }
+}
+
+// The run written as writeRun tells, without the clean-up.
+Written place(const pack::OutputFolder &folder, const QString &dir, const RunRecord &run, const QString &computer)
+{
+    const auto cannot = [&](int error) {
+        return Written{{},
+                       QCoreApplication::translate("quiz::results::Run", "the run cannot be written into %1: %2")
+                           .arg(dir, errnoText(error))};
+    };
+    // Hidden while it is written, so that a report never reads half a run.
+    const QString temporary = temporaryRunName(::getpid());
+    if (const int error = folder.writeNewSynced(temporary, toJson(run))) {
+        if (error != EEXIST) // what is there is not this run's
+            folder.remove(temporary);
+        return cannot(error);
+    }
+    const QString name = runFileName(run, computer);
+    int error = EEXIST;
+    for (int n = 1; n <= 1000 && error == EEXIST; ++n) {
+        const QString numbered = n == 1 ? name : QString(name).insert(name.size() - 5, QStringLiteral("-%1").arg(n));
+        error = folder.moveWhereNone(temporary, numbered);
+        if (error == 0)
+            return {numbered, {}};
+    }
+    folder.remove(temporary);
+    return cannot(error);
+}
+
 } // namespace
 
-int RunRecord::mistakes() const
+qint64 RunRecord::mistakes() const
 {
-    int n = 0;
+    // A record read from a file is bounded, but one made in memory may hold any int: summed in 64 bits, each part
+    // of it is.
+    qint64 n = 0;
     for (const TaskRecord &t : tasks)
-        n += t.wrongPairs + t.wrongNames;
+        n += qint64(t.wrongPairs) + t.wrongNames;
     for (const ItemRecord &i : items)
-        n += int(i.wrong.size());
+        n += i.wrong.size();
     return n;
 }
 
@@ -41,9 +118,9 @@ QByteArray toJson(const RunRecord &run)
 {
     QJsonArray tasks;
     for (const TaskRecord &t : run.tasks)
-        tasks.append(QJsonObject{{QStringLiteral("seconds"), t.seconds},
-                                 {QStringLiteral("wrongPairs"), t.wrongPairs},
-                                 {QStringLiteral("wrongNames"), t.wrongNames}});
+        tasks.append(QJsonObject{{QStringLiteral("seconds"), kept(t.seconds)},
+                                 {QStringLiteral("wrongPairs"), kept(t.wrongPairs)},
+                                 {QStringLiteral("wrongNames"), kept(t.wrongNames)}});
     QJsonObject root{
         {QStringLiteral("format"), kRunFormat},
         {QStringLiteral("quiz"),
@@ -52,7 +129,7 @@ QByteArray toJson(const RunRecord &run)
          QJsonObject{{QStringLiteral("name"), run.name}, {QStringLiteral("class"), run.group}}},
         {QStringLiteral("start"), isoDate(run.start)},
         {QStringLiteral("end"), isoDate(run.end)},
-        {QStringLiteral("seconds"), run.seconds},
+        {QStringLiteral("seconds"), kept(run.seconds)},
         {QStringLiteral("tasks"), tasks},
     };
     if (run.hasFinal) {
@@ -60,7 +137,7 @@ QByteArray toJson(const RunRecord &run)
         for (const ItemRecord &i : run.items)
             items.append(QJsonObject{{QStringLiteral("wrong"), QJsonArray::fromStringList(i.wrong)}});
         root.insert(QStringLiteral("final"),
-                    QJsonObject{{QStringLiteral("seconds"), run.finalSeconds}, {QStringLiteral("items"), items}});
+                    QJsonObject{{QStringLiteral("seconds"), kept(run.finalSeconds)}, {QStringLiteral("items"), items}});
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -88,7 +165,7 @@ std::optional<RunRecord> fromJson(const QByteArray &json, QString *why)
         return v.toString();
     };
     const auto count = [&](const QJsonValue &v) {
-        good = good && v.isDouble() && v.toDouble() == double(v.toInt()) && v.toInt() >= 0 && v.toInt() <= kMaxCount;
+        good = good && v.isDouble() && v.toDouble() == double(v.toInt()) && v.toInt() >= 0 && v.toInt() <= kMaxRunCount;
         return v.toInt();
     };
     const auto date = [&](const QJsonValue &v) {
@@ -158,6 +235,14 @@ QString runFileName(const RunRecord &run, const QString &computer)
              safeForFileNames(run.name, 40));
 }
 
+QString temporaryRunName(qint64 pid)
+{
+    const QString host = hostForNames();
+    const QString random = QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    return host.isEmpty() ? QStringLiteral(".run-%1-%2.tmp").arg(QString::number(pid), random)
+                          : QStringLiteral(".run-%1-%2-%3.tmp").arg(host, QString::number(pid), random);
+}
+
 Written writeRun(const QString &dir, const RunRecord &run, const QString &computer)
 {
     const pack::OutputFolder folder(dir);
@@ -165,30 +250,9 @@ Written writeRun(const QString &dir, const RunRecord &run, const QString &comput
         return {{},
                 QCoreApplication::translate("quiz::results::Run", "the results folder %1 cannot be opened: %2")
                     .arg(dir, errnoText(folder.openError()))};
-    const auto cannot = [&](int error) {
-        return Written{{},
-                       QCoreApplication::translate("quiz::results::Run", "the run cannot be written into %1: %2")
-                           .arg(dir, errnoText(error))};
-    };
-    // Hidden while it is written, so that a report never reads half a run.
-    const QString temporary = QStringLiteral(".run-%1-%2.tmp")
-                                  .arg(::getpid())
-                                  .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-    if (const int error = folder.writeNewSynced(temporary, toJson(run))) {
-        if (error != EEXIST) // what is there is not this run's
-            folder.remove(temporary);
-        return cannot(error);
-    }
-    const QString name = runFileName(run, computer);
-    int error = EEXIST;
-    for (int n = 1; n <= 1000 && error == EEXIST; ++n) {
-        const QString numbered = n == 1 ? name : QString(name).insert(name.size() - 5, QStringLiteral("-%1").arg(n));
-        error = folder.moveWhereNone(temporary, numbered);
-        if (error == 0)
-            return {numbered, {}};
-    }
-    folder.remove(temporary);
-    return cannot(error);
+    const Written out = place(folder, dir, run, computer);
+    removeStaleTemporaries(folder);
+    return out;
 }
 
 } // namespace quiz::results

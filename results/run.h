@@ -24,6 +24,17 @@ inline constexpr int kMaxEntryLength = 60; // characters kept of each
 inline constexpr qint64 kMaxRunFileBytes = 64 << 10; // far more than a run of the largest quiz needs
 inline constexpr int kMaxRunTasks = 20;
 inline constexpr int kMaxRunItems = 12;
+// Of seconds or mistakes, each count a run keeps: 115 days, or a wrong click every second of them. The writer keeps
+// a larger count as this one, so that the reader never refuses a run this program wrote; the sums of a class's runs
+// stay far inside 64 bits.
+inline constexpr int kMaxRunCount = 10'000'000;
+// A hidden temporary file of a run whose writer cannot be judged alive or dead (another computer's, or an older
+// program's) is taken for a dead writer's once it is this old.
+inline constexpr qint64 kStaleTemporarySeconds = 3600;
+// One of this computer's whose writer is gone is left this long yet: school
+// computers cloned from one disk share a name, and a writer on another of
+// them may still be at work.
+inline constexpr qint64 kDeadWriterGraceSeconds = 60;
 
 struct TaskRecord {
     int seconds = 0; // on the task's screen, by the quiz's clock
@@ -50,7 +61,7 @@ struct RunRecord {
     bool operator==(const RunRecord &) const = default;
 
     // Wrong pairs, wrong names and wrong final entries, all together.
-    int mistakes() const;
+    qint64 mistakes() const;
 };
 
 QByteArray toJson(const RunRecord &run);
@@ -65,10 +76,22 @@ QString safeForFileNames(const QString &text, int max);
 // computer and the pupil.
 QString runFileName(const RunRecord &run, const QString &computer);
 
+// The hidden name a run is written under by the process pid of this
+// computer before it is renamed into place: ".run-HOST-PID-RANDOM.tmp". With
+// the host name in it, a later writer on the same computer can tell whether
+// its writer is still alive; a host name that is not a plain one is left
+// out, and such a temporary is judged by its age alone.
+QString temporaryRunName(qint64 pid);
+
 // Writes the run into the folder dir under a name of its own (runFileName,
 // with "-2", "-3" … when that is taken): first into a hidden temporary file
 // made new, then renamed where no file is, never over one and never through
-// a link. Gives the file's name, or why it was not written.
+// a link. Gives the file's name, or why it was not written. Then removes the
+// temporaries of writers that died (killed, or their computer switched off
+// mid-write): one whose writer is gone from this computer (after
+// kDeadWriterGraceSeconds), or one older than
+// kStaleTemporarySeconds whose writer cannot be judged. A folder that cannot
+// be listed (a drop box) is left as it is.
 struct Written {
     QString file; // its name in dir, when written
     QString fault; // why not, when not

@@ -6,6 +6,7 @@
 // written are never written through.
 
 #include "pack/export.h"
+#include "pack/newfile.h"
 #include "packfixture.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <map>
 #include <stop_token>
 #include <thread>
@@ -61,6 +63,8 @@ class ExportTest : public QObject {
 private slots:
     void exportIsTheRepositorysPack();
     void plantedLinksAreNeverWrittenThrough();
+    void aFileIsReplacedByANewOne_data();
+    void aFileIsReplacedByANewOne();
 };
 
 // The export copies the pack the program was built from: its quiz.json byte
@@ -149,6 +153,69 @@ void ExportTest::plantedLinksAreNeverWrittenThrough()
             const QFileInfo planted(problem->file);
             QVERIFY2(planted.absolutePath() == QFileInfo(dir).absoluteFilePath() && planted.isSymLink(), qPrintable(why));
         }
+    }
+}
+
+void ExportTest::aFileIsReplacedByANewOne_data()
+{
+    QTest::addColumn<QString>("there"); // under the name: "nothing", "file", "link out", "dangling link" or "folder"
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("error");
+    QTest::newRow("a new name") << "nothing" << "report.html" << 0;
+    QTest::newRow("an old file") << "file" << "report.html" << 0;
+    QTest::newRow("a link to a file outside") << "link out" << "report.csv" << 0;
+    QTest::newRow("a link to nothing") << "dangling link" << "report.csv" << 0;
+    QTest::newRow("a folder") << "folder" << "report.html" << int(EISDIR);
+    QTest::newRow("markers and a long name") << "file" << QStringLiteral("%1 %2 %L1 ") + QString(80, u'字') << 0;
+    QTest::newRow("a way out") << "nothing" << "../report.html" << int(EINVAL);
+}
+
+// What replaceSynced puts under a name is a file of its own with the new data, whatever was there; a link is
+// replaced itself, never written through; a folder stays, and no temporary file is ever left.
+void ExportTest::aFileIsReplacedByANewOne()
+{
+    QFETCH(QString, there);
+    QFETCH(QString, name);
+    QFETCH(int, error);
+    QTemporaryDir base;
+    const QDir top(base.path());
+    QVERIFY(top.mkdir(QStringLiteral("class")));
+    const QString dir = top.filePath(QStringLiteral("class")), path = QDir(dir).filePath(name);
+    const QString outside = top.filePath(QStringLiteral("marks.txt"));
+    const QByteArray marks = "the class's marks, not to be touched\n";
+    const auto put = [](const QString &file, const QByteArray &data) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+    };
+    QVERIFY(put(outside, marks));
+    if (there == u"file")
+        QVERIFY(put(path, "old"));
+    else if (there == u"link out")
+        QVERIFY(QFile::link(outside, path));
+    else if (there == u"dangling link")
+        QVERIFY(QFile::link(top.filePath(QStringLiteral("gone")), path));
+    else if (there == u"folder")
+        QVERIFY(top.mkdir(QStringLiteral("class/") + name));
+    const pack::OutputFolder folder(dir);
+    QVERIFY(folder.isOpen());
+    const QByteArray data = "<p>new & whole</p>\n";
+    QCOMPARE(folder.replaceSynced(name, data), error);
+    QCOMPARE(contents(outside), marks);
+    QVERIFY(!QFile::exists(top.filePath(QStringLiteral("gone"))));
+    QCOMPARE(top.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
+             (QStringList{QStringLiteral("class"), QStringLiteral("marks.txt")}));
+    const QStringList entries =
+        QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    if (error == 0) {
+        QCOMPARE(entries, QStringList{name});
+        const QFileInfo info(path);
+        QVERIFY(!info.isSymLink() && info.isFile());
+        QCOMPARE(contents(path), data);
+    } else if (there == u"folder") {
+        QCOMPARE(entries, QStringList{name});
+        QVERIFY(QFileInfo(path).isDir());
+    } else {
+        QCOMPARE(entries, QStringList());
     }
 }
 

@@ -16,23 +16,35 @@
 #include "ui/names.h"
 
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QValueAxis>
 #include <QtTest>
 
+#include "pack/newfile.h"
+
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <csignal>
@@ -111,6 +123,100 @@ std::vector<results::Written> writeAtOnce(const std::vector<RunRecord> &runs, co
     return outcomes;
 }
 
+// The CSV's cells, read as a spreadsheet that follows RFC 4180 reads them; a quote out of place fails the test.
+QList<QStringList> csvRows(const QByteArray &csv)
+{
+    QList<QStringList> rows;
+    const QString text = QString::fromUtf8(csv.mid(3));
+    QStringList row;
+    QString cell;
+    bool quoted = false, wasQuoted = false;
+    const auto next = [&](qsizetype i) { return i + 1 < text.size() ? text[i + 1] : QChar(); };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && next(i) == u'"')
+                cell += text[++i];
+            else if (c == u'"')
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == u'"') {
+            if (!cell.isEmpty() || wasQuoted)
+                qWarning("a quote inside an unquoted cell");
+            quoted = wasQuoted = true;
+        } else if (c == u',' || c == u'\r') {
+            row << cell;
+            cell.clear();
+            wasQuoted = false;
+            if (c == u'\r') {
+                if (next(i) == u'\n')
+                    ++i;
+                rows << row;
+                row.clear();
+            }
+        } else {
+            cell += c;
+        }
+    }
+    return rows;
+}
+
+// Whether some part of a cell, as a spreadsheet that splits on ';' sees it, starts (past spaces and quotes) with a
+// sign that makes a formula.
+bool readsAsFormula(const QString &cell)
+{
+    for (const QString &part : cell.split(u';')) {
+        for (const QChar c : part) {
+            if (c == u' ' || c == u'"')
+                continue;
+            if (QStringLiteral("=+-@\t\r").contains(c))
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
+// Acts on each modal window of kind T once it is shown, from inside its own event loop, until the timer it waits
+// with, which is given, is deleted.
+template <typename T>
+QTimer *whenShown(std::function<void(T *)> act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [act] {
+        auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (w && w->isVisible() && !w->property("answered").toBool()) {
+            w->setProperty("answered", true);
+            act(w);
+        }
+    });
+    timer->start();
+    return timer;
+}
+
+// The mtime of name in dir set to so many seconds ago; the name itself, if it is a link.
+void ageBy(const QString &dir, const QString &name, qint64 seconds)
+{
+    const timespec when{std::time(nullptr) - seconds, 0};
+    const timespec times[2] = {when, when};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(QDir(dir).filePath(name)).constData(), times,
+                         AT_SYMLINK_NOFOLLOW),
+             0);
+}
+
+// A process id no process has: one that has just ended.
+qint64 deadPid()
+{
+    QProcess done;
+    qint64 pid = 0;
+    QObject::connect(&done, &QProcess::started, &done, [&] { pid = done.processId(); });
+    done.start(QStringLiteral("/bin/true"), {});
+    done.waitForFinished(30000);
+    return pid;
+}
+
 } // namespace
 
 class TestResults : public QObject {
@@ -129,6 +235,19 @@ private slots:
     void theFiguresAreTheClasss();
     void theTableAndTheReportAreSaved();
     void theTeachersViewSortsAndKeepsQuizzesApart();
+    void markersInTextStayText_data();
+    void markersInTextStayText();
+    void csvCellsNeverReadAsFormulas_data();
+    void csvCellsNeverReadAsFormulas();
+    void countsAreKeptAsTheReaderTakesThem_data();
+    void countsAreKeptAsTheReaderTakesThem();
+    void aLargeClassIsSummedWhole();
+    void savingAsksBeforeReplacingAndNeverFollowsALink_data();
+    void savingAsksBeforeReplacingAndNeverFollowsALink();
+    void aDropBoxTakesRunsItCannotList();
+    void deadWritersTemporariesAreRemoved_data();
+    void deadWritersTemporariesAreRemoved();
+    void aKilledWritersTemporaryGoesWithTheNextRun();
 };
 
 void TestResults::aRunIsKeptAsItWent()
@@ -455,8 +574,8 @@ void TestResults::theFiguresAreTheClasss()
     quiz.runs[1].items[1].wrong = {QStringLiteral("ваттметр"), QStringLiteral("омметр")};
     const results::Figures f = results::figures(quiz);
     QCOMPARE(f.taskSeconds, (QList<double>{100.0, 100.0}));
-    QCOMPARE(f.taskMistakes, (QList<int>{5, 2}));
-    QCOMPARE(f.itemMistakes, (QList<int>{2, 2}));
+    QCOMPARE(f.taskMistakes, (QList<qint64>{5, 2}));
+    QCOMPARE(f.itemMistakes, (QList<qint64>{2, 2}));
     QCOMPARE(f.meanSeconds, 200.0);
     QCOMPARE(quiz.runs[1].mistakes(), 4 + 1 + 1 + 2);
 }
@@ -472,11 +591,12 @@ void TestResults::theTableAndTheReportAreSaved()
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
-    QVERIFY(lines[0].startsWith(QLatin1String("Name,Class,Finished,Seconds,Mistakes,Task 1, seconds"))
-            || lines[0].startsWith(QLatin1String("Name,Class,Finished,Seconds,Mistakes,\"Task 1, seconds\"")));
-    QVERIFY2(lines[1].startsWith(QStringLiteral("\"<b>Вася</b>, 7\",7А,")), qPrintable(lines[1]));
-    QVERIFY2(lines[2].startsWith(QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\",7Б,")), qPrintable(lines[2]));
-    QVERIFY2(lines[2].endsWith(QStringLiteral(",65,3,32,1,33,1,омметр,")), qPrintable(lines[2]));
+    QVERIFY(lines[0].startsWith(
+        QLatin1String("\"Name\",\"Class\",\"Finished\",\"Seconds\",\"Mistakes\",\"Task 1, seconds\"")));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("\"<b>Вася</b>, 7\",\"7А\",")), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\",\"7Б\",")), qPrintable(lines[2]));
+    QVERIFY2(lines[2].endsWith(QStringLiteral(",\"65\",\"3\",\"32\",\"1\",\"33\",\"1\",\"омметр\",\"\"")),
+             qPrintable(lines[2]));
     const QString html = QString::fromUtf8(
         results::html(quiz, {{QStringLiteral("x.json"), QStringLiteral("a <link>")}}, QByteArray("PNGDATA")));
     QVERIFY(html.contains(QStringLiteral("&lt;b&gt;Вася&lt;/b&gt;, 7")));
@@ -541,6 +661,426 @@ void TestResults::theTeachersViewSortsAndKeepsQuizzesApart()
     QVERIFY(readAll(base + QStringLiteral(".html")).contains("data:image/png;base64,"));
 }
 
+void TestResults::markersInTextStayText_data()
+{
+    QTest::addColumn<QString>("marker");
+    for (const char *marker : {"%1", "%2", "%3", "%4", "%5", "%6", "%7", "%8", "%9", "%L1", "%%"})
+        QTest::newRow(marker) << QString::fromLatin1(marker);
+}
+
+void TestResults::markersInTextStayText()
+{
+    // A "%1" a pupil types, or a run file holds, in any text is shown as typed, in its own column, in the saved
+    // report, the CSV and the teacher's table; no column takes another's value.
+    QFETCH(QString, marker);
+    RunRecord r = sample(marker + QStringLiteral(" Петров"), 65, 2);
+    r.title = QStringLiteral("Приборы ") + marker;
+    r.group = marker;
+    r.tasks = {{30, 2, 1}, {35, 0, 4}};
+    r.items = {{{marker + QStringLiteral(" ом"), QStringLiteral("вольт")}}, {}};
+    QCOMPARE(r.mistakes(), qint64(9));
+    const QString finished = r.end.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    results::QuizRuns quiz{r.title, r.checksum, {r}, {QStringLiteral("a.json")}};
+    const results::Skipped skipped{marker + QStringLiteral(".json"), QStringLiteral("why ") + marker};
+
+    const QString html = QString::fromUtf8(results::html(quiz, {skipped}, {}));
+    const QString row =
+        QStringLiteral("<tr><td>%1 Петров</td><td>%1</td><td class=\"n\">1:05</td><td class=\"n\">9</td>")
+            .replace(QStringLiteral("%1"), marker)
+        + QStringLiteral("<td>") + finished + QStringLiteral("</td></tr>");
+    QVERIFY2(html.contains(row), qPrintable(html));
+    QVERIFY(html.contains(QStringLiteral("<h1>Results: Приборы ") + marker + QStringLiteral("</h1>")));
+    QVERIFY(html.contains(QStringLiteral("<li>") + marker + QStringLiteral(".json: why ") + marker
+                          + QStringLiteral("</li>")));
+    QVERIFY(html.contains(QStringLiteral("<tr><td>Task 2</td><td class=\"n\">0:35</td><td class=\"n\">4</td></tr>")));
+
+    const QList<QStringList> rows = csvRows(results::csv(quiz));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[1], (QStringList{marker + QStringLiteral(" Петров"), marker, finished, "65", "9", "30", "3", "35",
+                                   "4", marker + QStringLiteral(" ом; вольт"), ""}));
+
+    QTemporaryDir dir;
+    QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
+    test::writeFile(dir.path(), marker + QStringLiteral(".txt"), "notes");
+    report::ReportWindow view(dir.path());
+    const QAbstractItemModel *model = view.findChild<QTableView *>(QStringLiteral("Pupils"))->model();
+    QStringList shown;
+    for (int c = 0; c < model->columnCount(); ++c)
+        shown << model->index(0, c).data().toString();
+    QCOMPARE(shown, (QStringList{marker + QStringLiteral(" Петров"), marker, "1:05", "9", finished}));
+    const QString quizShown = view.findChild<QComboBox *>(QStringLiteral("Quiz"))->itemText(0);
+    QVERIFY2(quizShown.startsWith(r.title + QStringLiteral(" — ")), qPrintable(quizShown));
+    QVERIFY(view.findChild<QListWidget *>(QStringLiteral("Skipped"))
+                ->item(0)
+                ->text()
+                .startsWith(marker + QStringLiteral(".txt: not a run file")));
+}
+
+void TestResults::csvCellsNeverReadAsFormulas_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell"); // as a spreadsheet reads it back
+    QTest::newRow("plain") << "Петров"
+                           << "Петров";
+    QTest::newRow("formula") << "=1+1"
+                             << "'=1+1";
+    QTest::newRow("plus") << "+7 999"
+                          << "'+7 999";
+    QTest::newRow("minus") << "-2"
+                           << "'-2";
+    QTest::newRow("at") << "@SUM(A1)"
+                        << "'@SUM(A1)";
+    QTest::newRow("after a semicolon") << "Петров;=1+1"
+                                       << "Петров;'=1+1";
+    QTest::newRow("after a semicolon and spaces") << "a;  -1;b"
+                                                  << "a;'  -1;b";
+    QTest::newRow("behind a quote") << "x;\"=1"
+                                    << "x;'\"=1";
+    QTest::newRow("commas and quotes") << "a, \"b\""
+                                       << "a, \"b\"";
+    QTest::newRow("control bytes") << QStringLiteral("a\u0007b\u001bc") + QChar(0) + QStringLiteral("d")
+                                   << "a\\u0007b\\u001bc\\u0000d";
+    QTest::newRow("tab, return and line") << "\t=1\r\n=2"
+                                          << "\\u0009=1\\u000d\\u000a=2";
+    QTest::newRow("sign later") << "Петров=1"
+                                << "Петров=1";
+}
+
+void TestResults::csvCellsNeverReadAsFormulas()
+{
+    // Every cell is quoted, every part of it a spreadsheet could take for a formula is kept as text, and no control
+    // byte is copied: as a name, as a class and among the final test's entries, joined by "; ".
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    RunRecord r = sample(text, 65, 1);
+    r.group = text;
+    r.items = {{{QStringLiteral("омметр"), text}}, {{text}}};
+    const QByteArray csv = results::csv({r.title, r.checksum, {r}, {}});
+    const QList<QStringList> rows = csvRows(csv);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[1].size(), 11);
+    QCOMPARE(rows[1][0], cell);
+    QCOMPARE(rows[1][1], cell);
+    QCOMPARE(rows[1][10], cell);
+    for (const QStringList &row : rows)
+        for (const QString &c : row)
+            QVERIFY2(!readsAsFormula(c), qPrintable(c));
+    // Quoted each, so that neither a ',' nor a ';' splits a cell where the quotes are read.
+    const QRegularExpression quoted(QStringLiteral("^\"([^\"]|\"\")*\"(,\"([^\"]|\"\")*\")*$"));
+    for (const QString &line : QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        QVERIFY2(quoted.match(line).hasMatch(), qPrintable(line));
+    const QByteArray betweenLines = csv.mid(3).replace("\r\n", "");
+    for (const char byte : betweenLines)
+        QVERIFY2(uchar(byte) >= 0x20 && byte != 0x7f, qPrintable(QString::number(uchar(byte))));
+}
+
+void TestResults::countsAreKeptAsTheReaderTakesThem_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<bool>("read");
+    const qint64 limit = results::kMaxRunCount;
+    for (const char *count : {"seconds", "final seconds", "task seconds", "wrong pairs", "wrong names"}) {
+        QTest::addRow("%s at the limit", count) << QString::fromLatin1(count) << limit << true;
+        QTest::addRow("%s past it", count) << QString::fromLatin1(count) << limit + 1 << false;
+        QTest::addRow("%s nought", count) << QString::fromLatin1(count) << qint64(0) << true;
+        QTest::addRow("%s below nought", count) << QString::fromLatin1(count) << qint64(-1) << false;
+        QTest::addRow("%s past 32 bits", count) << QString::fromLatin1(count) << (qint64(1) << 32) << false;
+    }
+}
+
+void TestResults::countsAreKeptAsTheReaderTakesThem()
+{
+    // A run file gives each count within the limit or is refused; the writer keeps a count past it as the limit, so
+    // that every run it writes is read back.
+    QFETCH(QString, count);
+    QFETCH(qint64, value);
+    QFETCH(bool, read);
+    RunRecord r = sample(QStringLiteral("Оля"), 100, 2);
+    const int asInt = int(std::clamp(value, qint64(INT_MIN), qint64(INT_MAX)));
+    int *in = count == u"seconds" ? &r.seconds
+        : count == u"final seconds" ? &r.finalSeconds
+        : count == u"task seconds"  ? &r.tasks[1].seconds
+        : count == u"wrong pairs"   ? &r.tasks[1].wrongPairs
+                                    : &r.tasks[1].wrongNames;
+    *in = asInt;
+    // What the writer writes is read back, as the limit where it was past.
+    QString why;
+    const auto back = results::fromJson(results::toJson(r), &why);
+    QVERIFY2(back, qPrintable(why));
+    RunRecord expected = r;
+    int *out = count == u"seconds" ? &expected.seconds
+        : count == u"final seconds" ? &expected.finalSeconds
+        : count == u"task seconds"  ? &expected.tasks[1].seconds
+        : count == u"wrong pairs"   ? &expected.tasks[1].wrongPairs
+                                    : &expected.tasks[1].wrongNames;
+    *out = int(std::clamp(value, qint64(0), qint64(results::kMaxRunCount)));
+    QCOMPARE(*back, expected);
+    // What a file says is read only within the limit.
+    *in = 7;
+    QJsonObject root = QJsonDocument::fromJson(results::toJson(r)).object();
+    if (count == u"seconds") {
+        root.insert(QStringLiteral("seconds"), value);
+    } else if (count == u"final seconds") {
+        QJsonObject test = root.value(QStringLiteral("final")).toObject();
+        test.insert(QStringLiteral("seconds"), value);
+        root.insert(QStringLiteral("final"), test);
+    } else {
+        QJsonArray tasks = root.value(QStringLiteral("tasks")).toArray();
+        QJsonObject task = tasks[1].toObject();
+        task.insert(count == u"task seconds" ? QStringLiteral("seconds")
+                        : count == u"wrong pairs" ? QStringLiteral("wrongPairs")
+                                                  : QStringLiteral("wrongNames"),
+                    value);
+        tasks[1] = task;
+        root.insert(QStringLiteral("tasks"), tasks);
+    }
+    const auto given = results::fromJson(QJsonDocument(root).toJson(), &why);
+    QCOMPARE(bool(given), read);
+    if (read)
+        QCOMPARE(*given, expected);
+}
+
+void TestResults::aLargeClassIsSummedWhole()
+{
+    // 110 runs, each with as many wrong pairs and names as a run file may give: every sum is whole, in the figures,
+    // the table and the chart.
+    QTemporaryDir dir;
+    RunRecord r = sample(QStringLiteral("Оля"), 100, 0);
+    r.tasks = {{50, results::kMaxRunCount, results::kMaxRunCount}, {50, 1, 2}};
+    r.items = {{QStringList(results::kMaxWrongEntries, QStringLiteral("омметр"))}, {}};
+    const qint64 perRun = 2 * qint64(results::kMaxRunCount) + 3 + results::kMaxWrongEntries;
+    QCOMPARE(r.mistakes(), perRun);
+    // Made in memory rather than read, a record's counts may be any int; their sum still is whole.
+    const RunRecord made{.tasks = {{0, INT_MAX, INT_MAX}, {0, INT_MAX, 1}}};
+    QCOMPARE(made.mistakes(), 3 * qint64(INT_MAX) + 1);
+    results::QuizRuns quiz{r.title, r.checksum, {}, {}};
+    for (int i = 0; i < 110; ++i) {
+        r.name = QStringLiteral("Ученик %1").arg(i);
+        quiz.runs << r;
+        test::writeFile(dir.path(), QStringLiteral("%1.json").arg(i, 3, 10, QLatin1Char('0')), results::toJson(r));
+    }
+    const results::Figures f = results::figures(quiz);
+    QCOMPARE(f.taskMistakes, (QList<qint64>{110 * 2 * qint64(results::kMaxRunCount), 110 * 3}));
+    QCOMPARE(f.itemMistakes, (QList<qint64>{110 * results::kMaxWrongEntries, 0}));
+    const QList<QStringList> rows = csvRows(results::csv(quiz));
+    QCOMPARE(rows[1][4], QString::number(perRun));
+    QCOMPARE(rows[1][6], QString::number(2 * qint64(results::kMaxRunCount)));
+    QVERIFY(results::html(quiz, {}, {}).contains(
+        QStringLiteral("<td class=\"n\">%1</td>").arg(110 * 2 * qint64(results::kMaxRunCount)).toUtf8()));
+
+    report::ReportWindow view(dir.path());
+    QCOMPARE(view.folder().quizzes.size(), qsizetype(1));
+    QCOMPARE(view.folder().quizzes[0].runs.size(), qsizetype(110));
+    const QAbstractItemModel *model = view.findChild<QTableView *>(QStringLiteral("Pupils"))->model();
+    QCOMPARE(model->index(0, 3).data().toString(), QString::number(perRun));
+    QChart *chart = view.findChild<QChartView *>(QStringLiteral("Chart"))->chart();
+    auto *bars = qobject_cast<QBarSeries *>(chart->series().value(0));
+    QVERIFY(bars);
+    QCOMPARE(bars->barSets().front()->at(0), 110 * 2 * double(results::kMaxRunCount));
+    auto *scale = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical, bars).value(0));
+    QVERIFY(scale);
+    QVERIFY(scale->max() >= 110 * 2 * double(results::kMaxRunCount));
+}
+
+void TestResults::savingAsksBeforeReplacingAndNeverFollowsALink_data()
+{
+    QTest::addColumn<QString>("there"); // "", "html" (a file) or "csv link" (to a file outside the folder)
+    QTest::addColumn<QString>("typed"); // in the file dialog, after the folder
+    QTest::addColumn<QString>("answer"); // to the question, if it is asked: "replace" or "cancel"
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("new files") << "" << "7Б" << "cancel" << false << true;
+    QTest::newRow("typed with .csv, new files") << "" << "7Б.csv" << "cancel" << false << true;
+    QTest::newRow("the report there, no suffix typed, kept") << "html" << "7Б" << "cancel" << true << false;
+    QTest::newRow("the report there, .csv typed, kept") << "html" << "7Б.csv" << "cancel" << true << false;
+    QTest::newRow("the report there, replaced") << "html" << "7Б.csv" << "replace" << true << true;
+    QTest::newRow("the report there and named, replaced") << "html" << "7Б.html" << "replace" << true << true;
+    QTest::newRow("a link out as the table, kept") << "csv link" << "7Б.html" << "cancel" << true << false;
+    QTest::newRow("a link out as the table, replaced") << "csv link" << "7Б" << "replace" << true << true;
+}
+
+void TestResults::savingAsksBeforeReplacingAndNeverFollowsALink()
+{
+    // «Save…» asks before either file takes the place of one there, whatever the dialog was given; a link in the
+    // class's folder is replaced itself, and what it points to is never written.
+    QFETCH(QString, there);
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    QCOMPARE(results::writeRun(dir.path(), sample(QStringLiteral("Вера"), 65, 1), QStringLiteral("pc")).fault,
+             QString());
+    const QString folder = dir.filePath(QStringLiteral("class")), base = folder + QStringLiteral("/7Б");
+    const QString outside = dir.filePath(QStringLiteral("marks.csv"));
+    QVERIFY(QDir().mkpath(folder));
+    test::writeFile(dir.path(), QStringLiteral("marks.csv"), "the class's marks");
+    if (there == u"html")
+        test::writeFile(folder, QStringLiteral("7Б.html"), "last week's report");
+    else if (there == u"csv link")
+        QVERIFY(QFile::link(outside, base + QStringLiteral(".csv")));
+
+    report::ReportWindow view(dir.path());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    bool chosen = false;
+    QStringList questions; // each question asked, by its name and text
+    QTimer *dialog = whenShown<QFileDialog>([&](QFileDialog *d) {
+        chosen = true;
+        auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return d->reject();
+        name->setText(QDir(folder).filePath(typed));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTimer *question = whenShown<QMessageBox>([&](QMessageBox *box) {
+        questions << box->objectName() + u':' + box->text();
+        QAbstractButton *button = answer == u"replace" ? box->findChild<QPushButton *>(QStringLiteral("Replace"))
+                                                       : box->button(QMessageBox::Cancel);
+        if (box->objectName() != u"ReplaceQuestion") // the dialog's own: agreed to, so that the saving goes on
+            button = box->button(QMessageBox::Yes);
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    auto *save = view.findChild<QPushButton *>(QStringLiteral("Save"));
+    const QPoint at = save->mapTo(&view, save->rect().center());
+    QCOMPARE(view.childAt(at), save);
+    QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, at);
+    delete dialog;
+    delete question;
+    QVERIFY2(chosen, "no file dialog");
+    QCOMPARE(questions.size(), asked ? 1 : 0);
+    if (asked) {
+        QVERIFY2(questions.front().startsWith(QStringLiteral("ReplaceQuestion:")), qPrintable(questions.front()));
+        QVERIFY2(questions.front().contains(there == u"html" ? QStringLiteral("7Б.html") : QStringLiteral("7Б.csv")),
+                 qPrintable(questions.front()));
+    }
+
+    QCOMPARE(readAll(outside), QByteArray("the class's marks"));
+    const QFileInfo csv(base + QStringLiteral(".csv")), html(base + QStringLiteral(".html"));
+    if (saved) {
+        QVERIFY(!csv.isSymLink() && csv.isFile());
+        QCOMPARE(readAll(csv.filePath()), results::csv(view.folder().quizzes[0]));
+        QVERIFY(readAll(html.filePath()).contains("Вера"));
+    } else {
+        QCOMPARE(csv.isSymLink(), there == u"csv link");
+        QCOMPARE(readAll(html.filePath()),
+                 there == u"html" ? QByteArray("last week's report") : QByteArray());
+    }
+    // Nothing else: no temporary file left behind.
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+             saved ? 2 : there.isEmpty() ? 0 : 1);
+}
+
+void TestResults::aDropBoxTakesRunsItCannotList()
+{
+    // A class's folder pupils may write into but not list (mode 1733, owned by the school) takes the run of a pupil
+    // who is no one special; a temporary the pupil's writer cannot see is left alone, and nothing is said of it.
+    if (::geteuid() != 0)
+        QSKIP("needs root, to make the folder and to become another user");
+    QTemporaryDir top;
+    QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0711) == 0);
+    const QString drop = top.filePath(QStringLiteral("7Б"));
+    QVERIFY(QDir().mkdir(drop));
+    QVERIFY(::chmod(QFile::encodeName(drop).constData(), 01733) == 0);
+    const QString old = QStringLiteral(".run-elsewhere-12-0123456789abcdef.tmp");
+    test::writeFile(drop, old, "{");
+    ageBy(drop, old, 2 * results::kStaleTemporarySeconds);
+    QProcess writer;
+    writer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--write-as-nobody"), drop});
+    QVERIFY(writer.waitForFinished(30000));
+    const QString said = QString::fromUtf8(writer.readAllStandardOutput());
+    QVERIFY2(writer.exitCode() == 0, qPrintable(said + QString::fromUtf8(writer.readAllStandardError())));
+    QVERIFY2(said.startsWith(QLatin1String("cannot list; written ")), qPrintable(said));
+    const QString file = said.section(u' ', 3);
+    QCOMPARE(runFiles(drop), (QStringList{old, file}));
+    QString why;
+    QCOMPARE(results::fromJson(readAll(QDir(drop).filePath(file)), &why).value_or(RunRecord()),
+             sample(QStringLiteral("Оля"), 100, 2));
+    struct stat st { };
+    QCOMPARE(::stat(QFile::encodeName(QDir(drop).filePath(file)).constData(), &st), 0);
+    QCOMPARE(st.st_uid, uid_t(65534));
+}
+
+void TestResults::deadWritersTemporariesAreRemoved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // "file", "folder" or "link"
+    QTest::addColumn<qint64>("age"); // seconds
+    QTest::addColumn<bool>("removed");
+    const qint64 hour = results::kStaleTemporarySeconds;
+    const QString dead = results::temporaryRunName(deadPid()), alive = results::temporaryRunName(::getpid());
+    const qint64 grace = results::kDeadWriterGraceSeconds;
+    QTest::newRow("this computer's, writer gone, within its grace") << dead << "file" << grace - 5 << false;
+    QTest::newRow("this computer's, writer gone, past its grace") << dead << "file" << grace + 5 << true;
+    QTest::newRow("this computer's, writer alive, a day old") << alive << "file" << 24 * hour << false;
+    QTest::newRow("this computer's, writer alive, just made") << alive << "file" << qint64(0) << false;
+    QTest::newRow("this computer's, pid 1, a day old") << results::temporaryRunName(1) << "file" << 24 * hour << false;
+    const QString elsewhere = QStringLiteral(".run-pc-elsewhere.school-%1-0123456789abcdef.tmp").arg(deadPid());
+    QTest::newRow("another computer's, under an hour") << elsewhere << "file" << hour - 60 << false;
+    QTest::newRow("another computer's, over an hour") << elsewhere << "file" << hour + 60 << true;
+    const QString older = QStringLiteral(".run-%1-0123456789abcdef.tmp").arg(deadPid());
+    QTest::newRow("no computer named, under an hour") << older << "file" << hour - 60 << false;
+    QTest::newRow("no computer named, over an hour") << older << "file" << hour + 60 << true;
+    QTest::newRow("a folder so named, a day old") << dead << "folder" << 24 * hour << false;
+    QTest::newRow("a link so named, a day old") << dead << "link" << 24 * hour << false;
+    QTest::newRow("not a run's temporary, a day old") << ".run-notes.txt" << "file" << 24 * hour << false;
+    QTest::newRow("another program's temporary, a day old") << ".report.html-1-00.tmp" << "file" << 24 * hour << false;
+    QTest::newRow("a run, a day old") << "2026-12-14_10-15-30_pc_Оля.json" << "file" << 24 * hour << false;
+}
+
+void TestResults::deadWritersTemporariesAreRemoved()
+{
+    // The next run written removes what a writer killed mid-write left, judged by its process where it was written
+    // on this computer and by its age where it cannot be; its own temporary is gone too.
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(qint64, age);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    if (kind == u"file")
+        test::writeFile(dir.path(), name, "{\"format\": 1, \"pupil\"");
+    else if (kind == u"folder")
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    else
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(name)));
+    ageBy(dir.path(), name, age);
+    const results::Written w =
+        results::writeRun(dir.path(), sample(QStringLiteral("Оля"), 100, 2), QStringLiteral("pc"));
+    QCOMPARE(w.fault, QString());
+    QStringList expected{w.file};
+    if (!removed)
+        expected << name;
+    expected.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                        QDir::Name),
+             expected);
+}
+
+void TestResults::aKilledWritersTemporaryGoesWithTheNextRun()
+{
+    // A writer killed while its run is synced leaves a hidden temporary; while it lives the next writer leaves it,
+    // once it is gone the next writer removes it.
+    QTemporaryDir dir;
+    QProcess writer;
+    writer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--leave-temporary"), dir.path()});
+    QVERIFY(writer.waitForReadyRead(30000));
+    const QStringList left = runFiles(dir.path());
+    QCOMPARE(left.size(), 1);
+    QVERIFY(left.front().startsWith(QStringLiteral(".run-")));
+    const auto write = [&] {
+        return results::writeRun(dir.path(), sample(QStringLiteral("Оля"), 100, 2), QStringLiteral("pc")).file;
+    };
+    const QString first = write();
+    QCOMPARE(runFiles(dir.path()), (QStringList{left.front(), first}));
+    writer.kill();
+    QVERIFY(writer.waitForFinished(30000));
+    ageBy(dir.path(), left.front(), results::kDeadWriterGraceSeconds + 5);
+    QStringList both{first, write()};
+    both.sort();
+    QCOMPARE(runFiles(dir.path()), both);
+}
+
 // The writer of aFolderThatFillsUpKeepsNoHalfRun, run as a process of its
 // own: its files may grow only by so many bytes, as on a full disk.
 static int writeWithRoom(qint64 room, const QString &dir)
@@ -553,8 +1093,48 @@ static int writeWithRoom(qint64 room, const QString &dir)
     return w.fault.isEmpty() ? 0 : 1;
 }
 
+// The writer of aDropBoxTakesRunsItCannotList: a pupil's run written as the user nobody, who may not list dir.
+static int writeAsNobody(const QString &dir)
+{
+    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) {
+        std::perror("becoming nobody");
+        return 2;
+    }
+    const bool listable = ::access(QFile::encodeName(dir).constData(), R_OK) == 0;
+    const results::Written w = results::writeRun(dir, sample(QStringLiteral("Оля"), 100, 2), QStringLiteral("pc"));
+    if (!w.fault.isEmpty()) {
+        std::fputs(qPrintable(w.fault), stdout);
+        return 1;
+    }
+    std::fputs(qPrintable((listable ? QStringLiteral("can list; written ") : QStringLiteral("cannot list; written "))
+                          + w.file),
+               stdout);
+    return 0;
+}
+
+// The writer of aKilledWritersTemporaryGoesWithTheNextRun: its run's temporary made and synced, it waits to be
+// killed before the rename.
+static int leaveTemporary(const QString &dir)
+{
+    const pack::OutputFolder folder(dir);
+    if (folder.writeNewSynced(results::temporaryRunName(::getpid()), results::toJson(sample({}, 1, 1))) != 0)
+        return 1;
+    std::puts("made");
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], "--write-as-nobody") == 0) {
+        QCoreApplication app(argc, argv);
+        return writeAsNobody(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--leave-temporary") == 0) {
+        QCoreApplication app(argc, argv);
+        return leaveTemporary(QString::fromLocal8Bit(argv[2]));
+    }
     if (argc == 4 && qstrcmp(argv[1], "--write-with-room") == 0) {
         QCoreApplication app(argc, argv);
         return writeWithRoom(QByteArray(argv[2]).toLongLong(), QString::fromLocal8Bit(argv[3]));

@@ -1439,6 +1439,18 @@
         <source>S&amp;ort by:</source>
         <translation>&amp;Порядок:</translation>
     </message>
+    <message>
+        <source>Replace the files?</source>
+        <translation>Заменить файлы?</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds %2. Replace with the new report?</source>
+        <translation>В папке %1 уже есть %2. Заменить новым отчётом?</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Заменить</translation>
+    </message>
 </context>
 <context>
     <name>quiz::results::Report</name>
