@@ -63,7 +63,7 @@ int runMaker(const QString &path)
     window->show();
     if (!refused.isEmpty())
         QMessageBox::warning(window, QCoreApplication::translate("quiz::maker::Maker", "The quiz cannot be opened"),
-                             pack::printable(refused));
+                             refused); // printable lines already, one a problem
     return QApplication::exec();
 }
 

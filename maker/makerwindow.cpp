@@ -656,6 +656,15 @@ std::optional<QString> MakerWindow::open(const QString &path)
     return std::nullopt;
 }
 
+bool MakerWindow::openOrSay(const QString &path)
+{
+    // Its problems come as printable lines already, one a problem.
+    const auto fault = open(path);
+    if (fault)
+        warn(QCoreApplication::translate("quiz::maker::Maker", "The quiz cannot be opened"), *fault);
+    return !fault;
+}
+
 void MakerWindow::startNew(const QString &path)
 {
     m_task = -1;
@@ -898,8 +907,7 @@ void MakerWindow::openChosen()
         return;
     // A folder's pack is opened by its quiz.json.
     const QString pack = QFileInfo(path).fileName() == QLatin1String("quiz.json") ? QFileInfo(path).path() : path;
-    if (const auto fault = open(pack))
-        warn(QCoreApplication::translate("quiz::maker::Maker", "The quiz cannot be opened"), pack::printable(*fault));
+    openOrSay(pack);
 }
 
 void MakerWindow::newQuiz()

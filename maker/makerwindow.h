@@ -43,8 +43,11 @@ public:
 
     Document &document() { return m_document; }
 
-    // Opens the pack at path for making; nothing, or why not.
+    // Opens the pack at path for making; nothing, or why not: its problems
+    // as printable lines, one a problem, as many as a window lists.
     std::optional<QString> open(const QString &path);
+    // The same, and if it cannot be opened, tells the teacher why.
+    bool openOrSay(const QString &path);
     // A new quiz, to be saved at path when the teacher saves it.
     void startNew(const QString &path = {});
     // Adds a task made from the picture file at path, or gives why a pack would refuse it.

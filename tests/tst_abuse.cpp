@@ -16,6 +16,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -118,9 +120,16 @@ void AbuseTest::problemsAreListedUpToTheirCap()
     maker::MakerWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const std::optional<QString> refused = window.open(dir.path());
-    QVERIFY(refused);
-    const QStringList lines = refused->split(u'\n');
+    // As the teacher is told: a line a problem.
+    QString told;
+    QTimer::singleShot(0, [&told] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->accept();
+        }
+    });
+    QVERIFY(!window.openOrSay(dir.path()));
+    const QStringList lines = told.split(u'\n');
     QCOMPARE(lines.size(), std::min(keys, pack::kListedProblems) + int(!last.isEmpty()));
     QVERIFY2(lines.front().startsWith(QLatin1String("quiz.json: k0: error:")), qPrintable(lines.front()));
     QCOMPARE(lines.back().contains(QLatin1String("more")), !last.isEmpty());
