@@ -74,11 +74,26 @@ def click(acc):
     mouse_actions += 1
 
 
+def focused(acc):
+    """The descendant of acc that has the keyboard's focus."""
+    if acc.getState().contains(pyatspi.STATE_FOCUSED):
+        return acc
+    for c in children(acc):
+        found = focused(c)
+        if found is not None:
+            return found
+    return None
+
+
 def choose_file(dialog_title, path):
     """Types the file's path into the file dialog, as a teacher may, and takes it."""
     global typed_words
-    window(dialog_title)
-    time.sleep(0.5)
+    dialog = window(dialog_title)
+
+    def name_field():  # typed once it has the keys
+        f = focused(dialog)
+        return f if f is not None and f.getRoleName() == "text" else None
+    wait_for("the file name field", name_field)
     xdotool("type", "--delay", 10, path)
     xdotool("key", "Return")
     typed_words += 1
@@ -105,8 +120,7 @@ def photo_on_screen(own):
                 xs.append(e.x + x)
                 ys.append(y)
     if not xs:
-        subprocess.run(["import", "-window", "root", os.path.join(tempfile.gettempdir(), "maker-failed.png")])
-        fail("the photograph is not on the screen")
+        return None
     left, top = min(xs), min(ys)
     scale = 2 * (max(xs) - left + 2) / own[0]
     return lambda fx, fy: (int(left + (fx + 0.5) * scale), int(top + (fy + 0.5) * scale))
@@ -114,8 +128,7 @@ def photo_on_screen(own):
 
 def drag_fragment(own, region):
     global mouse_actions
-    time.sleep(0.8)  # the task shown again after the last change
-    at = photo_on_screen(own)
+    at = wait_for("the photograph on the screen", lambda: photo_on_screen(own))
     x0, y0 = at(region[2], region[3])
     x1, y1 = at(region[0], region[1])
     xdotool("mousemove", x0, y0, "mousedown", 1)
@@ -136,13 +149,13 @@ def type_names(names):
 
 
 def choose_answer(name):
-    # A click on the list gives it the focus (and opens it, closed again);
-    # from no answer yet, Down goes down the names to the one wanted.
-    click(element("Правильный ответ", "combo box"))
-    time.sleep(0.3)
-    xdotool("key", "Escape")
-    for _ in range(NAMES.index(name) + 1):
-        xdotool("key", "Down")
+    # A click opens the list, a click on the name takes it; the list says the
+    # answer it holds as its name once it has one.
+    combo = element("Правильный ответ", "combo box")
+    click(combo)
+    popup = wait_for("the open list of names", lambda: next((c for c in children(combo) if showing(c)), None))
+    click(wait_for('"%s" in the open list' % name, lambda: next((c for c in children(popup) if c.name == name), None)))
+    element(name, "combo box")
 
 
 work = tempfile.mkdtemp()
@@ -161,8 +174,11 @@ for file, own, regions, answer in tasks:
         type_names(NAMES)
     choose_answer(answer)
 
-time.sleep(0.8)
+# The quiz is checked again a moment after the last change.
 problems = element("Ошибки викторины")
+end = time.monotonic() + 20
+while problems.childCount and time.monotonic() < end:
+    time.sleep(0.1)
 if problems.childCount:
     fail("the quiz has problems: %s" % [c.name for c in children(problems)])
 saved = os.path.join(work, "made.iqpack")
