@@ -1005,7 +1005,7 @@ void TestResults::aRunAtEachLimitIsListed()
 
 void TestResults::textsAreKeptAsTheReaderTakesThem_data()
 {
-    QTest::addColumn<QString>("what"); // the text, or "entries" for how many of an item's
+    QTest::addColumn<QString>("what"); // the text, or "entries", "tasks" or "items" for how many
     QTest::addColumn<int>("limit");
     QTest::addColumn<int>("given");
     QTest::addColumn<bool>("read"); // whether a file that says so is read
@@ -1014,7 +1014,9 @@ void TestResults::textsAreKeptAsTheReaderTakesThem_data()
                                                            {"title", results::kMaxRunTitle},
                                                            {"checksum", results::kMaxRunChecksum},
                                                            {"entry", results::kMaxEntryLength},
-                                                           {"entries", results::kMaxWrongEntries}};
+                                                           {"entries", results::kMaxWrongEntries},
+                                                           {"tasks", results::kMaxRunTasks},
+                                                           {"items", results::kMaxRunItems}};
     for (const auto &[what, limit] : limits) {
         QTest::addRow("%s at the limit", what) << QString::fromLatin1(what) << limit << limit << true;
         QTest::addRow("%s past it", what) << QString::fromLatin1(what) << limit << limit + 1 << false;
@@ -1022,12 +1024,15 @@ void TestResults::textsAreKeptAsTheReaderTakesThem_data()
     // A quiz's title may be as long as any text of its pack.
     QTest::newRow("title as long as a pack's texts")
         << "title" << results::kMaxRunTitle << pack::kMaxTextLength << true;
+    QTest::newRow("as many tasks as a pack's") << "tasks" << results::kMaxRunTasks << pack::kMaxTasks << true;
+    QTest::newRow("as many items as a pack's") << "items" << results::kMaxRunItems << pack::kMaxFinalItems << true;
 }
 
 void TestResults::textsAreKeptAsTheReaderTakesThem()
 {
-    // Of each text a run file holds, and of an item's wrong entries, the reader takes up to its limit and refuses a
-    // file with more; the writer keeps as much as the reader takes, so that every run it writes is read back.
+    // Of each text a run file holds, of an item's wrong entries and of the tasks and items, the reader takes up to its
+    // limit and refuses a file with more; the writer keeps as much as the reader takes, so that every run it writes is
+    // read back. A quiz as large as a pack may be is kept whole.
     QFETCH(QString, what);
     QFETCH(int, limit);
     QFETCH(int, given);
@@ -1043,8 +1048,12 @@ void TestResults::textsAreKeptAsTheReaderTakesThem()
             r.checksum = awkward(n, QStringLiteral("sha256:<"));
         else if (what == u"entry")
             r.items[1].wrong = {QStringLiteral("ом"), awkward(n, QStringLiteral("@<b>"))};
-        else
+        else if (what == u"entries")
             r.items[1].wrong = QStringList(n, QStringLiteral("=<b>"));
+        else if (what == u"tasks")
+            r.tasks = QList<results::TaskRecord>(n, {7, 1, 2});
+        else
+            r.items = QList<results::ItemRecord>(n, {{QStringLiteral("-<i>")}});
     };
     RunRecord r = sample(QStringLiteral("Оля"), 100, 2);
     put(r, given);
@@ -1069,10 +1078,19 @@ void TestResults::textsAreKeptAsTheReaderTakesThem()
         within(QStringLiteral("quiz"), QStringLiteral("title"), r.title);
     else if (what == u"checksum")
         within(QStringLiteral("quiz"), QStringLiteral("checksum"), r.checksum);
-    else
-        within(QStringLiteral("final"), QStringLiteral("items"),
-               QJsonArray{QJsonObject{{QStringLiteral("wrong"), QJsonArray::fromStringList(r.items[0].wrong)}},
-                          QJsonObject{{QStringLiteral("wrong"), QJsonArray::fromStringList(r.items[1].wrong)}}});
+    else if (what == u"tasks") {
+        QJsonArray tasks;
+        for (const results::TaskRecord &task : r.tasks)
+            tasks.append(QJsonObject{{QStringLiteral("seconds"), task.seconds},
+                                     {QStringLiteral("wrongPairs"), task.wrongPairs},
+                                     {QStringLiteral("wrongNames"), task.wrongNames}});
+        root.insert(QStringLiteral("tasks"), tasks);
+    } else {
+        QJsonArray items;
+        for (const results::ItemRecord &i : r.items)
+            items.append(QJsonObject{{QStringLiteral("wrong"), QJsonArray::fromStringList(i.wrong)}});
+        within(QStringLiteral("final"), QStringLiteral("items"), items);
+    }
     QCOMPARE(bool(results::fromJson(QJsonDocument(root).toJson(), &why)), read);
     // Cut, a text never ends in half of a character.
     if (what == u"name" && !read) {
