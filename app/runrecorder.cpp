@@ -31,8 +31,8 @@ RunRecorder::RunRecorder(ScreenChain &chain, const pack::Pack &pack, const QStri
     const pack::Quiz &quiz = pack.quiz();
     m_record.title = quiz.title;
     m_record.checksum = pack.checksum();
-    m_record.name = name.trimmed().left(results::kMaxPupilText);
-    m_record.group = group.trimmed().left(results::kMaxPupilText);
+    m_record.name = results::keptText(name.trimmed(), results::kMaxPupilText);
+    m_record.group = results::keptText(group.trimmed(), results::kMaxPupilText);
     m_record.start = m_where.now();
     m_record.tasks.resize(quiz.tasks.size());
     m_record.hasFinal = !quiz.finalTest.items.isEmpty();
@@ -73,7 +73,7 @@ void RunRecorder::arrived(int n)
         connect(test, &closing::FinalTestScreen::wrongEntry, this, [this](int item, const QString &entry) {
             QStringList &wrong = m_record.items[item - 1].wrong;
             if (wrong.size() < results::kMaxWrongEntries)
-                wrong.push_back(entry.trimmed().left(results::kMaxEntryLength));
+                wrong.push_back(results::keptText(entry.trimmed(), results::kMaxEntryLength));
         });
     } else if (auto *results = qobject_cast<closing::ResultsScreen *>(screen)) {
         m_record.seconds = now;

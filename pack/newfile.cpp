@@ -70,6 +70,19 @@ std::optional<QStringList> listed(int fd, bool firstOnly, int *error)
     return names;
 }
 
+// A rename is on the disk only once its folder is: after a power cut the new
+// name could otherwise be missing, or the file under it empty. A folder that
+// cannot be opened for reading (a drop box) cannot be synced; it is left to
+// the file system.
+void syncFolder(int fd)
+{
+    const int dir = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
 } // namespace
 
 std::optional<bool> OutputFolder::isEmpty(int *error) const
@@ -148,12 +161,15 @@ int OutputFolder::write(const QString &name, const QByteArray &data, bool sync) 
 int OutputFolder::moveWhereNone(const QString &from, const QString &to) const
 {
     const QByteArray source = encodedPath(from), target = encodedPath(to);
-    if (::renameat2(m_fd, source.constData(), m_fd, target.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(m_fd, source.constData(), m_fd, target.constData(), RENAME_NOREPLACE) == 0) {
+        syncFolder(m_fd);
         return 0;
+    }
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return errno;
     if (::linkat(m_fd, source.constData(), m_fd, target.constData(), 0) == 0) {
         ::unlinkat(m_fd, source.constData(), 0);
+        syncFolder(m_fd);
         return 0;
     }
     if (errno == EEXIST)
@@ -162,7 +178,10 @@ int OutputFolder::moveWhereNone(const QString &from, const QString &to) const
     if (taken < 0)
         return errno;
     ::close(taken);
-    return ::renameat(m_fd, source.constData(), m_fd, target.constData()) == 0 ? 0 : errno;
+    if (::renameat(m_fd, source.constData(), m_fd, target.constData()) != 0)
+        return errno;
+    syncFolder(m_fd);
+    return 0;
 }
 
 int OutputFolder::replaceSynced(const QString &name, const QByteArray &data) const
@@ -199,12 +218,7 @@ int OutputFolder::replace(const QString &temporary, const QString &name) const
         remove(temporary);
         return error;
     }
-    // The rename on the disk too, where the folder can be opened to sync it.
-    const int dir = ::openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    syncFolder(m_fd);
     return 0;
 }
 

@@ -60,7 +60,8 @@ public:
     // is, even a link, which is left as it is. Where the file system cannot
     // refuse to replace within the rename itself (some network shares), to
     // is first linked, or else made new, so that nothing of another's is
-    // ever replaced. Returns 0 or the errno of the failure.
+    // ever replaced. The folder is synced after it, where it can be read.
+    // Returns 0 or the errno of the failure.
     int moveWhereNone(const QString &from, const QString &to) const;
     // Puts data under name as a new file, on the disk, renamed into place:
     // a reader sees the old file or the new one whole, and a link under that

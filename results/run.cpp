@@ -114,19 +114,29 @@ qint64 RunRecord::mistakes() const
     return n;
 }
 
+QString keptText(const QString &text, int max)
+{
+    QString out = text.left(max);
+    if (out.size() < text.size() && !out.isEmpty() && out.back().isHighSurrogate())
+        out.chop(1);
+    return out;
+}
+
 QByteArray toJson(const RunRecord &run)
 {
     QJsonArray tasks;
-    for (const TaskRecord &t : run.tasks)
+    for (const TaskRecord &t : run.tasks.mid(0, kMaxRunTasks))
         tasks.append(QJsonObject{{QStringLiteral("seconds"), kept(t.seconds)},
                                  {QStringLiteral("wrongPairs"), kept(t.wrongPairs)},
                                  {QStringLiteral("wrongNames"), kept(t.wrongNames)}});
     QJsonObject root{
         {QStringLiteral("format"), kRunFormat},
         {QStringLiteral("quiz"),
-         QJsonObject{{QStringLiteral("title"), run.title}, {QStringLiteral("checksum"), run.checksum}}},
+         QJsonObject{{QStringLiteral("title"), keptText(run.title, kMaxRunTitle)},
+                     {QStringLiteral("checksum"), keptText(run.checksum, kMaxRunChecksum)}}},
         {QStringLiteral("pupil"),
-         QJsonObject{{QStringLiteral("name"), run.name}, {QStringLiteral("class"), run.group}}},
+         QJsonObject{{QStringLiteral("name"), keptText(run.name, kMaxPupilText)},
+                     {QStringLiteral("class"), keptText(run.group, kMaxPupilText)}}},
         {QStringLiteral("start"), isoDate(run.start)},
         {QStringLiteral("end"), isoDate(run.end)},
         {QStringLiteral("seconds"), kept(run.seconds)},
@@ -134,8 +144,12 @@ QByteArray toJson(const RunRecord &run)
     };
     if (run.hasFinal) {
         QJsonArray items;
-        for (const ItemRecord &i : run.items)
-            items.append(QJsonObject{{QStringLiteral("wrong"), QJsonArray::fromStringList(i.wrong)}});
+        for (const ItemRecord &i : run.items.mid(0, kMaxRunItems)) {
+            QJsonArray wrong;
+            for (const QString &entry : i.wrong.mid(0, kMaxWrongEntries))
+                wrong.append(keptText(entry, kMaxEntryLength));
+            items.append(QJsonObject{{QStringLiteral("wrong"), wrong}});
+        }
         root.insert(QStringLiteral("final"),
                     QJsonObject{{QStringLiteral("seconds"), kept(run.finalSeconds)}, {QStringLiteral("items"), items}});
     }
@@ -175,8 +189,8 @@ std::optional<RunRecord> fromJson(const QByteArray &json, QString *why)
     };
     RunRecord run;
     const QJsonObject quiz = root.value(QLatin1String("quiz")).toObject();
-    run.title = text(quiz.value(QLatin1String("title")), 500);
-    run.checksum = text(quiz.value(QLatin1String("checksum")), 100);
+    run.title = text(quiz.value(QLatin1String("title")), kMaxRunTitle);
+    run.checksum = text(quiz.value(QLatin1String("checksum")), kMaxRunChecksum);
     const QJsonObject pupil = root.value(QLatin1String("pupil")).toObject();
     run.name = text(pupil.value(QLatin1String("name")), kMaxPupilText);
     run.group = text(pupil.value(QLatin1String("class")), kMaxPupilText);

@@ -22,6 +22,8 @@ inline constexpr int kMaxPupilText = 60; // characters of a name or a class
 inline constexpr int kMaxWrongEntries = 20; // kept of a final test item's wrong entries
 inline constexpr int kMaxEntryLength = 60; // characters kept of each
 inline constexpr qint64 kMaxRunFileBytes = 64 << 10; // far more than a run of the largest quiz needs
+inline constexpr int kMaxRunTitle = 500; // characters, as a pack's texts
+inline constexpr int kMaxRunChecksum = 100;
 inline constexpr int kMaxRunTasks = 20;
 inline constexpr int kMaxRunItems = 12;
 // Of seconds or mistakes, each count a run keeps: 115 days, or a wrong click every second of them. The writer keeps
@@ -64,6 +66,11 @@ struct RunRecord {
     qint64 mistakes() const;
 };
 
+// Text as a run file keeps it: at most max UTF-16 units, never ending in half of a character.
+QString keptText(const QString &text, int max);
+
+// The run as its file: each text, list and count cut to what fromJson() takes, so that a run written is never one
+// the report refuses.
 QByteArray toJson(const RunRecord &run);
 // A run file read back; nothing, with *why set, when it is not one this program wrote.
 std::optional<RunRecord> fromJson(const QByteArray &json, QString *why);

@@ -6,6 +6,7 @@
 
 #include "app/quiz.h"
 #include "app/runrecorder.h"
+#include "final/finaltest.h"
 #include "final/results.h"
 #include "packfixture.h"
 #include "pupil/pupilscreen.h"
@@ -32,6 +33,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
+#include <QLineSeries>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -217,6 +221,12 @@ qint64 deadPid()
     return pid;
 }
 
+// A text of n characters that is markup, a formula and Cyrillic at once, as a pupil might type.
+QString awkward(int n, const QString &lead = QStringLiteral("+<b>&'\""))
+{
+    return (lead + QString(n, u'Ё')).left(n);
+}
+
 } // namespace
 
 class TestResults : public QObject {
@@ -242,6 +252,17 @@ private slots:
     void countsAreKeptAsTheReaderTakesThem_data();
     void countsAreKeptAsTheReaderTakesThem();
     void aLargeClassIsSummedWhole();
+    void aRunAtEachLimitIsListed_data();
+    void aRunAtEachLimitIsListed();
+    void textsAreKeptAsTheReaderTakesThem_data();
+    void textsAreKeptAsTheReaderTakesThem();
+    void quittingAtTheResultsKeepsTheRun_data();
+    void quittingAtTheResultsKeepsTheRun();
+    void markupStaysTextInTheReport_data();
+    void markupStaysTextInTheReport();
+    void pupilsAreListedByClassThenName();
+    void theRunIsOnTheDiskBeforeItIsNamed_data();
+    void theRunIsOnTheDiskBeforeItIsNamed();
     void savingAsksBeforeReplacingAndNeverFollowsALink_data();
     void savingAsksBeforeReplacingAndNeverFollowsALink();
     void aDropBoxTakesRunsItCannotList();
@@ -578,6 +599,32 @@ void TestResults::theFiguresAreTheClasss()
     QCOMPARE(f.itemMistakes, (QList<qint64>{2, 2}));
     QCOMPARE(f.meanSeconds, 200.0);
     QCOMPARE(quiz.runs[1].mistakes(), 4 + 1 + 1 + 2);
+
+    // Means that are not whole, of runs whose time holds the final test's: nothing is cut off or left out, in the
+    // figures, the report and the chart.
+    results::QuizRuns timed;
+    timed.runs = {sample(QStringLiteral("Аня"), 101, 1), sample(QStringLiteral("Боря"), 300, 4)};
+    timed.runs[0].tasks = {{20, 1, 0}, {31, 0, 1}};
+    timed.runs[0].finalSeconds = 50;
+    timed.runs[1].tasks = {{81, 4, 0}, {150, 0, 1}};
+    timed.runs[1].finalSeconds = 69;
+    const results::Figures t = results::figures(timed);
+    QCOMPARE(t.taskSeconds, (QList<double>{50.5, 90.5}));
+    QCOMPARE(t.meanSeconds, 200.5);
+    const QString html = QString::fromUtf8(results::html(timed, {}, {}));
+    QVERIFY2(html.contains(QStringLiteral("<p>2 runs; mean time 3:21</p>")), qPrintable(html));
+    QVERIFY(html.contains(QStringLiteral("<tr><td>Task 1</td><td class=\"n\">0:51</td>")));
+    QVERIFY(html.contains(QStringLiteral("<tr><td>Task 2</td><td class=\"n\">1:31</td>")));
+    QTemporaryDir dir;
+    for (const RunRecord &r : timed.runs)
+        QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
+    report::ReportWindow view(dir.path());
+    QChart *chart = view.findChild<QChartView *>(QStringLiteral("Chart"))->chart();
+    QLineSeries *time = nullptr;
+    for (QAbstractSeries *s : chart->series())
+        time = time ? time : qobject_cast<QLineSeries *>(s);
+    QVERIFY(time);
+    QCOMPARE(time->points(), (QList<QPointF>{{0, 50.5}, {1, 90.5}}));
 }
 
 void TestResults::theTableAndTheReportAreSaved()
@@ -744,6 +791,14 @@ void TestResults::csvCellsNeverReadAsFormulas_data()
                                           << "\\u0009=1\\u000d\\u000a=2";
     QTest::newRow("sign later") << "Петров=1"
                                 << "Петров=1";
+    QTest::newRow("plus behind spaces") << "  +1"
+                                        << "'  +1";
+    QTest::newRow("at behind a quote") << "\"@A1"
+                                       << "'\"@A1";
+    QTest::newRow("minus alone") << "-"
+                                 << "'-";
+    QTest::newRow("equals alone") << "="
+                                  << "'=";
 }
 
 void TestResults::csvCellsNeverReadAsFormulas()
@@ -881,6 +936,350 @@ void TestResults::aLargeClassIsSummedWhole()
     auto *scale = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical, bars).value(0));
     QVERIFY(scale);
     QVERIFY(scale->max() >= 110 * 2 * double(results::kMaxRunCount));
+}
+
+void TestResults::aRunAtEachLimitIsListed_data()
+{
+    QTest::addColumn<QString>("what"); // "name", "class", "entry" (its length) or "entries" (how many)
+    QTest::addColumn<int>("given");
+    QTest::addColumn<int>("kept");
+    const int text = results::kMaxPupilText, entry = results::kMaxEntryLength, entries = results::kMaxWrongEntries;
+    QTest::newRow("name at the limit") << "name" << text << text;
+    QTest::newRow("name past it") << "name" << text + 1 << text;
+    QTest::newRow("class at the limit") << "class" << text << text;
+    QTest::newRow("class past it") << "class" << text + 1 << text;
+    QTest::newRow("entry at the limit") << "entry" << entry << entry;
+    QTest::newRow("entry past it") << "entry" << entry + 1 << entry;
+    QTest::newRow("entries at the limit") << "entries" << entries << entries;
+    QTest::newRow("entries past it") << "entries" << entries + 1 << entries;
+}
+
+void TestResults::aRunAtEachLimitIsListed()
+{
+    // A run recorded at any of its limits, or past one, is written as its reader takes it: the report lists it, with
+    // what the recorder kept, and skips nothing.
+    QFETCH(QString, what);
+    QFETCH(int, given);
+    QFETCH(int, kept);
+    QTemporaryDir dir;
+    const QString name = what == u"name" ? awkward(given) : QStringLiteral("Оля");
+    const QString group = what == u"class" ? awkward(given, QStringLiteral("-@<i>")) : QStringLiteral("7Б");
+    const Clock clock;
+    app::RunRecorder *recorder = nullptr;
+    test::Run run({}, ui::Input::Mouse, example(), [&](app::ScreenChain &chain) {
+        recorder = new app::RunRecorder(chain, example(), name, group,
+                                        {.dir = dir.path(), .computer = QStringLiteral("pc"), .now = clock});
+    });
+    QSignalSpy written(recorder, &app::RunRecorder::written);
+    run.jumpTo(3);
+    ui::Screen *test = run.current();
+    QVERIFY(qobject_cast<closing::FinalTestScreen *>(test));
+    auto *field = test->findChild<QLineEdit *>(example().quiz().finalTest.items[0].field);
+    const int entries = what == u"entries" ? given : 1;
+    for (int i = 0; i < entries; ++i) {
+        test::replaceText(field, what == u"entry" ? awkward(given, QStringLiteral("=<b>&"))
+                                                  : QStringLiteral("=<b>%1").arg(i));
+        test::clickOn(test, "ImageR1");
+    }
+    run.jumpTo(4);
+    QVERIFY(written.wait(10000));
+    QCOMPARE(written.front().front().value<results::Written>().fault, QString());
+
+    const results::RunRecord &r = recorder->record();
+    QCOMPARE(r.name.size(), what == u"name" ? kept : 3);
+    QCOMPARE(r.group.size(), what == u"class" ? kept : 2);
+    QCOMPARE(r.items[0].wrong.size(), what == u"entries" ? kept : 1);
+    const QString last = what == u"entry" ? awkward(kept, QStringLiteral("=<b>&"))
+                                          : QStringLiteral("=<b>%1").arg(what == u"entries" ? kept - 1 : 0);
+    QCOMPARE(r.items[0].wrong.back(), last);
+    const results::Folder read = results::readRuns(dir.path());
+    QCOMPARE(read.skipped.size(), qsizetype(0));
+    QCOMPARE(read.quizzes.size(), qsizetype(1));
+    QCOMPARE(read.quizzes[0].runs, QList<RunRecord>{r});
+    report::ReportWindow view(dir.path());
+    const QAbstractItemModel *model = view.findChild<QTableView *>(QStringLiteral("Pupils"))->model();
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->index(0, 0).data().toString(), r.name);
+    QCOMPARE(model->index(0, 1).data().toString(), r.group);
+}
+
+void TestResults::textsAreKeptAsTheReaderTakesThem_data()
+{
+    QTest::addColumn<QString>("what"); // the text, or "entries", "tasks" or "items" for how many
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("given");
+    QTest::addColumn<bool>("read"); // whether a file that says so is read
+    const std::vector<std::pair<const char *, int>> limits{{"name", results::kMaxPupilText},
+                                                           {"class", results::kMaxPupilText},
+                                                           {"title", results::kMaxRunTitle},
+                                                           {"checksum", results::kMaxRunChecksum},
+                                                           {"entry", results::kMaxEntryLength},
+                                                           {"entries", results::kMaxWrongEntries},
+                                                           {"tasks", results::kMaxRunTasks},
+                                                           {"items", results::kMaxRunItems}};
+    for (const auto &[what, limit] : limits) {
+        QTest::addRow("%s at the limit", what) << QString::fromLatin1(what) << limit << limit << true;
+        QTest::addRow("%s past it", what) << QString::fromLatin1(what) << limit << limit + 1 << false;
+    }
+    // A quiz's title may be as long as any text of its pack.
+    QTest::newRow("title as long as a pack's texts")
+        << "title" << results::kMaxRunTitle << pack::kMaxTextLength << true;
+    QTest::newRow("as many tasks as a pack's") << "tasks" << results::kMaxRunTasks << pack::kMaxTasks << true;
+    QTest::newRow("as many items as a pack's") << "items" << results::kMaxRunItems << pack::kMaxFinalItems << true;
+}
+
+void TestResults::textsAreKeptAsTheReaderTakesThem()
+{
+    // Of each text a run file holds, of an item's wrong entries and of the tasks and items, the reader takes up to its
+    // limit and refuses a file with more; the writer keeps as much as the reader takes, so that every run it writes is
+    // read back. A quiz as large as a pack may be is kept whole.
+    QFETCH(QString, what);
+    QFETCH(int, limit);
+    QFETCH(int, given);
+    QFETCH(bool, read);
+    const auto put = [&](RunRecord &r, int n) {
+        if (what == u"name")
+            r.name = awkward(n);
+        else if (what == u"class")
+            r.group = awkward(n);
+        else if (what == u"title")
+            r.title = awkward(n);
+        else if (what == u"checksum")
+            r.checksum = awkward(n, QStringLiteral("sha256:<"));
+        else if (what == u"entry")
+            r.items[1].wrong = {QStringLiteral("ом"), awkward(n, QStringLiteral("@<b>"))};
+        else if (what == u"entries")
+            r.items[1].wrong = QStringList(n, QStringLiteral("=<b>"));
+        else if (what == u"tasks")
+            r.tasks = QList<results::TaskRecord>(n, {7, 1, 2});
+        else
+            r.items = QList<results::ItemRecord>(n, {{QStringLiteral("-<i>")}});
+    };
+    RunRecord r = sample(QStringLiteral("Оля"), 100, 2);
+    put(r, given);
+    RunRecord expected = sample(QStringLiteral("Оля"), 100, 2);
+    put(expected, std::min(given, limit));
+    QString why;
+    const auto back = results::fromJson(results::toJson(r), &why);
+    QVERIFY2(back, qPrintable(why));
+    QCOMPARE(*back, expected);
+    // A file that holds the text whole, written by another program, is read only within the limit.
+    QJsonObject root = QJsonDocument::fromJson(results::toJson(expected)).object();
+    const auto within = [&](const QString &key, const QString &inner, const QJsonValue &v) {
+        QJsonObject o = root.value(key).toObject();
+        o.insert(inner, v);
+        root.insert(key, o);
+    };
+    if (what == u"name")
+        within(QStringLiteral("pupil"), QStringLiteral("name"), r.name);
+    else if (what == u"class")
+        within(QStringLiteral("pupil"), QStringLiteral("class"), r.group);
+    else if (what == u"title")
+        within(QStringLiteral("quiz"), QStringLiteral("title"), r.title);
+    else if (what == u"checksum")
+        within(QStringLiteral("quiz"), QStringLiteral("checksum"), r.checksum);
+    else if (what == u"tasks") {
+        QJsonArray tasks;
+        for (const results::TaskRecord &task : r.tasks)
+            tasks.append(QJsonObject{{QStringLiteral("seconds"), task.seconds},
+                                     {QStringLiteral("wrongPairs"), task.wrongPairs},
+                                     {QStringLiteral("wrongNames"), task.wrongNames}});
+        root.insert(QStringLiteral("tasks"), tasks);
+    } else {
+        QJsonArray items;
+        for (const results::ItemRecord &i : r.items)
+            items.append(QJsonObject{{QStringLiteral("wrong"), QJsonArray::fromStringList(i.wrong)}});
+        within(QStringLiteral("final"), QStringLiteral("items"), items);
+    }
+    QCOMPARE(bool(results::fromJson(QJsonDocument(root).toJson(), &why)), read);
+    // Cut, a text never ends in half of a character.
+    if (what == u"name" && !read) {
+        RunRecord halved = r;
+        const QString emoji = QStringLiteral("\U0001F600");
+        halved.name = QString(results::kMaxPupilText - 1, u'я') + emoji;
+        const auto cut = results::fromJson(results::toJson(halved), &why);
+        QVERIFY2(cut, qPrintable(why));
+        QCOMPARE(cut->name, QString(results::kMaxPupilText - 1, u'я'));
+    }
+}
+
+void TestResults::quittingAtTheResultsKeepsTheRun_data()
+{
+    QTest::addColumn<bool>("exit"); // «Выход» clicked at once, or the program ended with the screen shown
+    QTest::newRow("ended at the results screen") << false;
+    QTest::newRow("«Выход» clicked at once") << true;
+}
+
+void TestResults::quittingAtTheResultsKeepsTheRun()
+{
+    // The run is written as the results screen comes, and a program that ends right then waits for it: the file is
+    // there, whole, once the chain is gone, however soon the pupil left.
+    QFETCH(bool, exit);
+    QTemporaryDir dir;
+    {
+        test::Run run({}, ui::Input::Mouse, example(), [&](app::ScreenChain &chain) {
+            new app::RunRecorder(chain, example(), QStringLiteral("Оля"), QStringLiteral("7Б"),
+                                 {.dir = dir.path(), .computer = QStringLiteral("pc")});
+        });
+        run.jumpTo(4);
+        QVERIFY(qobject_cast<closing::ResultsScreen *>(run.current()));
+        if (exit) {
+            QCOMPARE(test::clickOn(run.current(), "Command2"), QStringLiteral("Command2"));
+            QVERIFY(run.finished());
+        }
+    } // no event loop ran: what is written was begun on arriving, and finished before the chain went
+    const QStringList files = runFiles(dir.path());
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files[0].endsWith(QStringLiteral("_pc_Оля.json")), qPrintable(files[0]));
+    const results::Folder read = results::readRuns(dir.path());
+    QCOMPARE(read.skipped.size(), qsizetype(0));
+    QCOMPARE(read.quizzes.value(0).runs.size(), qsizetype(1));
+    QCOMPARE(read.quizzes[0].runs[0].name, QStringLiteral("Оля"));
+}
+
+void TestResults::markupStaysTextInTheReport_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::newRow("bold") << "<b>Вася</b>";
+    QTest::newRow("entity") << "&amp;";
+    QTest::newRow("double quote") << "a\"b";
+    QTest::newRow("single quote") << "d'Arc";
+    QTest::newRow("script") << "<script>alert(1)</script>";
+    QTest::newRow("comment") << "<!--";
+}
+
+void TestResults::markupStaysTextInTheReport()
+{
+    // Markup in a name, a class, the title, a wrong entry or a skipped file's name and reason is text in the saved
+    // report: the HTML is the same as with plain words, but for those words escaped; the teacher's view shows it as
+    // typed.
+    QFETCH(QString, markup);
+    const auto made = [](const QString &text) {
+        RunRecord r = sample(text + u'1', 65, 2);
+        r.group = text + u'2';
+        r.title = text + u'3';
+        r.items = {{{text + u'4'}}, {}};
+        results::QuizRuns quiz{r.title, r.checksum, {r}, {QStringLiteral("a.json")}};
+        return QString::fromUtf8(results::html(quiz, {{text + u'5', text + u'6'}}, QByteArray("PNG")));
+    };
+    const QString plain = QStringLiteral("PLAINWORD");
+    QString html = made(markup);
+    html.replace(markup.toHtmlEscaped(), plain);
+    QCOMPARE(html, made(plain));
+
+    QTemporaryDir dir;
+    RunRecord r = sample(markup, 65, 2);
+    r.group = markup;
+    QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
+    report::ReportWindow view(dir.path());
+    const QAbstractItemModel *model = view.findChild<QTableView *>(QStringLiteral("Pupils"))->model();
+    QCOMPARE(model->index(0, 0).data().toString(), markup);
+    QCOMPARE(model->index(0, 1).data().toString(), markup);
+}
+
+void TestResults::pupilsAreListedByClassThenName()
+{
+    // The table and the report list the class by class, then by name within it; the teacher's view sorts by class
+    // on asking, a class's pupils still by name. The names sort otherwise than the classes do.
+    QTemporaryDir dir;
+    results::QuizRuns quiz;
+    const std::vector<std::pair<QString, QString>> pupils{{QStringLiteral("Глеб"), QStringLiteral("7Б")},
+                                                          {QStringLiteral("Вера"), QStringLiteral("7А")},
+                                                          {QStringLiteral("Анна"), QStringLiteral("7Б")},
+                                                          {QStringLiteral("Борис"), QStringLiteral("7А")}};
+    for (const auto &[name, group] : pupils) {
+        RunRecord r = sample(name, 60 + 10 * int(quiz.runs.size()), 1);
+        r.group = group;
+        quiz.runs << r;
+        QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
+    }
+    const QStringList byClass{"Борис", "Вера", "Анна", "Глеб"};
+    QStringList listed;
+    const QList<QStringList> rows = csvRows(results::csv(quiz));
+    for (const QStringList &row : rows.mid(1))
+        listed << row[0];
+    QCOMPARE(listed, byClass);
+    const QString html = QString::fromUtf8(results::html(quiz, {}, {}));
+    for (qsizetype i = 1; i < byClass.size(); ++i)
+        QVERIFY(html.indexOf(u'>' + byClass[i - 1] + u'<') < html.indexOf(u'>' + byClass[i] + u'<'));
+
+    report::ReportWindow view(dir.path());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QAbstractItemModel *model = view.findChild<QTableView *>(QStringLiteral("Pupils"))->model();
+    const auto names = [model] {
+        QStringList out;
+        for (int r = 0; r < model->rowCount(); ++r)
+            out << model->index(r, 0).data().toString();
+        return out;
+    };
+    QCOMPARE(names(), (QStringList{"Анна", "Борис", "Вера", "Глеб"}));
+    auto *sortBy = view.findChild<QComboBox *>(QStringLiteral("SortBy"));
+    sortBy->setFocus();
+    QTest::keyClick(sortBy, Qt::Key_Down); // class
+    QCOMPARE(sortBy->currentIndex(), 1);
+    QCOMPARE(names(), byClass);
+}
+
+void TestResults::theRunIsOnTheDiskBeforeItIsNamed_data()
+{
+    QTest::addColumn<QString>("writer"); // the mode this program is run in, as a process of its own
+    QTest::addColumn<int>("renames");
+    QTest::newRow("a pupil's run") << "--write-run" << 1;
+    QTest::newRow("the saved table and report") << "--save-report" << 2;
+}
+
+void TestResults::theRunIsOnTheDiskBeforeItIsNamed()
+{
+    // Watched by strace from outside: each file is synced before it is renamed into place, and its folder is synced
+    // after the rename, so that a power cut leaves the old state or the new one whole, never a name with nothing in it.
+    QFETCH(QString, writer);
+    QFETCH(int, renames);
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    QVERIFY2(!strace.isEmpty(), "strace is missing: the writer's system calls cannot be watched");
+    QTemporaryDir dir;
+    QCOMPARE(results::writeRun(dir.path(), sample(QStringLiteral("Оля"), 100, 2), QStringLiteral("pc")).fault,
+             QString());
+    const QString log = dir.filePath(QStringLiteral(".strace"));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The leak checker stops the world with ptrace, which strace already holds.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    child.setProcessEnvironment(env);
+    child.start(strace, {QStringLiteral("-qq"), QStringLiteral("-s"), QStringLiteral("4096"), QStringLiteral("-e"),
+                         QStringLiteral("trace=openat,fsync,fdatasync,rename,renameat,renameat2"),
+                         QStringLiteral("-o"), log, QCoreApplication::applicationFilePath(), writer, dir.path()});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             child.readAllStandardOutput() + child.readAllStandardError());
+
+    static const QRegularExpression opened(
+        QStringLiteral("^openat\\((\\w+), (\"(?:[^\"\\\\]|\\\\.)*\"), ([A-Z_|]+)(?:, \\d+)?\\) += (\\d+)$"));
+    static const QRegularExpression synced(QStringLiteral("^f(?:data)?sync\\((\\d+)\\) += 0$"));
+    static const QRegularExpression renamed(QStringLiteral(
+        "^renameat2?\\((\\w+), (\"(?:[^\"\\\\]|\\\\.)*\"), (\\w+), (\"(?:[^\"\\\\]|\\\\.)*\")(?:, \\w+)?\\) += 0$"));
+    QHash<QString, QString> files; // what each handle was opened as: its folder's handle and name
+    QSet<QString> onDisk; // names, with their folder's handle, synced since they were opened
+    QStringList waiting; // the folders of renames not yet synced
+    int seen = 0;
+    for (const QString &line : QString::fromUtf8(readAll(log)).split(u'\n', Qt::SkipEmptyParts)) {
+        if (const auto m = opened.match(line); m.hasMatch()) {
+            files.insert(m.captured(4), m.captured(1) + u' ' + m.captured(2));
+            onDisk.remove(m.captured(1) + u' ' + m.captured(2));
+        } else if (const auto m = synced.match(line); m.hasMatch()) {
+            const QString file = files.value(m.captured(1));
+            onDisk.insert(file);
+            if (file.endsWith(QLatin1String(" \".\"")))
+                waiting.removeAll(file.section(u' ', 0, 0));
+        } else if (const auto m = renamed.match(line); m.hasMatch()) {
+            ++seen;
+            QVERIFY2(onDisk.contains(m.captured(1) + u' ' + m.captured(2)), qPrintable(line + " before a sync"));
+            waiting << m.captured(3);
+        }
+    }
+    QCOMPARE(seen, renames);
+    QVERIFY2(waiting.isEmpty(), qPrintable(QStringLiteral("folders left unsynced: ") + waiting.join(u' ')));
 }
 
 void TestResults::savingAsksBeforeReplacingAndNeverFollowsALink_data()
@@ -1125,8 +1524,32 @@ static int leaveTemporary(const QString &dir)
         ::pause();
 }
 
+// The writers of theRunIsOnTheDiskBeforeItIsNamed, watched by strace: a pupil's run, or the report of the runs in dir
+// saved beside them.
+static int writeWatched(const QString &mode, const QString &dir)
+{
+    if (mode == u"--write-run") {
+        const results::Written w = results::writeRun(dir, sample(QStringLiteral("Вера"), 90, 1), QStringLiteral("pc"));
+        std::fputs(qPrintable(w.fault), stdout);
+        return w.fault.isEmpty() ? 0 : 1;
+    }
+    report::ReportWindow view(dir);
+    const std::optional<QString> failed = view.saveAs(QDir(dir).filePath(QStringLiteral("class7")));
+    if (failed)
+        std::fputs(qPrintable(*failed), stdout);
+    return failed ? 1 : 0;
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], "--write-run") == 0) {
+        QCoreApplication app(argc, argv);
+        return writeWatched(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--save-report") == 0) {
+        QApplication app(argc, argv);
+        return writeWatched(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    }
     if (argc == 3 && qstrcmp(argv[1], "--write-as-nobody") == 0) {
         QCoreApplication app(argc, argv);
         return writeAsNobody(QString::fromLocal8Bit(argv[2]));
