@@ -12,7 +12,9 @@ for task in range(1, min(n, 9)):
     solve_task(task)
 if n == 10:
     solve_final()
-window("Задание № %d" % n if n <= 8 else "Итоговое задание" if n == 9 else "Результаты теста")
+title = "Задание № %d" % n if n <= 8 else "Итоговое задание" if n == 9 else "Результаты теста"
+window(title)
 
-close_the_window()
+# The results screen's title bar shows nothing (a no-break space); its name is for screen readers.
+close_the_window(title if n < 10 else "\u00a0")
 print("PASS: Form%d asked to close" % n)

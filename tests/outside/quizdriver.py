@@ -15,7 +15,7 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, find, seconds=20):
+def wait_for(what, find, seconds=60):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = find()
@@ -106,18 +106,25 @@ def solve_final(answers=FINAL_ANSWERS):
     press(frame, "Следующее задание")
 
 
-def close_the_window():
-    """Asks the one window shown to close, as a window manager's close button does (WM_DELETE_WINDOW)."""
+def close_the_window(title):
+    """Asks the window of that title to close, as a window manager's close button does (WM_DELETE_WINDOW),
+    once it is the one window shown: the screen before it may still be on the display a moment."""
     from Xlib import X, display
     from Xlib.protocol import event
     x = display.Display()
     root = x.screen().root
     protocols = x.intern_atom("WM_PROTOCOLS")
     delete = x.intern_atom("WM_DELETE_WINDOW")
-    shown = [w for w in root.query_tree().children
-             if w.get_attributes().map_state == X.IsViewable and delete in (w.get_wm_protocols() or [])]
-    if len(shown) != 1:
-        fail("%d windows shown" % len(shown))
-    shown[0].send_event(event.ClientMessage(window=shown[0], client_type=protocols,
-                                            data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+    name, utf8 = x.intern_atom("_NET_WM_NAME"), x.intern_atom("UTF8_STRING")
+
+    def shown():
+        windows = [w for w in root.query_tree().children
+                   if w.get_attributes().map_state == X.IsViewable and delete in (w.get_wm_protocols() or [])]
+        if len(windows) != 1:
+            return None
+        titled = windows[0].get_full_property(name, utf8)
+        return windows[0] if titled is not None and titled.value.decode() == title else None
+    target = wait_for('"%s" as the one window shown' % title, shown)
+    target.send_event(event.ClientMessage(window=target, client_type=protocols,
+                                          data=(32, [delete, X.CurrentTime, 0, 0, 0])))
     x.flush()

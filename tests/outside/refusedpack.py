@@ -25,5 +25,5 @@ text = wait_for("list of problems", lambda: problems_text(frame))
 if "quiz.json: format: error:" not in text:
     fail("the problems shown are: %r" % text)
 
-close_the_window()
+close_the_window("The quiz cannot be started")
 print("PASS: the refused pack's problems were shown")
