@@ -115,6 +115,11 @@ void PackLayoutTest::taskIsLaidOutFromItsPhotographAndRegions_data()
     // wrong way round lies elsewhere; the pieces then go left or below.
     QTest::newRow("placed right of the middle") << false << QSize(240, 180) << QSize(2, 1) << 240 << QPoint(400, 120);
     QTest::newRow("placed low at the left") << false << QSize(240, 180) << QSize(2, 1) << 240 << QPoint(32, 200);
+    // Placed so that its one piece fills the room left of it, or above it, to the gap.
+    QTest::newRow("placed with just room left of it")
+        << false << QSize(250, 250) << QSize(1, 1) << 250 << QPoint(306, 120);
+    QTest::newRow("placed with just room above it")
+        << false << QSize(300, 150) << QSize(1, 1) << 300 << QPoint(220, 286);
 }
 
 // Each button lies exactly over its hole with a caption that fits it, each
@@ -240,6 +245,7 @@ void PackLayoutTest::finalItemsAreLaidOutInAGrid()
     run.jumpTo(2);
     ui::Screen *s = run.screen(2);
     std::vector<std::pair<QPoint, int>> reading;
+    std::vector<std::vector<QRect>> parts; // each item's picture, field and light
     int n = 0;
     for (const pack::NamingItem &item : loaded.pack->quiz().finalTest.items) {
         const int ownWidth = n++ % 2 ? 100 : 400; // of 300 pixels' height
@@ -254,9 +260,16 @@ void PackLayoutTest::finalItemsAreLaidOutInAGrid()
         QVERIFY(std::abs(photo.width() * 300 - photo.height() * ownWidth) <= 400);
         reading.emplace_back(QPoint(item.fieldRect.top, item.fieldRect.left), item.tabIndex);
         const ui::Rect light{item.light.left, item.light.top, 555, 690};
-        QVERIFY(!pixels(light).intersects(pixels(item.fieldRect)));
+        QVERIFY(!closer(pixels(light), pixels(item.fieldRect), kLightGap));
         QVERIFY(s->rect().contains(pixels(light)));
+        parts.push_back({photo, pixels(item.fieldRect), pixels(light)});
     }
+    // No part of an item touches another's; a light may reach a little past its field's row.
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            for (const QRect &a : parts[i])
+                for (const QRect &b : parts[j])
+                    QVERIFY2(!closer(a, b, 1), qPrintable(QStringLiteral("items %1 and %2").arg(i).arg(j)));
     std::ranges::sort(reading, [](const auto &a, const auto &b) {
         return std::pair(a.first.x(), a.first.y()) < std::pair(b.first.x(), b.first.y());
     });
