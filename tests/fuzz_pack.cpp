@@ -10,10 +10,13 @@
 // the folder as it was. Seeded and reproducible: a failure prints the seed
 // and the case to replay, and keeps the case's quiz.json in the temp folder.
 //
-//   fuzz_pack [--seed N] [--cases N] [--case K] [--json FILE] [--verbose]
+//   fuzz_pack [--seed N] [--cases N] [--case K] [--json FILE] [--archive] [--verbose]
 //
 // --case runs case K of the seed alone; --json reads FILE as the quiz.json
-// of the exported pack, spoiled no further.
+// of the exported pack, spoiled no further. --archive zips each case's
+// folder into an .iqpack, links, pipes and folders said so in their
+// entries, and spoils the archive further at random (entries said to be
+// devices, pipes, sockets or links, names leading out, bytes damaged or cut).
 
 #include "assets/pictures.h"
 #include "pack/export.h"
@@ -42,6 +45,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <zip.h>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
@@ -252,6 +257,7 @@ public:
     bool runCase(int k, const QByteArray *json = nullptr);
 
     bool verbose = false;
+    bool archive = false; // each case read as an .iqpack of its folder
     long refused = 0, ran = 0, warned = 0, screens = 0;
 
 private:
@@ -281,6 +287,8 @@ private:
     void pictureFault(Case &c);
     void pngPicture(Case &c);
     void quizFileFault(Case &c);
+
+    QString zipFolder(const QString &dir, const QString &to, Case &c);
 
     QString broken(const pack::Loaded &loaded, const QByteArray &json);
     QString brokenRun(const pack::Pack &pack);
@@ -773,6 +781,121 @@ void Fuzzer::quizFileFault(Case &c)
     c.done << QStringLiteral("quiz.json %1").arg(QLatin1String(faults[fault]));
 }
 
+// ---- Packs as one file ---------------------------------------------------
+
+struct ZipEntry {
+    QByteArray name; // a folder's ends in '/'
+    QByteArray data;
+    quint32 mode;    // a Unix mode with its file type
+};
+
+// The entries zipped by libzip in memory, each with its mode; an empty
+// array if libzip would not make it (a spoiled name it will not write).
+QByteArray zipped(const std::vector<ZipEntry> &entries, bool stored)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *out = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t *za = out ? zip_open_from_source(out, ZIP_CREATE | ZIP_TRUNCATE, &error) : nullptr;
+    zip_error_fini(&error);
+    if (!za) {
+        zip_source_free(out);
+        return {};
+    }
+    zip_source_keep(out);
+    bool made = true;
+    for (const ZipEntry &e : entries) {
+        zip_int64_t i;
+        if (e.name.endsWith('/') && e.data.isEmpty()) {
+            i = zip_dir_add(za, e.name.constData(), ZIP_FL_ENC_UTF_8);
+        } else {
+            zip_source_t *s = zip_source_buffer(za, e.data.constData(), zip_uint64_t(e.data.size()), 0);
+            i = s ? zip_file_add(za, e.name.constData(), s, ZIP_FL_ENC_UTF_8) : -1;
+            if (i < 0)
+                zip_source_free(s);
+        }
+        made = made && i >= 0
+            && zip_set_file_compression(za, zip_uint64_t(i), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) == 0
+            && zip_file_set_external_attributes(za, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, e.mode << 16) == 0;
+    }
+    QByteArray bytes;
+    if (made && zip_close(za) == 0) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_source_stat(out, &st) == 0 && zip_source_open(out) == 0) {
+            bytes.resize(qsizetype(st.size));
+            if (zip_source_read(out, bytes.data(), st.size) != zip_int64_t(st.size))
+                bytes.clear();
+            zip_source_close(out);
+        }
+    } else {
+        zip_discard(za);
+    }
+    zip_source_free(out);
+    return bytes;
+}
+
+// The case's folder zipped into the file to, each entry's kind as the
+// folder has it, then, in about half the cases, the archive spoiled too,
+// as the dice say; what went wrong, or an empty string.
+QString Fuzzer::zipFolder(const QString &dir, const QString &to, Case &c)
+{
+    std::vector<ZipEntry> entries;
+    const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    for (const QString &name : QDir(dir).entryList(all, QDir::Name)) {
+        const QString path = QDir(dir).filePath(name);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            continue;
+        const quint32 type = st.st_mode & S_IFMT;
+        if (type == S_IFDIR)
+            entries.push_back({name.toUtf8() + '/', {}, S_IFDIR | 0755});
+        else if (type == S_IFLNK)
+            entries.push_back({name.toUtf8(), QFile::encodeName(QFile::symLinkTarget(path)), S_IFLNK | 0777});
+        else if (type == S_IFREG)
+            entries.push_back({name.toUtf8(), readFile(path), S_IFREG | 0644});
+        else
+            entries.push_back({name.toUtf8(), {}, type | 0644});
+    }
+    if (entries.empty())
+        entries.push_back({"quiz.json", {}, S_IFREG | 0644});
+    const bool stored = chance(30);
+    QStringList done{stored ? QStringLiteral("zipped stored") : QStringLiteral("zipped")};
+    const int spoil = pick(100);
+    ZipEntry &e = entries[std::size_t(pick(int(entries.size())))];
+    if (spoil < 15) {
+        static const QList<quint32> types{S_IFIFO, S_IFCHR, S_IFBLK, S_IFSOCK, S_IFLNK, S_IFDIR, S_IFREG, 0};
+        const quint32 type = oneOf(types);
+        e.mode = type | 0644;
+        done << QStringLiteral("%1 said to be of type %2").arg(QString::fromUtf8(e.name)).arg(type, 0, 8);
+    } else if (spoil < 22) {
+        static const QList<QByteArray> names{"../", "/", "a//", "a\\", "./", "QUIZ.JSON", "", "\xff"};
+        const QByteArray before = oneOf(names);
+        done << QStringLiteral("%1 named with %2 before it")
+                    .arg(QString::fromUtf8(e.name), QString::fromLatin1(before));
+        e.name = before == "QUIZ.JSON" ? before : before + e.name;
+    } else if (spoil < 25) {
+        entries.push_back(e);
+        done << QStringLiteral("%1 in it twice").arg(QString::fromUtf8(e.name));
+    }
+    QByteArray bytes = zipped(entries, stored);
+    if (bytes.isEmpty())
+        bytes = zipped({{"quiz.json", c.json, S_IFREG | 0644}}, stored);
+    if (spoil >= 25 && spoil < 40) {
+        done << QStringLiteral("bytes damaged: %1").arg(damageBytes(m_dice, bytes));
+    } else if (spoil >= 40 && spoil < 45) {
+        bytes.truncate(pick(int(bytes.size()) + 1));
+        done << QStringLiteral("cut at %1").arg(bytes.size());
+    }
+    c.done << done.join(QStringLiteral(", "));
+    if (verbose)
+        std::printf("    %s\n", qPrintable(c.done.back()));
+    if (!writeFile(to, bytes))
+        return QStringLiteral("%1 cannot be written").arg(to);
+    QDir(dir).removeRecursively();
+    return {};
+}
+
 // ---- The rules ---------------------------------------------------------
 
 // What is wrong with what the loader said, or an empty string.
@@ -887,22 +1010,32 @@ bool Fuzzer::runCase(int k, const QByteArray *json)
     writeFile(QDir(dir).filePath(kQuizFile), c.json);
     for (const auto &edit : c.fileEdits)
         edit(dir);
+    // Read as one file, the folder it was made of gone.
+    const QString read = archive ? QDir(caseDir).filePath(QStringLiteral("pack.iqpack")) : dir;
+    if (archive) {
+        if (const QString fault = zipFolder(dir, read, c); !fault.isEmpty()) {
+            std::printf("FAIL: seed %u, case %d: %s\n", m_seed, k, qPrintable(fault));
+            return false;
+        }
+    }
 
     // Kept where it can be replayed from, should this case fail or end the program.
     const QString saved = QDir::temp().filePath(QStringLiteral("fuzz-pack-seed%1-case%2.json").arg(m_seed).arg(k));
     writeFile(saved, c.json);
     const QString head = QStringLiteral("seed %1, case %2 (%3)").arg(m_seed).arg(k).arg(c.done.join(QStringLiteral("; ")));
-    const QString replay = json ? QStringLiteral("its quiz.json is %1; replay: fuzz_pack --json %1").arg(saved)
-                                : QStringLiteral("its quiz.json is %1; replay: fuzz_pack --seed %2 --case %3")
-                                      .arg(saved).arg(m_seed).arg(k);
+    const QString archived = archive ? QStringLiteral(" --archive") : QString();
+    const QString replay = json ? QStringLiteral("its quiz.json is %1; replay: fuzz_pack --json %1%2")
+                                      .arg(saved, archived)
+                                : QStringLiteral("its quiz.json is %1; replay: fuzz_pack --seed %2 --case %3%4")
+                                      .arg(saved).arg(m_seed).arg(k).arg(archived);
     std::snprintf(g_lastWords, sizeof g_lastWords, "FAIL: %s: the program died in this case; %s; the pack is left in %s\n",
-                  qPrintable(head.left(1200)), qPrintable(replay), qPrintable(dir));
+                  qPrintable(head.left(1200)), qPrintable(replay), qPrintable(read));
     std::fflush(stdout);
     g_qtSaid.clear();
     const QStringList before = test::listing(caseDir);
     QString why;
     {
-        const pack::Loaded loaded = pack::load(dir);
+        const pack::Loaded loaded = pack::load(read);
         why = broken(loaded, c.json);
         const QStringList after = test::listing(caseDir);
         if (why.isEmpty() && after != before) {
@@ -932,7 +1065,7 @@ bool Fuzzer::runCase(int k, const QByteArray *json)
     g_lastWords[0] = '\0';
     if (!why.isEmpty()) {
         std::printf("FAIL: %s: %s\n%s; the pack is left in %s\n", qPrintable(head), qPrintable(why),
-                    qPrintable(replay), qPrintable(dir));
+                    qPrintable(replay), qPrintable(read));
         for (const QString &said : std::as_const(g_qtSaid))
             std::printf("  Qt said: %s\n", qPrintable(said.left(300)));
         return false;
@@ -952,13 +1085,15 @@ int main(int argc, char *argv[])
     quint32 seed = 1;
     int cases = 300, only = 0;
     QString jsonFile;
-    bool verbose = false;
+    bool verbose = false, archive = false;
     const QStringList args = QApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args[i];
         const QString next = i + 1 < args.size() ? args[i + 1] : QString();
         if (a == QLatin1String("--verbose"))
             verbose = true;
+        else if (a == QLatin1String("--archive"))
+            archive = true;
         else if (a == QLatin1String("--seed") && !next.isEmpty())
             seed = next.toUInt(), ++i;
         else if (a == QLatin1String("--cases") && !next.isEmpty())
@@ -968,7 +1103,8 @@ int main(int argc, char *argv[])
         else if (a == QLatin1String("--json") && !next.isEmpty())
             jsonFile = next, ++i;
         else {
-            std::fprintf(stderr, "usage: fuzz_pack [--seed N] [--cases N] [--case K] [--json FILE] [--verbose]\n");
+            std::fprintf(stderr,
+                         "usage: fuzz_pack [--seed N] [--cases N] [--case K] [--json FILE] [--archive] [--verbose]\n");
             return 1;
         }
     }
@@ -988,6 +1124,7 @@ int main(int argc, char *argv[])
     const QStringList pictures = QDir(exported).entryList({QStringLiteral("*.svg"), QStringLiteral("*.png")}, QDir::Files);
     Fuzzer fuzzer(seed, exported, pictures, top.path());
     fuzzer.verbose = verbose;
+    fuzzer.archive = archive;
 
     bool held = true;
     if (!jsonFile.isEmpty()) {

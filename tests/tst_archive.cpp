@@ -318,6 +318,30 @@ std::vector<Case> cases()
         {"symbolic link", zip([] {
              return example() + Entries{{"passwd.png", "/etc/passwd", ZIP_CM_STORE, S_IFLNK | 0777}};
          }), "\"passwd.png\" is a symbolic link; allowed: plain files and folders"},
+        {"an entry a pipe", zip([] { return example() + Entries{{"meter.png", "x", ZIP_CM_STORE, S_IFIFO | 0644}}; }),
+         "\"meter.png\" is a device, a pipe or a socket; allowed: plain files and folders"},
+        {"an entry a character device", zip([] {
+             return example() + Entries{{"meter.png", "x", ZIP_CM_STORE, S_IFCHR | 0644}};
+         }), "\"meter.png\" is a device, a pipe or a socket"},
+        {"an entry a block device", zip([] {
+             return example() + Entries{{"meter.png", "x", ZIP_CM_STORE, S_IFBLK | 0644}};
+         }), "\"meter.png\" is a device, a pipe or a socket"},
+        {"an entry a socket", zip([] {
+             return example() + Entries{{"meter.png", "x", ZIP_CM_STORE, S_IFSOCK | 0644}};
+         }), "\"meter.png\" is a device, a pipe or a socket"},
+        {"quiz.json a pipe", zip([] {
+             Entries entries = example();
+             for (Entry &e : entries)
+                 if (e.name == u"quiz.json")
+                     e.mode = S_IFIFO | 0644;
+             return entries;
+         }), "\"quiz.json\" is a device, a pipe or a socket"},
+        {"plain files and a folder said so", zip([] {
+             Entries entries = example();
+             for (Entry &e : entries)
+                 e.mode = S_IFREG | 0644;
+             return entries + Entries{{"more/", {}, ZIP_CM_STORE, S_IFDIR | 0755}};
+         }), ""},
         {"encrypted", zip([] {
              Entries entries = example();
              entries.back().encrypted = true;

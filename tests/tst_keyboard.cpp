@@ -5,9 +5,11 @@
 // selected fragment shown, and the same rules as with the mouse.
 
 #include "final/finaltest.h"
+#include "packfixture.h"
 #include "quiztest.h"
 #include "tasks/taskscreen.h"
 #include "ui/focusring.h"
+#include "ui/names.h"
 #include "ui/picture.h"
 
 #include <QAbstractButton>
@@ -15,8 +17,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -107,6 +111,8 @@ private slots:
     void wholeQuizByTheShortestWay();
     void focusPath_data();
     void focusPath();
+    void finalTestTabsInReadingOrder_data();
+    void finalTestTabsInReadingOrder();
     void refusalsAndPlacementsAreTold();
     void focusIsSeenOnEveryElement_data();
     void focusIsSeenOnEveryElement();
@@ -236,6 +242,58 @@ void KeyboardTest::focusPath()
     QStringList went{focused(s)};
     for (QChar k : keys) {
         pressKey(s, k == u'S' ? Qt::Key_Space : Qt::Key_Tab);
+        went << focused(s);
+    }
+    QCOMPARE(went, path);
+}
+
+void KeyboardTest::finalTestTabsInReadingOrder_data()
+{
+    // The two items of a pack laid out in full, the first listed on the left; their places moved.
+    // Each item's photoRect, fieldRect and light; none: as the pack has them.
+    QTest::addColumn<QList<QJsonArray>>("places");
+    QTest::addColumn<QList<int>>("reading"); // the items, as listed, in the order Tab reaches their fields
+    QTest::newRow("listed as they read") << QList<QJsonArray>() << QList<int>{0, 1};
+    QTest::newRow("the second left of the first")
+        << QList<QJsonArray>{numbers({8160, 1440, 5400, 5400}), numbers({8160, 7320, 5400, 495}),
+                             numbers({13680, 7080}), numbers({1440, 1440, 5400, 5400}),
+                             numbers({1440, 7320, 5400, 495}), numbers({7020, 7080})}
+        << QList<int>{1, 0};
+    // Above, though further right: rows come before left and right.
+    QTest::newRow("the second above the first, on the right")
+        << QList<QJsonArray>{numbers({1440, 4800, 2400, 2400}), numbers({1440, 7500, 5400, 495}),
+                             numbers({7020, 7400}), numbers({8160, 1200, 2400, 2400}),
+                             numbers({8160, 3900, 5400, 495}), numbers({13680, 3800})}
+        << QList<int>{1, 0};
+}
+
+// Tab goes through the final test's fields as they are read, line by line
+// and left to right, whatever order the pack lists them in; each light
+// comes right after its field.
+void KeyboardTest::finalTestTabsInReadingOrder()
+{
+    QFETCH(QList<QJsonArray>, places);
+    QFETCH(QList<int>, reading);
+    QTemporaryDir dir;
+    copyFullForm(dir.path());
+    const QStringList keys{"photoRect", "fieldRect", "light"};
+    for (qsizetype i = 0; i < places.size(); ++i)
+        editJson(dir.path(), QStringLiteral("final.items[%1].%2").arg(i / 3).arg(keys[i % 3]), places[i]);
+    const pack::Loaded loaded = loadPack(dir.path());
+    QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+    const QList<pack::NamingItem> &items = loaded.pack->quiz().finalTest.items;
+    QCOMPARE(items.size(), qsizetype(2));
+    QStringList path;
+    for (int i : reading)
+        path << items[i].field << ui::names::itemRed(i + 1);
+    path << path.front();
+    Run run({}, ui::Input::Keyboard, *loaded.pack);
+    const int screen = int(loaded.pack->quiz().tasks.size()) + 1;
+    run.jumpTo(screen);
+    ui::Screen *s = run.current();
+    QStringList went{focused(s)};
+    for (int i = 0; i < 4; ++i) {
+        pressKey(s, Qt::Key_Tab);
         went << focused(s);
     }
     QCOMPARE(went, path);

@@ -17,6 +17,7 @@
 #include "packfixture.h"
 #include "quiztest.h"
 #include "tasks/taskscreen.h"
+#include "ui/elementdefs.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,6 +25,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -170,6 +174,10 @@ private slots:
     void aPackNamedInBytesNotUtf8IsSavedAndOpenedThere();
     void aFolderWithOtherFilesIsAskedAbout();
     void openingKeepsWhatTheMakerCannotLayOut();
+    void aPackIsOpenedAsTheQuizReadsIt_data();
+    void aPackIsOpenedAsTheQuizReadsIt();
+    void anotherQuizStartsWithNothingToUndo_data();
+    void anotherQuizStartsWithNothingToUndo();
     void aHostilePackOpensNothingOutsideIt();
     void aProblemClickedShowsWhatItIsAbout();
     void tryingRunsTheQuizScreensOnThePackUnsaved();
@@ -645,6 +653,136 @@ void TestMaker::openingKeepsWhatTheMakerCannotLayOut()
              qPrintable(places.join(u' ')));
     QVERIFY(window.open(full.path()));
     QCOMPARE(window.document().draft(), *opened.draft); // the work open stays as it was
+}
+
+void TestMaker::aPackIsOpenedAsTheQuizReadsIt_data()
+{
+    QTest::addColumn<int>("tasks");
+    QTest::addColumn<int>("fragments"); // each task's, cut from a grid of 4 x 3 squares of 200 pixels
+    QTest::addColumn<int>("names");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QJsonValue>("right"); // the first region's right edge
+    QTest::addColumn<int>("nameLength"); // of the first name, in characters
+    QTest::addColumn<int>("captionLength"); // of the first task's caption; 0: none
+    QTest::addColumn<bool>("runs");
+    QTest::addColumn<bool>("opens"); // refused past a list's limit, or opened with the problems shown
+    const QJsonValue edge(199);
+    QTest::newRow("a small quiz") << 1 << 2 << 2 << 1 << edge << 8 << 0 << true << true;
+    QTest::newRow("the most tasks") << pack::kMaxTasks << 1 << 2 << 1 << edge << 8 << 0 << true << true;
+    QTest::newRow("a task too many") << pack::kMaxTasks + 1 << 1 << 2 << 1 << edge << 8 << 0 << false << false;
+    QTest::newRow("the most fragments") << 1 << pack::kMaxFragments << 2 << 1 << edge << 8 << 0 << true << true;
+    QTest::newRow("a fragment too many") << 1 << pack::kMaxFragments + 1 << 2 << 1 << edge << 8 << 0 << false << false;
+    QTest::newRow("the most names") << 1 << 2 << pack::kMaxNames << 1 << edge << 8 << 0 << true << true;
+    QTest::newRow("a name too many") << 1 << 2 << pack::kMaxNames + 1 << 1 << edge << 8 << 0 << false << false;
+    QTest::newRow("the most final pictures") << 1 << 2 << 2 << pack::kMaxFinalItems << edge << 8 << 0 << true << true;
+    QTest::newRow("a final picture too many")
+        << 1 << 2 << 2 << pack::kMaxFinalItems + 1 << edge << 8 << 0 << false << false;
+    QTest::newRow("the longest name") << 1 << 2 << 2 << 1 << edge << ui::kMaxTyped << 0 << true << true;
+    QTest::newRow("a name a letter too long") << 1 << 2 << 2 << 1 << edge << ui::kMaxTyped + 1 << 0 << false << true;
+    QTest::newRow("the longest caption") << 1 << 2 << 2 << 1 << edge << 8 << pack::kMaxTextLength << true << true;
+    QTest::newRow("a caption a letter too long")
+        << 1 << 2 << 2 << 1 << edge << 8 << pack::kMaxTextLength + 1 << false << true;
+    QTest::newRow("a region to the photograph's last pixel")
+        << 1 << 1 << 2 << 1 << QJsonValue(799) << 8 << 0 << true << true;
+    QTest::newRow("a region a pixel past it") << 1 << 1 << 2 << 1 << QJsonValue(800) << 8 << 0 << false << true;
+    QTest::newRow("a fractional region") << 1 << 2 << 2 << 1 << QJsonValue(199.5) << 8 << 0 << false << false;
+}
+
+void TestMaker::aPackIsOpenedAsTheQuizReadsIt()
+{
+    // A pack the quiz runs opens with no problem; one it refuses is refused, or opened with the quiz's problems
+    // shown, never read as another quiz that saving would write.
+    QFETCH(int, tasks);
+    QFETCH(int, fragments);
+    QFETCH(int, names);
+    QFETCH(int, items);
+    QFETCH(QJsonValue, right);
+    QFETCH(int, nameLength);
+    QFETCH(int, captionLength);
+    QFETCH(bool, runs);
+    QFETCH(bool, opens);
+    QTemporaryDir dir;
+    QFile::copy(m_photos[2], dir.filePath(QStringLiteral("ohmmeter.png")));
+    QJsonArray regions;
+    for (int i = 0; i < fragments; ++i) {
+        const int x = i % 4 * 200, y = i / 4 * 200;
+        regions.append(QJsonObject{{"region", QJsonArray{x, y, i ? QJsonValue(x + 199) : right, y + 199}}});
+    }
+    QJsonArray list{QString(nameLength, QChar(u'ж'))};
+    for (int i = 1; i < names; ++i)
+        list.append(QStringLiteral("Прибор %1").arg(i));
+    QJsonArray taskList, itemList;
+    for (int i = 0; i < tasks; ++i) {
+        QJsonObject task{{"photo", "ohmmeter.png"}, {"fragments", regions}, {"names", list}, {"answer", list.last()}};
+        if (i == 0 && captionLength > 0)
+            task.insert("caption", QString(captionLength, QChar(u'ю')));
+        taskList.append(task);
+    }
+    for (int i = 0; i < items; ++i)
+        itemList.append(QJsonObject{{"picture", "ohmmeter.png"}, {"answer", QStringLiteral("омметр")}});
+    const QJsonObject root{{"format", 2}, {"tasks", taskList}, {"final", QJsonObject{{"items", itemList}}}};
+    test::writeFile(dir.path(), QStringLiteral("quiz.json"), QJsonDocument(root).toJson());
+    const auto errors = [](const std::vector<pack::Problem> &problems) {
+        QStringList said;
+        for (const pack::Problem &p : problems)
+            if (!p.warning)
+                said << pack::describe(p);
+        return said;
+    };
+    const pack::Loaded quiz = pack::load(dir.path());
+    QVERIFY2(bool(quiz.pack) == runs, qPrintable(errors(quiz.problems).join(u'\n')));
+
+    const pack::OpenedDraft opened = pack::openDraft(dir.path());
+    MakerWindow window;
+    const std::optional<QString> told = window.open(dir.path());
+    QCOMPARE(told.has_value(), !opened.draft.has_value());
+    QCOMPARE(opened.draft.has_value(), opens);
+    if (!opened.draft) {
+        QVERIFY(!opened.problems.empty());
+        QVERIFY(!told->trimmed().isEmpty());
+        QCOMPARE(window.document().draft(), pack::Draft());
+        return;
+    }
+    // Opened, it is checked as the quiz checks it, and the teacher sees what to mend.
+    QCOMPARE(window.document().draft(), *opened.draft);
+    const pack::Loaded checked = pack::loadDraft(*opened.draft);
+    QCOMPARE(bool(checked.pack), runs);
+    window.refreshNow();
+    QCOMPARE(errors(window.problems()).isEmpty(), runs);
+    if (runs)
+        QCOMPARE(checked.pack->quiz(), quiz.pack->quiz());
+}
+
+void TestMaker::anotherQuizStartsWithNothingToUndo_data()
+{
+    QTest::addColumn<bool>("opened"); // or started anew
+    QTest::newRow("a quiz opened") << true;
+    QTest::newRow("a new quiz") << false;
+}
+
+void TestMaker::anotherQuizStartsWithNothingToUndo()
+{
+    // The steps of the quiz made before are gone with it: Undo cannot bring it back over the one now open.
+    const QString example = QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters");
+    QFETCH(bool, opened);
+    MakerWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.addTask(m_photos[2]));
+    QVERIFY(!window.addItem(m_photos[0]));
+    auto *undo = window.findChild<QAction *>(QStringLiteral("Undo"));
+    QVERIFY(undo->isEnabled());
+    if (opened)
+        QCOMPARE(window.open(example), std::nullopt);
+    else
+        window.startNew();
+    const pack::Draft now = window.document().draft();
+    QCOMPARE(now, opened ? *pack::openDraft(example).draft : pack::Draft());
+    QVERIFY(!undo->isEnabled());
+    undo->trigger();
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.document().draft(), now);
+    QVERIFY(!window.document().modified());
 }
 
 void TestMaker::aHostilePackOpensNothingOutsideIt()

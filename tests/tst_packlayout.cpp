@@ -53,12 +53,24 @@ void writeQuiz(const QString &dir, const QJsonObject &quiz)
     writeFile(dir, "quiz.json", QJsonDocument(quiz).toJson());
 }
 
-// The visible elements of a screen other than w that w overlaps.
-QStringList overlapped(const ui::Screen *screen, const QWidget *w)
+// What the layout keeps between a photograph and its pieces, between two
+// pieces, and between the names list and its light, in pixels.
+constexpr int kPhotoGap = 24, kPieceGap = 16, kLightGap = 12;
+
+// Whether fewer than gap pixels lie between a and b: rectangles that touch
+// are closer than 1.
+bool closer(const QRect &a, const QRect &b, int gap)
+{
+    return a.adjusted(-gap, -gap, gap, gap).intersects(b);
+}
+
+// The visible elements of a screen other than w that lie closer to it than
+// gap pixels: with the least gap, those it overlaps or touches.
+QStringList overlapped(const ui::Screen *screen, const QWidget *w, int gap = 1)
 {
     QStringList names;
     for (const QWidget *other : screen->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (other != w && other->isVisibleTo(screen) && other->geometry().intersects(w->geometry()))
+        if (other != w && other->isVisibleTo(screen) && closer(w->geometry(), other->geometry(), gap))
             names << other->objectName();
     return names;
 }
@@ -90,12 +102,24 @@ void PackLayoutTest::taskIsLaidOutFromItsPhotographAndRegions_data()
     QTest::addColumn<QSize>("own");
     QTest::addColumn<QSize>("grid"); // columns x rows of regions
     QTest::addColumn<int>("longSide"); // at least this many pixels on the shown photograph's longer side
-    QTest::newRow("tall photo") << false << QSize(900, 2400) << QSize(2, 2) << 350;
-    QTest::newRow("wide photo") << false << QSize(2400, 300) << QSize(3, 1) << 600;
-    QTest::newRow("one fragment") << false << QSize(640, 480) << QSize(1, 1) << 300;
-    QTest::newRow("ten fragments") << false << QSize(1200, 900) << QSize(5, 2) << 300;
-    QTest::newRow("small photo, never enlarged") << false << QSize(120, 90) << QSize(2, 1) << 120;
-    QTest::newRow("drawing, enlarged") << true << QSize(100, 80) << QSize(2, 2) << 300;
+    // The bordered photograph's top left in pixels, as the pack gives it; (-1, -1): not given.
+    QTest::addColumn<QPoint>("placed");
+    const QPoint laidOut(-1, -1);
+    QTest::newRow("tall photo") << false << QSize(900, 2400) << QSize(2, 2) << 350 << laidOut;
+    QTest::newRow("wide photo") << false << QSize(2400, 300) << QSize(3, 1) << 600 << laidOut;
+    QTest::newRow("one fragment") << false << QSize(640, 480) << QSize(1, 1) << 300 << laidOut;
+    QTest::newRow("ten fragments") << false << QSize(1200, 900) << QSize(5, 2) << 300 << laidOut;
+    QTest::newRow("small photo, never enlarged") << false << QSize(120, 90) << QSize(2, 1) << 120 << laidOut;
+    QTest::newRow("drawing, enlarged") << true << QSize(100, 80) << QSize(2, 2) << 300 << laidOut;
+    // Placed off the diagonal, so that a place read across and down the
+    // wrong way round lies elsewhere; the pieces then go left or below.
+    QTest::newRow("placed right of the middle") << false << QSize(240, 180) << QSize(2, 1) << 240 << QPoint(400, 120);
+    QTest::newRow("placed low at the left") << false << QSize(240, 180) << QSize(2, 1) << 240 << QPoint(32, 200);
+    // Placed so that its one piece fills the room left of it, or above it, to the gap.
+    QTest::newRow("placed with just room left of it")
+        << false << QSize(250, 250) << QSize(1, 1) << 250 << QPoint(306, 120);
+    QTest::newRow("placed with just room above it")
+        << false << QSize(300, 150) << QSize(1, 1) << 300 << QPoint(220, 286);
 }
 
 // Each button lies exactly over its hole with a caption that fits it, each
@@ -107,13 +131,17 @@ void PackLayoutTest::taskIsLaidOutFromItsPhotographAndRegions()
     QFETCH(QSize, own);
     QFETCH(QSize, grid);
     QFETCH(int, longSide);
+    QFETCH(QPoint, placed);
     QTemporaryDir dir;
     const QString file = svg ? QStringLiteral("photo.svg") : QStringLiteral("photo.png");
     writeFile(dir.path(), file,
               svg ? svgQuarters(QStringLiteral("width=\"%1\" height=\"%2\"").arg(own.width()).arg(own.height()),
                                 own.width(), own.height())
                   : encoded(quarters(own.width(), own.height()), "png"));
-    writeQuiz(dir.path(), {{"format", 2}, {"tasks", QJsonArray{shortTask(file, own, grid.width(), grid.height())}}});
+    QJsonObject shortForm = shortTask(file, own, grid.width(), grid.height());
+    if (placed.x() >= 0)
+        shortForm.insert("photoPlace", numbers({double(ui::toTwips(placed.x())), double(ui::toTwips(placed.y()))}));
+    writeQuiz(dir.path(), {{"format", 2}, {"tasks", QJsonArray{shortForm}}});
     pack::Loaded loaded = loadPack(dir.path());
     QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
     QVERIFY2(loaded.problems.empty(), qPrintable(problems(loaded)));
@@ -133,6 +161,8 @@ void PackLayoutTest::taskIsLaidOutFromItsPhotographAndRegions()
     Run run({}, ui::Input::Mouse, *loaded.pack);
     auto *task = qobject_cast<tasks::TaskScreen *>(run.screen(1));
     const QWidget *image = task->findChild<QWidget *>(QStringLiteral("Image1"));
+    if (placed.x() >= 0)
+        QCOMPARE(image->pos(), placed);
     qint64 holes = 0;
     std::vector<std::pair<QPoint, int>> reading;
     for (const pack::Fragment &f : t.fragments) {
@@ -147,6 +177,13 @@ void PackLayoutTest::taskIsLaidOutFromItsPhotographAndRegions()
                  qPrintable(button->text()));
         QVERIFY(task->rect().contains(piece->geometry()));
         QCOMPARE(overlapped(task, piece), QStringList());
+        // Loose, a piece stands apart from the photograph and from the others.
+        QVERIFY2(!closer(piece->geometry(), image->geometry(), kPhotoGap), qPrintable(piece->objectName()));
+        for (const pack::Fragment &g : t.fragments) {
+            const QWidget *other = task->findChild<QWidget *>(QStringLiteral("Image%1").arg(g.number));
+            QVERIFY2(other == piece || !closer(piece->geometry(), other->geometry(), kPieceGap),
+                     qPrintable(QStringLiteral("%1 and %2").arg(piece->objectName(), other->objectName())));
+        }
         holes += qint64(hole.width()) * hole.height();
         reading.emplace_back(QPoint(hole.y(), hole.x()), f.tabIndex);
     }
@@ -166,12 +203,16 @@ void PackLayoutTest::taskIsLaidOutFromItsPhotographAndRegions()
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u',');
     grab(task, QStringLiteral("short-%1-start.png").arg(tag));
     QVERIFY(solveTask(task));
-    // The list and its light, shown where the pieces lay, over nothing and in the window.
-    for (const char *name : {"Combo1", "ImageGreen2"}) {
-        const QWidget *w = task->findChild<QWidget *>(QLatin1String(name));
+    // The list and its light, shown where the pieces lay, over nothing and in the window, apart from each other
+    // and from the photograph as the pieces were.
+    const QWidget *list = task->findChild<QWidget *>(QStringLiteral("Combo1"));
+    const QWidget *light = task->findChild<QWidget *>(QStringLiteral("ImageGreen2"));
+    for (const QWidget *w : {list, light}) {
         QVERIFY(task->rect().contains(w->geometry()));
         QCOMPARE(overlapped(task, w), QStringList());
+        QVERIFY2(!closer(w->geometry(), image->geometry(), kPhotoGap), qPrintable(w->objectName()));
     }
+    QVERIFY(!closer(list->geometry(), light->geometry(), kLightGap));
     grab(task, QStringLiteral("short-%1-solved.png").arg(tag));
 }
 
@@ -204,6 +245,7 @@ void PackLayoutTest::finalItemsAreLaidOutInAGrid()
     run.jumpTo(2);
     ui::Screen *s = run.screen(2);
     std::vector<std::pair<QPoint, int>> reading;
+    std::vector<std::vector<QRect>> parts; // each item's picture, field and light
     int n = 0;
     for (const pack::NamingItem &item : loaded.pack->quiz().finalTest.items) {
         const int ownWidth = n++ % 2 ? 100 : 400; // of 300 pixels' height
@@ -218,9 +260,16 @@ void PackLayoutTest::finalItemsAreLaidOutInAGrid()
         QVERIFY(std::abs(photo.width() * 300 - photo.height() * ownWidth) <= 400);
         reading.emplace_back(QPoint(item.fieldRect.top, item.fieldRect.left), item.tabIndex);
         const ui::Rect light{item.light.left, item.light.top, 555, 690};
-        QVERIFY(!pixels(light).intersects(pixels(item.fieldRect)));
+        QVERIFY(!closer(pixels(light), pixels(item.fieldRect), kLightGap));
         QVERIFY(s->rect().contains(pixels(light)));
+        parts.push_back({photo, pixels(item.fieldRect), pixels(light)});
     }
+    // No part of an item touches another's; a light may reach a little past its field's row.
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            for (const QRect &a : parts[i])
+                for (const QRect &b : parts[j])
+                    QVERIFY2(!closer(a, b, 1), qPrintable(QStringLiteral("items %1 and %2").arg(i).arg(j)));
     std::ranges::sort(reading, [](const auto &a, const auto &b) {
         return std::pair(a.first.x(), a.first.y()) < std::pair(b.first.x(), b.first.y());
     });
