@@ -205,26 +205,13 @@ QImage decodeRaster(const QByteArray &bytes, ArtFormat format, QString *fault, Q
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, image);
     }, budget);
-    switch (drawn.outcome) {
-    case assets::Drawn::Done:
-        if (file)
-            *file = walked.bytes;
-        return std::move(drawn.image);
-    case assets::Drawn::TooCostly:
-    case assets::Drawn::Stuck:
-        *fault = QCoreApplication::translate("quiz::pack::Loader",
-                                             "is a %1 picture that takes too long to decode; allowed: a picture that "
-                                             "decodes within %2 s; save it smaller")
-                     .arg(name)
-                     .arg(budget.cpuMs / 1000.0);
+    if (drawn.outcome != assets::Drawn::Done) {
+        *fault = rasterFault(Raster{.format = format, .stored = size}, drawn.outcome);
         return {};
-    case assets::Drawn::Failed:
-        break;
     }
-    *fault = QCoreApplication::translate("quiz::pack::Loader",
-                                         "is a %1 picture that cannot be decoded whole (it is damaged or cut short)")
-                 .arg(name);
-    return {};
+    if (file)
+        *file = walked.bytes;
+    return std::move(drawn.image);
 }
 
 namespace {

@@ -282,11 +282,7 @@ std::optional<QString> saveArchive(const Draft &draft, const QString &path)
         return error;
     // A new file renamed over the old: a link of that name is replaced itself, never written through, and the old
     // file stays whole until the new one is.
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const OutputFolder folder(slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash));
-    if (!folder.isOpen())
-        return qt_error_string(folder.openError());
-    if (const int failed = folder.replaceSynced(path.mid(slash + 1), *zipped))
+    if (const int failed = replaceFileSynced(path, *zipped))
         return qt_error_string(failed);
     return std::nullopt;
 }

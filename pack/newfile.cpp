@@ -5,7 +5,6 @@
 
 #include "pack/files.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -33,6 +32,12 @@ OutputFolder::~OutputFolder()
 }
 
 namespace {
+
+// A name of a file in the folder itself: no folder in it, and not the folder or its parent.
+bool isPlainName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && name != u"." && name != u"..";
+}
 
 // The names of the folder fd, but "." and "..": all of them, or only the
 // first when one is enough. Nothing, with *error set, when it cannot be read.
@@ -95,7 +100,7 @@ std::optional<QStringList> OutputFolder::names(int *error) const { return listed
 
 std::unique_ptr<OutputFolder> OutputFolder::folder(const QString &name, int *error) const
 {
-    if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..") {
+    if (!isPlainName(name)) {
         *error = EINVAL;
         return nullptr;
     }
@@ -131,7 +136,7 @@ int OutputFolder::writeNewSynced(const QString &name, const QByteArray &data) co
 
 int OutputFolder::write(const QString &name, const QByteArray &data, bool sync) const
 {
-    if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
+    if (!isPlainName(name))
         return EINVAL;
     const QByteArray file = encodedPath(name);
     int fd;
@@ -192,9 +197,17 @@ int OutputFolder::replaceSynced(const QString &name, const QByteArray &data) con
     return replace(temporary, name);
 }
 
+int replaceFileSynced(const QString &path, const QByteArray &data)
+{
+    // Split by hand rather than by QFileInfo: the path keeps the bytes it was named by.
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const OutputFolder folder(slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash));
+    return folder.isOpen() ? folder.replaceSynced(path.mid(slash + 1), data) : folder.openError();
+}
+
 int OutputFolder::prepare(const QString &name, const QByteArray &data, QString *temporary) const
 {
-    if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
+    if (!isPlainName(name))
         return EINVAL;
     // Hidden while it is written, and named so that no other writer takes it.
     // Forty UTF-16 units of the name are at most 120 bytes: the temporary's
@@ -211,7 +224,7 @@ int OutputFolder::prepare(const QString &name, const QByteArray &data, QString *
 
 int OutputFolder::replace(const QString &temporary, const QString &name) const
 {
-    if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
+    if (!isPlainName(name))
         return EINVAL;
     if (::renameat(m_fd, encodedPath(temporary).constData(), m_fd, encodedPath(name).constData()) != 0) {
         const int error = errno;

@@ -87,4 +87,8 @@ private:
     int m_openError = 0;
 };
 
+// OutputFolder::replaceSynced() of the file at path, in the folder it names.
+// Returns 0 or the errno, that of opening the folder too.
+int replaceFileSynced(const QString &path, const QByteArray &data);
+
 } // namespace quiz::pack

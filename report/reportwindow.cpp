@@ -52,10 +52,7 @@ QStandardItem *cell(const QString &text, const QVariant &order)
 // The class's folder is shared: a link planted there under the report's name is replaced, never written through.
 std::optional<QString> saveFile(const QString &path, const QByteArray &data)
 {
-    const QFileInfo file(path);
-    const pack::OutputFolder folder(file.absolutePath());
-    const int error = folder.isOpen() ? folder.replaceSynced(file.fileName(), data) : folder.openError();
-    if (error != 0)
+    if (const int error = pack::replaceFileSynced(path, data))
         return QStringLiteral("%1: %2").arg(pack::printable(QDir::toNativeSeparators(path)), qt_error_string(error));
     return std::nullopt;
 }
