@@ -380,9 +380,12 @@ QString describe(const Problem &problem)
 
 QStringList listedProblems(const std::vector<Problem> &problems)
 {
+    // Errors first: they are what stops the pack, and a pack may hold thousands of warnings before one.
     QStringList lines;
-    for (std::size_t i = 0; i < problems.size() && i < std::size_t(kListedProblems); ++i)
-        lines << describe(problems[i]);
+    for (const bool warnings : {false, true})
+        for (std::size_t i = 0; i < problems.size() && lines.size() < kListedProblems; ++i)
+            if (problems[i].warning == warnings)
+                lines << describe(problems[i]);
     const std::size_t more = problems.size() - std::min(problems.size(), std::size_t(kListedProblems));
     const int counted = more > std::size_t(INT_MAX) ? INT_MAX : int(more);
     if (counted > 0)

@@ -67,7 +67,7 @@ QString describe(const Problem &problem);
 // which nobody reads; --check-pack prints them all.
 inline constexpr int kListedProblems = 10;
 // The problems as a window lists them: the first kListedProblems described,
-// then a line saying how many more there are.
+// errors before warnings, then a line saying how many more there are.
 QStringList listedProblems(const std::vector<Problem> &problems);
 
 // A loaded pack: the quiz it describes and the catalogue of its pictures,

@@ -35,6 +35,7 @@ private slots:
     void pastedBooksAreCut();
     void problemsAreListedUpToTheirCap_data();
     void problemsAreListedUpToTheirCap();
+    void errorsAreListedBeforeWarnings();
 };
 
 // A million master ticks with all ten screens loaded: the held time always
@@ -146,6 +147,20 @@ void AbuseTest::problemsAreListedUpToTheirCap()
         shown.findChild<QPlainTextEdit *>(QStringLiteral("Problems"))->toPlainText().split(u'\n');
     QCOMPARE(listed.size(), lines.size());
     QCOMPARE(listed.back(), last.isEmpty() ? QStringLiteral("quiz.json: error: x") : last);
+}
+
+// A pack of many warnings and one error lists the error among the first:
+// it is what the teacher must mend, and would be lost among the counted.
+void AbuseTest::errorsAreListedBeforeWarnings()
+{
+    std::vector<pack::Problem> problems(std::size_t(pack::kListedProblems) * 3,
+                                        {QStringLiteral("quiz.json"), {}, QStringLiteral("unknown"), true});
+    problems.push_back({QStringLiteral("quiz.json"), QStringLiteral("format"), QStringLiteral("wrong")});
+    const QStringList lines = pack::listedProblems(problems);
+    QCOMPARE(lines.size(), pack::kListedProblems + 1);
+    QCOMPARE(lines.front(), QStringLiteral("quiz.json: format: error: wrong"));
+    QCOMPARE(lines.at(1), QStringLiteral("quiz.json: warning: unknown"));
+    QCOMPARE(lines.back(), QStringLiteral("…and %1 more problems").arg(pack::kListedProblems * 2 + 1));
 }
 
 QTEST_MAIN(AbuseTest)
