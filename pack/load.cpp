@@ -380,8 +380,14 @@ QString describe(const Problem &problem)
 
 QStringList listedProblems(const std::vector<Problem> &problems)
 {
-    // Errors first: they are what stops the pack, and a pack may hold thousands of warnings before one.
+    // All of them in their order when they fit, as --check-pack prints them; when they are cut, errors first: they
+    // are what stops the pack, and a pack may hold thousands of warnings before one.
     QStringList lines;
+    if (problems.size() <= std::size_t(kListedProblems)) {
+        for (const Problem &p : problems)
+            lines << describe(p);
+        return lines;
+    }
     for (const bool warnings : {false, true})
         for (std::size_t i = 0; i < problems.size() && lines.size() < kListedProblems; ++i)
             if (problems[i].warning == warnings)

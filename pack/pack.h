@@ -66,8 +66,9 @@ QString describe(const Problem &problem);
 // tens of thousands of problems, which would take minutes to lay out and
 // which nobody reads; --check-pack prints them all.
 inline constexpr int kListedProblems = 10;
-// The problems as a window lists them: the first kListedProblems described,
-// errors before warnings, then a line saying how many more there are.
+// The problems as a window lists them: all, or when there are more than
+// kListedProblems, that many described, errors before warnings, then a line
+// saying how many more there are.
 QStringList listedProblems(const std::vector<Problem> &problems);
 
 // A loaded pack: the quiz it describes and the catalogue of its pictures,
