@@ -178,6 +178,26 @@ def large_png_cut_short(pack):
     edit(pack, lambda q: q["tasks"][0].update(photo={"file": "cut.png", "width": 300, "height": 290}))
 
 
+def many_scans(pack):
+    # The decoder goes through the whole picture once a scan: the scans are counted before any decoding.
+    head = jpeg_header(40, 30)
+    scan = head[head.index(b"\xff\xda"):-2]
+    photo(pack, "scans.jpg", head[:-2] + scan * 100 + b"\xff\xd9")
+
+
+def jpeg_cut_short(pack):
+    photo(pack, "cut.jpg", jpeg_header(40, 30)[:-2])
+
+
+def svg_of_attributes(pack):
+    attributes = " ".join('a%d="1"' % i for i in range(1001))
+    photo(pack, "a.svg", ('<svg %s width="4" height="4"><rect %s/></svg>' % (svg_ns, attributes)).encode())
+
+
+def svg_of_elements(pack):
+    photo(pack, "a.svg", ('<svg %s width="4" height="4">%s</svg>' % (svg_ns, "<g/>" * 200000)).encode())
+
+
 def link_beside(pack):
     os.symlink(os.path.join("..", "pack-private", "x.svg"), os.path.join(pack, "x.svg"))
     photo(pack, "x.svg", None)
@@ -201,6 +221,10 @@ cases = [
     ("JPEG claiming 65500 x 65500 pixels", huge_jpeg,
      '"huge.jpg" is 65500 x 65500 pixels (4290 megapixels); allowed: up to 50 megapixels'),
     ("large PNG cut short", large_png_cut_short, '"cut.png" is a PNG picture that cannot be decoded whole'),
+    ("JPEG of 101 scans", many_scans, '"scans.jpg" is a JPEG picture of more than 100 scans'),
+    ("JPEG cut short", jpeg_cut_short, '"cut.jpg" is a JPEG picture cut short'),
+    ("SVG element of 1001 attributes", svg_of_attributes, '"a.svg" has an element of more than 1000 attributes'),
+    ("SVG of 200001 elements", svg_of_elements, '"a.svg" has more than 200000 elements'),
 ]
 
 strace = shutil.which("strace")
