@@ -150,11 +150,26 @@ def type_names(names):
 
 def choose_answer(name):
     # A click opens the list, a click on the name takes it; the list says the
-    # answer it holds as its name once it has one.
-    combo = element("Правильный ответ", "combo box")
-    click(combo)
-    popup = wait_for("the open list of names", lambda: next((c for c in children(combo) if showing(c)), None))
-    click(wait_for('"%s" in the open list' % name, lambda: next((c for c in children(popup) if c.name == name), None)))
+    # answer it holds as its name once it has one. The list is found anew each
+    # time it is looked at: the task's panel may be made again after a change,
+    # and a list that is not open a while after the click is clicked again.
+    def open_list():
+        combo = find(maker(), "Правильный ответ", "combo box")
+        return None if combo is None else next((c for c in children(combo) if showing(c)), None)
+
+    click(element("Правильный ответ", "combo box"))
+    clicked = time.monotonic()
+
+    def item():
+        global mouse_actions
+        nonlocal clicked
+        shown = open_list()
+        if shown is None and time.monotonic() - clicked > 3:
+            click(element("Правильный ответ", "combo box"))
+            mouse_actions -= 1  # the teacher's click is counted once
+            clicked = time.monotonic()
+        return None if shown is None else next((c for c in children(shown) if c.name == name), None)
+    click(wait_for('"%s" in the open list' % name, item))
     element(name, "combo box")
 
 
