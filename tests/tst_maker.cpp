@@ -16,10 +16,12 @@
 #include "pack/newfile.h"
 #include "packfixture.h"
 #include "quiztest.h"
+#include "syncwatch.h"
 #include "tasks/taskscreen.h"
 #include "ui/elementdefs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -40,6 +42,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -171,6 +174,8 @@ private slots:
     void aFailedSaveSaysWhyAndKeepsTheWork();
     void aSaveNeverWritesOutsideTheFolder_data();
     void aSaveNeverWritesOutsideTheFolder();
+    void aSavedPackIsOnTheDiskBeforeItIsNamed_data();
+    void aSavedPackIsOnTheDiskBeforeItIsNamed();
     void aPackNamedInBytesNotUtf8IsSavedAndOpenedThere();
     void aFolderWithOtherFilesIsAskedAbout();
     void openingKeepsWhatTheMakerCannotLayOut();
@@ -581,6 +586,31 @@ void TestMaker::aSaveNeverWritesOutsideTheFolder()
     QCOMPARE(*saved.draft, d);
     // Nothing is left of the new files but the files.
     QVERIFY(!listing(folder ? pack : top.path()).join(u' ').contains(QLatin1String(".tmp")));
+}
+
+void TestMaker::aSavedPackIsOnTheDiskBeforeItIsNamed_data()
+{
+    QTest::addColumn<QString>("name"); // what the pack is saved as, in a new folder
+    QTest::newRow("a folder") << "pack";
+    QTest::newRow("an .iqpack file") << "pack.iqpack";
+}
+
+void TestMaker::aSavedPackIsOnTheDiskBeforeItIsNamed()
+{
+    // Watched by strace from outside: every file of a saved pack is synced before it is renamed into place, and its
+    // folder after, so that a power cut leaves the pack saved before or the new one, never names with nothing in them.
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const test::SyncWatch seen = test::watchSyncs({QStringLiteral("--save-pack"), dir.filePath(name)}, dir.path());
+    QVERIFY2(seen.fault.isEmpty(), qPrintable(seen.fault));
+    int files = 0;
+    for (QDirIterator it(dir.filePath(name), QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+        ++files;
+    QVERIFY(name.endsWith(QLatin1String(".iqpack")) ? QFileInfo(dir.filePath(name)).isFile() : files > 2);
+    QCOMPARE(seen.renames, std::max(files, 1));
+    QVERIFY2(seen.early.isEmpty(), qPrintable(seen.early.join(u'\n') + " before a sync"));
+    QVERIFY2(seen.unsynced.isEmpty(), qPrintable(QStringLiteral("folders left unsynced: ") + seen.unsynced.join(u' ')));
+    QVERIFY(pack::openDraft(dir.filePath(name)).draft);
 }
 
 void TestMaker::aPackNamedInBytesNotUtf8IsSavedAndOpenedThere()
@@ -1025,5 +1055,21 @@ void TestMaker::aNameTheListCutsOffIsWarnedOfAsItIsTyped()
     QVERIFY(window.problems().front().warning);
 }
 
-QTEST_MAIN(TestMaker)
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The writer aSavedPackIsOnTheDiskBeforeItIsNamed watches: an example pack saved as the path given.
+    if (argc == 3 && qstrcmp(argv[1], "--save-pack") == 0) {
+        MakerWindow window;
+        const QString path = QString::fromLocal8Bit(argv[2]);
+        std::optional<QString> failed = window.open(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters"));
+        if (!failed)
+            failed = window.saveAs(path, !path.endsWith(QLatin1String(".iqpack")));
+        if (failed)
+            std::fputs(qPrintable(*failed), stdout);
+        return failed ? 1 : 0;
+    }
+    TestMaker test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_maker.moc"

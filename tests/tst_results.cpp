@@ -13,6 +13,7 @@
 #include "quiztest.h"
 #include "report/reportwindow.h"
 #include "results/report.h"
+#include "syncwatch.h"
 #include "tasks/taskscreen.h"
 #include "ui/names.h"
 
@@ -1235,51 +1236,14 @@ void TestResults::theRunIsOnTheDiskBeforeItIsNamed()
     // after the rename, so that a power cut leaves the old state or the new one whole, never a name with nothing in it.
     QFETCH(QString, writer);
     QFETCH(int, renames);
-    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-    QVERIFY2(!strace.isEmpty(), "strace is missing: the writer's system calls cannot be watched");
     QTemporaryDir dir;
     QCOMPARE(results::writeRun(dir.path(), sample(QStringLiteral("Оля"), 100, 2), QStringLiteral("pc")).fault,
              QString());
-    const QString log = dir.filePath(QStringLiteral(".strace"));
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // The leak checker stops the world with ptrace, which strace already holds.
-    env.insert(QStringLiteral("ASAN_OPTIONS"),
-               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-    child.setProcessEnvironment(env);
-    child.start(strace, {QStringLiteral("-qq"), QStringLiteral("-s"), QStringLiteral("4096"), QStringLiteral("-e"),
-                         QStringLiteral("trace=openat,fsync,fdatasync,rename,renameat,renameat2"),
-                         QStringLiteral("-o"), log, QCoreApplication::applicationFilePath(), writer, dir.path()});
-    QVERIFY(child.waitForFinished(60000));
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-             child.readAllStandardOutput() + child.readAllStandardError());
-
-    static const QRegularExpression opened(
-        QStringLiteral("^openat\\((\\w+), (\"(?:[^\"\\\\]|\\\\.)*\"), ([A-Z_|]+)(?:, \\d+)?\\) += (\\d+)$"));
-    static const QRegularExpression synced(QStringLiteral("^f(?:data)?sync\\((\\d+)\\) += 0$"));
-    static const QRegularExpression renamed(QStringLiteral(
-        "^renameat2?\\((\\w+), (\"(?:[^\"\\\\]|\\\\.)*\"), (\\w+), (\"(?:[^\"\\\\]|\\\\.)*\")(?:, \\w+)?\\) += 0$"));
-    QHash<QString, QString> files; // what each handle was opened as: its folder's handle and name
-    QSet<QString> onDisk; // names, with their folder's handle, synced since they were opened
-    QStringList waiting; // the folders of renames not yet synced
-    int seen = 0;
-    for (const QString &line : QString::fromUtf8(readAll(log)).split(u'\n', Qt::SkipEmptyParts)) {
-        if (const auto m = opened.match(line); m.hasMatch()) {
-            files.insert(m.captured(4), m.captured(1) + u' ' + m.captured(2));
-            onDisk.remove(m.captured(1) + u' ' + m.captured(2));
-        } else if (const auto m = synced.match(line); m.hasMatch()) {
-            const QString file = files.value(m.captured(1));
-            onDisk.insert(file);
-            if (file.endsWith(QLatin1String(" \".\"")))
-                waiting.removeAll(file.section(u' ', 0, 0));
-        } else if (const auto m = renamed.match(line); m.hasMatch()) {
-            ++seen;
-            QVERIFY2(onDisk.contains(m.captured(1) + u' ' + m.captured(2)), qPrintable(line + " before a sync"));
-            waiting << m.captured(3);
-        }
-    }
-    QCOMPARE(seen, renames);
-    QVERIFY2(waiting.isEmpty(), qPrintable(QStringLiteral("folders left unsynced: ") + waiting.join(u' ')));
+    const test::SyncWatch seen = test::watchSyncs({writer, dir.path()}, dir.path());
+    QVERIFY2(seen.fault.isEmpty(), qPrintable(seen.fault));
+    QVERIFY2(seen.early.isEmpty(), qPrintable(seen.early.join(u'\n') + " before a sync"));
+    QCOMPARE(seen.renames, renames);
+    QVERIFY2(seen.unsynced.isEmpty(), qPrintable(QStringLiteral("folders left unsynced: ") + seen.unsynced.join(u' ')));
 }
 
 void TestResults::savingAsksBeforeReplacingAndNeverFollowsALink_data()
