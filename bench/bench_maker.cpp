@@ -6,8 +6,8 @@
 // pack checked after a pause, and one task shown as the pupil will see it.
 // Run it with QT_QPA_PLATFORM=offscreen; it prints a table and asserts nothing.
 
-#include "maker/makerwindow.h"
-#include "maker/photoview.h"
+#include "teacher/makerwindow.h"
+#include "teacher/photoview.h"
 #include "pack/draft.h"
 
 #include <QApplication>

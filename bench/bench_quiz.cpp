@@ -13,7 +13,7 @@
 // checked after the application starts, as --pack does.
 
 #include "app/quiz.h"
-#include "assets/pictures.h"
+#include "builtin/pictures.h"
 #include "measure.h"
 #include "pack/pack.h"
 #include "ui/screen.h"

@@ -5,7 +5,7 @@
 // one quiz): the folder read, and the window opened until it is painted.
 // Run it with QT_QPA_PLATFORM=offscreen or on a display; it asserts nothing.
 
-#include "report/reportwindow.h"
+#include "teacher/reportwindow.h"
 #include "results/report.h"
 
 #include <QApplication>

@@ -18,8 +18,8 @@
 // entries, and spoils the archive further at random (entries said to be
 // devices, pipes, sockets or links, names leading out, bytes damaged or cut).
 
-#include "assets/pictures.h"
-#include "pack/export.h"
+#include "builtin/pictures.h"
+#include "builtin/export.h"
 #include "pack/pack.h"
 #include "quiztest.h"
 

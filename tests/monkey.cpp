@@ -9,9 +9,9 @@
 //
 //   monkey [--seed N] [--events N]
 
-#include "final/finaltest.h"
+#include "screens/finaltest.h"
 #include "quiztest.h"
-#include "tasks/taskscreen.h"
+#include "screens/taskscreen.h"
 #include "ui/picture.h"
 
 #include <QApplication>

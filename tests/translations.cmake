@@ -2,14 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The translations are whole and up to date: every entry of each .ts file in
 # TS_DIR is translated, none is left over from texts the program no longer
-# says, and lupdate, run on the sources (SOURCE_DIR) into a copy, finds nothing
+# says, and lupdate, run on the sources (SOURCES, split by "|") into a copy, finds nothing
 # new and nothing gone. English holds its plurals alone. Run with LUPDATE.
 set(work ${WORK_DIR}/translations-check)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
-file(GLOB sources ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/pack/*.cpp ${SOURCE_DIR}/maker/*.cpp ${SOURCE_DIR}/results/*.cpp
-     ${SOURCE_DIR}/pupil/*.cpp ${SOURCE_DIR}/report/*.cpp)
-list(APPEND sources ${SOURCE_DIR}/assets/render.cpp)
+# SOURCES: the files the program translates, as the build lists them.
+string(REPLACE "|" ";" sources "${SOURCES}")
 set(faults)
 foreach(language ru en)
     set(ts ${TS_DIR}/instrument-quiz_${language}.ts)

@@ -5,12 +5,12 @@
 // limit, pasted books, a pack of ninety thousand keys.
 
 #include "app/refusedpack.h"
-#include "app/runclock.h"
-#include "final/finaltest.h"
-#include "maker/makerwindow.h"
+#include "run/runclock.h"
+#include "screens/finaltest.h"
+#include "teacher/makerwindow.h"
 #include "packfixture.h"
 #include "quiztest.h"
-#include "tasks/taskscreen.h"
+#include "screens/taskscreen.h"
 
 #include <QApplication>
 #include <QClipboard>

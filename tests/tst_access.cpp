@@ -5,9 +5,9 @@
 // element, pictures that can be pressed, one phrase for the clock, and
 // nothing announced by screens nobody sees.
 
-#include "final/finaltest.h"
+#include "screens/finaltest.h"
 #include "quiztest.h"
-#include "tasks/taskscreen.h"
+#include "screens/taskscreen.h"
 #include "ui/clockframe.h"
 #include "ui/picture.h"
 

@@ -8,9 +8,9 @@
 // quiz written as one file reads back as the one written as a folder.
 
 #include "app/packs.h"
-#include "assets/pictures.h"
+#include "builtin/pictures.h"
 #include "pack/archive.h"
-#include "pack/export.h"
+#include "builtin/export.h"
 #include "packfixture.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // The run clock: the master tick on Form1, the mirror ticks, the Load of each
 // screen and the frozen results screen, through the real labels.
 
-#include "app/runclock.h"
+#include "run/runclock.h"
 #include "quiztest.h"
 
 #include <limits>

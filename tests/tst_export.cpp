@@ -5,7 +5,7 @@
 // a folder others write to, links planted under the pack's names while it is
 // written are never written through.
 
-#include "pack/export.h"
+#include "builtin/export.h"
 #include "pack/newfile.h"
 #include "packfixture.h"
 

@@ -4,9 +4,9 @@
 // The final naming test and the results screen, and one whole run of the
 // quiz from the first task to "Выход".
 
-#include "final/finaltest.h"
+#include "screens/finaltest.h"
 #include "quiztest.h"
-#include "tasks/taskscreen.h"
+#include "screens/taskscreen.h"
 #include "ui/picture.h"
 
 #include <QApplication>

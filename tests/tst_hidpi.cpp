@@ -22,7 +22,7 @@ namespace {
 // The art of a photograph drawn at this ratio, as the SVG renderer draws it.
 QImage artAt(const assets::Picture &photo, qreal ratio)
 {
-    QSvgRenderer svg(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../assets/art/%1").arg(photo.art));
+    QSvgRenderer svg(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data/builtin/%1").arg(photo.art));
     QImage img(int(std::lround(photo.width * ratio)), int(std::lround(photo.height * ratio)),
                QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);

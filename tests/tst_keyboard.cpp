@@ -4,12 +4,12 @@
 // The keyboard mode a teacher can start: the whole quiz with keys alone, the
 // selected fragment shown, and the same rules as with the mouse.
 
-#include "final/finaltest.h"
+#include "screens/finaltest.h"
 #include "packfixture.h"
 #include "quiztest.h"
-#include "tasks/taskscreen.h"
+#include "screens/taskscreen.h"
 #include "ui/focusring.h"
-#include "ui/names.h"
+#include "model/names.h"
 #include "ui/picture.h"
 
 #include <QAbstractButton>

@@ -4,9 +4,9 @@
 // The screens' tables, checked as built: names, places on the layout grid,
 // rectangles inside their windows, texts, and each task's list and answer.
 
-#include "final/finaltest.h"
+#include "screens/finaltest.h"
 #include "quiztest.h"
-#include "ui/names.h"
+#include "model/names.h"
 #include "ui/fonts.h"
 
 #include <QComboBox>

@@ -7,8 +7,8 @@
 
 #include "app/maker.h"
 #include "app/textcheck.h"
-#include "maker/makerwindow.h"
-#include "maker/photoview.h"
+#include "teacher/makerwindow.h"
+#include "teacher/photoview.h"
 #include "pack/archive.h"
 #include "pack/art.h"
 #include "pack/draft.h"
@@ -17,8 +17,8 @@
 #include "packfixture.h"
 #include "quiztest.h"
 #include "syncwatch.h"
-#include "tasks/taskscreen.h"
-#include "ui/elementdefs.h"
+#include "screens/taskscreen.h"
+#include "model/elementdefs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

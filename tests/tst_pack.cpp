@@ -6,14 +6,14 @@
 // and every kind of bad pack is refused with its place and a clear reason.
 
 #include "app/refusedpack.h"
-#include "assets/pictures.h"
-#include "final/finaltest.h"
-#include "pack/export.h"
+#include "builtin/pictures.h"
+#include "screens/finaltest.h"
+#include "builtin/export.h"
 #include "pack/pack.h"
 #include "pack/write.h"
 #include "packfixture.h"
 #include "quiztest.h"
-#include "tasks/taskscreen.h"
+#include "screens/taskscreen.h"
 
 #include <QApplication>
 #include <QDirIterator>

@@ -9,14 +9,14 @@
 
 #include "app/packs.h"
 #include "app/textcheck.h"
-#include "final/finaltest.h"
+#include "screens/finaltest.h"
 #include "pack/layout.h"
 #include "pack/pack.h"
 #include "packfixture.h"
 #include "quiztest.h"
-#include "tasks/taskscreen.h"
+#include "screens/taskscreen.h"
 #include "ui/fit.h"
-#include "ui/units.h"
+#include "model/units.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -5,7 +5,7 @@
 // their photographs where their buttons lie, transparency with hard edges,
 // and the three ways a picture element draws.
 
-#include "assets/pictures.h"
+#include "builtin/pictures.h"
 #include "quiztest.h"
 #include "ui/picture.h"
 

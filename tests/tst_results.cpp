@@ -5,17 +5,17 @@
 // at once, and read back for the teacher, whatever else lies in the folder.
 
 #include "app/quiz.h"
-#include "app/runrecorder.h"
-#include "final/finaltest.h"
-#include "final/results.h"
+#include "run/runrecorder.h"
+#include "screens/finaltest.h"
+#include "screens/resultsscreen.h"
 #include "packfixture.h"
-#include "pupil/pupilscreen.h"
+#include "screens/pupilscreen.h"
 #include "quiztest.h"
-#include "report/reportwindow.h"
+#include "teacher/reportwindow.h"
 #include "results/report.h"
 #include "syncwatch.h"
-#include "tasks/taskscreen.h"
-#include "ui/names.h"
+#include "screens/taskscreen.h"
+#include "model/names.h"
 
 #include <QApplication>
 #include <QBarSeries>

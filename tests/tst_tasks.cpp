@@ -5,7 +5,7 @@
 // picture, naming the instrument, and stepping on, clicked as a pupil clicks.
 
 #include "quiztest.h"
-#include "tasks/taskscreen.h"
+#include "screens/taskscreen.h"
 #include "ui/picture.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@ it accepts the example pack, the full-form pack and the built-in quiz; it
 refuses each spoilt copy of the example below exactly where the built
 program's --check-pack reports an error or a warning, and accepts each copy
 the program accepts without a word; and each of its objects knows the same
-keys as one of the key lists of the loader, pack/load.cpp.
+keys as one of the key lists of the loader, src/pack/load.cpp.
 
 Usage: packschema.py PROGRAM SOURCE_DIR"""
 
@@ -53,7 +53,7 @@ def within(place, prefix):
 
 # The files the schema must accept.
 for good in (("examples", "electric-meters", "quiz.json"), ("tests", "packs", "full-form.json"),
-             ("assets", "art", "quiz.json")):
+             ("data", "builtin", "quiz.json")):
     for e in validator.iter_errors(read_json(*good)):
         failures.append(f"{'/'.join(good)}: the schema refuses {place_of(e.absolute_path) or 'the file'}: "
                         f"{e.message[:200]}")
@@ -264,14 +264,14 @@ def objects(node):
             yield from objects(v)
 
 
-with open(os.path.join(source, "pack", "load.cpp"), encoding="utf-8") as f:
+with open(os.path.join(source, "src", "pack", "load.cpp"), encoding="utf-8") as f:
     loader = f.read()
 strings = r'\{((?:\s*"[^"]*"\s*,?)+)\}'
 lists = re.findall(r"(?:checkKeys|eachObject)\([^;]*?" + strings, loader) + re.findall(r"kTaskKeys" + strings, loader)
 loader_keys = {frozenset(re.findall(r'"([^"]*)"', keys)) for keys in lists}
 schema_keys = list(objects(schema))
 if len(loader_keys) < 10:
-    failures.append(f"only {len(loader_keys)} key lists were found in pack/load.cpp; has its form changed?")
+    failures.append(f"only {len(loader_keys)} key lists were found in src/pack/load.cpp; has its form changed?")
 for what, keys in schema_keys:
     if keys not in loader_keys:
         failures.append(f"the schema's object \"{what}\" knows {sorted(keys)}, which no key list of the loader is")

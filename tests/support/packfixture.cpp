@@ -3,7 +3,7 @@
 
 #include "packfixture.h"
 
-#include "assets/pictures.h"
+#include "builtin/pictures.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "quiztest.h"
 
 #include "app/packs.h"
-#include "tasks/taskscreen.h"
+#include "screens/taskscreen.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// A quiz as a pack: quiz.json and the pictures it names, in a teacher's
+// folder or .iqpack file, or built into the program. A pack is data only:
+// reading one runs nothing, fetches nothing and writes nothing, and every
+// fault in it is reported with its place instead of being shown.
+
+#include "model/quiz.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace quiz::assets {
+class Catalogue;
+}
+
+namespace quiz::pack {
+
+class PackFiles;
+
+// The newest format this program reads. Format 2 counts a fragment's
+// region in the pixels of the photograph's file and lays out what a pack
+// leaves out; format 1 counted regions in the pixels of the photograph as
+// shown, and is what the program writes, with every value given.
+inline constexpr int kFormat = 2;
+inline constexpr int kWrittenFormat = 1;
+
+// What a pack may hold. Pictures are checked against these before anything
+// of them is decoded.
+inline constexpr int kMaxTasks = 20;
+inline constexpr int kMaxFragments = 10; // a task's: the built-in tasks have 2 to 5
+inline constexpr int kMaxFinalItems = 12;
+inline constexpr int kMaxNames = 30;         // a names list's
+inline constexpr int kMaxExtras = 20;        // a task's further labels, or its further pictures
+inline constexpr int kMaxTextLength = 500;   // characters
+inline constexpr int kMaxPictureSide = 2000; // pixels, as the picture is shown at 1x
+inline constexpr qint64 kMaxQuizFileBytes = 1 << 20;
+inline constexpr qint64 kMaxPictureFileBytes = 32 << 20;
+
+struct Problem {
+    QString file;   // in the pack, e.g. "quiz.json"; or the pack itself
+    QString place;  // a JSON path such as tasks[2].fragments[0].region; empty: the whole file
+    QString what;   // what is wrong, and what is allowed
+    bool warning = false; // a warning does not stop the pack
+};
+
+// Text from a pack with every control, format and line separator character
+// written out as \u001b, so that it can neither steer a terminal, turn a
+// line around, hide, nor break or cut a line.
+QString printable(const QString &text);
+// Where a JSON path lies, in words counted from one, as a person finds it:
+// "task 1, fragment 3" for tasks[0].fragments[2].region, "item 5 of the
+// final test" for final.items[4].answer; empty when no list is in it.
+QString placeInWords(const QString &place);
+// "quiz.json: tasks[2].answer (task 3): error: ..." as a line of
+// --check-pack, printable.
+QString describe(const Problem &problem);
+// How many problems a window lists; the rest are counted. A pack can hold
+// tens of thousands of problems, which would take minutes to lay out and
+// which nobody reads; --check-pack prints them all.
+inline constexpr int kListedProblems = 10;
+// The problems as a window lists them: all, or when there are more than
+// kListedProblems, that many described, errors before warnings, then a line
+// saying how many more there are.
+QStringList listedProblems(const std::vector<Problem> &problems);
+
+// A loaded pack: the quiz it describes and the catalogue of its pictures,
+// which names them as the quiz does.
+class Pack {
+public:
+    Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures, QString checksum = {});
+    ~Pack();
+    Pack(const Pack &) = delete;
+    Pack &operator=(const Pack &) = delete;
+
+    const Quiz &quiz() const { return m_quiz; }
+    const assets::Catalogue &pictures() const { return *m_pictures; }
+    // "sha256:" and the hex digest of every file the pack was read from, in
+    // the order read: two runs of the same pack have the same checksum.
+    // Empty for a pack being made, which is read again after every change.
+    const QString &checksum() const { return m_checksum; }
+
+private:
+    Quiz m_quiz;
+    std::unique_ptr<const assets::Catalogue> m_pictures;
+    QString m_checksum;
+};
+
+struct Loaded {
+    std::unique_ptr<Pack> pack; // null when any problem is an error
+    std::vector<Problem> problems;
+
+    bool hasErrors() const;
+};
+
+// Reads and checks the pack at path, a folder or an .iqpack file, and draws
+// each of its pictures at the size it is shown at 1x. Needs a GUI application.
+Loaded load(const QString &path);
+// The same for a pack whose files are open already, such as one being made;
+// with keepDrawings, its pictures' drawings are kept for the next load of
+// the same files, which then draws only what changed.
+Loaded load(std::unique_ptr<PackFiles> files, bool keepDrawings = false);
+
+// A picture file as a pack would take it, found from its bytes alone: its
+// own size, or why a pack refuses it, said as the loader says it of file.
+struct PictureFile {
+    QSize size;           // upright, in pixels
+    bool drawing = false; // an SVG, which may be shown larger than its own size
+    QString fault;        // empty when a pack takes it
+};
+PictureFile examinePicture(const QString &file, const QByteArray &bytes);
+// The picture drawn at shown, as the quiz draws it; null when it cannot be.
+QImage drawPicture(const QByteArray &bytes, QSize shown);
+
+// Reads the program's own pack, as load() reads a teacher's, from the files
+// embedded under artFolder; its pictures are those drawn from them when the
+// program was built, under drawnFolder, and it draws nothing.
+Loaded loadBuiltIn(const QString &artFolder, const QString &drawnFolder);
+
+// The quiz the program was made with, read once; a pack that fails to read
+// stops the program, as it is part of it.
+const Pack &builtIn();
+
+// Names in a pack's catalogue: task n's photograph "Form<n>.Image1" and its
+// fragment k "Form<n>.Image<k>".
+QString taskPicture(int task, int k);
+
+} // namespace quiz::pack

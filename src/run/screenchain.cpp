@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "run/screenchain.h"
+
+#include "model/names.h"
+#include "ui/screen.h"
+
+namespace quiz::app {
+
+namespace {
+
+constexpr std::chrono::milliseconds kTick{1000};
+
+// The first screen advances the time, the last shows it once, the others mirror it.
+enum class ClockRole { Master, Mirror, Frozen };
+ClockRole roleOf(int n, int count)
+{
+    return n == 1 ? ClockRole::Master : n == count ? ClockRole::Frozen : ClockRole::Mirror;
+}
+
+} // namespace
+
+ScreenChain::ScreenChain(std::vector<ScreenMaker> screens, TickerFactory tickers, RunState start)
+    : m_tickers(std::move(tickers)), m_state(start)
+{
+    Q_ASSERT(screens.size() >= 2);
+    for (ScreenMaker &make : screens)
+        m_slots.push_back({std::move(make), nullptr, nullptr});
+}
+
+ScreenChain::~ScreenChain() = default;
+
+ui::Screen *ScreenChain::screen(int n) const
+{
+    return n >= 1 && n <= count() ? m_slots[n - 1].screen.get() : nullptr;
+}
+
+void ScreenChain::start()
+{
+    if (m_current == 0)
+        open(1);
+}
+
+void ScreenChain::step(int n)
+{
+    if (m_ended || n != m_current || n >= count())
+        return;
+    m_slots[n - 1].screen->hide();
+    open(n + 1);
+}
+
+void ScreenChain::open(int n)
+{
+    Slot &slot = m_slots[n - 1];
+    Q_ASSERT(!slot.screen);
+    slot.screen = slot.make();
+    ui::Screen &s = *slot.screen;
+    s.setObjectName(QStringLiteral("Form%1").arg(n));
+    connect(&s, &ui::Screen::nextRequested, this, [this, n] { step(n); });
+    connect(&s, &ui::Screen::exitRequested, this, &ScreenChain::exit);
+    // Closing any window through its frame ends the run as "Выход" does: no
+    // run may go on with no window to see.
+    connect(&s, &ui::Screen::closeRequested, this, &ScreenChain::exit);
+    slot.ticker = m_tickers(&s);
+    slot.ticker->setObjectName(ui::names::kTicker);
+    connect(slot.ticker, &Ticker::ticked, this, [this, n] { tick(n); });
+    m_current = n;
+
+    // Load: show the time (but on the first screen, whose labels keep their
+    // "00" until the first tick), then start the screen's clock.
+    const ClockRole role = roleOf(n, count());
+    if (role != ClockRole::Master) {
+        ui::ClockText t = s.clock()->text();
+        showTime(m_state, t);
+        s.clock()->setText(t);
+    }
+    if (role != ClockRole::Frozen)
+        slot.ticker->start(kTick);
+    emit loaded(n);
+
+    s.centre();
+    s.show();
+}
+
+void ScreenChain::tick(int n)
+{
+    ui::Screen *s = screen(n);
+    if (m_ended || !s)
+        return;
+    ui::ClockText t = s->clock()->text();
+    switch (roleOf(n, count())) {
+    case ClockRole::Master:
+        if (!masterTick(m_state, t) && !m_minutesOverflowed) {
+            m_minutesOverflowed = true;
+            qWarning("The run's minutes have reached their largest value; the clock stands still.");
+        }
+        break;
+    case ClockRole::Mirror:
+        mirrorTick(m_state, t);
+        break;
+    case ClockRole::Frozen:
+        return;
+    }
+    s->clock()->setText(t);
+}
+
+void ScreenChain::exit()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    for (Slot &slot : m_slots) {
+        if (!slot.screen)
+            continue;
+        slot.ticker->stop();
+        slot.screen->hide();
+    }
+    emit finished(0);
+}
+
+} // namespace quiz::app

@@ -1,0 +1,970 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "teacher/makerwindow.h"
+
+#include "assets/picture.h"
+#include "teacher/photoview.h"
+#include "pack/files.h"
+#include "pack/layout.h"
+#include "screens/taskscreen.h"
+#include "model/units.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace quiz::maker {
+
+namespace {
+
+// How long the teacher pauses before the pack is checked and shown again.
+constexpr int kCheckAfterMs = 250;
+// The largest picture read from a teacher's disk: what a pack takes, and a little over, to say so.
+constexpr qint64 kMaxReadBytes = pack::kMaxPictureFileBytes + 1;
+// The photograph alone, when the task cannot be laid out yet, is shown at most this large.
+constexpr QSize kPhotoAlone(720, 540);
+
+QString pictureFilter()
+{
+    return QCoreApplication::translate("quiz::maker::Maker",
+                                       "Pictures (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG *.SVG)");
+}
+
+// The picture file at path, read with a limit, added to draft under a name
+// of its own; why not, when a pack would refuse it. *note tells the teacher
+// what was done to it, if anything.
+std::optional<QString> takePicture(const QString &path, pack::Draft &draft, QString *name, QString *note)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("quiz::maker::Maker", "\"%1\" cannot be read: %2")
+            .arg(QFileInfo(path).fileName(), file.errorString());
+    QString fault;
+    QSize reducedFrom;
+    const auto taken =
+        pack::addPicture(draft, QFileInfo(path).fileName(), file.read(kMaxReadBytes), &fault, &reducedFrom);
+    if (!taken)
+        return fault;
+    *name = *taken;
+    if (reducedFrom.isValid()) {
+        const QSize now = reducedFrom.scaled(pack::kMaxPictureSide, pack::kMaxPictureSide, Qt::KeepAspectRatio);
+        *note = QCoreApplication::translate("quiz::maker::Maker",
+                                            "\"%1\" is made smaller, from %2 × %3 to %4 × %5 pixels: the quiz never "
+                                            "shows it larger, and the pack stays small enough to send")
+                    .arg(pack::printable(*taken))
+                    .arg(reducedFrom.width())
+                    .arg(reducedFrom.height())
+                    .arg(now.width())
+                    .arg(now.height());
+    }
+    return std::nullopt;
+}
+
+// A button named for tests and spoken as it reads, that does pressed when pressed.
+template <typename Pressed>
+QPushButton *button(const QString &name, const QString &text, QWidget *parent, Pressed pressed)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(QString(text).remove(u'&').remove(QStringLiteral("…")));
+    QObject::connect(b, &QPushButton::clicked, b, pressed);
+    return b;
+}
+
+template <typename W>
+W *named(W *w, const QString &name, const QString &spoken)
+{
+    w->setObjectName(name);
+    w->setAccessibleName(spoken);
+    return w;
+}
+
+// What the names editor's text makes of the list: a name a line, blank lines left out.
+QStringList namesOf(const QString &text)
+{
+    QStringList names;
+    for (const QString &line : text.split(u'\n'))
+        if (!line.trimmed().isEmpty())
+            names.push_back(line.trimmed());
+    return names;
+}
+
+} // namespace
+
+MakerWindow::MakerWindow(TryOut tryOut, Check check) : m_tryOut(std::move(tryOut)), m_check(std::move(check))
+{
+    setObjectName(QStringLiteral("Maker"));
+    setAcceptDrops(true);
+    m_checkLater.setSingleShot(true);
+    m_checkLater.setInterval(kCheckAfterMs);
+    connect(&m_checkLater, &QTimer::timeout, this, &MakerWindow::refreshNow);
+
+    auto *split = new QSplitter(Qt::Horizontal);
+    split->addWidget(buildTaskList());
+    m_pages = new QStackedWidget;
+    m_pages->addWidget(buildTaskPage());
+    m_pages->addWidget(buildFinalPage());
+    split->addWidget(m_pages);
+    m_details = buildTaskDetails();
+    split->addWidget(m_details);
+    split->setStretchFactor(1, 1);
+
+    m_problemsHeading = new QLabel;
+    m_problemList = named(new QListWidget, QStringLiteral("Problems"),
+                          QCoreApplication::translate("quiz::maker::Maker", "Problems of the quiz"));
+    m_problemList->setMaximumHeight(130);
+    m_problemsHeading->setBuddy(m_problemList);
+    connect(m_problemList, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { goToProblem(m_problemList->row(item)); });
+    connect(m_problemList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { goToProblem(m_problemList->row(item)); });
+
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    layout->addWidget(split, 1);
+    layout->addWidget(m_problemsHeading);
+    layout->addWidget(m_problemList);
+    setCentralWidget(central);
+    buildMenus();
+
+    connect(&m_document, &Document::changed, this, [this] {
+        m_checked.reset();
+        showDraft();
+        m_checkLater.start();
+    });
+    connect(&m_document.steps(), &QUndoStack::cleanChanged, this, &MakerWindow::updateTitle);
+    startNew();
+    resize(1200, 820);
+}
+
+MakerWindow::~MakerWindow() = default;
+
+void MakerWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QCoreApplication::translate("quiz::maker::Maker", "&File"));
+    QAction *newQuiz =
+        file->addAction(QCoreApplication::translate("quiz::maker::Maker", "&New Quiz"), this, &MakerWindow::newQuiz);
+    newQuiz->setShortcut(QKeySequence::New);
+    QAction *open =
+        file->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Open…"), this, &MakerWindow::openChosen);
+    open->setShortcut(QKeySequence::Open);
+    QAction *saveAction =
+        file->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Save"), this, [this] { save(); });
+    saveAction->setObjectName(QStringLiteral("Save"));
+    saveAction->setShortcut(QKeySequence::Save);
+    QAction *saveAs =
+        file->addAction(QCoreApplication::translate("quiz::maker::Maker", "Save &As…"), this, [this] { saveAsFile(); });
+    saveAs->setShortcut(QKeySequence::SaveAs);
+    file->addAction(QCoreApplication::translate("quiz::maker::Maker", "Save as a &Folder…"), this,
+                    [this] { saveAsFolder(); });
+    file->addSeparator();
+    QAction *quit = file->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Close"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence::Quit);
+
+    QMenu *editMenu = menuBar()->addMenu(QCoreApplication::translate("quiz::maker::Maker", "&Edit"));
+    // Named plainly: the step's own name is in the tooltip.
+    QUndoStack &steps = m_document.steps();
+    auto *undo = new QAction(QCoreApplication::translate("quiz::maker::Maker", "Undo"), this);
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setEnabled(false);
+    connect(undo, &QAction::triggered, &steps, &QUndoStack::undo);
+    connect(&steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(&steps, &QUndoStack::undoTextChanged, undo, &QAction::setToolTip);
+    auto *redo = new QAction(QCoreApplication::translate("quiz::maker::Maker", "Redo"), this);
+    redo->setEnabled(false);
+    connect(redo, &QAction::triggered, &steps, &QUndoStack::redo);
+    connect(&steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(&steps, &QUndoStack::redoTextChanged, redo, &QAction::setToolTip);
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    editMenu->addAction(undo);
+    editMenu->addAction(redo);
+    editMenu->addSeparator();
+    QAction *remove = editMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Delete"), this,
+                                          &MakerWindow::deleteChosen);
+    remove->setShortcut(QKeySequence::Delete);
+    // Text fields keep Delete for their text: the shortcut acts where they do not.
+    remove->setShortcutContext(Qt::WindowShortcut);
+
+    QMenu *quizMenu = menuBar()->addMenu(QCoreApplication::translate("quiz::maker::Maker", "&Quiz"));
+    QAction *addTask = quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "Add a &Task…"), this,
+                                           &MakerWindow::chooseTask);
+    addTask->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    QAction *addItem =
+        quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "Add a Final Test &Picture…"), this,
+                            &MakerWindow::chooseItem);
+    quizMenu->addSeparator();
+    QAction *tryTask = quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Try This Task"), this,
+                                           [this] { tryOut(false); });
+    tryTask->setShortcut(QKeySequence(Qt::Key_F5));
+    QAction *tryQuiz = quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "Try the &Whole Quiz"),
+                                           this, [this] { tryOut(true); });
+    tryQuiz->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+
+    QToolBar *bar = addToolBar(QCoreApplication::translate("quiz::maker::Maker", "Main"));
+    bar->setObjectName(QStringLiteral("Toolbar"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (QAction *a : {newQuiz, open, saveAction, addTask, undo, redo})
+        bar->addAction(a);
+    bar->addSeparator();
+    bar->addAction(tryTask);
+    bar->addAction(tryQuiz);
+    tryTask->setObjectName(QStringLiteral("TryTask"));
+    tryQuiz->setObjectName(QStringLiteral("TryQuiz"));
+    addTask->setObjectName(QStringLiteral("AddTask"));
+    undo->setObjectName(QStringLiteral("Undo"));
+    redo->setObjectName(QStringLiteral("Redo"));
+    remove->setObjectName(QStringLiteral("Delete"));
+    // Each action's button is named and spoken as the action is.
+    for (QAction *a : bar->actions())
+        if (QWidget *w = bar->widgetForAction(a); w && !a->objectName().isEmpty()) {
+            w->setObjectName(a->objectName() + QStringLiteral("Button"));
+            w->setAccessibleName(a->text().remove(u'&').remove(QStringLiteral("…")));
+        }
+}
+
+QWidget *MakerWindow::buildTaskList()
+{
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    auto *heading = new QLabel(QCoreApplication::translate("quiz::maker::Maker", "&Tasks"));
+    m_tasks =
+        named(new QListWidget, QStringLiteral("Tasks"), QCoreApplication::translate("quiz::maker::Maker", "Tasks"));
+    heading->setBuddy(m_tasks);
+    connect(m_tasks, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (m_showing || row < 0)
+            return;
+        const int count = int(m_document.draft().tasks.size());
+        m_task = row < count ? row : -1;
+        showDraft();
+        showPreview();
+    });
+    auto *add = button(QStringLiteral("AddTaskList"), QCoreApplication::translate("quiz::maker::Maker", "Add a Task…"),
+                       box, [this] { chooseTask(); });
+    auto *up = button(QStringLiteral("TaskUp"), QCoreApplication::translate("quiz::maker::Maker", "Up"), box,
+                      [this] { moveTask(-1); });
+    auto *down = button(QStringLiteral("TaskDown"), QCoreApplication::translate("quiz::maker::Maker", "Down"), box,
+                        [this] { moveTask(1); });
+    auto *remove =
+        button(QStringLiteral("RemoveTask"), QCoreApplication::translate("quiz::maker::Maker", "Remove Task"), box,
+               [this] { removeTask(); });
+    auto *moves = new QHBoxLayout;
+    moves->addWidget(up);
+    moves->addWidget(down);
+    layout->addWidget(heading);
+    layout->addWidget(m_tasks, 1);
+    layout->addWidget(add);
+    layout->addLayout(moves);
+    layout->addWidget(remove);
+    box->setMinimumWidth(200);
+    return box;
+}
+
+QWidget *MakerWindow::buildTaskPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    m_photo = named(new PhotoView, QStringLiteral("Photo"),
+                    QCoreApplication::translate("quiz::maker::Maker", "The task as the pupil sees it"));
+    m_photo->setAccessibleDescription(QCoreApplication::translate(
+        "quiz::maker::Maker",
+        "Drag on the photograph to draw a fragment. Arrows move the chosen fragment, Ctrl with arrows resizes it, "
+        "Shift makes the steps larger, Page Up and Page Down choose another, Insert adds one, Delete removes it."));
+    m_photoNote = new QLabel;
+    m_photoNote->setObjectName(QStringLiteral("PhotoNote"));
+    m_photoNote->setWordWrap(true);
+    // Room for two lines whatever it says, so that the photograph never moves under the mouse.
+    m_photoNote->setMinimumHeight(2 * m_photoNote->fontMetrics().lineSpacing() + 4);
+    m_photoNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(m_photoNote);
+    layout->addWidget(m_photo, 1);
+    connect(m_photo, &PhotoView::regionsEdited, this, [this](const QList<QRect> &regions, int part) {
+        const int t = m_task;
+        edit(
+            QCoreApplication::translate("quiz::maker::Maker", "Change fragments"),
+            [&](pack::Draft &d) { d.tasks[t].regions = regions; }, Merge::Region, part * 64 + t);
+    });
+    connect(m_photo, &PhotoView::selectedChanged, this, [this](int index) {
+        const bool was = std::exchange(m_showing, true);
+        m_fragments->setCurrentRow(index);
+        m_showing = was;
+    });
+    return page;
+}
+
+QWidget *MakerWindow::buildFinalPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *heading = new QLabel(
+        QCoreApplication::translate("quiz::maker::Maker", "Final test: the &pictures the pupil names by typing"));
+    m_items = named(new QListWidget, QStringLiteral("Items"),
+                    QCoreApplication::translate("quiz::maker::Maker", "Final test pictures"));
+    m_items->setIconSize(QSize(96, 72));
+    heading->setBuddy(m_items);
+    connect(m_items, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!m_showing)
+            showDraft();
+    });
+    auto *add = button(QStringLiteral("AddItem"), QCoreApplication::translate("quiz::maker::Maker", "Add a Picture…"),
+                       page, [this] { chooseItem(); });
+    auto *up = button(QStringLiteral("ItemUp"), QCoreApplication::translate("quiz::maker::Maker", "Up"), page,
+                      [this] { moveItem(-1); });
+    auto *down = button(QStringLiteral("ItemDown"), QCoreApplication::translate("quiz::maker::Maker", "Down"), page,
+                        [this] { moveItem(1); });
+    auto *remove =
+        button(QStringLiteral("RemoveItem"), QCoreApplication::translate("quiz::maker::Maker", "Remove Picture"), page,
+               [this] { removeItem(); });
+    auto *answerLabel = new QLabel(
+        QCoreApplication::translate("quiz::maker::Maker", "Its &answer, as the pupil types it (lower case):"));
+    m_itemAnswer = named(new QLineEdit, QStringLiteral("ItemAnswer"),
+                         QCoreApplication::translate("quiz::maker::Maker", "Answer for the chosen picture"));
+    answerLabel->setBuddy(m_itemAnswer);
+    connect(m_itemAnswer, &QLineEdit::textEdited, this, [this](const QString &text) {
+        // The pupil types names in lower case, and the answer is kept so.
+        const QString lower = text.toLower();
+        if (lower != text) {
+            const int at = m_itemAnswer->cursorPosition();
+            m_itemAnswer->setText(lower);
+            m_itemAnswer->setCursorPosition(at);
+        }
+        const int i = currentItem();
+        if (i < 0)
+            return;
+        edit(
+            QCoreApplication::translate("quiz::maker::Maker", "Type an answer"),
+            [&](pack::Draft &d) { d.items[i].answer = lower; }, Merge::ItemAnswer, i);
+    });
+    m_itemPicture = new QLabel;
+    m_itemPicture->setObjectName(QStringLiteral("ItemPicture"));
+    m_itemPicture->setMinimumHeight(200);
+    m_itemPicture->setAlignment(Qt::AlignCenter);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {add, up, down, remove})
+        buttons->addWidget(b);
+    layout->addWidget(heading);
+    layout->addWidget(m_items, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(answerLabel);
+    layout->addWidget(m_itemAnswer);
+    layout->addWidget(m_itemPicture, 1);
+    return page;
+}
+
+QWidget *MakerWindow::buildTaskDetails()
+{
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    auto *fragmentsLabel = new QLabel(QCoreApplication::translate("quiz::maker::Maker", "F&ragments"));
+    m_fragments = named(new QListWidget, QStringLiteral("Fragments"),
+                        QCoreApplication::translate("quiz::maker::Maker", "Fragments"));
+    fragmentsLabel->setBuddy(m_fragments);
+    connect(m_fragments, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_showing)
+            m_photo->setSelected(row);
+    });
+    auto *add = button(QStringLiteral("AddFragment"), QCoreApplication::translate("quiz::maker::Maker", "Add Fragment"),
+                       box, [this] { addFragment(); });
+    auto *remove =
+        button(QStringLiteral("RemoveFragment"), QCoreApplication::translate("quiz::maker::Maker", "Remove Fragment"),
+               box, [this] { removeFragment(); });
+    auto *namesLabel = new QLabel(QCoreApplication::translate("quiz::maker::Maker", "&Names in the list, one a line:"));
+    m_names = named(new QPlainTextEdit, QStringLiteral("Names"),
+                    QCoreApplication::translate("quiz::maker::Maker", "Names in the list, one a line"));
+    m_names->setTabChangesFocus(true);
+    namesLabel->setBuddy(m_names);
+    connect(m_names, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_showing || m_task < 0)
+            return;
+        const int t = m_task;
+        const QStringList names = namesOf(m_names->toPlainText());
+        edit(
+            QCoreApplication::translate("quiz::maker::Maker", "Type names"),
+            [&](pack::Draft &d) { d.tasks[t].names = names; }, Merge::Names, t);
+    });
+    auto *answerLabel = new QLabel(QCoreApplication::translate("quiz::maker::Maker", "The right &answer:"));
+    m_answer = named(new QComboBox, QStringLiteral("Answer"),
+                     QCoreApplication::translate("quiz::maker::Maker", "The right answer"));
+    answerLabel->setBuddy(m_answer);
+    connect(m_answer, &QComboBox::activated, this, [this](int index) {
+        if (m_task < 0 || index < 0)
+            return;
+        const int t = m_task;
+        const QString answer = m_answer->itemText(index);
+        edit(QCoreApplication::translate("quiz::maker::Maker", "Choose the answer"),
+             [&](pack::Draft &d) { d.tasks[t].answer = answer; });
+    });
+    auto *fragmentButtons = new QHBoxLayout;
+    fragmentButtons->addWidget(add);
+    fragmentButtons->addWidget(remove);
+    layout->addWidget(fragmentsLabel);
+    layout->addWidget(m_fragments, 1);
+    layout->addLayout(fragmentButtons);
+    layout->addWidget(namesLabel);
+    layout->addWidget(m_names, 1);
+    layout->addWidget(answerLabel);
+    layout->addWidget(m_answer);
+    box->setMinimumWidth(240);
+    return box;
+}
+
+template <typename Edit>
+void MakerWindow::edit(const QString &what, Edit change, Merge merge, int part)
+{
+    pack::Draft after = m_document.draft();
+    change(after);
+    m_document.change(what, std::move(after), merge, part);
+}
+
+int MakerWindow::currentTask() const { return m_task; }
+
+int MakerWindow::currentItem() const { return m_items->currentRow(); }
+
+void MakerWindow::showTask(int index)
+{
+    const int count = int(m_document.draft().tasks.size());
+    m_tasks->setCurrentRow(index < 0 || index >= count ? count : index);
+}
+
+void MakerWindow::showDraft()
+{
+    const bool was = std::exchange(m_showing, true);
+    const pack::Draft &d = m_document.draft();
+    if (m_task >= d.tasks.size())
+        m_task = int(d.tasks.size()) - 1;
+    if (m_task < 0 && !d.tasks.isEmpty() && m_tasks->currentRow() < 0)
+        m_task = 0;
+
+    m_tasks->clear();
+    for (qsizetype i = 0; i < d.tasks.size(); ++i)
+        m_tasks->addItem(QCoreApplication::translate("quiz::maker::Maker", "Task %1: %2")
+                             .arg(i + 1)
+                             .arg(pack::printable(d.tasks[i].photo)));
+    m_tasks->addItem(
+        QCoreApplication::translate("quiz::maker::Maker", "Final test (%n pictures)", nullptr, int(d.items.size())));
+    m_tasks->setCurrentRow(m_task < 0 ? int(d.tasks.size()) : m_task);
+    m_pages->setCurrentIndex(m_task < 0 ? 1 : 0);
+    m_details->setEnabled(m_task >= 0);
+
+    if (m_task >= 0) {
+        const pack::DraftTask &t = d.tasks[m_task];
+        m_fragments->clear();
+        for (qsizetype j = 0; j < t.regions.size(); ++j) {
+            const QRect &r = t.regions[j];
+            m_fragments->addItem(QCoreApplication::translate("quiz::maker::Maker", "Fragment %1 (%2 × %3)")
+                                     .arg(j + 2)
+                                     .arg(r.width())
+                                     .arg(r.height()));
+        }
+        m_photo->setRegions(t.regions);
+        m_fragments->setCurrentRow(m_photo->selected());
+        if (namesOf(m_names->toPlainText()) != t.names)
+            m_names->setPlainText(t.names.join(u'\n'));
+        m_answer->clear();
+        m_answer->addItems(t.names);
+        m_answer->setCurrentIndex(int(t.names.indexOf(t.answer)));
+    } else {
+        m_photo->setRegions({});
+        m_fragments->clear();
+        m_names->clear();
+        m_answer->clear();
+    }
+
+    const int item = std::min(int(d.items.size()) - 1, std::max(0, m_items->currentRow()));
+    m_items->clear();
+    for (const pack::DraftItem &i : d.items) {
+        auto *row = new QListWidgetItem(pack::printable(
+            i.answer.isEmpty() ? QCoreApplication::translate("quiz::maker::Maker", "%1: no answer yet").arg(i.picture)
+                               : QStringLiteral("%1: %2").arg(i.picture, i.answer)));
+        m_items->addItem(row);
+    }
+    m_items->setCurrentRow(item);
+    if (item >= 0) {
+        if (m_itemAnswer->text() != d.items[item].answer)
+            m_itemAnswer->setText(d.items[item].answer);
+        m_itemAnswer->setEnabled(true);
+        const QByteArray bytes = d.files.value(d.items[item].picture);
+        const pack::PictureFile facts = pack::examinePicture(d.items[item].picture, bytes);
+        m_itemPicture->setPixmap(facts.fault.isEmpty() ? QPixmap::fromImage(
+                                     pack::drawPicture(bytes, pack::fitted(facts.size, QSize(320, 240), facts.drawing)))
+                                                       : QPixmap());
+    } else {
+        m_itemAnswer->clear();
+        m_itemAnswer->setEnabled(false);
+        m_itemPicture->clear();
+    }
+    m_showing = was;
+    updateTitle();
+}
+
+void MakerWindow::showPreview()
+{
+    const pack::Draft &d = m_document.draft();
+    if (m_task < 0 || m_task >= d.tasks.size()) {
+        m_photo->setScene({});
+        return;
+    }
+    const pack::DraftTask &task = d.tasks[m_task];
+    const QByteArray bytes = d.files.value(task.photo);
+    const pack::PictureFile facts = pack::examinePicture(task.photo, bytes);
+    if (!facts.fault.isEmpty()) {
+        m_photo->setScene({});
+        m_photoNote->setText(facts.fault);
+        return;
+    }
+    // The task alone, as the quiz would lay it out; what is still missing
+    // stands in, so that the screen shows while the task is being made.
+    pack::Draft one;
+    one.files.insert(task.photo, bytes);
+    one.tasks.push_back(task);
+    pack::DraftTask &t = one.tasks.front();
+    if (t.names.isEmpty())
+        t.names = QStringList{QStringLiteral("?")};
+    if (!t.names.contains(t.answer))
+        t.answer = t.names.front();
+    // The whole quiz as last checked has the task laid out already; else it is laid out alone.
+    const pack::Loaded alone = m_checked || t.regions.isEmpty() ? pack::Loaded{} : pack::loadDraft(one);
+    const pack::Pack *laidOut = m_checked ? m_checked.get() : alone.pack.get();
+    const int number = m_checked ? m_task + 1 : 1;
+    if (laidOut) {
+        const pack::Task &shown = laidOut->quiz().tasks[number - 1];
+        tasks::TaskScreen screen(shown, ui::Input::Mouse, laidOut->pictures());
+        const assets::Picture *photo = laidOut->pictures().find(pack::taskPicture(number, 1));
+        const QRect hole = ui::toPixels(pack::holeRect({shown.photoLeft, shown.photoTop}, {0, 0, 0, 0}));
+        m_photo->setScene({screen.grab(), QRect(hole.topLeft(), QSize(photo->width, photo->height)), facts.size});
+        m_photoNote->setText(
+            QCoreApplication::translate("quiz::maker::Maker",
+                                        "The task as the pupil will see it. Drag on the photograph to draw a fragment; "
+                                        "drag a fragment to move it, or its handles to resize it."));
+        return;
+    }
+    const QSize shown = pack::fitted(facts.size, kPhotoAlone, facts.drawing);
+    m_photo->setScene({QPixmap::fromImage(pack::drawPicture(bytes, shown)), QRect(QPoint(0, 0), shown), facts.size});
+    m_photoNote->setText(
+        t.regions.isEmpty()
+            ? QCoreApplication::translate("quiz::maker::Maker", "Drag on the photograph to draw its first fragment.")
+            : QCoreApplication::translate("quiz::maker::Maker",
+                                          "The task cannot be laid out yet; the problems below say why."));
+}
+
+void MakerWindow::refreshNow()
+{
+    m_checkLater.stop();
+    const pack::Draft &d = m_document.draft();
+    if (d.tasks.isEmpty()) {
+        m_problems = {
+            {QStringLiteral("quiz.json"), QStringLiteral("tasks"),
+             QCoreApplication::translate("quiz::maker::Maker", "the quiz has no task yet; add one from a photograph"),
+             false}};
+    } else {
+        pack::Loaded loaded = pack::loadDraft(d);
+        m_problems = std::move(loaded.problems);
+        if (loaded.pack && m_check)
+            for (pack::Problem &p : m_check(*loaded.pack))
+                m_problems.push_back(std::move(p));
+        m_checked = std::move(loaded.pack);
+    }
+    showProblems();
+    showPreview();
+}
+
+void MakerWindow::showProblems()
+{
+    m_problemList->clear();
+    for (const pack::Problem &p : m_problems) {
+        // The place in words, and the key that is wrong when the words do not name it.
+        QString where = pack::placeInWords(p.place);
+        const QString key = p.place.section(u'.', -1).section(u'[', 0, 0);
+        if (!where.isEmpty() && !key.isEmpty() && !p.place.endsWith(u']'))
+            where += QStringLiteral(" (%1)").arg(key);
+        auto *item = new QListWidgetItem(
+            style()->standardIcon(p.warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxCritical),
+            pack::printable((where.isEmpty() ? (p.place.isEmpty() ? p.file : p.place) : where) + QStringLiteral(": ")
+                            + (p.warning ? QCoreApplication::translate("quiz::pack::Loader", "warning:")
+                                         : QCoreApplication::translate("quiz::pack::Loader", "error:"))
+                            + u' ' + p.what));
+        m_problemList->addItem(item);
+    }
+    m_problemsHeading->setText(
+        m_problems.empty() ? QCoreApplication::translate("quiz::maker::Maker",
+                                                         "&Problems: none; the quiz is ready to try and to save.")
+                           : QCoreApplication::translate("quiz::maker::Maker", "&Problems: %n (a click shows where)",
+                                                         nullptr, int(m_problems.size())));
+}
+
+void MakerWindow::goToProblem(int row)
+{
+    if (row < 0 || row >= int(m_problems.size()))
+        return;
+    const QString place = m_problems[std::size_t(row)].place;
+    static const QRegularExpression task(QStringLiteral("^tasks\\[(\\d+)\\](?:\\.fragments\\[(\\d+)\\])?(\\.\\w+)?"));
+    static const QRegularExpression item(QStringLiteral("^final\\.items\\[(\\d+)\\]"));
+    if (const auto m = task.match(place); m.hasMatch()) {
+        showTask(m.captured(1).toInt());
+        if (!m.captured(2).isEmpty()) {
+            m_photo->setSelected(m.captured(2).toInt());
+            m_fragments->setCurrentRow(m_photo->selected());
+            m_photo->setFocus();
+        } else if (m.captured(3) == QLatin1String(".names")) {
+            m_names->setFocus();
+        } else if (m.captured(3) == QLatin1String(".answer")) {
+            m_answer->setFocus();
+        } else {
+            m_photo->setFocus();
+        }
+    } else if (const auto m = item.match(place); m.hasMatch()) {
+        showTask(-1);
+        m_items->setCurrentRow(m.captured(1).toInt());
+        m_itemAnswer->setFocus();
+    }
+}
+
+std::optional<QString> MakerWindow::open(const QString &path)
+{
+    pack::OpenedDraft opened = pack::openDraft(path);
+    if (!opened.draft)
+        return pack::listedProblems(opened.problems).join(u'\n');
+    m_task = opened.draft->tasks.isEmpty() ? -1 : 0;
+    m_pathIsFolder = pack::isFolder(path);
+    m_folderAllowed.clear();
+    m_document.reset(std::move(*opened.draft), path);
+    refreshNow();
+    return std::nullopt;
+}
+
+bool MakerWindow::openOrSay(const QString &path)
+{
+    // Its problems come as printable lines already, one a problem.
+    const auto fault = open(path);
+    if (fault)
+        warn(QCoreApplication::translate("quiz::maker::Maker", "The quiz cannot be opened"), *fault);
+    return !fault;
+}
+
+void MakerWindow::startNew(const QString &path)
+{
+    m_task = -1;
+    m_pathIsFolder = !path.isEmpty() && !path.endsWith(QLatin1String(".iqpack"), Qt::CaseInsensitive);
+    m_folderAllowed.clear();
+    m_document.reset({}, path);
+    refreshNow();
+}
+
+std::optional<QString> MakerWindow::addTask(const QString &path)
+{
+    if (m_document.draft().tasks.size() >= pack::kMaxTasks)
+        return QCoreApplication::translate("quiz::maker::Maker", "a quiz has at most %1 tasks").arg(pack::kMaxTasks);
+    pack::Draft after = m_document.draft();
+    QString name, note;
+    if (auto fault = takePicture(path, after, &name, &note))
+        return fault;
+    statusBar()->showMessage(note, 10000);
+    // A quiz's tasks mostly choose from the same instruments: the list of the task before stands ready to edit.
+    after.tasks.push_back({.photo = name, .names = after.tasks.isEmpty() ? QStringList() : after.tasks.back().names});
+    m_task = int(after.tasks.size()) - 1;
+    m_document.change(QCoreApplication::translate("quiz::maker::Maker", "Add a task"), std::move(after));
+    refreshNow();
+    m_photo->setFocus();
+    return std::nullopt;
+}
+
+std::optional<QString> MakerWindow::addItem(const QString &path)
+{
+    if (m_document.draft().items.size() >= pack::kMaxFinalItems)
+        return QCoreApplication::translate("quiz::maker::Maker", "a final test has at most %1 pictures")
+            .arg(pack::kMaxFinalItems);
+    pack::Draft after = m_document.draft();
+    QString name, note;
+    if (auto fault = takePicture(path, after, &name, &note))
+        return fault;
+    statusBar()->showMessage(note, 10000);
+    after.items.push_back({name, {}});
+    m_task = -1;
+    m_document.change(QCoreApplication::translate("quiz::maker::Maker", "Add a final test picture"), std::move(after));
+    m_items->setCurrentRow(int(m_document.draft().items.size()) - 1);
+    showDraft();
+    m_itemAnswer->setFocus();
+    return std::nullopt;
+}
+
+void MakerWindow::chooseTask()
+{
+    const QStringList files = QFileDialog::getOpenFileNames(
+        this, QCoreApplication::translate("quiz::maker::Maker", "Photographs for new tasks"), {}, pictureFilter());
+    for (const QString &f : files)
+        if (const auto fault = addTask(f))
+            warn(QCoreApplication::translate("quiz::maker::Maker", "The picture is not taken"), *fault);
+}
+
+void MakerWindow::chooseItem()
+{
+    const QStringList files = QFileDialog::getOpenFileNames(
+        this, QCoreApplication::translate("quiz::maker::Maker", "Pictures for the final test"), {}, pictureFilter());
+    for (const QString &f : files)
+        if (const auto fault = addItem(f))
+            warn(QCoreApplication::translate("quiz::maker::Maker", "The picture is not taken"), *fault);
+}
+
+void MakerWindow::removeTask()
+{
+    const int t = m_task;
+    if (t < 0)
+        return;
+    edit(QCoreApplication::translate("quiz::maker::Maker", "Remove a task"),
+         [&](pack::Draft &d) { d.tasks.removeAt(t); });
+    refreshNow();
+}
+
+void MakerWindow::moveTask(int by)
+{
+    const int t = m_task, to = m_task + by;
+    if (t < 0 || to < 0 || to >= m_document.draft().tasks.size())
+        return;
+    m_task = to;
+    edit(QCoreApplication::translate("quiz::maker::Maker", "Move a task"),
+         [&](pack::Draft &d) { d.tasks.move(t, to); });
+}
+
+void MakerWindow::removeItem()
+{
+    const int i = currentItem();
+    if (i < 0)
+        return;
+    edit(QCoreApplication::translate("quiz::maker::Maker", "Remove a final test picture"),
+         [&](pack::Draft &d) { d.items.removeAt(i); });
+}
+
+void MakerWindow::moveItem(int by)
+{
+    const int i = currentItem(), to = i + by;
+    if (i < 0 || to < 0 || to >= m_document.draft().items.size())
+        return;
+    edit(QCoreApplication::translate("quiz::maker::Maker", "Move a final test picture"),
+         [&](pack::Draft &d) { d.items.move(i, to); });
+    m_items->setCurrentRow(to);
+    showDraft();
+}
+
+void MakerWindow::addFragment()
+{
+    if (m_task < 0)
+        return;
+    m_photo->setFocus();
+    QKeyEvent insert(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+    QApplication::sendEvent(m_photo, &insert);
+}
+
+void MakerWindow::removeFragment()
+{
+    const int t = m_task, j = m_photo->selected();
+    if (t < 0 || j < 0)
+        return;
+    edit(QCoreApplication::translate("quiz::maker::Maker", "Remove a fragment"),
+         [&](pack::Draft &d) { d.tasks[t].regions.removeAt(j); });
+}
+
+void MakerWindow::deleteChosen()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == m_tasks)
+        removeTask();
+    else if (focus == m_items)
+        removeItem();
+    else if (focus == m_photo || focus == m_fragments)
+        removeFragment();
+}
+
+pack::Loaded MakerWindow::loadForTrying(std::optional<int> task) const
+{
+    pack::Draft d = m_document.draft();
+    if (task) {
+        d.tasks = {d.tasks.value(*task)};
+        d.items.clear();
+        d.finalKept = {};
+    }
+    return pack::loadDraft(d);
+}
+
+void MakerWindow::tryOut(bool wholeQuiz)
+{
+    if (!wholeQuiz && m_task < 0)
+        wholeQuiz = true;
+    pack::Loaded loaded = loadForTrying(wholeQuiz ? std::nullopt : std::optional<int>(m_task));
+    if (!loaded.pack) {
+        m_problems = std::move(loaded.problems);
+        showProblems();
+        warn(QCoreApplication::translate("quiz::maker::Maker", "The quiz cannot run yet"),
+             QCoreApplication::translate("quiz::maker::Maker", "Mend the errors listed under Problems first."));
+        m_problemList->setFocus();
+        return;
+    }
+    if (m_tryOut)
+        m_tryOut(std::move(loaded.pack));
+}
+
+std::optional<QString> MakerWindow::saveAs(const QString &path, bool folder)
+{
+    const auto failed =
+        folder ? pack::saveFolder(m_document.draft(), path) : pack::saveArchive(m_document.draft(), path);
+    if (failed)
+        return failed;
+    m_pathIsFolder = folder;
+    m_document.saved(path);
+    updateTitle();
+    statusBar()->showMessage(
+        QCoreApplication::translate("quiz::maker::Maker", "Saved to %1").arg(QDir::toNativeSeparators(path)), 5000);
+    return std::nullopt;
+}
+
+bool MakerWindow::saveWithMessage(const QString &path, bool folder)
+{
+    if (folder) {
+        const QStringList others = pack::othersIn(path, m_document.draft());
+        if (!others.isEmpty() && m_folderAllowed != path) {
+            const QString shown =
+                others.mid(0, 5).join(QStringLiteral(", ")) + (others.size() > 5 ? QStringLiteral(", …") : QString());
+            if (QMessageBox::question(this,
+                                      QCoreApplication::translate("quiz::maker::Maker", "Save beside other files?"),
+                                      QCoreApplication::translate(
+                                          "quiz::maker::Maker",
+                                          "The folder %1 holds other files than the quiz's: %2. Save the quiz's files "
+                                          "into it all the same? Nothing else in it is changed.")
+                                          .arg(QDir::toNativeSeparators(path), shown))
+                != QMessageBox::Yes)
+                return false;
+            m_folderAllowed = path;
+        }
+    }
+    if (const auto failed = saveAs(path, folder)) {
+        warn(QCoreApplication::translate("quiz::maker::Maker", "The quiz is not saved"),
+             QCoreApplication::translate(
+                 "quiz::maker::Maker",
+                 "It could not be saved to %1: %2. Your work is still open here; save it elsewhere.")
+                 .arg(QDir::toNativeSeparators(path), pack::printable(*failed)));
+        return false;
+    }
+    return true;
+}
+
+bool MakerWindow::save()
+{
+    if (m_document.path().isEmpty())
+        return saveAsFile();
+    return saveWithMessage(m_document.path(), m_pathIsFolder);
+}
+
+bool MakerWindow::saveAsFile()
+{
+    QString path = QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate("quiz::maker::Maker", "Save the quiz as one file"), {},
+        QCoreApplication::translate("quiz::maker::Maker", "Quiz packs (*.iqpack)"));
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QLatin1String(".iqpack"), Qt::CaseInsensitive))
+        path += QStringLiteral(".iqpack");
+    return saveWithMessage(path, false);
+}
+
+bool MakerWindow::saveAsFolder()
+{
+    const QString path = QFileDialog::getExistingDirectory(
+        this, QCoreApplication::translate("quiz::maker::Maker", "Save the quiz into a folder"));
+    return !path.isEmpty() && saveWithMessage(path, true);
+}
+
+void MakerWindow::openChosen()
+{
+    if (!mayLeave())
+        return;
+    const QString path =
+        QFileDialog::getOpenFileName(this, QCoreApplication::translate("quiz::maker::Maker", "Open a quiz"), {},
+                                     QCoreApplication::translate("quiz::maker::Maker", "Quiz packs (*.iqpack *.json)"));
+    if (path.isEmpty())
+        return;
+    // A folder's pack is opened by its quiz.json.
+    const QString pack = QFileInfo(path).fileName() == QLatin1String("quiz.json") ? QFileInfo(path).path() : path;
+    openOrSay(pack);
+}
+
+void MakerWindow::newQuiz()
+{
+    if (mayLeave())
+        startNew();
+}
+
+bool MakerWindow::mayLeave()
+{
+    if (!m_document.modified())
+        return true;
+    const auto answer = QMessageBox::question(
+        this, QCoreApplication::translate("quiz::maker::Maker", "Save the changes?"),
+        QCoreApplication::translate("quiz::maker::Maker", "The quiz has changes that are not saved. Save them first?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return save();
+    return answer == QMessageBox::Discard;
+}
+
+void MakerWindow::updateTitle()
+{
+    const QString path = m_document.path();
+    setWindowTitle(
+        QCoreApplication::translate("quiz::maker::Maker", "Quiz Maker") + QStringLiteral(" — ")
+        + (path.isEmpty() ? QCoreApplication::translate("quiz::maker::Maker", "new quiz") : QFileInfo(path).fileName())
+        + QStringLiteral("[*]"));
+    setWindowModified(m_document.modified());
+}
+
+void MakerWindow::warn(const QString &title, const QString &text) { QMessageBox::warning(this, title, text); }
+
+void MakerWindow::closeEvent(QCloseEvent *event)
+{
+    if (mayLeave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MakerWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MakerWindow::dropEvent(QDropEvent *event)
+{
+    const bool finalTest = m_task < 0 && !m_document.draft().tasks.isEmpty();
+    for (const QUrl &url : event->mimeData()->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        if (const auto fault = finalTest ? addItem(url.toLocalFile()) : addTask(url.toLocalFile()))
+            warn(QCoreApplication::translate("quiz::maker::Maker", "The picture is not taken"), *fault);
+    }
+    event->acceptProposedAction();
+}
+
+} // namespace quiz::maker

@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The quiz maker: a teacher makes a pack with the mouse. Tasks come from
+// photographs, each fragment is a rectangle drawn on its photograph, the
+// names and the answer are typed and chosen, and the task is shown as the
+// pupil will see it. The pack's problems are listed as the teacher works,
+// and the pack is tried on the quiz's own screens without being saved.
+
+#include "teacher/document.h"
+#include "pack/pack.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+
+namespace quiz::maker {
+
+class PhotoView;
+
+class MakerWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Runs the quiz screens on a pack, which lives as long as they do.
+    using TryOut = std::function<void(std::unique_ptr<pack::Pack>)>;
+    // Checks of a pack that loads beyond the loader's own, such as texts its screens cut off.
+    using Check = std::function<std::vector<pack::Problem>(const pack::Pack &)>;
+    explicit MakerWindow(TryOut tryOut = {}, Check check = {});
+    ~MakerWindow() override;
+
+    Document &document() { return m_document; }
+
+    // Opens the pack at path for making; nothing, or why not: its problems
+    // as printable lines, one a problem, as many as a window lists.
+    std::optional<QString> open(const QString &path);
+    // The same, and if it cannot be opened, tells the teacher why.
+    bool openOrSay(const QString &path);
+    // A new quiz, to be saved at path when the teacher saves it.
+    void startNew(const QString &path = {});
+    // Adds a task made from the picture file at path, or gives why a pack would refuse it.
+    std::optional<QString> addTask(const QString &path);
+    // Adds a final test item showing the picture file at path; the same.
+    std::optional<QString> addItem(const QString &path);
+    // Saves as the .iqpack file or into the folder at path; nothing, or why not.
+    std::optional<QString> saveAs(const QString &path, bool folder);
+
+    // -1 for the final test's page.
+    int currentTask() const;
+    void showTask(int index); // -1: the final test
+    int currentItem() const;
+    PhotoView *photo() const { return m_photo; }
+    // The pack's problems as the panel lists them.
+    const std::vector<pack::Problem> &problems() const { return m_problems; }
+    // Checks the pack and shows it now rather than after the teacher's pause.
+    void refreshNow();
+    // The pack being made, loaded as the quiz loads it: one task of it, or the whole.
+    pack::Loaded loadForTrying(std::optional<int> task) const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void buildMenus();
+    QWidget *buildTaskList();
+    QWidget *buildTaskPage();
+    QWidget *buildFinalPage();
+    QWidget *buildTaskDetails();
+
+    // The widgets show the draft as it now is.
+    void showDraft();
+    void showPreview();
+    void showProblems();
+    void goToProblem(int row);
+    // The draft with one change made to it, through the undo stack.
+    template <typename Edit>
+    void edit(const QString &what, Edit change, Merge merge = Merge::None, int part = 0);
+
+    void chooseTask();
+    void chooseItem();
+    void removeTask();
+    void moveTask(int by);
+    void removeItem();
+    void moveItem(int by);
+    void addFragment();
+    void removeFragment();
+    void deleteChosen();
+    void tryOut(bool wholeQuiz);
+    bool save();
+    bool saveAsFile();
+    bool saveAsFolder();
+    bool saveWithMessage(const QString &path, bool folder);
+    void openChosen();
+    void newQuiz();
+    // Whether the work may be left: saved, or the teacher says so.
+    bool mayLeave();
+    void updateTitle();
+    void warn(const QString &title, const QString &text);
+
+    Document m_document;
+    TryOut m_tryOut;
+    Check m_check;
+    QString m_folderAllowed; // a folder with other files the teacher agreed to save into
+    bool m_pathIsFolder = false;
+
+    QListWidget *m_tasks = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    PhotoView *m_photo = nullptr;
+    QLabel *m_photoNote = nullptr;
+    QWidget *m_details = nullptr;
+    QListWidget *m_fragments = nullptr;
+    QPlainTextEdit *m_names = nullptr;
+    QComboBox *m_answer = nullptr;
+    QListWidget *m_items = nullptr;
+    QLineEdit *m_itemAnswer = nullptr;
+    QLabel *m_itemPicture = nullptr;
+    QListWidget *m_problemList = nullptr;
+    QLabel *m_problemsHeading = nullptr;
+
+    std::vector<pack::Problem> m_problems;
+    std::unique_ptr<pack::Pack> m_checked; // the whole quiz as last checked, while it is unchanged and loads
+    QTimer m_checkLater;
+    bool m_showing = false; // the widgets are being set from the draft
+    int m_task = 0; // the task shown, or -1 for the final test
+};
+
+} // namespace quiz::maker

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// One screen of the quiz: a top-level window with its caption, the common
+// icon, a fixed client area, the clock frame and the maker's mark. Screens
+// build their own elements on top, back to front, then call finishBuilding()
+// to settle stacking and keyboard focus.
+
+#include "ui/clockframe.h"
+#include "model/design.h"
+
+#include <QWidget>
+
+class QLabel;
+
+#include <utility>
+#include <vector>
+
+namespace quiz::ui {
+
+// How the pupil works the quiz: with the mouse, as designed, or with the
+// keyboard alone, when a teacher starts it so.
+enum class Input { Mouse, Keyboard };
+
+struct ScreenDef {
+    QString caption; // empty: the title bar shows no text
+    QString spoken;  // what a screen reader calls the window; empty: its caption
+    int width, height;        // client area, twips
+    ClockSize clock;
+    int clockLeft, clockTop;  // twips
+    LabelDef mark;            // the maker's mark "Е.Л.Р."
+};
+
+// The maker's mark in the bottom-left corner, the same on every screen but for its place.
+inline LabelDef makersMark(const QString &name, int left, int top)
+{
+    return {.name = name, .rect = {left, top, 495, 255}, .text = QStringLiteral("Е.Л.Р."), .font = kMarkFont};
+}
+
+// An element that takes the keyboard focus, and its place in the tab order.
+struct TabStop {
+    int index;
+    QWidget *widget;
+};
+
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    Screen(const ScreenDef &def, Input input);
+
+    ClockFrame *clock() const { return m_clock; }
+    bool keyboardMode() const { return m_input == Input::Keyboard; }
+
+    // Place the window in the middle of its screen.
+    void centre();
+
+    // Keyboard mode: what a screen reader was last told beyond the focus, such as "Неверно".
+    QString announced() const;
+
+signals:
+    // The pupil has finished this screen and clicked its arrow.
+    void nextRequested();
+    // The pupil asked to end the program ("Выход").
+    void exitRequested();
+    // The window's frame asked to close it (its close button, Alt+F4).
+    void closeRequested();
+
+protected:
+    // Raises the front kinds and chains the tab stops in ascending index. In
+    // keyboard mode the clickable pictures follow, in the order given.
+    void finishBuilding(std::vector<TabStop> tabStops, std::vector<QWidget *> keyboardStops = {});
+    // When the element with the focus has just been hidden, the focus goes on
+    // to the next visible element of the order, or nowhere if none is shown.
+    void settleFocus();
+    // Keyboard mode: tells a screen reader what just happened, as an alert
+    // it reads out wherever the focus is.
+    void announce(const QString &text);
+    // The focus goes to the first visible element of the order, as on show.
+    void focusFirst();
+
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // The first visible element of the tab order, where the focus goes on show.
+    QWidget *firstInTabOrder() const;
+
+    Input m_input;
+    QLabel *m_announcer = nullptr; // made at the first announcement
+    ClockFrame *m_clock;
+    QWidget *m_mark;
+    std::vector<QWidget *> m_tabOrder;
+    bool m_shown = false;
+};
+
+} // namespace quiz::ui
