@@ -18,18 +18,184 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <iterator>
+#include <type_traits>
 #include <unistd.h>
 
 namespace quiz::results {
 
 namespace {
 
-QString isoDate(const QDateTime &t) { return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODate); }
-
 QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// A count as the reader takes it back.
-int kept(int n) { return std::clamp(n, 0, kMaxRunCount); }
+// Whether a run file must have a key. The keys of the first format are required; a key added since is optional, and
+// a file written before it is read with the key's default, so that no run already kept is taken for a damaged one.
+enum class Need { Required, Optional };
+
+// One key of an object in a run file and where its value is kept in a record of type R: the run, a task or a final
+// test's item. The writer writes the keys of an object's table and the reader reads them; a key no table names is
+// passed over, so that a file of a later version, which may add keys, is read all the same.
+template <typename R>
+struct Key {
+    using Record = R;
+    QLatin1String name;
+    Need need;
+    QJsonValue absent; // an optional key's default: read as if the file gave it
+    QJsonValue (*write)(const R &); // an undefined value leaves the key out
+    bool (*read)(const QJsonValue &, R &); // false when the value is of the wrong kind or past its limit
+};
+
+// The kinds of value a run file holds, each written within the limit it is read with, so that a run written is
+// never one the report refuses.
+template <int max>
+struct Text {
+    static QJsonValue write(const QString &text) { return keptText(text, max); }
+    static bool read(const QJsonValue &v, QString &text)
+    {
+        text = v.toString();
+        return v.isString() && text.size() <= max;
+    }
+};
+
+struct Count {
+    static QJsonValue write(int n) { return std::clamp(n, 0, kMaxRunCount); }
+    static bool read(const QJsonValue &v, int &n)
+    {
+        n = v.toInt();
+        return v.isDouble() && v.toDouble() == double(n) && n >= 0 && n <= kMaxRunCount;
+    }
+};
+
+struct Date {
+    static QJsonValue write(const QDateTime &t) { return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODate); }
+    static bool read(const QJsonValue &v, QDateTime &t)
+    {
+        t = QDateTime::fromString(v.toString(), Qt::ISODate);
+        return v.isString() && t.isValid();
+    }
+};
+
+// At most max values of the kind Of.
+template <typename Of, int max>
+struct List {
+    template <typename T>
+    static QJsonValue write(const QList<T> &values)
+    {
+        QJsonArray out;
+        for (const T &value : values.mid(0, max))
+            out.append(Of::write(value));
+        return out;
+    }
+    template <typename T>
+    static bool read(const QJsonValue &v, QList<T> &values)
+    {
+        const QJsonArray in = v.toArray();
+        if (!v.isArray() || in.size() > max)
+            return false;
+        values.resize(in.size());
+        for (qsizetype i = 0; i < in.size(); ++i)
+            if (!Of::read(in[i], values[i]))
+                return false;
+        return true;
+    }
+};
+
+// An object of the table of keys given.
+template <const auto &keys>
+struct Object {
+    using R = typename std::remove_cvref_t<decltype(keys[0])>::Record;
+    static QJsonValue write(const R &record)
+    {
+        QJsonObject out;
+        for (const Key<R> &key : keys)
+            if (const QJsonValue v = key.write(record); !v.isUndefined())
+                out.insert(key.name, v);
+        return out;
+    }
+    static bool read(const QJsonValue &v, R &record)
+    {
+        const QJsonObject in = v.toObject();
+        if (!v.isObject())
+            return false;
+        for (const Key<R> &key : keys) {
+            const bool given = in.contains(key.name);
+            if (!given && key.need == Need::Required)
+                return false;
+            if (!key.read(given ? in.value(key.name) : key.absent, record))
+                return false;
+        }
+        return true;
+    }
+};
+
+template <typename R, typename T>
+R recordOf(T R::*);
+
+// A key whose value, of the kind given, is kept in the member of its record.
+template <typename Kind, auto member>
+auto key(const char *name, Need need = Need::Required, const QJsonValue &absent = {})
+{
+    using R = decltype(recordOf(member));
+    return Key<R>{QLatin1String(name), need, absent, [](const R &r) { return Kind::write(r.*member); },
+                  [](const QJsonValue &v, R &r) { return Kind::read(v, r.*member); }};
+}
+
+// A key whose value is an object of keys of the same record.
+template <const auto &keys>
+auto group(const char *name)
+{
+    using O = Object<keys>;
+    return Key<typename O::R>{QLatin1String(name), Need::Required, {}, O::write, O::read};
+}
+
+// The keys of each object of a run file, for the writer and the reader alike. A key a later version adds goes in
+// its object's table as Need::Optional, with the default that reads a file written before it as that version would
+// have written the run.
+const Key<TaskRecord> kTaskKeys[] = {
+    key<Count, &TaskRecord::seconds>("seconds"),
+    key<Count, &TaskRecord::wrongPairs>("wrongPairs"),
+    key<Count, &TaskRecord::wrongNames>("wrongNames"),
+};
+const Key<ItemRecord> kItemKeys[] = {
+    key<List<Text<kMaxEntryLength>, kMaxWrongEntries>, &ItemRecord::wrong>("wrong"),
+};
+const Key<RunRecord> kQuizKeys[] = {
+    key<Text<kMaxRunTitle>, &RunRecord::title>("title"),
+    key<Text<kMaxRunChecksum>, &RunRecord::checksum>("checksum"),
+};
+const Key<RunRecord> kPupilKeys[] = {
+    key<Text<kMaxPupilText>, &RunRecord::name>("name"),
+    key<Text<kMaxPupilText>, &RunRecord::group>("class"),
+};
+const Key<RunRecord> kFinalKeys[] = {
+    key<Count, &RunRecord::finalSeconds>("seconds"),
+    key<List<Object<kItemKeys>, kMaxRunItems>, &RunRecord::items>("items"),
+};
+const Key<RunRecord> kRunKeys[] = {
+    group<kQuizKeys>("quiz"),
+    group<kPupilKeys>("pupil"),
+    key<Date, &RunRecord::start>("start"),
+    key<Date, &RunRecord::end>("end"),
+    key<Count, &RunRecord::seconds>("seconds"),
+    key<List<Object<kTaskKeys>, kMaxRunTasks>, &RunRecord::tasks>("tasks"),
+    // Left out when the quiz has no final test: that is its default.
+    {QLatin1String("final"), Need::Optional, QJsonValue::Undefined,
+     [](const RunRecord &r) { return r.hasFinal ? Object<kFinalKeys>::write(r) : QJsonValue::Undefined; },
+     [](const QJsonValue &v, RunRecord &r) {
+         r.hasFinal = !v.isUndefined();
+         return !r.hasFinal || Object<kFinalKeys>::read(v, r);
+     }},
+};
+
+// Each format a run file has had, by the number its "format" key gives, and how a file of it is read. A version
+// that adds a key keeps the format, as an older reader passes over the key; only a change an older reader would
+// misread or refuse (a key that comes to mean something else, or one it must have left out) takes a new format, read
+// here beside the formats before it.
+struct Format {
+    int number;
+    bool (*read)(const QJsonValue &, RunRecord &);
+};
+const Format kFormats[] = {{kRunFormat, Object<kRunKeys>::read}};
 
 // This computer's host name as a part of a file name, when it is a plain one (letters, digits, '-' and '.', as host
 // names are); empty otherwise, as a name made safe could be another computer's too.
@@ -124,35 +290,8 @@ QString keptText(const QString &text, int max)
 
 QByteArray toJson(const RunRecord &run)
 {
-    QJsonArray tasks;
-    for (const TaskRecord &t : run.tasks.mid(0, kMaxRunTasks))
-        tasks.append(QJsonObject{{QStringLiteral("seconds"), kept(t.seconds)},
-                                 {QStringLiteral("wrongPairs"), kept(t.wrongPairs)},
-                                 {QStringLiteral("wrongNames"), kept(t.wrongNames)}});
-    QJsonObject root{
-        {QStringLiteral("format"), kRunFormat},
-        {QStringLiteral("quiz"),
-         QJsonObject{{QStringLiteral("title"), keptText(run.title, kMaxRunTitle)},
-                     {QStringLiteral("checksum"), keptText(run.checksum, kMaxRunChecksum)}}},
-        {QStringLiteral("pupil"),
-         QJsonObject{{QStringLiteral("name"), keptText(run.name, kMaxPupilText)},
-                     {QStringLiteral("class"), keptText(run.group, kMaxPupilText)}}},
-        {QStringLiteral("start"), isoDate(run.start)},
-        {QStringLiteral("end"), isoDate(run.end)},
-        {QStringLiteral("seconds"), kept(run.seconds)},
-        {QStringLiteral("tasks"), tasks},
-    };
-    if (run.hasFinal) {
-        QJsonArray items;
-        for (const ItemRecord &i : run.items.mid(0, kMaxRunItems)) {
-            QJsonArray wrong;
-            for (const QString &entry : i.wrong.mid(0, kMaxWrongEntries))
-                wrong.append(keptText(entry, kMaxEntryLength));
-            items.append(QJsonObject{{QStringLiteral("wrong"), wrong}});
-        }
-        root.insert(QStringLiteral("final"),
-                    QJsonObject{{QStringLiteral("seconds"), kept(run.finalSeconds)}, {QStringLiteral("items"), items}});
-    }
+    QJsonObject root = Object<kRunKeys>::write(run).toObject();
+    root.insert(QLatin1String("format"), kRunFormat);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -169,57 +308,14 @@ std::optional<RunRecord> fromJson(const QByteArray &json, QString *why)
                           .arg(parsed.errorString()));
     if (!doc.isObject())
         return refuse(QCoreApplication::translate("quiz::results::Run", "not a run: no JSON object"));
-    const QJsonObject root = doc.object();
-    if (root.value(QLatin1String("format")) != QJsonValue(kRunFormat))
+    const QJsonValue format = doc.object().value(QLatin1String("format"));
+    const auto known = std::find_if(std::begin(kFormats), std::end(kFormats),
+                                     [&](const Format &f) { return format == QJsonValue(f.number); });
+    if (known == std::end(kFormats))
         return refuse(
             QCoreApplication::translate("quiz::results::Run", "not a run of this program's format %1").arg(kRunFormat));
-    bool good = true;
-    const auto text = [&](const QJsonValue &v, int max) {
-        good = good && v.isString() && v.toString().size() <= max;
-        return v.toString();
-    };
-    const auto count = [&](const QJsonValue &v) {
-        good = good && v.isDouble() && v.toDouble() == double(v.toInt()) && v.toInt() >= 0 && v.toInt() <= kMaxRunCount;
-        return v.toInt();
-    };
-    const auto date = [&](const QJsonValue &v) {
-        const QDateTime t = QDateTime::fromString(v.toString(), Qt::ISODate);
-        good = good && v.isString() && t.isValid();
-        return t;
-    };
     RunRecord run;
-    const QJsonObject quiz = root.value(QLatin1String("quiz")).toObject();
-    run.title = text(quiz.value(QLatin1String("title")), kMaxRunTitle);
-    run.checksum = text(quiz.value(QLatin1String("checksum")), kMaxRunChecksum);
-    const QJsonObject pupil = root.value(QLatin1String("pupil")).toObject();
-    run.name = text(pupil.value(QLatin1String("name")), kMaxPupilText);
-    run.group = text(pupil.value(QLatin1String("class")), kMaxPupilText);
-    run.start = date(root.value(QLatin1String("start")));
-    run.end = date(root.value(QLatin1String("end")));
-    run.seconds = count(root.value(QLatin1String("seconds")));
-    const QJsonArray tasks = root.value(QLatin1String("tasks")).toArray();
-    good = good && root.value(QLatin1String("tasks")).isArray() && tasks.size() <= kMaxRunTasks;
-    for (const QJsonValue &v : tasks) {
-        const QJsonObject t = v.toObject();
-        run.tasks.push_back({count(t.value(QLatin1String("seconds"))), count(t.value(QLatin1String("wrongPairs"))),
-                             count(t.value(QLatin1String("wrongNames")))});
-    }
-    if (root.contains(QLatin1String("final"))) {
-        run.hasFinal = true;
-        const QJsonObject test = root.value(QLatin1String("final")).toObject();
-        run.finalSeconds = count(test.value(QLatin1String("seconds")));
-        const QJsonArray items = test.value(QLatin1String("items")).toArray();
-        good = good && items.size() <= kMaxRunItems;
-        for (const QJsonValue &v : items) {
-            ItemRecord item;
-            const QJsonArray wrong = v.toObject().value(QLatin1String("wrong")).toArray();
-            good = good && v.toObject().value(QLatin1String("wrong")).isArray() && wrong.size() <= kMaxWrongEntries;
-            for (const QJsonValue &w : wrong)
-                item.wrong.push_back(text(w, kMaxEntryLength));
-            run.items.push_back(item);
-        }
-    }
-    if (!good)
+    if (!known->read(doc.object(), run))
         return refuse(QCoreApplication::translate(
             "quiz::results::Run", "a run file with a value missing, of the wrong kind or out of range"));
     return run;

@@ -17,7 +17,7 @@
 
 namespace quiz::results {
 
-inline constexpr int kRunFormat = 1;
+inline constexpr int kRunFormat = 1; // of the run files written; every earlier one is read too
 inline constexpr int kMaxPupilText = 60; // characters of a name or a class
 inline constexpr int kMaxWrongEntries = 20; // kept of a final test item's wrong entries
 inline constexpr int kMaxEntryLength = 60; // characters kept of each
@@ -72,7 +72,8 @@ QString keptText(const QString &text, int max);
 // The run as its file: each text, list and count cut to what fromJson() takes, so that a run written is never one
 // the report refuses.
 QByteArray toJson(const RunRecord &run);
-// A run file read back; nothing, with *why set, when it is not one this program wrote.
+// A run file read back, of this format or an earlier one, passing over keys a later version added; nothing, with *why
+// set, when it is not a run file or is damaged.
 std::optional<RunRecord> fromJson(const QByteArray &json, QString *why);
 
 // Text as a part of a file name on any file system (FAT, NTFS, a school's
