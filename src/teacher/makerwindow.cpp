@@ -4,6 +4,8 @@
 #include "teacher/makerwindow.h"
 
 #include "assets/picture.h"
+#include "teacher/listpanel.h"
+#include "teacher/named.h"
 #include "teacher/photoview.h"
 #include "pack/files.h"
 #include "pack/layout.h"
@@ -36,6 +38,8 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace quiz::maker {
 
@@ -84,25 +88,6 @@ std::optional<QString> takePicture(const QString &path, pack::Draft &draft, QStr
     return std::nullopt;
 }
 
-// A button named for tests and spoken as it reads, that does pressed when pressed.
-template <typename Pressed>
-QPushButton *button(const QString &name, const QString &text, QWidget *parent, Pressed pressed)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAccessibleName(QString(text).remove(u'&').remove(QStringLiteral("…")));
-    QObject::connect(b, &QPushButton::clicked, b, pressed);
-    return b;
-}
-
-template <typename W>
-W *named(W *w, const QString &name, const QString &spoken)
-{
-    w->setObjectName(name);
-    w->setAccessibleName(spoken);
-    return w;
-}
-
 // What the names editor's text makes of the list: a name a line, blank lines left out.
 QStringList namesOf(const QString &text)
 {
@@ -111,6 +96,34 @@ QStringList namesOf(const QString &text)
         if (!line.trimmed().isEmpty())
             names.push_back(line.trimmed());
     return names;
+}
+
+// The quiz's tasks as their panel shows them; the list's last row is the final test's page.
+ListPanel::Setup taskPanel()
+{
+    return {.heading = QCoreApplication::translate("quiz::maker::Maker", "&Tasks"),
+            .name = QStringLiteral("Tasks"),
+            .spoken = QCoreApplication::translate("quiz::maker::Maker", "Tasks"),
+            .rows = {{{ListPanel::Add, QStringLiteral("AddTaskList"),
+                       QCoreApplication::translate("quiz::maker::Maker", "Add a Task…")}},
+                     {{ListPanel::Up, QStringLiteral("TaskUp")}, {ListPanel::Down, QStringLiteral("TaskDown")}},
+                     {{ListPanel::Remove, QStringLiteral("RemoveTask"),
+                       QCoreApplication::translate("quiz::maker::Maker", "Remove Task")}}}};
+}
+
+// The final test's pictures as their panel shows them.
+ListPanel::Setup itemPanel()
+{
+    return {.heading = QCoreApplication::translate("quiz::maker::Maker",
+                                                   "Final test: the &pictures the pupil names by typing"),
+            .name = QStringLiteral("Items"),
+            .spoken = QCoreApplication::translate("quiz::maker::Maker", "Final test pictures"),
+            .rows = {{{ListPanel::Add, QStringLiteral("AddItem"),
+                       QCoreApplication::translate("quiz::maker::Maker", "Add a Picture…")},
+                      {ListPanel::Up, QStringLiteral("ItemUp")},
+                      {ListPanel::Down, QStringLiteral("ItemDown")},
+                      {ListPanel::Remove, QStringLiteral("RemoveItem"),
+                       QCoreApplication::translate("quiz::maker::Maker", "Remove Picture")}}}};
 }
 
 } // namespace
@@ -210,12 +223,11 @@ void MakerWindow::buildMenus()
     remove->setShortcutContext(Qt::WindowShortcut);
 
     QMenu *quizMenu = menuBar()->addMenu(QCoreApplication::translate("quiz::maker::Maker", "&Quiz"));
-    QAction *addTask = quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "Add a &Task…"), this,
-                                           &MakerWindow::chooseTask);
+    QAction *addTask = quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "Add a &Task…"),
+                                           m_taskPanel, &ListPanel::add);
     addTask->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    QAction *addItem =
-        quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "Add a Final Test &Picture…"), this,
-                            &MakerWindow::chooseItem);
+    quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "Add a Final Test &Picture…"), m_itemPanel,
+                        &ListPanel::add);
     quizMenu->addSeparator();
     QAction *tryTask = quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Try This Task"), this,
                                            [this] { tryOut(false); });
@@ -249,12 +261,26 @@ void MakerWindow::buildMenus()
 
 QWidget *MakerWindow::buildTaskList()
 {
-    auto *box = new QWidget;
-    auto *layout = new QVBoxLayout(box);
-    auto *heading = new QLabel(QCoreApplication::translate("quiz::maker::Maker", "&Tasks"));
-    m_tasks =
-        named(new QListWidget, QStringLiteral("Tasks"), QCoreApplication::translate("quiz::maker::Maker", "Tasks"));
-    heading->setBuddy(m_tasks);
+    m_taskPanel = new ListPanel(
+        taskPanel(),
+        {.add = std::bind_front(&MakerWindow::choosePictures, this,
+                                QCoreApplication::translate("quiz::maker::Maker", "Photographs for new tasks"),
+                                &MakerWindow::addTask),
+         .chosen = [this] { return m_task; },
+         .count = [this] { return int(m_document.draft().tasks.size()); },
+         .move =
+             [this](int from, int to) {
+                 m_task = to;
+                 edit(QCoreApplication::translate("quiz::maker::Maker", "Move a task"),
+                      [&](pack::Draft &d) { d.tasks.move(from, to); });
+             },
+         .remove =
+             [this](int row) {
+                 edit(QCoreApplication::translate("quiz::maker::Maker", "Remove a task"),
+                      [&](pack::Draft &d) { d.tasks.removeAt(row); });
+                 refreshNow();
+             }});
+    m_tasks = m_taskPanel->list();
     connect(m_tasks, &QListWidget::currentRowChanged, this, [this](int row) {
         if (m_showing || row < 0)
             return;
@@ -263,25 +289,8 @@ QWidget *MakerWindow::buildTaskList()
         showDraft();
         showPreview();
     });
-    auto *add = button(QStringLiteral("AddTaskList"), QCoreApplication::translate("quiz::maker::Maker", "Add a Task…"),
-                       box, [this] { chooseTask(); });
-    auto *up = button(QStringLiteral("TaskUp"), QCoreApplication::translate("quiz::maker::Maker", "Up"), box,
-                      [this] { moveTask(-1); });
-    auto *down = button(QStringLiteral("TaskDown"), QCoreApplication::translate("quiz::maker::Maker", "Down"), box,
-                        [this] { moveTask(1); });
-    auto *remove =
-        button(QStringLiteral("RemoveTask"), QCoreApplication::translate("quiz::maker::Maker", "Remove Task"), box,
-               [this] { removeTask(); });
-    auto *moves = new QHBoxLayout;
-    moves->addWidget(up);
-    moves->addWidget(down);
-    layout->addWidget(heading);
-    layout->addWidget(m_tasks, 1);
-    layout->addWidget(add);
-    layout->addLayout(moves);
-    layout->addWidget(remove);
-    box->setMinimumWidth(200);
-    return box;
+    m_taskPanel->setMinimumWidth(200);
+    return m_taskPanel;
 }
 
 QWidget *MakerWindow::buildTaskPage()
@@ -318,27 +327,32 @@ QWidget *MakerWindow::buildTaskPage()
 
 QWidget *MakerWindow::buildFinalPage()
 {
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    auto *heading = new QLabel(
-        QCoreApplication::translate("quiz::maker::Maker", "Final test: the &pictures the pupil names by typing"));
-    m_items = named(new QListWidget, QStringLiteral("Items"),
-                    QCoreApplication::translate("quiz::maker::Maker", "Final test pictures"));
+    // The chosen picture's answer and the picture itself stand under the list, on the panel's page.
+    m_itemPanel = new ListPanel(
+        itemPanel(),
+        {.add = std::bind_front(&MakerWindow::choosePictures, this,
+                                QCoreApplication::translate("quiz::maker::Maker", "Pictures for the final test"),
+                                &MakerWindow::addItem),
+         .chosen = [this] { return currentItem(); },
+         .count = [this] { return int(m_document.draft().items.size()); },
+         .move =
+             [this](int from, int to) {
+                 edit(QCoreApplication::translate("quiz::maker::Maker", "Move a final test picture"),
+                      [&](pack::Draft &d) { d.items.move(from, to); });
+                 m_items->setCurrentRow(to);
+                 showDraft();
+             },
+         .remove =
+             [this](int row) {
+                 edit(QCoreApplication::translate("quiz::maker::Maker", "Remove a final test picture"),
+                      [&](pack::Draft &d) { d.items.removeAt(row); });
+             }});
+    m_items = m_itemPanel->list();
     m_items->setIconSize(QSize(96, 72));
-    heading->setBuddy(m_items);
     connect(m_items, &QListWidget::currentRowChanged, this, [this](int) {
         if (!m_showing)
             showDraft();
     });
-    auto *add = button(QStringLiteral("AddItem"), QCoreApplication::translate("quiz::maker::Maker", "Add a Picture…"),
-                       page, [this] { chooseItem(); });
-    auto *up = button(QStringLiteral("ItemUp"), QCoreApplication::translate("quiz::maker::Maker", "Up"), page,
-                      [this] { moveItem(-1); });
-    auto *down = button(QStringLiteral("ItemDown"), QCoreApplication::translate("quiz::maker::Maker", "Down"), page,
-                        [this] { moveItem(1); });
-    auto *remove =
-        button(QStringLiteral("RemoveItem"), QCoreApplication::translate("quiz::maker::Maker", "Remove Picture"), page,
-               [this] { removeItem(); });
     auto *answerLabel = new QLabel(
         QCoreApplication::translate("quiz::maker::Maker", "Its &answer, as the pupil types it (lower case):"));
     m_itemAnswer = named(new QLineEdit, QStringLiteral("ItemAnswer"),
@@ -363,16 +377,10 @@ QWidget *MakerWindow::buildFinalPage()
     m_itemPicture->setObjectName(QStringLiteral("ItemPicture"));
     m_itemPicture->setMinimumHeight(200);
     m_itemPicture->setAlignment(Qt::AlignCenter);
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {add, up, down, remove})
-        buttons->addWidget(b);
-    layout->addWidget(heading);
-    layout->addWidget(m_items, 1);
-    layout->addLayout(buttons);
-    layout->addWidget(answerLabel);
-    layout->addWidget(m_itemAnswer);
-    layout->addWidget(m_itemPicture, 1);
-    return page;
+    m_itemPanel->addBelow(answerLabel);
+    m_itemPanel->addBelow(m_itemAnswer);
+    m_itemPanel->addBelow(m_itemPicture, 1);
+    return m_itemPanel;
 }
 
 QWidget *MakerWindow::buildTaskDetails()
@@ -459,14 +467,14 @@ void MakerWindow::showDraft()
     if (m_task < 0 && !d.tasks.isEmpty() && m_tasks->currentRow() < 0)
         m_task = 0;
 
-    m_tasks->clear();
+    QStringList tasks;
     for (qsizetype i = 0; i < d.tasks.size(); ++i)
-        m_tasks->addItem(QCoreApplication::translate("quiz::maker::Maker", "Task %1: %2")
-                             .arg(i + 1)
-                             .arg(pack::printable(d.tasks[i].photo)));
-    m_tasks->addItem(
-        QCoreApplication::translate("quiz::maker::Maker", "Final test (%n pictures)", nullptr, int(d.items.size())));
-    m_tasks->setCurrentRow(m_task < 0 ? int(d.tasks.size()) : m_task);
+        tasks << QCoreApplication::translate("quiz::maker::Maker", "Task %1: %2")
+                     .arg(i + 1)
+                     .arg(pack::printable(d.tasks[i].photo));
+    tasks << QCoreApplication::translate("quiz::maker::Maker", "Final test (%n pictures)", nullptr,
+                                         int(d.items.size()));
+    m_taskPanel->showRows(tasks, m_task < 0 ? int(d.tasks.size()) : m_task);
     m_pages->setCurrentIndex(m_task < 0 ? 1 : 0);
     m_details->setEnabled(m_task >= 0);
 
@@ -495,14 +503,12 @@ void MakerWindow::showDraft()
     }
 
     const int item = std::min(int(d.items.size()) - 1, std::max(0, m_items->currentRow()));
-    m_items->clear();
-    for (const pack::DraftItem &i : d.items) {
-        auto *row = new QListWidgetItem(pack::printable(
+    QStringList items;
+    for (const pack::DraftItem &i : d.items)
+        items << pack::printable(
             i.answer.isEmpty() ? QCoreApplication::translate("quiz::maker::Maker", "%1: no answer yet").arg(i.picture)
-                               : QStringLiteral("%1: %2").arg(i.picture, i.answer)));
-        m_items->addItem(row);
-    }
-    m_items->setCurrentRow(item);
+                               : QStringLiteral("%1: %2").arg(i.picture, i.answer));
+    m_itemPanel->showRows(items, item);
     if (item >= 0) {
         if (m_itemAnswer->text() != d.items[item].answer)
             m_itemAnswer->setText(d.items[item].answer);
@@ -711,62 +717,12 @@ std::optional<QString> MakerWindow::addItem(const QString &path)
     return std::nullopt;
 }
 
-void MakerWindow::chooseTask()
+void MakerWindow::choosePictures(const QString &title, std::optional<QString> (MakerWindow::*add)(const QString &))
 {
-    const QStringList files = QFileDialog::getOpenFileNames(
-        this, QCoreApplication::translate("quiz::maker::Maker", "Photographs for new tasks"), {}, pictureFilter());
+    const QStringList files = QFileDialog::getOpenFileNames(this, title, {}, pictureFilter());
     for (const QString &f : files)
-        if (const auto fault = addTask(f))
+        if (const auto fault = (this->*add)(f))
             warn(QCoreApplication::translate("quiz::maker::Maker", "The picture is not taken"), *fault);
-}
-
-void MakerWindow::chooseItem()
-{
-    const QStringList files = QFileDialog::getOpenFileNames(
-        this, QCoreApplication::translate("quiz::maker::Maker", "Pictures for the final test"), {}, pictureFilter());
-    for (const QString &f : files)
-        if (const auto fault = addItem(f))
-            warn(QCoreApplication::translate("quiz::maker::Maker", "The picture is not taken"), *fault);
-}
-
-void MakerWindow::removeTask()
-{
-    const int t = m_task;
-    if (t < 0)
-        return;
-    edit(QCoreApplication::translate("quiz::maker::Maker", "Remove a task"),
-         [&](pack::Draft &d) { d.tasks.removeAt(t); });
-    refreshNow();
-}
-
-void MakerWindow::moveTask(int by)
-{
-    const int t = m_task, to = m_task + by;
-    if (t < 0 || to < 0 || to >= m_document.draft().tasks.size())
-        return;
-    m_task = to;
-    edit(QCoreApplication::translate("quiz::maker::Maker", "Move a task"),
-         [&](pack::Draft &d) { d.tasks.move(t, to); });
-}
-
-void MakerWindow::removeItem()
-{
-    const int i = currentItem();
-    if (i < 0)
-        return;
-    edit(QCoreApplication::translate("quiz::maker::Maker", "Remove a final test picture"),
-         [&](pack::Draft &d) { d.items.removeAt(i); });
-}
-
-void MakerWindow::moveItem(int by)
-{
-    const int i = currentItem(), to = i + by;
-    if (i < 0 || to < 0 || to >= m_document.draft().items.size())
-        return;
-    edit(QCoreApplication::translate("quiz::maker::Maker", "Move a final test picture"),
-         [&](pack::Draft &d) { d.items.move(i, to); });
-    m_items->setCurrentRow(to);
-    showDraft();
 }
 
 void MakerWindow::addFragment()
@@ -790,11 +746,10 @@ void MakerWindow::removeFragment()
 void MakerWindow::deleteChosen()
 {
     QWidget *focus = QApplication::focusWidget();
-    if (focus == m_tasks)
-        removeTask();
-    else if (focus == m_items)
-        removeItem();
-    else if (focus == m_photo || focus == m_fragments)
+    for (ListPanel *panel : {m_taskPanel, m_itemPanel})
+        if (focus == panel->list())
+            return panel->removeChosen();
+    if (focus == m_photo || focus == m_fragments)
         removeFragment();
 }
 

@@ -29,6 +29,7 @@ class QStackedWidget;
 
 namespace quiz::maker {
 
+class ListPanel;
 class PhotoView;
 
 class MakerWindow : public QMainWindow {
@@ -90,12 +91,8 @@ private:
     template <typename Edit>
     void edit(const QString &what, Edit change, Merge merge = Merge::None, int part = 0);
 
-    void chooseTask();
-    void chooseItem();
-    void removeTask();
-    void moveTask(int by);
-    void removeItem();
-    void moveItem(int by);
+    // Asks for picture files and adds each by add, telling the teacher of those it refuses.
+    void choosePictures(const QString &title, std::optional<QString> (MakerWindow::*add)(const QString &));
     void addFragment();
     void removeFragment();
     void deleteChosen();
@@ -117,6 +114,8 @@ private:
     QString m_folderAllowed; // a folder with other files the teacher agreed to save into
     bool m_pathIsFolder = false;
 
+    ListPanel *m_taskPanel = nullptr;
+    ListPanel *m_itemPanel = nullptr;
     QListWidget *m_tasks = nullptr;
     QStackedWidget *m_pages = nullptr;
     PhotoView *m_photo = nullptr;
