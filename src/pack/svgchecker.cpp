@@ -320,89 +320,13 @@ bool SvgChecker::read(QXmlStreamReader &xml)
                 return fail(QCoreApplication::translate(
                     "quiz::pack::Loader", "refers to a style sheet; allowed: SVG that holds all it draws"));
             break;
-        case QXmlStreamReader::StartElement: {
-            if (int(open.size()) >= kMaxSvgDepth)
-                return fail(QCoreApplication::translate("quiz::pack::Loader",
-                                                        "has elements nested more than %1 deep; allowed: up to %1")
-                                .arg(kMaxSvgDepth));
-            const QString name = xml.name().toString();
-            const bool svgElement = xml.namespaceUri().isEmpty() || xml.namespaceUri() == kSvgNs;
-            const bool leftOut = !open.empty() && open.back() < 0;
-            if (open.empty() && (name != u"svg" || !svgElement))
-                return fail(QCoreApplication::translate("quiz::pack::Loader", "is not SVG: its first element is <%1>")
-                                .arg(xml.qualifiedName()));
-            if (!open.empty() && name == u"svg" && svgElement)
-                return fail(QCoreApplication::translate("quiz::pack::Loader",
-                                                        "holds an <svg> inside the picture; allowed: one svg element"));
-            if (leftOut || !svgElement || !drawnElements().contains(name)) {
-                open.push_back(-1);
-                break;
-            }
-            Node node;
-            node.name = name == u"a" ? QStringLiteral("g") : name; // a link is drawn as a group
-            for (const QXmlStreamAttribute &a : xml.attributes()) {
-                const QString local = a.name().toString(), ns = a.namespaceUri().toString();
-                const QString v = a.value().toString();
-                if ((ns == kXlinkNs || ns.isEmpty()) && local == u"href") {
-                    if (name == u"image") {
-                        const auto data = picture(v);
-                        if (!data)
-                            return false;
-                        node.attributes.append({QStringLiteral("xlink:href"), *data});
-                    } else if (name == u"use" || name == u"linearGradient" || name == u"radialGradient") {
-                        if (!v.trimmed().startsWith(u'#'))
-                            return fail(
-                                QCoreApplication::translate("quiz::pack::Loader",
-                                                            "refers to \"%1\"; allowed: SVG that holds all it draws")
-                                    .arg(v.trimmed()));
-                        node.reference = v.trimmed().mid(1);
-                    }
-                } else if (ns == kXmlNs && local == u"space") {
-                    node.attributes.append({QStringLiteral("xml:space"), v});
-                } else if (!ns.isEmpty()) {
-                    continue; // an editor's own
-                } else if (local == u"style") {
-                    const auto kept = declarations(v);
-                    if (!kept)
-                        return false;
-                    node.attributes.append({local, *kept});
-                } else if (paintProperties().contains(local) || shapeAttributes().contains(local)) {
-                    if (!value(v))
-                        return false;
-                    // The root's own size stays as given: it sizes the picture.
-                    node.attributes.append({local, open.empty() ? v : inUserUnits(local, v)});
-                }
-            }
-            if (name == u"image" && std::ranges::none_of(node.attributes, [](const auto &a) { return a.first == u"xlink:href"; })) {
-                open.push_back(-1); // an image of nothing draws nothing
-                break;
-            }
-            const int index = int(m_nodes.size());
-            for (const auto &[key, v] : node.attributes)
-                if (key == u"id")
-                    m_ids.insert(v, index);
-            m_nodes.push_back(std::move(node));
-            if (!open.empty())
-                m_nodes[std::size_t(open.back())].children.push_back(index);
-            open.push_back(index);
+        case QXmlStreamReader::StartElement:
+            if (!startElement(xml, open))
+                return false;
             break;
-        }
         case QXmlStreamReader::EndElement:
-            if (!open.empty() && open.back() >= 0 && m_nodes[std::size_t(open.back())].name == u"style") {
-                // The style sheet is read whole, however the reader gave its text.
-                Node &style = m_nodes[std::size_t(open.back())];
-                QString css;
-                for (int c : style.children)
-                    css += m_nodes[std::size_t(c)].text;
-                const auto sheet = styleSheet(css);
-                if (!sheet)
-                    return false;
-                style.children.resize(style.children.empty() ? 0 : 1);
-                if (!style.children.empty())
-                    m_nodes[std::size_t(style.children[0])].text = *sheet;
-            }
-            if (!open.empty())
-                open.pop_back();
+            if (!endElement(open))
+                return false;
             break;
         case QXmlStreamReader::Characters: {
             if (open.empty() || open.back() < 0)
@@ -427,6 +351,98 @@ bool SvgChecker::read(QXmlStreamReader &xml)
                 .arg(xml.errorString()));
     if (m_nodes.empty())
         return fail(QCoreApplication::translate("quiz::pack::Loader", "is not SVG: it has no svg element"));
+    return true;
+}
+
+// An element as it opens: left out with all it holds, or a node among the
+// elements open.
+bool SvgChecker::startElement(const QXmlStreamReader &xml, std::vector<int> &open)
+{
+    if (int(open.size()) >= kMaxSvgDepth)
+        return fail(QCoreApplication::translate("quiz::pack::Loader",
+                                                "has elements nested more than %1 deep; allowed: up to %1")
+                        .arg(kMaxSvgDepth));
+    const QString name = xml.name().toString();
+    const bool svgElement = xml.namespaceUri().isEmpty() || xml.namespaceUri() == kSvgNs;
+    const bool leftOut = !open.empty() && open.back() < 0;
+    if (open.empty() && (name != u"svg" || !svgElement))
+        return fail(QCoreApplication::translate("quiz::pack::Loader", "is not SVG: its first element is <%1>")
+                        .arg(xml.qualifiedName()));
+    if (!open.empty() && name == u"svg" && svgElement)
+        return fail(QCoreApplication::translate("quiz::pack::Loader",
+                                                "holds an <svg> inside the picture; allowed: one svg element"));
+    if (leftOut || !svgElement || !drawnElements().contains(name)) {
+        open.push_back(-1);
+        return true;
+    }
+    Node node;
+    node.name = name == u"a" ? QStringLiteral("g") : name; // a link is drawn as a group
+    for (const QXmlStreamAttribute &a : xml.attributes()) {
+        const QString local = a.name().toString(), ns = a.namespaceUri().toString();
+        const QString v = a.value().toString();
+        if ((ns == kXlinkNs || ns.isEmpty()) && local == u"href") {
+            if (name == u"image") {
+                const auto data = picture(v);
+                if (!data)
+                    return false;
+                node.attributes.append({QStringLiteral("xlink:href"), *data});
+            } else if (name == u"use" || name == u"linearGradient" || name == u"radialGradient") {
+                if (!v.trimmed().startsWith(u'#'))
+                    return fail(
+                        QCoreApplication::translate("quiz::pack::Loader",
+                                                    "refers to \"%1\"; allowed: SVG that holds all it draws")
+                            .arg(v.trimmed()));
+                node.reference = v.trimmed().mid(1);
+            }
+        } else if (ns == kXmlNs && local == u"space") {
+            node.attributes.append({QStringLiteral("xml:space"), v});
+        } else if (!ns.isEmpty()) {
+            continue; // an editor's own
+        } else if (local == u"style") {
+            const auto kept = declarations(v);
+            if (!kept)
+                return false;
+            node.attributes.append({local, *kept});
+        } else if (paintProperties().contains(local) || shapeAttributes().contains(local)) {
+            if (!value(v))
+                return false;
+            // The root's own size stays as given: it sizes the picture.
+            node.attributes.append({local, open.empty() ? v : inUserUnits(local, v)});
+        }
+    }
+    if (name == u"image"
+        && std::ranges::none_of(node.attributes, [](const auto &a) { return a.first == u"xlink:href"; })) {
+        open.push_back(-1); // an image of nothing draws nothing
+        return true;
+    }
+    const int index = int(m_nodes.size());
+    for (const auto &[key, v] : node.attributes)
+        if (key == u"id")
+            m_ids.insert(v, index);
+    m_nodes.push_back(std::move(node));
+    if (!open.empty())
+        m_nodes[std::size_t(open.back())].children.push_back(index);
+    open.push_back(index);
+    return true;
+}
+
+bool SvgChecker::endElement(std::vector<int> &open)
+{
+    if (!open.empty() && open.back() >= 0 && m_nodes[std::size_t(open.back())].name == u"style") {
+        // The style sheet is read whole, however the reader gave its text.
+        Node &style = m_nodes[std::size_t(open.back())];
+        QString css;
+        for (int c : style.children)
+            css += m_nodes[std::size_t(c)].text;
+        const auto sheet = styleSheet(css);
+        if (!sheet)
+            return false;
+        style.children.resize(style.children.empty() ? 0 : 1);
+        if (!style.children.empty())
+            m_nodes[std::size_t(style.children[0])].text = *sheet;
+    }
+    if (!open.empty())
+        open.pop_back();
     return true;
 }
 

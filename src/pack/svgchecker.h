@@ -46,6 +46,8 @@ private:
     bool encoding(const QByteArray &source);
     bool markup(const QByteArray &source);
     bool read(QXmlStreamReader &xml);
+    bool startElement(const QXmlStreamReader &xml, std::vector<int> &open);
+    bool endElement(std::vector<int> &open);
     bool value(const QString &v);
     std::optional<QString> declarations(const QString &css);
     std::optional<QString> styleSheet(const QString &css);
