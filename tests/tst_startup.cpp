@@ -131,6 +131,25 @@ void StartupTest::commandLine_data()
     row("--edit named with bytes not UTF-8", {"--edit", ff}, false, 0, none, false, Task::Edit, ff);
     row("--edit named with bytes not UTF-8, among Qt's own", {"-platform", "offscreen", "--edit", ff}, false, 0,
         none, false, Task::Edit, ff);
+    // What goes with what: each mistake names the option it is about, the
+    // first one broken where there are several.
+    row("--pack twice", {"--pack", "a", "--pack", "b"}, true, 2, "name one pack, once");
+    row("--check-pack and --export-pack", {"--check-pack", "a", "--export-pack", "b"}, true, 2,
+        "name one pack, once");
+    row("--edit and --pack", {"--edit", "--pack", "a"}, true, 2, "--edit takes its pack as a bare PACK");
+    row("--edit, --pack and --report", {"--report", "r", "--edit", "--pack", "a"}, true, 2,
+        "--edit takes its pack as a bare PACK");
+    row("--report", {"--report", "r"}, false, 0, none, false, Task::Report);
+    row("--report and a bare pack", {"--report", "r", "a"}, true, 2, "--report names one results folder");
+    row("--report and --edit", {"--edit", "--report", "r"}, true, 2, "--report names one results folder");
+    row("--report and an empty --results", {"--report", "r", "--results="}, true, 2,
+        "--report names one results folder");
+    row("--report twice", {"--report", "r", "--report", "s"}, true, 2, "--report names one results folder");
+    row("--results with --pack", {"--results", "r", "--pack", "a", "--keyboard"}, false, 0, none, true, Task::Run,
+        "a");
+    row("--results empty", {"--results="}, true, 2, "--results names one folder");
+    row("--results with --edit", {"--results", "r", "--edit"}, true, 2, "--results names one folder");
+    row("--results with --check-pack", {"--check-pack", "a", "--results", "r"}, true, 2, "--results names one folder");
 }
 
 // In the child started() starts: the program's start on the arguments

@@ -12,7 +12,6 @@
 
 #include <cmath>
 #include <functional>
-#include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QStyle>
 #include <QStyleFactory>
@@ -23,171 +22,6 @@ namespace quiz::app {
 namespace {
 
 using Task = CommandLine::Task;
-
-// The program's own options, and nothing of Qt's: those are for the
-// application object to take.
-struct OwnOptions {
-    QCommandLineParser parser;
-    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                                  QCoreApplication::translate("quiz::app::CommandLine", "Shows this help.")};
-    const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                                     QCoreApplication::translate("quiz::app::CommandLine", "Shows the version.")};
-    const QCommandLineOption keyboard{
-        QStringLiteral("keyboard"),
-        QCoreApplication::translate("quiz::app::CommandLine",
-                                    "Every step can be taken with the keyboard alone: Tab and "
-                                    "Shift+Tab move between elements; Space or Enter presses "
-                                    "a button, picks a piece or checks a name, and the focus "
-                                    "goes on to where the next key is wanted; Alt+Down opens "
-                                    "the list of names, typing a name's first letters finds "
-                                    "it and Enter takes it; in the final test, type each name "
-                                    "and press Enter.")};
-    const QCommandLineOption pack{
-        QStringLiteral("pack"),
-        QCoreApplication::translate("quiz::app::CommandLine",
-                                    "Runs the teacher's quiz PACK: a folder or an .iqpack file."),
-        QStringLiteral("PACK")};
-    const QCommandLineOption checkPack{
-        QStringLiteral("check-pack"),
-        QCoreApplication::translate("quiz::app::CommandLine",
-                                    "Checks the quiz PACK (a folder or an .iqpack file) and lists "
-                                    "its problems."),
-        QStringLiteral("PACK")};
-    const QCommandLineOption exportPack{
-        QStringLiteral("export-pack"),
-        QCoreApplication::translate("quiz::app::CommandLine",
-                                    "Writes the built-in quiz as a pack: as the new file PACK when "
-                                    "its name ends in .iqpack, else into the new folder PACK."),
-        QStringLiteral("PACK")};
-
-    const QCommandLineOption edit{
-        QStringLiteral("edit"),
-        QCoreApplication::translate("quiz::app::CommandLine",
-                                    "Opens the quiz maker: on the pack PACK when one is given (a folder or an "
-                                    ".iqpack file; a new quiz is saved there when it does not exist yet), or on a "
-                                    "new quiz.")};
-
-    const QCommandLineOption results{
-        QStringLiteral("results"),
-        QCoreApplication::translate("quiz::app::CommandLine",
-                                    "Keeps each pupil's run in the folder DIR, such as a class's shared folder: the "
-                                    "pupil's name and class are asked first, and one file per run is written at the "
-                                    "results screen."),
-        QStringLiteral("DIR")};
-    const QCommandLineOption report{
-        QStringLiteral("report"),
-        QCoreApplication::translate("quiz::app::CommandLine",
-                                    "Shows how the class did: the runs kept in the folder DIR, as a table of pupils "
-                                    "and a chart of where they struggled, to save as CSV and HTML."),
-        QStringLiteral("DIR")};
-
-    OwnOptions()
-    {
-        parser.setApplicationDescription(QCoreApplication::translate(
-            "quiz::app::CommandLine", "Picture quiz on measuring instruments for school physics."));
-        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({help, version, keyboard, pack, checkPack, exportPack, edit, results, report});
-        // What a file manager gives when an .iqpack file is opened with the quiz.
-        parser.addPositionalArgument(
-            QStringLiteral("PACK"),
-            QCoreApplication::translate("quiz::app::CommandLine", "Runs that pack, as --pack PACK does."),
-            QStringLiteral("[PACK]"));
-    }
-
-    // The task asked for, whatever else the parser met: with both
-    // --check-pack and --export-pack the reading stops with a mistake anyway.
-    Task task() const
-    {
-        return parser.isSet(checkPack) ? Task::CheckPack
-            : parser.isSet(exportPack) ? Task::ExportPack
-            : parser.isSet(edit)       ? Task::Edit
-            : parser.isSet(report)     ? Task::Report
-                                       : Task::Run;
-    }
-};
-
-CommandLine mistake(const QString &what)
-{
-    return {.exitNow = true,
-            .status = 2,
-            .message = QStringLiteral("%1: %2\n%3\n")
-                           .arg(QCoreApplication::applicationName(), what,
-                                QCoreApplication::translate("quiz::app::CommandLine", "Try --help."))};
-}
-
-struct Reading {
-    CommandLine commandLine;
-    // Whether the line holds an option or an argument that is not the
-    // program's: Qt's own, perhaps, or the value of one.
-    bool foreign = false;
-    // The task the program's own options ask for, whatever else is there.
-    Task asked = Task::Run;
-};
-
-Reading readCommandLine(const QStringList &arguments)
-{
-    OwnOptions o;
-    const QCommandLineParser &parser = o.parser;
-    Reading reading;
-    const bool parsed = o.parser.parse(arguments);
-    // A bare argument may be the value of one of Qt's options, until Qt has taken them.
-    const QStringList bare = parser.positionalArguments();
-    reading.foreign = !parser.unknownOptionNames().isEmpty() || !bare.isEmpty();
-    reading.asked = o.task();
-    CommandLine &result = reading.commandLine;
-    if (!parsed) {
-        result = mistake(parser.errorText());
-    } else if (bare.size() > 1) {
-        result =
-            mistake(QCoreApplication::translate("quiz::app::CommandLine",
-                                                "Unexpected argument: %1; give one pack, a folder or an .iqpack file")
-                        .arg(bare.at(1)));
-    } else if (!bare.isEmpty() && bare.front().isEmpty()) {
-        result = mistake(QCoreApplication::translate(
-            "quiz::app::CommandLine", "an empty argument names no pack; give a folder or an .iqpack file"));
-    } else if (parser.isSet(o.help)) {
-        // Named as the program calls itself, not by the path it was started from.
-        QString text = parser.helpText();
-        text.replace(0, text.indexOf(u'\n'),
-                     QCoreApplication::translate("quiz::app::CommandLine", "Usage: %1 [options] [PACK]")
-                         .arg(QCoreApplication::applicationName()));
-        result = {.exitNow = true, .message = text};
-    } else if (parser.isSet(o.version)) {
-        result = {.exitNow = true,
-                  .message = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion()
-                      + u'\n'};
-    } else if (int(parser.isSet(o.pack)) + int(parser.isSet(o.checkPack)) + int(parser.isSet(o.exportPack))
-                       + int(!bare.isEmpty()) > 1
-               || parser.values(o.pack).size() > 1 || parser.values(o.checkPack).size() > 1
-               || parser.values(o.exportPack).size() > 1) {
-        result = mistake(QCoreApplication::translate(
-            "quiz::app::CommandLine", "--pack, --check-pack, --export-pack and a bare PACK name one pack, once"));
-    } else if (parser.isSet(o.edit) && (parser.isSet(o.pack) || parser.isSet(o.checkPack) || parser.isSet(o.exportPack))) {
-        result = mistake(QCoreApplication::translate(
-            "quiz::app::CommandLine", "--edit takes its pack as a bare PACK, and no other pack option"));
-    } else if (parser.isSet(o.report)
-               && (parser.isSet(o.pack) || parser.isSet(o.checkPack) || parser.isSet(o.exportPack)
-                   || parser.isSet(o.edit) || parser.isSet(o.results) || !bare.isEmpty()
-                   || parser.values(o.report).size() > 1)) {
-        result = mistake(QCoreApplication::translate("quiz::app::CommandLine",
-                                                     "--report names one results folder, and nothing else"));
-    } else if (parser.isSet(o.results)
-               && (parser.isSet(o.checkPack) || parser.isSet(o.exportPack) || parser.isSet(o.edit)
-                   || parser.values(o.results).size() > 1 || parser.value(o.results).isEmpty())) {
-        result = mistake(QCoreApplication::translate(
-            "quiz::app::CommandLine", "--results names one folder, for a run of the quiz"));
-    } else {
-        if (parser.isSet(o.keyboard))
-            result.input = ui::Input::Keyboard;
-        result.task = reading.asked;
-        result.results = parser.value(result.task == Task::Report ? o.report : o.results);
-        result.pack = !bare.isEmpty() ? bare.front()
-            : parser.value(result.task == Task::CheckPack ? o.checkPack
-                           : result.task == Task::ExportPack ? o.exportPack
-                                                             : o.pack);
-    }
-    return reading;
-}
 
 // Whether a window system is there to show windows on; without one the
 // toolkit would abort.
@@ -223,7 +57,7 @@ Start start(int &argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << pack::decodedPath(argv[i]);
-    const Reading first = readCommandLine(arguments);
+    const CommandLineReading first = readCommandLine(arguments);
     // With nothing on the line but the program's own options, there is nothing
     // for Qt to take: help, the version and a mistake need no application
     // object, and so no display.
@@ -275,9 +109,10 @@ Start start(int &argc, char **argv)
     // A Qt option took --check-pack or --export-pack as its value, once the
     // application object had been chosen by it.
     if (offscreen && !commandLine.exitNow && commandLine.task != first.asked)
-        commandLine = mistake(QCoreApplication::translate("quiz::app::CommandLine", "a Qt option took %1 as its value")
-                                  .arg(first.asked == Task::CheckPack ? QStringLiteral("--check-pack")
-                                                                      : QStringLiteral("--export-pack")));
+        commandLine = commandLineMistake(
+            QCoreApplication::translate("quiz::app::CommandLine", "a Qt option took %1 as its value")
+                .arg(first.asked == Task::CheckPack ? QStringLiteral("--check-pack")
+                                                    : QStringLiteral("--export-pack")));
     return {std::move(app), commandLine};
 }
 

@@ -5,7 +5,7 @@
 // What happens before the first screen: the command line, the window system
 // check, and the program's own look and language.
 
-#include "ui/screen.h"
+#include "app/commandline.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -15,23 +15,6 @@
 class QApplication;
 
 namespace quiz::app {
-
-struct CommandLine {
-    enum class Task {
-        Run,        // the quiz: the built-in one, or the pack named
-        CheckPack,  // --check-pack: list a pack's problems
-        ExportPack, // --export-pack: write the built-in quiz as a pack
-        Edit,       // --edit: the quiz maker, on the pack named or a new one
-        Report,     // --report: the class's results in a folder
-    };
-    Task task = Task::Run;
-    QString pack; // the pack's folder or .iqpack file; empty: the built-in quiz
-    QString results; // --results: the folder each run is kept in; --report: the folder read
-    ui::Input input = ui::Input::Mouse;
-    bool exitNow = false; // --help, --version, a mistake or no display: print and stop
-    int status = 0;
-    QString message;      // for standard output when status is 0, else for standard error
-};
 
 // The application object the command line asks for, and what the program
 // is started to do.

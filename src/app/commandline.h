@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The program's own command line: its options, which of them go together,
+// and what a line of them asks the program to do. Qt's own options are not
+// among them: those are for the application object to take.
+
+#include "ui/screen.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace quiz::app {
+
+struct CommandLine {
+    enum class Task {
+        Run,        // the quiz: the built-in one, or the pack named
+        CheckPack,  // --check-pack: list a pack's problems
+        ExportPack, // --export-pack: write the built-in quiz as a pack
+        Edit,       // --edit: the quiz maker, on the pack named or a new one
+        Report,     // --report: the class's results in a folder
+    };
+    Task task = Task::Run;
+    QString pack; // the pack's folder or .iqpack file; empty: the built-in quiz
+    QString results; // --results: the folder each run is kept in; --report: the folder read
+    ui::Input input = ui::Input::Mouse;
+    bool exitNow = false; // --help, --version, a mistake or no display: print and stop
+    int status = 0;
+    QString message;      // for standard output when status is 0, else for standard error
+};
+
+// A command line as the program's own options read it.
+struct CommandLineReading {
+    CommandLine commandLine;
+    // Whether the line holds an option or an argument that is not the
+    // program's: Qt's own, perhaps, or the value of one.
+    bool foreign = false;
+    // The task the program's own options ask for, whatever else is there.
+    CommandLine::Task asked = CommandLine::Task::Run;
+};
+
+// Reads arguments, the program's name first.
+CommandLineReading readCommandLine(const QStringList &arguments);
+
+// A mistake on the command line, said with a pointer to --help: status 2.
+CommandLine commandLineMistake(const QString &what);
+
+} // namespace quiz::app
