@@ -15,14 +15,14 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, find, seconds=60):
+def wait_for(what, find, seconds=60, what_was_seen=None):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = find()
         if found is not None:
             return found
         time.sleep(0.1)
-    fail("no " + what)
+    fail("no " + what + ("; last seen: " + what_was_seen() if what_was_seen else ""))
 
 
 def showing(acc):
