@@ -139,11 +139,49 @@ def drag_fragment(own, region):
     mouse_actions += 1
 
 
+def type_text(text):
+    """Types text with the keys of the X server. A letter the keymap lacks gets a key of its own, once, before any
+    key is pressed: xdotool lends one spare key to each such letter in turn and takes it back at once, and a
+    program that reads the key after it was taken back (on busy cores) loses the letter."""
+    from Xlib import X, display
+    from Xlib.ext import xtest
+    x = display.Display()
+    first = x.display.info.min_keycode
+    mapping = x.get_keyboard_mapping(first, x.display.info.max_keycode - first + 1)
+    # A letter's keysym: Latin-1 as its code, anything else in the keysyms' Unicode range. The keys are looked up
+    # in the keymap as read here, not in the library's copy, which follows a change only when it reads the notice.
+    keysym = {c: ord(c) if ord(c) < 0x100 else 0x01000000 + ord(c) for c in text}
+    keys = {}  # a letter's key, and whether it wants Shift
+    for i, syms in reversed(list(enumerate(mapping))):
+        for level, sym in enumerate(syms[:2]):
+            keys[sym] = (first + i, level == 1)
+    free = [first + i for i, syms in enumerate(mapping) if not any(syms)]
+    missing = [c for c in dict.fromkeys(text) if keysym[c] not in keys]
+    if len(missing) > len(free):
+        fail("the keymap has %d free keys for %d letters" % (len(free), len(missing)))
+    for c, code in zip(missing, free):
+        x.change_keyboard_mapping(code, [(keysym[c],) * len(mapping[0])])
+        keys[keysym[c]] = (code, False)
+    x.sync()
+    shift_key = keys[0xffe1][0]
+    for c in text:
+        code, shift = keys[keysym[c]]
+        if shift:
+            xtest.fake_input(x, X.KeyPress, shift_key)
+        xtest.fake_input(x, X.KeyPress, code)
+        xtest.fake_input(x, X.KeyRelease, code)
+        if shift:
+            xtest.fake_input(x, X.KeyRelease, shift_key)
+    # Delivered, not just written, before the caller's next key.
+    x.sync()
+    x.close()
+
+
 def type_names(names):
     global typed_words
     click(element("Названия в списке, по одному в строке"))
     for name in names:
-        xdotool("type", "--delay", 80, name)
+        type_text(name)
         xdotool("key", "Return")
         typed_words += 1
 
@@ -151,8 +189,9 @@ def type_names(names):
 def choose_answer(name):
     # A click opens the list, a click on the name takes it; the list says the
     # answer it holds as its name once it has one. The list is found anew each
-    # time it is looked at: the task's panel may be made again after a change,
-    # and a list that is not open a while after the click is clicked again.
+    # time it is looked at: the task's panel may be made again after a change.
+    # A list that is not open a while after the click, or open without the
+    # name (opened before the names typed reached it), is opened again.
     def open_list():
         combo = find(maker(), "Правильный ответ", "combo box")
         return None if combo is None else next((c for c in children(combo) if showing(c)), None)
@@ -160,16 +199,23 @@ def choose_answer(name):
     click(element("Правильный ответ", "combo box"))
     clicked = time.monotonic()
 
+    seen = ["no open list"]
+
     def item():
         global mouse_actions
         nonlocal clicked
         shown = open_list()
-        if shown is None and time.monotonic() - clicked > 3:
+        found = None if shown is None else next((c for c in children(shown) if c.name == name), None)
+        seen[0] = "no open list" if shown is None else "an open %s of %s" % (
+            shown.getRoleName(), [c.name for c in children(shown)])
+        if found is None and time.monotonic() - clicked > 3:
+            if shown is not None:
+                xdotool("key", "Escape")
             click(element("Правильный ответ", "combo box"))
             mouse_actions -= 1  # the teacher's click is counted once
             clicked = time.monotonic()
-        return None if shown is None else next((c for c in children(shown) if c.name == name), None)
-    click(wait_for('"%s" in the open list' % name, item))
+        return found
+    click(wait_for('"%s" in the open list' % name, item, what_was_seen=lambda: seen[0]))
     element(name, "combo box")
 
 

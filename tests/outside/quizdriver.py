@@ -15,14 +15,14 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, find, seconds=60):
+def wait_for(what, find, seconds=60, what_was_seen=None):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = find()
         if found is not None:
             return found
         time.sleep(0.1)
-    fail("no " + what)
+    fail("no " + what + ("; last seen: " + what_was_seen() if what_was_seen else ""))
 
 
 def showing(acc):
@@ -109,7 +109,7 @@ def solve_final(answers=FINAL_ANSWERS):
 def close_the_window(title):
     """Asks the window of that title to close, as a window manager's close button does (WM_DELETE_WINDOW),
     once it is the one window shown: the screen before it may still be on the display a moment."""
-    from Xlib import X, display
+    from Xlib import X, display, error
     from Xlib.protocol import event
     x = display.Display()
     root = x.screen().root
@@ -125,6 +125,12 @@ def close_the_window(title):
         titled = windows[0].get_full_property(name, utf8)
         return windows[0] if titled is not None and titled.value.decode() == title else None
     target = wait_for('"%s" as the one window shown' % title, shown)
+    gone = error.CatchError(error.BadWindow)
     target.send_event(event.ClientMessage(window=target, client_type=protocols,
-                                          data=(32, [delete, X.CurrentTime, 0, 0, 0])))
-    x.flush()
+                                          data=(32, [delete, X.CurrentTime, 0, 0, 0])), onerror=gone)
+    # Written is not delivered: an X server that finds a client hung up drops what it has not read
+    # from it yet. The round trip returns once the server has passed the message on to the window.
+    x.sync()
+    if gone.get_error():
+        fail('"%s" was gone before it could be asked to close' % title)
+    x.close()
