@@ -42,7 +42,7 @@ inline constexpr std::array kResults{"title", "farewell", "exit", "picture"};
 // The short form the quiz maker reads and writes: what it lays out itself
 // is left out, and a pack that gives more is edited by hand.
 namespace shortForm {
-inline constexpr std::array kTask{"photo", "fragments", "names", "answer", "caption"};
+inline constexpr std::array kTask{"caption", "photo", "fragments", "names", "answer"};
 inline constexpr std::array kFragment{"region"};
 inline constexpr std::array kItem{"picture", "answer"};
 } // namespace shortForm

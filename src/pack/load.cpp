@@ -923,7 +923,8 @@ Loaded loadBuiltIn(const QString &artFolder, const QString &drawnFolder)
 } // namespace quiz::pack
 
 // Whatever makes an application object, the program or a test, reads and
-// tells a pack's problems in the desktop's language.
+// tells a pack's problems in the desktop's language. Here, not beside the
+// language: a static library links only what is called, and the loader is.
 static void speakTeachersLanguage()
 {
     quiz::pack::speakDesktopLanguage();
