@@ -174,7 +174,8 @@ private:
     void readTaskLines(const QJsonObject &o, GivenTask &t);
     void readPhoto(const QJsonObject &o, GivenTask &t);
     void readFragments(const QJsonObject &o, GivenTask &t);
-    void readRegion(const QJsonObject &f, const QString &p, GivenTask &t, GivenFragment &g);
+    // A fragment whose values and region are right joins the task's.
+    void readFragment(const QJsonObject &f, const QString &path, GivenTask &t);
     void readListAndLights(const QJsonObject &o, GivenTask &t);
     void readNames(const QJsonObject &o, GivenTask &t);
     void readLabels(const QJsonObject &o, GivenTask &t);
@@ -423,16 +424,14 @@ void Loader::readFragments(const QJsonObject &o, GivenTask &t)
         fragmentList.isArray() ? int(std::min<qsizetype>(fragmentList.toArray().size(), kMaxFragments)) : 0);
     t.names = QSet<QString>(own.begin(), own.end());
     eachObject(o, t.path, "fragments", 1, kMaxFragments, keys::kFragment,
-               [&](const QJsonObject &f, const QString &p, int) {
-        GivenFragment g{.path = p};
-        readRegion(f, p, t, g);
-    });
+               [&](const QJsonObject &f, const QString &p, int) { readFragment(f, p, t); });
     if (t.fragments.size() != size_t(fragmentList.toArray().size()))
         t.complete = false;
 }
 
-void Loader::readRegion(const QJsonObject &f, const QString &p, GivenTask &t, GivenFragment &g)
+void Loader::readFragment(const QJsonObject &f, const QString &p, GivenTask &t)
 {
+    GivenFragment g{.path = p};
     const int W = ui::kTaskScreenWidth, H = ui::kTaskScreenHeight;
     const auto region = numbers(f.value(QLatin1String("region")), at(p, QStringLiteral("region")), 4,
                                 QT_TRANSLATE_NOOP("quiz::pack::Loader", "[x0, y0, x1, y1], pixels of the photograph"));

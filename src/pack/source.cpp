@@ -63,6 +63,28 @@ std::shared_ptr<Source> readSource(const QByteArray &bytes)
     return source;
 }
 
+QString svgFault(assets::Drawn outcome)
+{
+    switch (outcome) {
+    case assets::Drawn::Done:
+        break;
+    case assets::Drawn::TooCostly:
+        return QCoreApplication::translate("quiz::pack::Loader",
+                                           "takes too long to draw (over %1 s of processor time); allowed: simpler "
+                                           "art, or a PNG picture")
+            .arg(kDrawBudget.cpuMs / 1000.0);
+    case assets::Drawn::Stuck:
+        return QCoreApplication::translate("quiz::pack::Loader",
+                                           "did not finish drawing; allowed: simpler art, or a PNG picture");
+    case assets::Drawn::Failed:
+        return QCoreApplication::translate("quiz::pack::Loader",
+                                           "cannot be drawn within %1 MiB of memory; allowed: simpler art, or a PNG "
+                                           "picture")
+            .arg(kDrawBudget.memoryMiB);
+    }
+    return {};
+}
+
 QString pictureTooLarge(const QString &file, qint64 size)
 {
     return QCoreApplication::translate("quiz::pack::Loader",

@@ -44,6 +44,9 @@ assets::ContainedDrawing drawSource(const Source &source, int w, int h, qreal ar
 // refused, if they are: its header read, an SVG checked, nothing decoded.
 std::shared_ptr<Source> readSource(const QByteArray &bytes);
 
+// Why an SVG drawn by svgJob() came to nothing, said to a teacher.
+QString svgFault(assets::Drawn outcome);
+
 // What is said of a picture file past the limit, and of a task's drawing
 // without a size of its own: the same wherever a pack or the maker meets it.
 QString pictureTooLarge(const QString &file, qint64 size);

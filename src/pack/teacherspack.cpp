@@ -223,34 +223,13 @@ void TeachersPack::draw(JsonReader &report)
     const std::vector<assets::ContainedDrawing> drawn = assets::drawContained(jobs);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         Source &source = *children[i].first;
-        if (source.format != ArtFormat::Svg && drawn[i].outcome != assets::Drawn::Done) {
-            source.fault = rasterFault(source.raster, drawn[i].outcome);
+        if (drawn[i].outcome != assets::Drawn::Done) {
+            source.fault = source.format == ArtFormat::Svg ? svgFault(drawn[i].outcome)
+                                                           : rasterFault(source.raster, drawn[i].outcome);
             continue;
         }
-        switch (drawn[i].outcome) {
-        case assets::Drawn::Done:
-            source.drawn.insert(children[i].second, drawn[i].image.convertToFormat(QImage::Format_ARGB32));
-            keep(source, children[i].second, source.drawn.value(children[i].second));
-            break;
-        case assets::Drawn::TooCostly:
-            source.fault =
-                QCoreApplication::translate("quiz::pack::Loader",
-                                            "takes too long to draw (over %1 s of processor time); allowed: simpler "
-                                            "art, or a PNG picture")
-                    .arg(kDrawBudget.cpuMs / 1000.0);
-            break;
-        case assets::Drawn::Stuck:
-            source.fault = QCoreApplication::translate(
-                "quiz::pack::Loader", "did not finish drawing; allowed: simpler art, or a PNG picture");
-            break;
-        case assets::Drawn::Failed:
-            source.fault =
-                QCoreApplication::translate("quiz::pack::Loader",
-                                            "cannot be drawn within %1 MiB of memory; allowed: simpler art, or a PNG "
-                                            "picture")
-                    .arg(kDrawBudget.memoryMiB);
-            break;
-        }
+        source.drawn.insert(children[i].second, drawn[i].image.convertToFormat(QImage::Format_ARGB32));
+        keep(source, children[i].second, source.drawn.value(children[i].second));
     }
     for (const Drawing &d : m_drawings) {
         const Source &source = *d.source;
