@@ -7,6 +7,7 @@
 #include "pack/art.h"
 #include "pack/files.h"
 #include "pack/jsontext.h"
+#include "pack/keys.h"
 #include "pack/newfile.h"
 
 #include <QBuffer>
@@ -26,8 +27,6 @@
 namespace quiz::pack {
 
 namespace {
-
-const QString kQuizFile = QStringLiteral("quiz.json");
 
 // The draft's files, as the loader asks for them.
 class DraftFiles final : public PackFiles {
@@ -115,9 +114,9 @@ OpenedDraft openDraft(const QString &path)
                                         "the quiz maker lays this out itself and cannot keep it; edit this pack "
                                         "by hand, or make the quiz anew")));
     };
-    const auto onlyKeys = [&](const QJsonObject &o, const QString &path, const QStringList &keys) {
+    const auto onlyKeys = [&](const QJsonObject &o, const QString &path, Keys keys) {
         for (auto k = o.begin(); k != o.end(); ++k)
-            if (!keys.contains(k.key()))
+            if (!keys::contains(keys, k.key().toUtf8().constData()))
                 laidOut(path.isEmpty() ? k.key() : path + u'.' + k.key());
     };
     const QJsonValue format = root.value(QLatin1String("format"));
@@ -130,9 +129,7 @@ OpenedDraft openDraft(const QString &path)
                 .arg(kFormat)));
         return {std::nullopt, std::move(cannot)};
     }
-    onlyKeys(root, {},
-             {QStringLiteral("$schema"), QStringLiteral("format"), QStringLiteral("title"), QStringLiteral("tasks"),
-              QStringLiteral("final"), QStringLiteral("results")});
+    onlyKeys(root, {}, keys::kQuiz);
 
     Draft draft;
     bool readable = true;
@@ -149,9 +146,7 @@ OpenedDraft openDraft(const QString &path)
     for (qsizetype i = 0; readable && i < tasks.size(); ++i) {
         const QString path = QStringLiteral("tasks[%1]").arg(i);
         const QJsonObject o = tasks[i].toObject();
-        onlyKeys(o, path,
-                 {QStringLiteral("photo"), QStringLiteral("fragments"), QStringLiteral("names"),
-                  QStringLiteral("answer"), QStringLiteral("caption")});
+        onlyKeys(o, path, keys::shortForm::kTask);
         DraftTask task;
         if (o.value(QLatin1String("photo")).isObject())
             laidOut(path + QStringLiteral(".photo"));
@@ -160,11 +155,11 @@ OpenedDraft openDraft(const QString &path)
         readable = readable && fragments.size() <= kMaxFragments;
         for (qsizetype j = 0; readable && j < fragments.size(); ++j) {
             const QJsonObject f = fragments[j].toObject();
-            onlyKeys(f, QStringLiteral("%1.fragments[%2]").arg(path).arg(j), {QStringLiteral("region")});
+            onlyKeys(f, QStringLiteral("%1.fragments[%2]").arg(path).arg(j), keys::shortForm::kFragment);
             const QJsonArray r = f.value(QLatin1String("region")).toArray();
             const bool numbers = r.size() == 4 && std::ranges::all_of(r, [](const QJsonValue &n) {
                                      return n.isDouble() && n.toDouble() == std::floor(n.toDouble())
-                                         && n.toDouble() >= 0 && n.toDouble() <= 100000;
+                                         && n.toDouble() >= 0 && n.toDouble() <= kMaxTwips;
                                  });
             if (!numbers) {
                 readable = false;
@@ -189,7 +184,7 @@ OpenedDraft openDraft(const QString &path)
     readable = readable && items.size() <= kMaxFinalItems;
     for (qsizetype i = 0; readable && i < items.size(); ++i) {
         const QJsonObject o = items[i].toObject();
-        onlyKeys(o, QStringLiteral("final.items[%1]").arg(i), {QStringLiteral("picture"), QStringLiteral("answer")});
+        onlyKeys(o, QStringLiteral("final.items[%1]").arg(i), keys::shortForm::kItem);
         if (o.value(QLatin1String("picture")).isObject())
             laidOut(QStringLiteral("final.items[%1].picture").arg(i));
         draft.items.push_back({textOf(o.value(QLatin1String("picture"))), textOf(o.value(QLatin1String("answer")))});

@@ -8,6 +8,7 @@
 // fault in it is reported with its place instead of being shown.
 
 #include "model/quiz.h"
+#include "pack/problem.h"
 
 #include <QImage>
 #include <QSize>
@@ -41,35 +42,10 @@ inline constexpr int kMaxNames = 30;         // a names list's
 inline constexpr int kMaxExtras = 20;        // a task's further labels, or its further pictures
 inline constexpr int kMaxTextLength = 500;   // characters
 inline constexpr int kMaxPictureSide = 2000; // pixels, as the picture is shown at 1x
+inline constexpr int kMaxTwips = 100000;     // each number of a place, a rectangle or a region
+inline constexpr int kMaxTabIndex = 99;      // a control's place in the tab order
 inline constexpr qint64 kMaxQuizFileBytes = 1 << 20;
 inline constexpr qint64 kMaxPictureFileBytes = 32 << 20;
-
-struct Problem {
-    QString file;   // in the pack, e.g. "quiz.json"; or the pack itself
-    QString place;  // a JSON path such as tasks[2].fragments[0].region; empty: the whole file
-    QString what;   // what is wrong, and what is allowed
-    bool warning = false; // a warning does not stop the pack
-};
-
-// Text from a pack with every control, format and line separator character
-// written out as \u001b, so that it can neither steer a terminal, turn a
-// line around, hide, nor break or cut a line.
-QString printable(const QString &text);
-// Where a JSON path lies, in words counted from one, as a person finds it:
-// "task 1, fragment 3" for tasks[0].fragments[2].region, "item 5 of the
-// final test" for final.items[4].answer; empty when no list is in it.
-QString placeInWords(const QString &place);
-// "quiz.json: tasks[2].answer (task 3): error: ..." as a line of
-// --check-pack, printable.
-QString describe(const Problem &problem);
-// How many problems a window lists; the rest are counted. A pack can hold
-// tens of thousands of problems, which would take minutes to lay out and
-// which nobody reads; --check-pack prints them all.
-inline constexpr int kListedProblems = 10;
-// The problems as a window lists them: all, or when there are more than
-// kListedProblems, that many described, errors before warnings, then a line
-// saying how many more there are.
-QStringList listedProblems(const std::vector<Problem> &problems);
 
 // A loaded pack: the quiz it describes and the catalogue of its pictures,
 // which names them as the quiz does.

@@ -5,6 +5,7 @@
 
 #include "assets/picture.h"
 #include "pack/draft.h"
+#include "pack/keys.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -27,8 +28,11 @@ struct Value {
     bool flag = false;
     std::vector<std::pair<QString, Value>> members;
     std::vector<Value> items;
-
+    Keys keys;               // an object's; empty: any, as a pack gave them
+    std::size_t written = 0; // how many of keys are behind the last written
     Value() = default;
+    // An object that holds only these keys, written in their order: those the loader reads.
+    explicit Value(Keys keys) : keys(keys) {}
     Value(const QString &t) : kind(Kind::Text), text(t) {}
     Value(const char *t) : Value(QString::fromUtf8(t)) {}
     Value(int n) : kind(Kind::Number), number(n) {}
@@ -42,6 +46,9 @@ struct Value {
     }
     Value &add(const char *key, Value value)
     {
+        Q_ASSERT_X(keys.empty() || keys::contains(keys.subspan(written), key), key, "a key the loader does not read here");
+        if (!keys.empty())
+            written = std::ranges::find(keys, std::string_view(key)) - keys.begin() + 1;
         members.emplace_back(QString::fromLatin1(key), std::move(value));
         return *this;
     }
@@ -161,7 +168,7 @@ QString colour(ui::Colour c) { return QStringLiteral("#%1").arg(c.rgb, 6, 16, QL
 
 Value font(const ui::FontDef &f)
 {
-    Value o;
+    Value o(keys::kFont);
     o.add("face", f.face == ui::Face::Comic ? "comic" : "sans").add("px", f.px);
     if (f.bold)
         o.add("bold", true);
@@ -177,7 +184,7 @@ public:
     Value quiz() const
     {
         const Quiz &q = m_pack.quiz();
-        Value root;
+        Value root(keys::kQuiz);
         root.add("format", kWrittenFormat);
         if (!q.title.isEmpty())
             root.add("title", q.title);
@@ -187,7 +194,7 @@ public:
         root.add("tasks", Value::list(std::move(tasks)));
         if (!q.finalTest.items.isEmpty())
             root.add("final", finalTest(q.finalTest));
-        Value results;
+        Value results(keys::kResults);
         results.add("title", q.results.title).add("farewell", q.results.farewell).add("exit", q.results.exit);
         if (!q.results.picture.isEmpty())
             results.add("picture", picture(q.results.picture));
@@ -201,7 +208,7 @@ private:
     {
         const assets::Picture *p = m_pack.pictures().find(name);
         Q_ASSERT(p && !p->isFragment());
-        Value o;
+        Value o(keys::kPicture);
         o.add("file", p->art).add("width", p->width).add("height", p->height);
         if (p->alpha == assets::Alpha::Hard)
             o.add("transparent", true);
@@ -210,7 +217,7 @@ private:
 
     Value task(const Task &t) const
     {
-        Value o;
+        Value o(keys::kTask);
         o.add("caption", t.caption);
         if (t.taskLine != kTaskLine)
             o.add("taskLine", t.taskLine);
@@ -219,7 +226,7 @@ private:
         std::vector<Value> fragments;
         for (const Fragment &f : t.fragments) {
             const assets::Region r = m_pack.pictures().find(taskPicture(t.number, f.number))->region;
-            Value fragment;
+            Value fragment(keys::kFragment);
             fragment.add("region", numbers({r.x0, r.y0, r.x1, r.y1})).add("button", rect(f.button));
             // No caption: the one that fits its button.
             if (!f.caption.isEmpty())
@@ -232,7 +239,7 @@ private:
         o.add("fragments", Value::list(std::move(fragments)));
         std::vector<Value> names(t.names.begin(), t.names.end());
         o.add("names", Value::list(std::move(names))).add("answer", t.answer);
-        Value list;
+        Value list(keys::kList);
         list.add("place", place(t.comboLeft, t.comboTop)).add("tabIndex", t.comboTabIndex);
         o.add("list", std::move(list));
         o.add("assemblyLight", place(t.assemblyLightLeft, t.assemblyLightTop))
@@ -240,7 +247,7 @@ private:
             .add("arrowLeft", t.arrowLeft);
         std::vector<Value> labels;
         for (const ui::LabelDef &l : t.extraLabels) {
-            Value label;
+            Value label(keys::kLabel);
             label.add("name", l.name).add("rect", rect(l.rect)).add("text", l.text).add("font", font(l.font));
             if (l.colour.isSet())
                 label.add("colour", colour(l.colour));
@@ -258,7 +265,7 @@ private:
             o.add("labels", Value::list(std::move(labels)));
         std::vector<Value> pictures;
         for (const ui::PictureDef &p : t.extraPictures) {
-            Value extra;
+            Value extra(keys::kExtraPicture);
             extra.add("name", p.name).add("picture", picture(p.picture)).add("rect", rect(p.rect))
                 .add("spoken", p.spoken);
             pictures.push_back(std::move(extra));
@@ -270,11 +277,11 @@ private:
 
     Value finalTest(const FinalTest &test) const
     {
-        Value o;
+        Value o(keys::kFinal);
         o.add("caption", test.caption).add("heading", test.heading).add("note", test.note);
         std::vector<Value> items;
         for (const NamingItem &i : test.items) {
-            Value item;
+            Value item(keys::kItem);
             item.add("picture", picture(i.picture)).add("photo", i.photo).add("photoRect", rect(i.photoRect))
                 .add("field", i.field).add("fieldRect", rect(i.fieldRect)).add("tabIndex", i.tabIndex)
                 .add("answer", i.answer).add("hint", i.hint).add("light", place(i.light));
@@ -291,19 +298,19 @@ private:
 
 QByteArray writeDraft(const Draft &draft)
 {
-    Value root;
+    Value root(keys::kQuiz);
     root.add("$schema", "file:///usr/share/instrument-quiz/quiz.schema.json").add("format", kFormat);
     if (draft.kept.contains(QLatin1String("title")))
         root.add("title", kept(draft.kept.value(QLatin1String("title"))));
     std::vector<Value> tasks;
     for (const DraftTask &t : draft.tasks) {
-        Value task;
+        Value task(keys::shortForm::kTask);
         if (t.kept.contains(QLatin1String("caption")))
             task.add("caption", kept(t.kept.value(QLatin1String("caption"))));
         task.add("photo", t.photo);
         std::vector<Value> fragments;
         for (const QRect &r : t.regions)
-            fragments.push_back(Value().add("region", numbers({r.left(), r.top(), r.right(), r.bottom()})));
+            fragments.push_back(Value(keys::shortForm::kFragment).add("region", numbers({r.left(), r.top(), r.right(), r.bottom()})));
         task.add("fragments", Value::list(std::move(fragments)));
         std::vector<Value> names(t.names.begin(), t.names.end());
         task.add("names", Value::list(std::move(names)));
@@ -315,7 +322,7 @@ QByteArray writeDraft(const Draft &draft)
         Value test = kept(draft.finalKept);
         std::vector<Value> items;
         for (const DraftItem &i : draft.items)
-            items.push_back(Value().add("picture", i.picture).add("answer", i.answer));
+            items.push_back(Value(keys::shortForm::kItem).add("picture", i.picture).add("answer", i.answer));
         test.add("items", Value::list(std::move(items)));
         root.add("final", std::move(test));
     }

@@ -7,7 +7,7 @@ it accepts the example pack, the full-form pack and the built-in quiz; it
 refuses each spoilt copy of the example below exactly where the built
 program's --check-pack reports an error or a warning, and accepts each copy
 the program accepts without a word; and each of its objects knows the same
-keys as one of the key lists of the loader, src/pack/load.cpp.
+keys as one of the key lists of the loader, src/pack/keys.h.
 
 Usage: packschema.py PROGRAM SOURCE_DIR"""
 
@@ -264,14 +264,15 @@ def objects(node):
             yield from objects(v)
 
 
-with open(os.path.join(source, "src", "pack", "load.cpp"), encoding="utf-8") as f:
-    loader = f.read()
-strings = r'\{((?:\s*"[^"]*"\s*,?)+)\}'
-lists = re.findall(r"(?:checkKeys|eachObject)\([^;]*?" + strings, loader) + re.findall(r"kTaskKeys" + strings, loader)
+with open(os.path.join(source, "src", "pack", "keys.h"), encoding="utf-8") as f:
+    header = f.read()
+# The full form's lists: the short form's, which the quiz maker keeps, are each within one of them.
+full_form = re.sub(r"namespace shortForm \{.*?\} // namespace shortForm", "", header, flags=re.S)
+lists = re.findall(r"std::array k\w+\{([^}]*)\}", full_form)
 loader_keys = {frozenset(re.findall(r'"([^"]*)"', keys)) for keys in lists}
 schema_keys = list(objects(schema))
 if len(loader_keys) < 10:
-    failures.append(f"only {len(loader_keys)} key lists were found in src/pack/load.cpp; has its form changed?")
+    failures.append(f"only {len(loader_keys)} key lists were found in src/pack/keys.h; has its form changed?")
 for what, keys in schema_keys:
     if keys not in loader_keys:
         failures.append(f"the schema's object \"{what}\" knows {sorted(keys)}, which no key list of the loader is")

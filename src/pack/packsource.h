@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Where a pack is read from, behind one set of calls: a teacher's pack,
+// whose files are read, checked and drawn while it is read, or the
+// program's own, embedded with its pictures drawn when it was built. The
+// loader asks either the same and never which one it has.
+
+#include "assets/picture.h"
+#include "pack/files.h"
+
+#include <QCryptographicHash>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace quiz::pack {
+
+class JsonReader;
+struct Source;
+
+// A picture file quiz.json names and the size it is shown at: a row of the pack's catalogue to be.
+struct PictureRef {
+    QString file, path;
+    std::optional<QSize> given; // the size the pack shows it at, if it says
+    assets::Alpha alpha = assets::Alpha::Opaque;
+    QSize own;            // the file's own size; empty when it says none, or is not read
+    bool drawing = false; // art that may be shown larger than its own size
+    std::shared_ptr<Source> source; // the file as read, when it is drawn while the pack is read
+};
+
+class PackSource {
+public:
+    virtual ~PackSource() = default;
+
+    // A file of the pack, read whole if it is no larger than maxBytes, and
+    // counted in the checksum.
+    PackFiles::File read(const QString &file, qint64 maxBytes);
+    // "sha256:" and the digest of every file read, in the order read; empty
+    // for a pack being made, which is read again after every change and never
+    // run for the class's results.
+    QString checksum() const;
+
+    // The pack as messages name it.
+    virtual QString where() const = 0;
+    // Whether every picture must give the size it is shown at.
+    virtual bool sizesGiven() const = 0;
+    // Reads and checks the file ref names (its file and path set, filePath
+    // where quiz.json names it) and says what it is: false when it is
+    // refused, with the problem reported.
+    virtual bool open(PictureRef &ref, const QString &filePath, JsonReader &report) = 0;
+    // A row of the catalogue: a picture ref names, or a fragment.
+    virtual const assets::Picture &add(const assets::Picture &picture, const PictureRef *ref = nullptr) = 0;
+    // Draws every picture at the size it is shown at 1x, so that what cannot
+    // be drawn, or costs too much to draw, is refused before a pupil sees a
+    // screen; done last, once nothing else is wrong, as drawing costs most.
+    virtual void draw(JsonReader &report) = 0;
+    // The catalogue of every picture added; once, when the pack is read.
+    virtual std::unique_ptr<const assets::Catalogue> takePictures() = 0;
+
+protected:
+    explicit PackSource(bool summed) : m_summed(summed) {}
+    virtual PackFiles::File readFile(const QString &file, qint64 maxBytes) const = 0;
+
+private:
+    bool m_summed;
+    QCryptographicHash m_sum{QCryptographicHash::Sha256};
+};
+
+// A teacher's pack in its files; a pack being made keeps its drawings for
+// the next time it is read, which then draws only what changed.
+std::unique_ptr<PackSource> teachersPack(std::unique_ptr<PackFiles> files, bool beingMade = false);
+// The program's own pack, embedded under artFolder with its pictures drawn under drawnFolder.
+std::unique_ptr<PackSource> builtInPack(const QString &artFolder, const QString &drawnFolder);
+
+} // namespace quiz::pack
