@@ -160,7 +160,7 @@ void KeyboardTest::wholeQuizByTheShortestWay()
     for (int n = 1; n <= 8; ++n) {
         auto *s = qobject_cast<tasks::TaskScreen *>(run.current());
         keys.on(s);
-        for (std::size_t placed = 0; placed < s->task().fragments.size(); ++placed) {
+        for (qsizetype placed = 0; placed < s->task().fragments.size(); ++placed) {
             const QString button = focused(s);
             QVERIFY2(button.startsWith(u"Command"), qPrintable(button));
             keys.press(Qt::Key_Space);

@@ -610,9 +610,7 @@ void MakerWindow::showProblems()
         auto *item = new QListWidgetItem(
             style()->standardIcon(p.warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxCritical),
             pack::printable((where.isEmpty() ? (p.place.isEmpty() ? p.file : p.place) : where) + QStringLiteral(": ")
-                            + (p.warning ? QCoreApplication::translate("quiz::pack::Loader", "warning:")
-                                         : QCoreApplication::translate("quiz::pack::Loader", "error:"))
-                            + u' ' + p.what));
+                            + pack::severity(p) + u' ' + p.what));
         m_problemList->addItem(item);
     }
     m_problemsHeading->setText(
