@@ -92,6 +92,124 @@ QString damaged(const char *what)
 
 } // namespace
 
+namespace {
+
+// An entry as the archive's directory gives it.
+struct Found {
+    QString name;
+    zip_stat_t st;
+};
+
+// The folder the pack's files lie in, when quiz.json is not at the top: the
+// one folder every entry is in but macOS's records; or none.
+QString topFolder(const QStringList &names)
+{
+    if (names.contains(kQuizFile))
+        return {};
+    QSet<QString> tops;
+    for (const QString &n : names) {
+        if (n.startsWith(kMacFolder))
+            continue;
+        const qsizetype slash = n.indexOf(u'/');
+        if (slash <= 0)
+            return {};
+        tops.insert(n.left(slash + 1));
+    }
+    return tops.size() == 1 ? *tops.begin() : QString();
+}
+
+// Why n may not stand beside the names seen so far (by their capitals
+// folded), or nothing, and then it is seen. A folder's entry and a file of
+// one name clash as two files do.
+QString clash(QHash<QString, QString> &seen, const QString &n)
+{
+    const QString key = (n.endsWith(u'/') ? n.chopped(1) : n).toCaseFolded();
+    if (const auto other = seen.constFind(key); other != seen.constEnd()) {
+        if (*other == n)
+            return QCoreApplication::translate("quiz::pack::Loader",
+                                               "\"%1\" is in the archive twice; allowed: each name once")
+                .arg(n);
+        return QCoreApplication::translate("quiz::pack::Loader",
+                                           "\"%1\" and \"%2\" differ only in capitals; allowed: names that differ in "
+                                           "more than capitals")
+            .arg(*other, n);
+    }
+    seen.insert(key, n);
+    return {};
+}
+
+// Why the entry is of a kind a pack cannot hold (a link, a device, a pipe or
+// a socket, encrypted, or packed in a way not inflated here), or nothing.
+QString kindFault(zip *za, const zip_stat_t &st, const QString &n)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(za, st.index, 0, &system, &attributes) == 0
+        && (system == ZIP_OPSYS_UNIX || system == ZIP_OPSYS_OS_X)) {
+        const mode_t type = (attributes >> 16) & S_IFMT;
+        if (type == S_IFLNK)
+            return QCoreApplication::translate("quiz::pack::Loader",
+                                               "\"%1\" is a symbolic link; allowed: plain files and folders")
+                .arg(n);
+        if (type != 0 && type != S_IFREG && type != S_IFDIR)
+            return QCoreApplication::translate(
+                       "quiz::pack::Loader", "\"%1\" is a device, a pipe or a socket; allowed: plain files and folders")
+                .arg(n);
+    }
+    if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
+        return QCoreApplication::translate("quiz::pack::Loader",
+                                           "\"%1\" is encrypted; allowed: files zipped without a password")
+            .arg(n);
+    if (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
+        return QCoreApplication::translate("quiz::pack::Loader",
+                                           "\"%1\" is compressed with %2; allowed: stored or deflated files, as zip "
+                                           "programs make them by default")
+            .arg(n, methodName(st.comp_method));
+    return {};
+}
+
+// Why a file's sizes, as the directory gives them, cannot be taken, or
+// nothing. archiveBytes: the whole archive's; quizFile: whether it is the
+// pack's quiz.json.
+QString sizeFault(const zip_stat_t &st, const QString &n, qint64 archiveBytes, bool quizFile)
+{
+    // A file packed into more bytes than the whole archive holds is a
+    // directory that lies; its packed size is counted with below, so that
+    // size must be one the archive can have.
+    if (st.comp_size > quint64(archiveBytes))
+        return QCoreApplication::translate(
+                   "quiz::pack::Loader",
+                   "\"%1\" is said to be packed into %2 bytes, more than the whole archive's %3; the archive "
+                   "is damaged")
+            .arg(n)
+            .arg(st.comp_size)
+            .arg(archiveBytes);
+    // At least one packed byte for every kMaxCompressionRatio inflated ones.
+    if (st.comp_size < st.size / kMaxCompressionRatio + (st.size % kMaxCompressionRatio != 0))
+        return QCoreApplication::translate("quiz::pack::Loader",
+                                           "\"%1\" inflates from %2 to %3 bytes; allowed: at most %4 times its "
+                                           "packed size")
+            .arg(n)
+            .arg(st.comp_size)
+            .arg(st.size)
+            .arg(kMaxCompressionRatio);
+    if (quizFile && st.size > quint64(kMaxQuizFileBytes))
+        return QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is %2 bytes; allowed: up to %3 KiB")
+            .arg(n)
+            .arg(st.size)
+            .arg(kMaxQuizFileBytes >> 10);
+    if (st.size > quint64(kMaxPictureFileBytes))
+        return QCoreApplication::translate("quiz::pack::Loader",
+                                           "\"%1\" is %2 bytes; allowed: up to %3 MiB (%4 bytes) a file")
+            .arg(n)
+            .arg(st.size)
+            .arg(kMaxPictureFileBytes >> 20)
+            .arg(kMaxPictureFileBytes);
+    return {};
+}
+
+} // namespace
+
 bool isArchiveName(const QString &path)
 {
     return path.endsWith(QStringLiteral(".iqpack"), Qt::CaseInsensitive);
@@ -187,10 +305,6 @@ std::unique_ptr<Archive> Archive::open(QByteArray bytes, const QString &name, st
                 .arg(kMaxArchiveEntries));
         return nullptr;
     }
-    struct Found {
-        QString name;
-        zip_stat_t st;
-    };
     std::vector<Found> entries;
     for (zip_int64_t i = 0; i < count; ++i) {
         Found found;
@@ -206,24 +320,8 @@ std::unique_ptr<Archive> Archive::open(QByteArray bytes, const QString &name, st
         entries.push_back(found);
         archive->m_names << found.name;
     }
-
-    // The folder the pack's files lie in.
-    if (!archive->m_names.contains(kQuizFile)) {
-        QSet<QString> tops;
-        bool allInOne = true;
-        for (const QString &n : std::as_const(archive->m_names)) {
-            if (n.startsWith(kMacFolder))
-                continue;
-            const qsizetype slash = n.indexOf(u'/');
-            if (slash <= 0) {
-                allInOne = false;
-                break;
-            }
-            tops.insert(n.left(slash + 1));
-        }
-        if (allInOne && tops.size() == 1)
-            archive->m_top = *tops.begin();
-    }
+    archive->m_top = topFolder(archive->m_names);
+    const QString &top = archive->m_top;
 
     QHash<QString, QString> seen; // names as given, by the name with its capitals folded
     quint64 total = 0;
@@ -231,56 +329,13 @@ std::unique_ptr<Archive> Archive::open(QByteArray bytes, const QString &name, st
     for (const Found &e : entries) {
         const zip_stat_t &st = e.st;
         const QString &n = e.name;
-        if (const QString fault = nameFault(n); !fault.isEmpty()) {
+        QString fault = nameFault(n);
+        if (fault.isEmpty())
+            fault = clash(seen, n);
+        if (fault.isEmpty())
+            fault = kindFault(za, st, n);
+        if (!fault.isEmpty()) {
             refuse(fault);
-            continue;
-        }
-        // A folder's entry and a file of one name clash as two files do.
-        const QString key = (n.endsWith(u'/') ? n.chopped(1) : n).toCaseFolded();
-        if (const auto other = seen.constFind(key); other != seen.constEnd()) {
-            if (*other == n)
-                refuse(QCoreApplication::translate("quiz::pack::Loader",
-                                                   "\"%1\" is in the archive twice; allowed: each name once")
-                           .arg(n));
-            else
-                refuse(QCoreApplication::translate(
-                           "quiz::pack::Loader",
-                           "\"%1\" and \"%2\" differ only in capitals; allowed: names that differ in "
-                           "more than capitals")
-                           .arg(*other, n));
-            continue;
-        }
-        seen.insert(key, n);
-        zip_uint8_t system = 0;
-        zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(za, st.index, 0, &system, &attributes) == 0
-            && (system == ZIP_OPSYS_UNIX || system == ZIP_OPSYS_OS_X)) {
-            const mode_t type = (attributes >> 16) & S_IFMT;
-            if (type == S_IFLNK) {
-                refuse(QCoreApplication::translate("quiz::pack::Loader",
-                                                   "\"%1\" is a symbolic link; allowed: plain files and folders")
-                           .arg(n));
-                continue;
-            }
-            if (type != 0 && type != S_IFREG && type != S_IFDIR) {
-                refuse(QCoreApplication::translate(
-                           "quiz::pack::Loader",
-                           "\"%1\" is a device, a pipe or a socket; allowed: plain files and folders")
-                           .arg(n));
-                continue;
-            }
-        }
-        if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) {
-            refuse(QCoreApplication::translate("quiz::pack::Loader",
-                                               "\"%1\" is encrypted; allowed: files zipped without a password")
-                       .arg(n));
-            continue;
-        }
-        if (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE) {
-            refuse(QCoreApplication::translate(
-                       "quiz::pack::Loader", "\"%1\" is compressed with %2; allowed: stored or deflated files, as zip "
-                                             "programs make them by default")
-                       .arg(n, methodName(st.comp_method)));
             continue;
         }
         // Added up whatever else is wrong with it, never past what can be counted.
@@ -294,50 +349,14 @@ std::unique_ptr<Archive> Archive::open(QByteArray bytes, const QString &name, st
                            "themselves")
                            .arg(n)
                            .arg(st.size));
-            else if (n.startsWith(archive->m_top) && n.size() > archive->m_top.size())
-                archive->m_folders << n.mid(archive->m_top.size());
+            else if (n.startsWith(top) && n.size() > top.size())
+                archive->m_folders << n.mid(top.size());
             continue;
         }
-        // A file packed into more bytes than the whole archive holds is a
-        // directory that lies; its packed size is counted with below, so that
-        // size must be one the archive can have.
-        if (st.comp_size > quint64(archive->m_bytes.size())) {
-            refuse(QCoreApplication::translate(
-                       "quiz::pack::Loader",
-                       "\"%1\" is said to be packed into %2 bytes, more than the whole archive's %3; the archive "
-                       "is damaged")
-                       .arg(n)
-                       .arg(st.comp_size)
-                       .arg(archive->m_bytes.size()));
-            continue;
-        }
-        // At least one packed byte for every kMaxCompressionRatio inflated ones.
-        if (st.comp_size < st.size / kMaxCompressionRatio + (st.size % kMaxCompressionRatio != 0)) {
-            refuse(QCoreApplication::translate(
-                       "quiz::pack::Loader",
-                       "\"%1\" inflates from %2 to %3 bytes; allowed: at most %4 times its packed size")
-                       .arg(n)
-                       .arg(st.comp_size)
-                       .arg(st.size)
-                       .arg(kMaxCompressionRatio));
-            continue;
-        }
-        const bool inPack = n.startsWith(archive->m_top);
-        const QString packName = inPack ? n.mid(archive->m_top.size()) : QString();
-        if (packName == kQuizFile && st.size > quint64(kMaxQuizFileBytes)) {
-            refuse(QCoreApplication::translate("quiz::pack::Loader", "\"%1\" is %2 bytes; allowed: up to %3 KiB")
-                       .arg(n)
-                       .arg(st.size)
-                       .arg(kMaxQuizFileBytes >> 10));
-            continue;
-        }
-        if (st.size > quint64(kMaxPictureFileBytes)) {
-            refuse(QCoreApplication::translate("quiz::pack::Loader",
-                                               "\"%1\" is %2 bytes; allowed: up to %3 MiB (%4 bytes) a file")
-                       .arg(n)
-                       .arg(st.size)
-                       .arg(kMaxPictureFileBytes >> 20)
-                       .arg(kMaxPictureFileBytes));
+        const bool inPack = n.startsWith(top);
+        const QString packName = inPack ? n.mid(top.size()) : QString();
+        if (const QString wrong = sizeFault(st, n, archive->m_bytes.size(), packName == kQuizFile); !wrong.isEmpty()) {
+            refuse(wrong);
             continue;
         }
         if (inPack)
