@@ -678,7 +678,7 @@ void TestMaker::openingKeepsWhatTheMakerCannotLayOut()
     QVERIFY(!refused.problems.empty());
     QStringList places;
     for (const pack::Problem &p : refused.problems)
-        places << p.place;
+        places << p.place.text();
     QVERIFY2(places.contains(QStringLiteral("format")) || places.contains(QStringLiteral("tasks[0].photoPlace")),
              qPrintable(places.join(u' ')));
     QVERIFY(window.open(full.path()));
@@ -850,7 +850,7 @@ void TestMaker::aHostilePackOpensNothingOutsideIt()
     QStringList told;
     for (const pack::Problem &p : window.problems())
         if (!p.warning)
-            told << p.place;
+            told << p.place.text();
     for (qsizetype i = 0; i < photos.size(); ++i)
         QVERIFY2(told.contains(QStringLiteral("tasks[%1].photo").arg(i)), qPrintable(told.join(u' ')));
     // Saved, the pack holds nothing it did not have.
@@ -884,7 +884,7 @@ void TestMaker::aProblemClickedShowsWhatItIsAbout()
     window.refreshNow();
     // Task 2's answer is all that is left.
     QCOMPARE(int(window.problems().size()), 1);
-    QCOMPARE(window.problems().front().place, QStringLiteral("tasks[1].answer"));
+    QCOMPARE(window.problems().front().place.text(), QStringLiteral("tasks[1].answer"));
     auto *list = element<QListWidget>(window, "Problems");
     QCOMPARE(list->count(), 1);
     const QRect row = list->visualItemRect(list->item(0));
@@ -1051,7 +1051,7 @@ void TestMaker::aNameTheListCutsOffIsWarnedOfAsItIsTyped()
               {QStringLiteral("Омметр электронный цифровой с автоматическим выбором пределов")});
     window.refreshNow();
     QCOMPARE(int(window.problems().size()), 1);
-    QCOMPARE(window.problems().front().place, QStringLiteral("tasks[0].names[1]"));
+    QCOMPARE(window.problems().front().place.text(), QStringLiteral("tasks[0].names[1]"));
     QVERIFY(window.problems().front().warning);
 }
 

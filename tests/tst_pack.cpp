@@ -534,7 +534,7 @@ void PackTest::badPackIsRefusedWithItsPlace()
     const QString all = problems(loaded);
     QCOMPARE(bool(loaded.pack), bad.runs);
     const auto found = std::ranges::find_if(loaded.problems, [&](const pack::Problem &p) {
-        return p.place == QLatin1String(bad.place) && p.what.contains(qstr(bad.what)) && p.warning == bad.runs;
+        return p.place.text() == QLatin1String(bad.place) && p.what.contains(qstr(bad.what)) && p.warning == bad.runs;
     });
     QVERIFY2(found != loaded.problems.end(), qPrintable(all));
 }
