@@ -623,7 +623,8 @@ void MakerWindow::goToProblem(int row)
 {
     if (row < 0 || row >= int(m_problems.size()))
         return;
-    const pack::Place &place = m_problems[std::size_t(row)].place;
+    // A copy: showing the task may list the problems anew.
+    const pack::Place place = m_problems[std::size_t(row)].place;
     if (const auto task = place.task()) {
         showTask(int(*task));
         if (const auto fragment = place.fragment()) {
