@@ -155,7 +155,7 @@ void AbuseTest::errorsAreListedBeforeWarnings()
 {
     std::vector<pack::Problem> problems(std::size_t(pack::kListedProblems) * 3,
                                         {QStringLiteral("quiz.json"), {}, QStringLiteral("unknown"), true});
-    problems.push_back({QStringLiteral("quiz.json"), QStringLiteral("format"), QStringLiteral("wrong")});
+    problems.push_back({QStringLiteral("quiz.json"), pack::Place().at("format"), QStringLiteral("wrong")});
     const QStringList lines = pack::listedProblems(problems);
     QCOMPARE(lines.size(), pack::kListedProblems + 1);
     QCOMPARE(lines.front(), QStringLiteral("quiz.json: format: error: wrong"));

@@ -8,6 +8,7 @@
 
 #include "app/refusedpack.h"
 #include "pack/pack.h"
+#include "packfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,9 +127,9 @@ void LanguageTest::placeIsSaidInWords()
         QVERIFY(translation.load(QStringLiteral(":/i18n/instrument-quiz_ru")));
         QCoreApplication::installTranslator(&translation);
     }
-    QCOMPARE(pack::placeInWords(place), words);
+    QCOMPARE(pack::placeInWords(test::placeOf(place)), words);
     if (!words.isEmpty())
-        QCOMPARE(pack::describe({QStringLiteral("quiz.json"), place, QStringLiteral("x")}),
+        QCOMPARE(pack::describe({QStringLiteral("quiz.json"), test::placeOf(place), QStringLiteral("x")}),
                  QStringLiteral("quiz.json: %1 (%2): %3 x").arg(place, words, russian ? u"ошибка:" : u"error:"));
 }
 
@@ -230,7 +231,7 @@ void LanguageTest::refusedPackWindowSpeaksRussian()
     QCoreApplication::installTranslator(&translation);
     const app::RefusedPackWindow window(
         QStringLiteral("/уроки/пакет"),
-        {{QStringLiteral("quiz.json"), QStringLiteral("tasks[1].answer"), QStringLiteral("x")}});
+        {{QStringLiteral("quiz.json"), pack::Place().at("tasks").at(1).at("answer"), QStringLiteral("x")}});
     QCOMPARE(window.windowTitle(), QStringLiteral("Викторину нельзя начать"));
     const auto *heading = window.findChild<QLabel *>(QStringLiteral("Heading"));
     QVERIFY(heading);

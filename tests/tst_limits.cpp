@@ -495,7 +495,7 @@ void LimitsTest::packAtItsLimitRunsAndPastItIsRefused()
     if (runs)
         return;
     const bool found = std::ranges::any_of(loaded.problems, [&](const pack::Problem &p) {
-        return !p.warning && p.place == place && p.what.contains(what);
+        return !p.warning && p.place.text() == place && p.what.contains(what);
     });
     QVERIFY2(found, qPrintable(all));
 }

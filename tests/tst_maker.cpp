@@ -185,6 +185,8 @@ private slots:
     void anotherQuizStartsWithNothingToUndo();
     void aHostilePackOpensNothingOutsideIt();
     void aProblemClickedShowsWhatItIsAbout();
+    void aProblemIsListedAndShownByItsPlace_data();
+    void aProblemIsListedAndShownByItsPlace();
     void tryingRunsTheQuizScreensOnThePackUnsaved();
     void closingWithChangesAsks();
     void picturesDroppedOnTheWindowAreTaken();
@@ -678,7 +680,7 @@ void TestMaker::openingKeepsWhatTheMakerCannotLayOut()
     QVERIFY(!refused.problems.empty());
     QStringList places;
     for (const pack::Problem &p : refused.problems)
-        places << p.place;
+        places << p.place.text();
     QVERIFY2(places.contains(QStringLiteral("format")) || places.contains(QStringLiteral("tasks[0].photoPlace")),
              qPrintable(places.join(u' ')));
     QVERIFY(window.open(full.path()));
@@ -850,7 +852,7 @@ void TestMaker::aHostilePackOpensNothingOutsideIt()
     QStringList told;
     for (const pack::Problem &p : window.problems())
         if (!p.warning)
-            told << p.place;
+            told << p.place.text();
     for (qsizetype i = 0; i < photos.size(); ++i)
         QVERIFY2(told.contains(QStringLiteral("tasks[%1].photo").arg(i)), qPrintable(told.join(u' ')));
     // Saved, the pack holds nothing it did not have.
@@ -884,7 +886,7 @@ void TestMaker::aProblemClickedShowsWhatItIsAbout()
     window.refreshNow();
     // Task 2's answer is all that is left.
     QCOMPARE(int(window.problems().size()), 1);
-    QCOMPARE(window.problems().front().place, QStringLiteral("tasks[1].answer"));
+    QCOMPARE(window.problems().front().place.text(), QStringLiteral("tasks[1].answer"));
     auto *list = element<QListWidget>(window, "Problems");
     QCOMPARE(list->count(), 1);
     const QRect row = list->visualItemRect(list->item(0));
@@ -895,6 +897,67 @@ void TestMaker::aProblemClickedShowsWhatItIsAbout()
     window.refreshNow();
     QVERIFY(window.problems().empty());
     QVERIFY(list->count() == 0);
+}
+
+void TestMaker::aProblemIsListedAndShownByItsPlace_data()
+{
+    QTest::addColumn<pack::Place>("place");
+    QTest::addColumn<QString>("path");   // as --check-pack prints it
+    QTest::addColumn<QString>("listed"); // as the maker lists it
+    QTest::addColumn<int>("task");       // shown after a click: -1 the final test
+    QTest::addColumn<int>("fragment");   // chosen after a click; -1 none
+    QTest::addColumn<int>("item");       // of the final test, chosen after a click
+    QTest::addColumn<QString>("focus");  // the control a click leads to
+    const pack::Place root, task = root.at("tasks").at(1);
+    QTest::newRow("a task's fragment") << task.at("fragments").at(2).at("region") << "tasks[1].fragments[2].region"
+                                       << "task 2, fragment 3 (region)" << 1 << 2 << -1 << "Photo";
+    QTest::newRow("a final item") << root.at("final").at("items").at(1).at("answer") << "final.items[1].answer"
+                                  << "item 2 of the final test (answer)" << -1 << -1 << 1 << "ItemAnswer";
+    QTest::newRow("a key of the root") << root.at("title") << "title" << "title" << 0 << -1 << -1 << "Problems";
+    QTest::newRow("a name in a task's list")
+        << task.at("names").at(3) << "tasks[1].names[3]" << "task 2, name 4" << 1 << -1 << -1 << "Names";
+    QTest::newRow("a task's answer") << task.at("answer") << "tasks[1].answer" << "task 2 (answer)" << 1 << -1 << -1
+                                     << "Answer";
+    // Keys a teacher gave that look like steps of a place: named as given, and never gone into.
+    QTest::newRow("a key like a fragment") << task.at("fragments[1]") << "tasks[1].fragments[1]"
+                                           << "task 2 (fragments[1])" << 1 << -1 << -1 << "Photo";
+    QTest::newRow("a key with a dot and a bracket")
+        << task.at("a.b[1]") << "tasks[1].a.b[1]" << "task 2 (a.b[1])" << 1 << -1 << -1 << "Photo";
+    QTest::newRow("a key like a task") << root.at("tasks[1]") << "tasks[1]" << "tasks[1]" << 0 << -1 << -1
+                                       << "Problems";
+    QTest::newRow("a key like a final item") << root.at("final").at("items[1]") << "final.items[1]"
+                                             << "final.items[1]" << 0 << -1 << -1 << "Problems";
+}
+
+void TestMaker::aProblemIsListedAndShownByItsPlace()
+{
+    QFETCH(pack::Place, place);
+    QFETCH(QString, path);
+    QFETCH(QString, listed);
+    QFETCH(int, task);
+    QFETCH(int, fragment);
+    QFETCH(int, item);
+    QFETCH(QString, focus);
+    // The example loads with no problem of its own: the one listed is the check's.
+    MakerWindow window({}, [&](const pack::Pack &) {
+        return std::vector<pack::Problem>{{QStringLiteral("quiz.json"), place, QStringLiteral("x"), true}};
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.open(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters")), std::nullopt);
+    QCOMPARE(int(window.problems().size()), 1);
+    QCOMPARE(window.problems().front().place.text(), path);
+    auto *list = element<QListWidget>(window, "Problems");
+    QCOMPARE(list->item(0)->text(), listed + QStringLiteral(": warning: x"));
+    QCOMPARE(window.currentTask(), 0);
+    QCOMPARE(element<PhotoView>(window, "Photo")->selected(), -1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QCOMPARE(window.currentTask(), task);
+    QCOMPARE(element<PhotoView>(window, "Photo")->selected(), fragment);
+    if (item >= 0)
+        QCOMPARE(element<QListWidget>(window, "Items")->currentRow(), item);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 }
 
 void TestMaker::tryingRunsTheQuizScreensOnThePackUnsaved()
@@ -1051,7 +1114,7 @@ void TestMaker::aNameTheListCutsOffIsWarnedOfAsItIsTyped()
               {QStringLiteral("Омметр электронный цифровой с автоматическим выбором пределов")});
     window.refreshNow();
     QCOMPARE(int(window.problems().size()), 1);
-    QCOMPARE(window.problems().front().place, QStringLiteral("tasks[0].names[1]"));
+    QCOMPARE(window.problems().front().place.text(), QStringLiteral("tasks[0].names[1]"));
     QVERIFY(window.problems().front().warning);
 }
 

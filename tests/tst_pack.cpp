@@ -271,6 +271,8 @@ private slots:
     void taskOfOneToTenFragments();
     void badPackIsRefusedWithItsPlace_data();
     void badPackIsRefusedWithItsPlace();
+    void aKeyIsNamedAsItIsGiven_data();
+    void aKeyIsNamedAsItIsGiven();
     void exportNeedsAnEmptyFolder();
     void refusedPackIsShownWithItsProblems();
     void writtenQuizIsTheFileItWasReadFrom_data();
@@ -534,9 +536,77 @@ void PackTest::badPackIsRefusedWithItsPlace()
     const QString all = problems(loaded);
     QCOMPARE(bool(loaded.pack), bad.runs);
     const auto found = std::ranges::find_if(loaded.problems, [&](const pack::Problem &p) {
-        return p.place == QLatin1String(bad.place) && p.what.contains(qstr(bad.what)) && p.warning == bad.runs;
+        return p.place.text() == QLatin1String(bad.place) && p.what.contains(qstr(bad.what)) && p.warning == bad.runs;
     });
     QVERIFY2(found != loaded.problems.end(), qPrintable(all));
+}
+
+void PackTest::aKeyIsNamedAsItIsGiven_data()
+{
+    QTest::addColumn<QString>("object"); // where the key is given: the file's object, "task" 2 or "final"
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("twice"); // given twice, or once as an unknown key
+    QTest::addColumn<pack::Place>("place");
+    QTest::addColumn<QString>("said"); // the start of the problem's line
+    // Keys that look like the steps of a place: the place ends in the key,
+    // whatever it holds, and its words name only the lists it lies in.
+    const pack::Place task = pack::Place().at("tasks").at(1);
+    QTest::newRow("a fragment's look, in a task")
+        << "task" << "fragments[1]" << false << task.at("fragments[1]")
+        << "quiz.json: tasks[1].fragments[1] (task 2): warning: unknown key \"fragments[1]\"";
+    QTest::newRow("a dot and a bracket, in a task")
+        << "task" << "a.b[1]" << false << task.at("a.b[1]")
+        << "quiz.json: tasks[1].a.b[1] (task 2): warning: unknown key \"a.b[1]\"";
+    QTest::newRow("a task's look, in the file's object")
+        << "" << "tasks[1]" << false << pack::Place().at("tasks[1]")
+        << "quiz.json: tasks[1]: warning: unknown key \"tasks[1]\"";
+    QTest::newRow("an item's look, in the final test")
+        << "final" << "items[0]" << false << pack::Place().at("final").at("items[0]")
+        << "quiz.json: final.items[0]: warning: unknown key \"items[0]\"";
+    QTest::newRow("a name's look, given twice in a task")
+        << "task" << "names[3]" << true << task.at("names[3]")
+        << "quiz.json: tasks[1].names[3] (task 2): error: is given twice";
+}
+
+void PackTest::aKeyIsNamedAsItIsGiven()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, key);
+    QFETCH(bool, twice);
+    QFETCH(pack::Place, place);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    copyFolder(kExample, dir.path());
+    QFile f(QDir(dir.path()).filePath(QStringLiteral("quiz.json")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
+    f.close();
+    if (object == u"task") {
+        QJsonArray tasks = root[QLatin1String("tasks")].toArray();
+        QJsonObject t = tasks[1].toObject();
+        t.insert(key, 0);
+        tasks[1] = t;
+        root[QLatin1String("tasks")] = tasks;
+    } else if (object == u"final") {
+        QJsonObject test = root[QLatin1String("final")].toObject();
+        test.insert(key, 0);
+        root[QLatin1String("final")] = test;
+    } else {
+        root.insert(key, 0);
+    }
+    QByteArray text = QJsonDocument(root).toJson();
+    const QByteArray given = QStringLiteral("\"%1\": 0").arg(key).toUtf8();
+    QVERIFY(text.contains(given));
+    if (twice)
+        text.replace(given, given + ", " + given);
+    writeFile(dir.path(), QStringLiteral("quiz.json"), text);
+
+    const pack::Loaded loaded = loadPack(dir.path());
+    const auto found = std::ranges::find_if(loaded.problems, [&](const pack::Problem &p) {
+        return p.place == place && p.warning == !twice;
+    });
+    QVERIFY2(found != loaded.problems.end(), qPrintable(problems(loaded)));
+    QVERIFY2(pack::describe(*found).startsWith(said), qPrintable(pack::describe(*found)));
 }
 
 void PackTest::exportNeedsAnEmptyFolder()

@@ -439,7 +439,7 @@ void PackLayoutTest::textsCutOffAreWarned()
     QStringList places;
     for (const pack::Problem &p : cut) {
         QVERIFY(p.warning);
-        places << p.place;
+        places << p.place.text();
     }
     QCOMPARE(places, place.isEmpty() ? QStringList() : QStringList{place});
     if (place.isEmpty())
@@ -487,7 +487,7 @@ void PackLayoutTest::captionAtTheEdgeOfItsButton()
     QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
     const std::vector<pack::Problem> cut = app::textsCutOff(*loaded.pack);
     QCOMPARE(cut.size(), size_t(1));
-    QCOMPARE(cut.front().place, QStringLiteral("tasks[0].fragments[0].button"));
+    QCOMPARE(cut.front().place.text(), QStringLiteral("tasks[0].fragments[0].button"));
 }
 
 QTEST_MAIN(PackLayoutTest)

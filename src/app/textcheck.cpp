@@ -22,7 +22,7 @@ public:
     explicit Measure(std::vector<pack::Problem> &out) : m_out(out) {}
 
     // The text as the named element of the screen would show it.
-    void text(const QWidget *screen, const QString &element, const QString &text, const QString &place)
+    void text(const QWidget *screen, const QString &element, const QString &text, const pack::Place &place)
     {
         const auto *w = screen->findChild<QWidget *>(element);
         if (!w || text.isEmpty())
@@ -48,8 +48,6 @@ private:
     std::vector<pack::Problem> &m_out;
 };
 
-QString at(const QString &path, qsizetype index) { return QStringLiteral("%1[%2]").arg(path).arg(index); }
-
 } // namespace
 
 std::vector<pack::Problem> textsCutOff(const pack::Pack &pack)
@@ -59,37 +57,36 @@ std::vector<pack::Problem> textsCutOff(const pack::Pack &pack)
     const pack::Quiz &quiz = pack.quiz();
     for (qsizetype i = 0; i < quiz.tasks.size(); ++i) {
         const pack::Task &t = quiz.tasks[i];
-        const QString path = at(QStringLiteral("tasks"), i);
+        const pack::Place path = pack::Place().at("tasks").at(i);
         const tasks::TaskScreen screen(t, ui::Input::Mouse, pack.pictures());
-        measure.text(&screen, ui::names::kTaskLine, t.taskLine, path + QStringLiteral(".taskLine"));
+        measure.text(&screen, ui::names::kTaskLine, t.taskLine, path.at("taskLine"));
         for (qsizetype j = 0; j < t.fragments.size(); ++j) {
             const pack::Fragment &f = t.fragments[j];
             const QString button = ui::names::fragmentButton(f.number);
             const auto *w = screen.findChild<QWidget *>(button);
             // A caption of its own, or the shortest a button gets.
-            const QString fp = at(path + QStringLiteral(".fragments"), j);
             measure.text(&screen, button, w ? w->property("text").toString() : QString(),
-                         fp + (f.caption.isEmpty() ? QStringLiteral(".button") : QStringLiteral(".caption")));
+                         path.at("fragments").at(j).at(f.caption.isEmpty() ? "button" : "caption"));
         }
         for (qsizetype j = 0; j < t.names.size(); ++j)
-            measure.text(&screen, ui::names::kNamesList, t.names[j], at(path + QStringLiteral(".names"), j));
+            measure.text(&screen, ui::names::kNamesList, t.names[j], path.at("names").at(j));
         for (qsizetype j = 0; j < t.extraLabels.size(); ++j)
-            measure.text(&screen, t.extraLabels[j].name, t.extraLabels[j].text,
-                         at(path + QStringLiteral(".labels"), j) + QStringLiteral(".text"));
+            measure.text(&screen, t.extraLabels[j].name, t.extraLabels[j].text, path.at("labels").at(j).at("text"));
     }
     const pack::FinalTest &test = quiz.finalTest;
     if (!test.items.isEmpty()) {
         const closing::FinalTestScreen screen(test, ui::Input::Mouse, pack.pictures());
-        measure.text(&screen, ui::names::kFinalHeading, test.heading, QStringLiteral("final.heading"));
-        measure.text(&screen, ui::names::kFinalNote, test.note, QStringLiteral("final.note"));
+        const pack::Place finalPlace = pack::Place().at("final");
+        measure.text(&screen, ui::names::kFinalHeading, test.heading, finalPlace.at("heading"));
+        measure.text(&screen, ui::names::kFinalNote, test.note, finalPlace.at("note"));
         for (qsizetype i = 0; i < test.items.size(); ++i)
-            measure.text(&screen, test.items[i].field, test.items[i].answer,
-                         at(QStringLiteral("final.items"), i) + QStringLiteral(".answer"));
+            measure.text(&screen, test.items[i].field, test.items[i].answer, finalPlace.at("items").at(i).at("answer"));
     }
     const closing::ResultsScreen results(quiz.results, ui::Input::Mouse, pack.pictures());
-    measure.text(&results, ui::names::kResultsTitle, quiz.results.title, QStringLiteral("results.title"));
-    measure.text(&results, ui::names::kFarewell, quiz.results.farewell, QStringLiteral("results.farewell"));
-    measure.text(&results, ui::names::kExit, quiz.results.exit, QStringLiteral("results.exit"));
+    const pack::Place resultsPlace = pack::Place().at("results");
+    measure.text(&results, ui::names::kResultsTitle, quiz.results.title, resultsPlace.at("title"));
+    measure.text(&results, ui::names::kFarewell, quiz.results.farewell, resultsPlace.at("farewell"));
+    measure.text(&results, ui::names::kExit, quiz.results.exit, resultsPlace.at("exit"));
     return out;
 }
 

@@ -41,7 +41,7 @@ public:
 
     QString where() const override { return QCoreApplication::translate("quiz::pack::Loader", "the program"); }
     bool sizesGiven() const override { return true; }
-    bool open(PictureRef &ref, const QString &, JsonReader &) override { return ref.drawing = true; }
+    bool open(PictureRef &ref, const Place &, JsonReader &) override { return ref.drawing = true; }
     const assets::Picture &add(const assets::Picture &picture, const PictureRef *) override
     {
         return m_pictures->add(picture);

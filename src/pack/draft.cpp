@@ -70,7 +70,7 @@ QStringList namedFiles(const Draft &draft)
     return names;
 }
 
-Problem refusal(const QString &place, const QString &what) { return {kQuizFile, place, what, false}; }
+Problem refusal(const Place &place, const QString &what) { return {kQuizFile, place, what, false}; }
 
 } // namespace
 
@@ -107,22 +107,22 @@ OpenedDraft openDraft(const QString &path)
     const QJsonObject root = doc.object();
 
     std::vector<Problem> cannot;
-    const auto laidOut = [&](const QString &place) {
+    const auto laidOut = [&](const Place &place) {
         cannot.push_back(refusal(
             place,
             QCoreApplication::translate("quiz::pack::Draft",
                                         "the quiz maker lays this out itself and cannot keep it; edit this pack "
                                         "by hand, or make the quiz anew")));
     };
-    const auto onlyKeys = [&](const QJsonObject &o, const QString &path, Keys keys) {
+    const auto onlyKeys = [&](const QJsonObject &o, const Place &path, Keys keys) {
         for (auto k = o.begin(); k != o.end(); ++k)
             if (!keys::contains(keys, k.key().toUtf8().constData()))
-                laidOut(path.isEmpty() ? k.key() : path + u'.' + k.key());
+                laidOut(path.at(k.key()));
     };
     const QJsonValue format = root.value(QLatin1String("format"));
     if (format != QJsonValue(kFormat)) {
         cannot.push_back(refusal(
-            QStringLiteral("format"),
+            Place().at("format"),
             QCoreApplication::translate("quiz::pack::Draft",
                                         "the quiz maker opens packs of format %1, whose regions are counted in the "
                                         "pixels of the photograph's file; edit this pack by hand")
@@ -144,18 +144,18 @@ OpenedDraft openDraft(const QString &path)
     const QJsonArray tasks = root.value(QLatin1String("tasks")).toArray();
     readable = readable && tasks.size() <= kMaxTasks;
     for (qsizetype i = 0; readable && i < tasks.size(); ++i) {
-        const QString path = QStringLiteral("tasks[%1]").arg(i);
+        const Place path = Place().at("tasks").at(i);
         const QJsonObject o = tasks[i].toObject();
         onlyKeys(o, path, keys::shortForm::kTask);
         DraftTask task;
         if (o.value(QLatin1String("photo")).isObject())
-            laidOut(path + QStringLiteral(".photo"));
+            laidOut(path.at("photo"));
         task.photo = textOf(o.value(QLatin1String("photo")));
         const QJsonArray fragments = o.value(QLatin1String("fragments")).toArray();
         readable = readable && fragments.size() <= kMaxFragments;
         for (qsizetype j = 0; readable && j < fragments.size(); ++j) {
             const QJsonObject f = fragments[j].toObject();
-            onlyKeys(f, QStringLiteral("%1.fragments[%2]").arg(path).arg(j), keys::shortForm::kFragment);
+            onlyKeys(f, path.at("fragments").at(j), keys::shortForm::kFragment);
             const QJsonArray r = f.value(QLatin1String("region")).toArray();
             const bool numbers = r.size() == 4 && std::ranges::all_of(r, [](const QJsonValue &n) {
                                      return n.isDouble() && n.toDouble() == std::floor(n.toDouble())
@@ -184,9 +184,10 @@ OpenedDraft openDraft(const QString &path)
     readable = readable && items.size() <= kMaxFinalItems;
     for (qsizetype i = 0; readable && i < items.size(); ++i) {
         const QJsonObject o = items[i].toObject();
-        onlyKeys(o, QStringLiteral("final.items[%1]").arg(i), keys::shortForm::kItem);
+        const Place path = Place().at("final").at("items").at(i);
+        onlyKeys(o, path, keys::shortForm::kItem);
         if (o.value(QLatin1String("picture")).isObject())
-            laidOut(QStringLiteral("final.items[%1].picture").arg(i));
+            laidOut(path.at("picture"));
         draft.items.push_back({textOf(o.value(QLatin1String("picture"))), textOf(o.value(QLatin1String("answer")))});
     }
     if (!cannot.empty())

@@ -13,15 +13,12 @@
 
 namespace quiz::pack {
 
-void JsonReader::error(const QString &place, const QString &what, const QString &file)
+void JsonReader::error(const Place &place, const QString &what, const QString &file)
 {
     m_problems.push_back({file, place, what, false});
 }
 
-void JsonReader::warn(const QString &place, const QString &what) { m_problems.push_back({kQuizFile, place, what, true}); }
-
-QString JsonReader::at(const QString &path, const QString &key) { return path.isEmpty() ? key : path + u'.' + key; }
-QString JsonReader::at(const QString &path, qsizetype index) { return QStringLiteral("%1[%2]").arg(path).arg(index); }
+void JsonReader::warn(const Place &place, const QString &what) { m_problems.push_back({kQuizFile, place, what, true}); }
 
 QString JsonReader::typeName(const QJsonValue &v)
 {
@@ -42,7 +39,7 @@ QString JsonReader::typeName(const QJsonValue &v)
     return QCoreApplication::translate("quiz::pack::Loader", "nothing");
 }
 
-void JsonReader::wrong(const QString &place, const QJsonValue &v, const QString &wanted)
+void JsonReader::wrong(const Place &place, const QJsonValue &v, const QString &wanted)
 {
     if (v.isUndefined())
         error(place, QCoreApplication::translate("quiz::pack::Loader", "is missing; it must be %1").arg(wanted));
@@ -53,19 +50,19 @@ void JsonReader::wrong(const QString &place, const QJsonValue &v, const QString 
         error(place, QCoreApplication::translate("quiz::pack::Loader", "must be %1, not %2").arg(wanted, typeName(v)));
 }
 
-void JsonReader::checkKeys(const QJsonObject &o, const QString &path, Keys allowed)
+void JsonReader::checkKeys(const QJsonObject &o, const Place &path, Keys allowed)
 {
     QStringList names;
     for (const char *a : allowed)
         names << QString::fromLatin1(a);
     for (auto it = o.begin(); it != o.end(); ++it)
         if (!names.contains(it.key()))
-            warn(at(path, it.key()),
+            warn(path.at(it.key()),
                  QCoreApplication::translate("quiz::pack::Loader", "unknown key \"%1\" is left out; known here: %2")
                      .arg(it.key(), names.join(QStringLiteral(", "))));
 }
 
-std::optional<QJsonObject> JsonReader::object(const QJsonValue &v, const QString &path)
+std::optional<QJsonObject> JsonReader::object(const QJsonValue &v, const Place &path)
 {
     if (!v.isObject()) {
         wrong(path, v, QCoreApplication::translate("quiz::pack::Loader", "an object { ... }"));
@@ -74,10 +71,10 @@ std::optional<QJsonObject> JsonReader::object(const QJsonValue &v, const QString
     return v.toObject();
 }
 
-std::optional<QJsonArray> JsonReader::list(const QJsonObject &o, const QString &path, const char *key, int min, int max)
+std::optional<QJsonArray> JsonReader::list(const QJsonObject &o, const Place &path, const char *key, int min, int max)
 {
     const QJsonValue v = o.value(QLatin1String(key));
-    const QString p = at(path, QLatin1String(key));
+    const Place p = path.at(key);
     if (v.isUndefined() && min == 0)
         return QJsonArray();
     if (!v.isArray()) {
@@ -95,7 +92,7 @@ std::optional<QJsonArray> JsonReader::list(const QJsonObject &o, const QString &
     return a;
 }
 
-std::optional<int> JsonReader::integer(const QJsonValue &v, const QString &path, int min, int max)
+std::optional<int> JsonReader::integer(const QJsonValue &v, const Place &path, int min, int max)
 {
     const double d = v.toDouble();
     if (!v.isDouble() || !std::isfinite(d) || d != std::floor(d) || d < min || d > max) {
@@ -106,12 +103,12 @@ std::optional<int> JsonReader::integer(const QJsonValue &v, const QString &path,
     return int(d);
 }
 
-std::optional<int> JsonReader::integer(const QJsonObject &o, const QString &path, const char *key, int min, int max)
+std::optional<int> JsonReader::integer(const QJsonObject &o, const Place &path, const char *key, int min, int max)
 {
-    return integer(o.value(QLatin1String(key)), at(path, QLatin1String(key)), min, max);
+    return integer(o.value(QLatin1String(key)), path.at(key), min, max);
 }
 
-std::optional<QString> JsonReader::text(const QJsonValue &v, const QString &path)
+std::optional<QString> JsonReader::text(const QJsonValue &v, const Place &path)
 {
     if (!v.isString()) {
         wrong(path, v, QCoreApplication::translate("quiz::pack::Loader", "a text in quotes"));
@@ -140,26 +137,26 @@ std::optional<QString> JsonReader::text(const QJsonValue &v, const QString &path
     return t;
 }
 
-std::optional<QString> JsonReader::text(const QJsonObject &o, const QString &path, const char *key,
+std::optional<QString> JsonReader::text(const QJsonObject &o, const Place &path, const char *key,
                                     std::optional<QString> fallback)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (v.isUndefined() && fallback)
         return fallback;
-    return text(v, at(path, QLatin1String(key)));
+    return text(v, path.at(key));
 }
 
-bool JsonReader::flag(const QJsonObject &o, const QString &path, const char *key)
+bool JsonReader::flag(const QJsonObject &o, const Place &path, const char *key)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (v.isUndefined())
         return false;
     if (!v.isBool())
-        wrong(at(path, QLatin1String(key)), v, QCoreApplication::translate("quiz::pack::Loader", "true or false"));
+        wrong(path.at(key), v, QCoreApplication::translate("quiz::pack::Loader", "true or false"));
     return v.toBool();
 }
 
-std::optional<std::vector<int>> JsonReader::numbers(const QJsonValue &v, const QString &path, int count, const char *form)
+std::optional<std::vector<int>> JsonReader::numbers(const QJsonValue &v, const Place &path, int count, const char *form)
 {
     if (!v.isArray() || v.toArray().size() != count) {
         const QString wanted = QCoreApplication::translate("quiz::pack::Loader", "a list of %1 whole numbers %2")
@@ -177,16 +174,16 @@ std::optional<std::vector<int>> JsonReader::numbers(const QJsonValue &v, const Q
     bool ok = true;
     const QJsonArray a = v.toArray();
     for (qsizetype i = 0; i < a.size(); ++i) {
-        const auto n = integer(a[i], at(path, i), 0, kMaxTwips);
+        const auto n = integer(a[i], path.at(i), 0, kMaxTwips);
         ok = ok && n;
         out.push_back(n.value_or(0));
     }
     return ok ? std::optional(out) : std::nullopt;
 }
 
-std::optional<ui::Rect> JsonReader::rect(const QJsonObject &o, const QString &path, const char *key)
+std::optional<ui::Rect> JsonReader::rect(const QJsonObject &o, const Place &path, const char *key)
 {
-    const QString p = at(path, QLatin1String(key));
+    const Place p = path.at(key);
     const auto n = numbers(o.value(QLatin1String(key)), p, 4,
                            QT_TRANSLATE_NOOP("quiz::pack::Loader", "[left, top, width, height] in twips"));
     if (!n)
@@ -198,30 +195,30 @@ std::optional<ui::Rect> JsonReader::rect(const QJsonObject &o, const QString &pa
     return ui::Rect{(*n)[0], (*n)[1], (*n)[2], (*n)[3]};
 }
 
-std::optional<ui::Place> JsonReader::place(const QJsonObject &o, const QString &path, const char *key)
+std::optional<ui::Place> JsonReader::place(const QJsonObject &o, const Place &path, const char *key)
 {
-    const auto n = numbers(o.value(QLatin1String(key)), at(path, QLatin1String(key)), 2,
+    const auto n = numbers(o.value(QLatin1String(key)), path.at(key), 2,
                            QT_TRANSLATE_NOOP("quiz::pack::Loader", "[left, top] in twips"));
     return n ? std::optional(ui::Place{(*n)[0], (*n)[1]}) : std::nullopt;
 }
 
-std::optional<ui::Colour> JsonReader::colour(const QJsonObject &o, const QString &path, const char *key)
+std::optional<ui::Colour> JsonReader::colour(const QJsonObject &o, const Place &path, const char *key)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (v.isUndefined())
         return ui::Colour{};
     static const QRegularExpression form(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
     if (!v.isString() || !form.match(v.toString()).hasMatch()) {
-        error(at(path, QLatin1String(key)),
+        error(path.at(key),
               QCoreApplication::translate("quiz::pack::Loader", "must be a colour such as \"#c00000\""));
         return std::nullopt;
     }
     return ui::rgb(v.toString().mid(1).toInt(nullptr, 16));
 }
 
-std::optional<ui::FontDef> JsonReader::font(const QJsonObject &o, const QString &path, const char *key)
+std::optional<ui::FontDef> JsonReader::font(const QJsonObject &o, const Place &path, const char *key)
 {
-    const QString p = at(path, QLatin1String(key));
+    const Place p = path.at(key);
     const auto f = object(o.value(QLatin1String(key)), p);
     if (!f)
         return std::nullopt;
@@ -233,7 +230,7 @@ std::optional<ui::FontDef> JsonReader::font(const QJsonObject &o, const QString 
     else if (face == u"comic")
         def.face = ui::Face::Comic;
     else {
-        error(at(p, QStringLiteral("face")),
+        error(p.at("face"),
               QCoreApplication::translate("quiz::pack::Loader", "must be \"sans\" or \"comic\""));
         return std::nullopt;
     }

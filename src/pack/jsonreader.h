@@ -23,53 +23,50 @@ namespace quiz::pack {
 class JsonReader {
 public:
     // A problem of quiz.json, or of a file it names.
-    void error(const QString &place, const QString &what, const QString &file = kQuizFile);
-    void warn(const QString &place, const QString &what);
+    void error(const Place &place, const QString &what, const QString &file = kQuizFile);
+    void warn(const Place &place, const QString &what);
     const std::vector<Problem> &problems() const { return m_problems; }
     std::vector<Problem> takeProblems() { return std::move(m_problems); }
 
-    // A JSON path one key or one index further.
-    static QString at(const QString &path, const QString &key);
-    static QString at(const QString &path, qsizetype index);
     // What a value is, in words: "a list", "true or false".
     static QString typeName(const QJsonValue &v);
 
     // Unknown keys are warned of and left out.
-    void checkKeys(const QJsonObject &o, const QString &path, Keys allowed);
-    std::optional<QJsonObject> object(const QJsonValue &v, const QString &path);
-    std::optional<QJsonArray> list(const QJsonObject &o, const QString &path, const char *key, int min, int max);
+    void checkKeys(const QJsonObject &o, const Place &path, Keys allowed);
+    std::optional<QJsonObject> object(const QJsonValue &v, const Place &path);
+    std::optional<QJsonArray> list(const QJsonObject &o, const Place &path, const char *key, int min, int max);
     // Each object of a list with its path and index, its keys checked; what
     // is not an object is reported and left out.
     template <typename Each>
-    void eachObject(const QJsonObject &o, const QString &path, const char *key, int min, int max, Keys keys,
+    void eachObject(const QJsonObject &o, const Place &path, const char *key, int min, int max, Keys keys,
                     Each each);
-    std::optional<int> integer(const QJsonValue &v, const QString &path, int min, int max);
-    std::optional<int> integer(const QJsonObject &o, const QString &path, const char *key, int min, int max);
-    std::optional<QString> text(const QJsonValue &v, const QString &path);
-    std::optional<QString> text(const QJsonObject &o, const QString &path, const char *key,
+    std::optional<int> integer(const QJsonValue &v, const Place &path, int min, int max);
+    std::optional<int> integer(const QJsonObject &o, const Place &path, const char *key, int min, int max);
+    std::optional<QString> text(const QJsonValue &v, const Place &path);
+    std::optional<QString> text(const QJsonObject &o, const Place &path, const char *key,
                                 std::optional<QString> fallback = std::nullopt);
-    bool flag(const QJsonObject &o, const QString &path, const char *key);
+    bool flag(const QJsonObject &o, const Place &path, const char *key);
     // count whole numbers from 0 to kMaxTwips; form says what they are, untranslated.
-    std::optional<std::vector<int>> numbers(const QJsonValue &v, const QString &path, int count, const char *form);
-    std::optional<ui::Rect> rect(const QJsonObject &o, const QString &path, const char *key);
-    std::optional<ui::Place> place(const QJsonObject &o, const QString &path, const char *key);
-    std::optional<ui::Colour> colour(const QJsonObject &o, const QString &path, const char *key);
-    std::optional<ui::FontDef> font(const QJsonObject &o, const QString &path, const char *key);
+    std::optional<std::vector<int>> numbers(const QJsonValue &v, const Place &path, int count, const char *form);
+    std::optional<ui::Rect> rect(const QJsonObject &o, const Place &path, const char *key);
+    std::optional<ui::Place> place(const QJsonObject &o, const Place &path, const char *key);
+    std::optional<ui::Colour> colour(const QJsonObject &o, const Place &path, const char *key);
+    std::optional<ui::FontDef> font(const QJsonObject &o, const Place &path, const char *key);
 
 private:
     // A value of the wrong kind, or none where one is needed.
-    void wrong(const QString &place, const QJsonValue &v, const QString &wanted);
+    void wrong(const Place &place, const QJsonValue &v, const QString &wanted);
 
     std::vector<Problem> m_problems;
 };
 
 template <typename Each>
-void JsonReader::eachObject(const QJsonObject &o, const QString &path, const char *key, int min, int max, Keys keys,
+void JsonReader::eachObject(const QJsonObject &o, const Place &path, const char *key, int min, int max, Keys keys,
                             Each each)
 {
     const auto items = list(o, path, key, min, max);
     for (qsizetype i = 0; items && i < items->size(); ++i) {
-        const QString p = at(at(path, QLatin1String(key)), i);
+        const Place p = path.at(key).at(i);
         if (const auto item = object(items->at(i), p)) {
             checkKeys(*item, p, keys);
             each(*item, p, int(i));

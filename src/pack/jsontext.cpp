@@ -109,10 +109,6 @@ JsonText fromWide(QByteArrayView s, int width, bool bigEndian)
     return {text.toUtf8(), {}};
 }
 
-// The loader's JSON paths: tasks[1].answer, final.items[0].answer.
-QString at(const QString &path, const QString &key) { return path.isEmpty() ? key : path + u'.' + key; }
-QString at(const QString &path, qsizetype index) { return path + u'[' + QString::number(index) + u']'; }
-
 // A key as a place shows it: a long one is cut, so that a report stays a line.
 QString shown(const QString &key)
 {
@@ -165,7 +161,8 @@ private:
     };
     struct Found {
         qsizetype again; // where the key is given the second time
-        QString place, what;
+        Place place;
+        QString what;
     };
 
     // The text starting at the quote at i, taken into key if that is given;
@@ -174,7 +171,7 @@ private:
     void keyOf(Frame &frame, const QString &key, qsizetype at, qsizetype line);
     // The object on top of the stack ends: its keys given twice are found.
     void closeObject();
-    QString placeOf(std::size_t depth) const;
+    Place placeOf(std::size_t depth) const;
     std::vector<TextProblem> finish();
 
     QByteArrayView m_s;
@@ -333,12 +330,12 @@ void KeyReader::keyOf(Frame &frame, const QString &key, qsizetype at, qsizetype 
     frame.key = key;
 }
 
-QString KeyReader::placeOf(std::size_t depth) const
+Place KeyReader::placeOf(std::size_t depth) const
 {
-    QString place;
+    Place place;
     for (std::size_t d = 1; d <= depth; ++d) {
         const Frame &outer = m_stack[d - 1];
-        place = outer.object ? at(place, shown(outer.key)) : at(place, outer.index);
+        place = outer.object ? place.at(shown(outer.key)) : place.at(outer.index);
     }
     return place;
 }
@@ -354,7 +351,7 @@ void KeyReader::closeObject()
         return;
     // Told in the order they are given again, as far as told at all.
     std::ranges::sort(twice, {}, &Given::secondAt);
-    QString objectPlace;
+    Place objectPlace;
     bool placed = false;
     for (std::size_t k = 0; k < twice.size(); ++k) {
         const Given *given = twice[k];
@@ -382,7 +379,7 @@ void KeyReader::closeObject()
                                                 : QCoreApplication::translate("quiz::pack::Loader", "%n time(s)",
                                                                               nullptr, int(given->count));
         Found found{
-            given->secondAt, at(objectPlace, shown(given->key)),
+            given->secondAt, objectPlace.at(shown(given->key)),
             QCoreApplication::translate("quiz::pack::Loader",
                                         "is given %1 (%2); allowed: each key once in an object, so keep one of them")
                 .arg(times, where)};

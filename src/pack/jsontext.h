@@ -6,6 +6,8 @@
 // the encodings an editor may have saved it in, and keys given twice in
 // one object, which the reader passes over by keeping the last.
 
+#include "pack/place.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -31,7 +33,7 @@ struct JsonText {
 JsonText jsonText(const QByteArray &bytes);
 
 struct TextProblem {
-    QString place; // the loader's JSON path, e.g. tasks[1].answer
+    Place place; // as the loader names it, e.g. tasks[1].answer
     QString what;
 };
 

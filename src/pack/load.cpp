@@ -72,7 +72,7 @@ static_assert(std::size(kCountings) == kFormat);
 // A task as quiz.json gives it, read and checked value by value, before
 // what it leaves out is laid out.
 struct GivenFragment {
-    QString path;
+    Place path;
     assets::Region region; // in regionFrame's pixels
     std::optional<Rect> button;
     QString caption;       // none: the one that fits its button
@@ -82,7 +82,7 @@ struct GivenFragment {
 };
 struct GivenTask {
     int number = 0;
-    QString path;
+    Place path;
     bool complete = true; // every value given is right
     std::optional<QString> caption, taskLine, answer;
     std::optional<int> taskLineLeft, clockLeft, arrowLeft;
@@ -110,7 +110,7 @@ struct PlacedTask {
 
 // A final test's item as quiz.json gives it, before what it leaves out is laid out.
 struct GivenItem {
-    QString path;
+    Place path;
     std::optional<PictureRef> art;
     std::optional<QString> photo, field, answer, hint;
     std::optional<Rect> photoRect, fieldRect;
@@ -149,33 +149,33 @@ private:
     Loaded refused() { return {nullptr, takeProblems()}; }
 
     // A value the pack may leave out to be laid out: given, even wrong, it is the pack's.
-    std::optional<ui::Place> optionalPlace(const QJsonObject &o, const QString &path, const char *key,
+    std::optional<ui::Place> optionalPlace(const QJsonObject &o, const Place &path, const char *key,
                                            bool &complete);
-    std::optional<int> optionalInteger(const QJsonObject &o, const QString &path, const char *key, int max,
+    std::optional<int> optionalInteger(const QJsonObject &o, const Place &path, const char *key, int max,
                                        bool &complete);
 
-    std::optional<PictureRef> pictureRef(const QJsonObject &o, const QString &path, const char *key);
+    std::optional<PictureRef> pictureRef(const QJsonObject &o, const Place &path, const char *key);
     const assets::Picture &addPicture(const PictureRef &ref, const QString &name, QSize shown);
     // Whether a picture may be drawn at the size it is shown at; reported where not.
     bool drawable(const PictureRef &ref, QSize shown);
     // A picture at the size the pack gives, or else at its own.
-    const assets::Picture *picture(const QJsonObject &o, const QString &path, const char *key,
+    const assets::Picture *picture(const QJsonObject &o, const Place &path, const char *key,
                                    const QString &name);
 
     // Places: an element must start inside its window; a control must lie wholly inside it.
-    void inside(const Rect &r, const QString &path, int width, int height, bool wholly);
+    void inside(const Rect &r, const Place &path, int width, int height, bool wholly);
     // A loose piece may reach past the window's edge a little, as one of the
     // built-in quiz's does; one the pupil can hardly see or reach is refused.
-    void loosePiece(const Rect &r, const QString &path, int width, int height);
-    void uniqueName(QSet<QString> &names, const QString &name, const QString &path);
+    void loosePiece(const Rect &r, const Place &path, int width, int height);
+    void uniqueName(QSet<QString> &names, const QString &name, const Place &path);
 
     // A task, step by step, in the order its problems are told.
-    void readTask(const QJsonObject &o, const QString &path, int number);
+    void readTask(const QJsonObject &o, const Place &path, int number);
     void readTaskLines(const QJsonObject &o, GivenTask &t);
     void readPhoto(const QJsonObject &o, GivenTask &t);
     void readFragments(const QJsonObject &o, GivenTask &t);
     // A fragment whose values and region are right joins the task's.
-    void readFragment(const QJsonObject &f, const QString &path, GivenTask &t);
+    void readFragment(const QJsonObject &f, const Place &path, GivenTask &t);
     void readListAndLights(const QJsonObject &o, GivenTask &t);
     void readNames(const QJsonObject &o, GivenTask &t);
     void readLabels(const QJsonObject &o, GivenTask &t);
@@ -186,18 +186,18 @@ private:
     void placeFragments(const GivenTask &t, const std::optional<TaskLayout> &laidOut, const assets::Picture &photo,
                         QSize shown, PlacedTask &placed, std::set<int> &tabs);
     // A control's place in the tab order, which no other control of its window has.
-    void uniqueTab(std::set<int> &tabs, int index, const QString &path);
+    void uniqueTab(std::set<int> &tabs, int index, const Place &path);
 
-    GivenItem readItem(const QJsonObject &item, const QString &path, int index, QSet<QString> &names);
-    void readFinal(const QJsonObject &o, const QString &path);
-    void readResults(const QJsonObject &o, const QString &path);
+    GivenItem readItem(const QJsonObject &item, const Place &path, int index, QSet<QString> &names);
+    void readFinal(const QJsonObject &o, const Place &path);
+    void readResults(const QJsonObject &o, const Place &path);
 
     std::unique_ptr<PackSource> m_source;
     const Counting *m_counting = &kCountings[kFormat - 1];
     Quiz m_quiz;
 };
 
-std::optional<ui::Place> Loader::optionalPlace(const QJsonObject &o, const QString &path, const char *key,
+std::optional<ui::Place> Loader::optionalPlace(const QJsonObject &o, const Place &path, const char *key,
                                                bool &complete)
 {
     std::optional<ui::Place> v;
@@ -206,7 +206,7 @@ std::optional<ui::Place> Loader::optionalPlace(const QJsonObject &o, const QStri
     return v;
 }
 
-std::optional<int> Loader::optionalInteger(const QJsonObject &o, const QString &path, const char *key, int max,
+std::optional<int> Loader::optionalInteger(const QJsonObject &o, const Place &path, const char *key, int max,
                                            bool &complete)
 {
     std::optional<int> v;
@@ -215,9 +215,9 @@ std::optional<int> Loader::optionalInteger(const QJsonObject &o, const QString &
     return v;
 }
 
-std::optional<PictureRef> Loader::pictureRef(const QJsonObject &o, const QString &path, const char *key)
+std::optional<PictureRef> Loader::pictureRef(const QJsonObject &o, const Place &path, const char *key)
 {
-    const QString p = at(path, QLatin1String(key));
+    const Place p = path.at(key);
     const QJsonValue v = o.value(QLatin1String(key));
     // A file name alone, or the file with the size it is shown at.
     QJsonObject ref;
@@ -228,7 +228,7 @@ std::optional<PictureRef> Loader::pictureRef(const QJsonObject &o, const QString
     else
         return std::nullopt;
     checkKeys(ref, p, keys::kPicture);
-    const auto file = text(ref.value(QLatin1String("file")), v.isString() ? p : at(p, QStringLiteral("file")));
+    const auto file = text(ref.value(QLatin1String("file")), v.isString() ? p : p.at("file"));
     if (!file)
         return std::nullopt;
     PictureRef out{.file = *file, .path = p,
@@ -240,7 +240,7 @@ std::optional<PictureRef> Loader::pictureRef(const QJsonObject &o, const QString
             return std::nullopt;
         out.given = QSize(*w, *h);
     }
-    if (!m_source->open(out, v.isString() ? p : at(p, QStringLiteral("file")), *this))
+    if (!m_source->open(out, v.isString() ? p : p.at("file"), *this))
         return std::nullopt;
     return out;
 }
@@ -286,7 +286,7 @@ bool Loader::drawable(const PictureRef &ref, QSize shown)
     return false;
 }
 
-const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path, const char *key,
+const assets::Picture *Loader::picture(const QJsonObject &o, const Place &path, const char *key,
                                        const QString &name)
 {
     const auto ref = pictureRef(o, path, key);
@@ -300,7 +300,7 @@ const assets::Picture *Loader::picture(const QJsonObject &o, const QString &path
     return &addPicture(*ref, name, own);
 }
 
-void Loader::inside(const Rect &r, const QString &path, int width, int height, bool wholly)
+void Loader::inside(const Rect &r, const Place &path, int width, int height, bool wholly)
 {
     const bool starts = r.left < width && r.top < height;
     const bool ends = r.left + r.width <= width && r.top + r.height <= height;
@@ -321,7 +321,7 @@ void Loader::inside(const Rect &r, const QString &path, int width, int height, b
                        .arg(height));
 }
 
-void Loader::loosePiece(const Rect &r, const QString &path, int width, int height)
+void Loader::loosePiece(const Rect &r, const Place &path, int width, int height)
 {
     const qint64 shown = overlap(r, {0, 0, width, height});
     if (shown * 4 < qint64(r.width) * r.height * 3)
@@ -338,7 +338,7 @@ void Loader::loosePiece(const Rect &r, const QString &path, int width, int heigh
         inside(r, path, width, height, false);
 }
 
-void Loader::uniqueName(QSet<QString> &names, const QString &name, const QString &path)
+void Loader::uniqueName(QSet<QString> &names, const QString &name, const Place &path)
 {
     if (names.contains(name))
         error(path, QCoreApplication::translate(
@@ -349,7 +349,7 @@ void Loader::uniqueName(QSet<QString> &names, const QString &name, const QString
 }
 
 
-void Loader::readTask(const QJsonObject &o, const QString &path, int number)
+void Loader::readTask(const QJsonObject &o, const Place &path, int number)
 {
     GivenTask t{.number = number, .path = path};
     readTaskLines(o, t);
@@ -424,16 +424,16 @@ void Loader::readFragments(const QJsonObject &o, GivenTask &t)
         fragmentList.isArray() ? int(std::min<qsizetype>(fragmentList.toArray().size(), kMaxFragments)) : 0);
     t.names = QSet<QString>(own.begin(), own.end());
     eachObject(o, t.path, "fragments", 1, kMaxFragments, keys::kFragment,
-               [&](const QJsonObject &f, const QString &p, int) { readFragment(f, p, t); });
+               [&](const QJsonObject &f, const Place &p, int) { readFragment(f, p, t); });
     if (t.fragments.size() != size_t(fragmentList.toArray().size()))
         t.complete = false;
 }
 
-void Loader::readFragment(const QJsonObject &f, const QString &p, GivenTask &t)
+void Loader::readFragment(const QJsonObject &f, const Place &p, GivenTask &t)
 {
     GivenFragment g{.path = p};
     const int W = ui::kTaskScreenWidth, H = ui::kTaskScreenHeight;
-    const auto region = numbers(f.value(QLatin1String("region")), at(p, QStringLiteral("region")), 4,
+    const auto region = numbers(f.value(QLatin1String("region")), p.at("region"), 4,
                                 QT_TRANSLATE_NOOP("quiz::pack::Loader", "[x0, y0, x1, y1], pixels of the photograph"));
     if (f.contains(QLatin1String("button")))
         t.complete = (g.button = rect(f, p, "button")) && t.complete;
@@ -446,7 +446,7 @@ void Loader::readFragment(const QJsonObject &f, const QString &p, GivenTask &t)
     g.tabIndex = optionalInteger(f, p, "tabIndex", kMaxTabIndex, t.complete);
     g.loose = optionalPlace(f, p, "place", t.complete);
     if (g.button)
-        inside(*g.button, at(p, QStringLiteral("button")), W, H, true);
+        inside(*g.button, p.at("button"), W, H, true);
     if (!region || !t.photo) {
         t.complete = false;
         return;
@@ -454,7 +454,7 @@ void Loader::readFragment(const QJsonObject &f, const QString &p, GivenTask &t)
     const assets::Region r{(*region)[0], (*region)[1], (*region)[2], (*region)[3]};
     const QSize frame = t.regionFrame;
     if (frame.isValid() && (r.x1 < r.x0 || r.y1 < r.y0 || r.x1 >= frame.width() || r.y1 >= frame.height())) {
-        error(at(p, QStringLiteral("region")),
+        error(p.at("region"),
               QCoreApplication::translate("quiz::pack::Loader",
                                           "[%1, %2, %3, %4] is not a region of the photograph; allowed: x0 <= x1 <= %5 "
                                           "and y0 <= y1 <= %6")
@@ -474,7 +474,7 @@ void Loader::readFragment(const QJsonObject &f, const QString &p, GivenTask &t)
         const int across = std::min(r.x1, o.x1) - std::max(r.x0, o.x0) + 1;
         const int down = std::min(r.y1, o.y1) - std::max(r.y0, o.y0) + 1;
         if (across > kSeamPixels && down > kSeamPixels)
-            error(at(p, QStringLiteral("region")),
+            error(p.at("region"),
                   QCoreApplication::translate("quiz::pack::Loader",
                                               "overlaps the region of fragment %1 by %2 x %3 pixels; allowed: regions "
                                               "that meet, sharing at most a seam of %4 pixels")
@@ -489,7 +489,7 @@ void Loader::readFragment(const QJsonObject &f, const QString &p, GivenTask &t)
 
 void Loader::readListAndLights(const QJsonObject &o, GivenTask &t)
 {
-    const QString lp = at(t.path, QStringLiteral("list"));
+    const Place lp = t.path.at("list");
     if (o.contains(QLatin1String("list"))) {
         if (const auto l = object(o.value(QLatin1String("list")), lp)) {
             checkKeys(*l, lp, keys::kList);
@@ -511,7 +511,7 @@ void Loader::readNames(const QJsonObject &o, GivenTask &t)
     if (const auto list = this->list(o, t.path, "names", 1, kMaxNames)) {
         QStringList seen;
         for (qsizetype i = 0; i < list->size(); ++i) {
-            const QString p = at(at(t.path, QStringLiteral("names")), i);
+            const Place p = t.path.at("names").at(i);
             if (const auto name = text(list->at(i), p)) {
                 // Chosen from the list, a name stands in the list's field whole or not at all.
                 if (name->size() > ui::kMaxTyped)
@@ -530,7 +530,7 @@ void Loader::readNames(const QJsonObject &o, GivenTask &t)
     }
     t.answer = text(o, t.path, "answer");
     if (t.answer && !t.nameList.empty() && !t.nameList.contains(*t.answer))
-        error(at(t.path, QStringLiteral("answer")),
+        error(t.path.at("answer"),
               QCoreApplication::translate("quiz::pack::Loader",
                                           "\"%1\" is not in \"names\"; allowed: one of the names the list offers")
                   .arg(*t.answer));
@@ -540,7 +540,7 @@ void Loader::readLabels(const QJsonObject &o, GivenTask &t)
 {
     const int W = ui::kTaskScreenWidth, H = ui::kTaskScreenHeight;
     eachObject(o, t.path, "labels", 0, kMaxExtras, keys::kLabel,
-               [&](const QJsonObject &l, const QString &p, int) {
+               [&](const QJsonObject &l, const Place &p, int) {
         const auto name = text(l, p, "name");
         const auto r = rect(l, p, "rect");
         const auto body = text(l, p, "text");
@@ -550,12 +550,12 @@ void Loader::readLabels(const QJsonObject &o, GivenTask &t)
         const QJsonValue align = l.value(QLatin1String("align"));
         if (!align.isUndefined() && align != QJsonValue(QStringLiteral("left"))
             && align != QJsonValue(QStringLiteral("centre")))
-            error(at(p, QStringLiteral("align")),
+            error(p.at("align"),
                   QCoreApplication::translate("quiz::pack::Loader", "must be \"left\" or \"centre\""));
         if (name)
-            uniqueName(t.names, *name, at(p, QStringLiteral("name")));
+            uniqueName(t.names, *name, p.at("name"));
         if (r)
-            inside(*r, at(p, QStringLiteral("rect")), W, H, false);
+            inside(*r, p.at("rect"), W, H, false);
         if (name && r && body && f && c && b)
             t.labels.push_back({.name = *name, .rect = *r, .text = *body, .font = *f, .colour = *c,
                               .background = *b,
@@ -570,16 +570,16 @@ void Loader::readExtraPictures(const QJsonObject &o, GivenTask &t)
 {
     const int W = ui::kTaskScreenWidth, H = ui::kTaskScreenHeight;
     eachObject(o, t.path, "pictures", 0, kMaxExtras, keys::kExtraPicture,
-               [&](const QJsonObject &e, const QString &p, int i) {
+               [&](const QJsonObject &e, const Place &p, int i) {
         const auto name = text(e, p, "name");
         const auto r = rect(e, p, "rect");
         const auto spoken = text(e, p, "spoken");
         const assets::Picture *art =
             picture(e, p, "picture", QStringLiteral("Form%1.Extra%2").arg(t.number).arg(i + 1));
         if (name)
-            uniqueName(t.names, *name, at(p, QStringLiteral("name")));
+            uniqueName(t.names, *name, p.at("name"));
         if (r)
-            inside(*r, at(p, QStringLiteral("rect")), W, H, false);
+            inside(*r, p.at("rect"), W, H, false);
         if (name && r && spoken && art)
             t.pictures.push_back({.name = *name, .picture = art->name, .rect = *r,
                                    .draw = ui::Draw::Stretched, .spoken = *spoken});
@@ -600,7 +600,7 @@ std::optional<TaskLayout> Loader::layOut(GivenTask &t)
         in.regions.push_back(g.region);
     std::optional<TaskLayout> laidOut = layoutTask(in);
     if (!laidOut) {
-        error(at(t.path, QStringLiteral("fragments")),
+        error(t.path.at("fragments"),
               QCoreApplication::translate("quiz::pack::Loader",
                                           "the loose pieces find no room beside the photograph at any size it may be "
                                           "shown at; allowed: fewer or smaller fragments, or a \"place\" for each "
@@ -610,7 +610,7 @@ std::optional<TaskLayout> Loader::layOut(GivenTask &t)
     return laidOut;
 }
 
-void Loader::uniqueTab(std::set<int> &tabs, int index, const QString &path)
+void Loader::uniqueTab(std::set<int> &tabs, int index, const Place &path)
 {
     if (!tabs.insert(index).second)
         error(path, QCoreApplication::translate("quiz::pack::Loader",
@@ -625,20 +625,20 @@ PlacedTask Loader::placeTask(const GivenTask &t, const std::optional<TaskLayout>
     const QSize shown = t.shown ? *t.shown : laidOut->shown;
     const assets::Picture &photo = addPicture(*t.photo, taskPicture(t.number, 1), shown);
     PlacedTask placed{.photoAt = t.photoPlace ? *t.photoPlace : laidOut->photoPlace};
-    inside(borderedRect(placed.photoAt, shown), at(t.path, QStringLiteral("photoPlace")), W, H, true);
+    inside(borderedRect(placed.photoAt, shown), t.path.at("photoPlace"), W, H, true);
     std::set<int> tabs;
     placeFragments(t, laidOut, photo, shown, placed, tabs);
-    const QString lp = at(t.path, QStringLiteral("list"));
+    const Place lp = t.path.at("list");
     placed.list = t.listPlace ? *t.listPlace : laidOut->list;
-    inside({placed.list.left, placed.list.top, kNamesListWidth, kNamesListHeight}, at(lp, QStringLiteral("place")), W,
+    inside({placed.list.left, placed.list.top, kNamesListWidth, kNamesListHeight}, lp.at("place"), W,
            H, true);
     placed.listTabIndex = t.listTab ? *t.listTab : int(placed.fragments.size());
-    uniqueTab(tabs, placed.listTabIndex, at(lp, QStringLiteral("tabIndex")));
+    uniqueTab(tabs, placed.listTabIndex, lp.at("tabIndex"));
     placed.assemblyLight = t.assemblyLight ? *t.assemblyLight : laidOut->assemblyLight;
     placed.checkLight = t.checkLight ? *t.checkLight : laidOut->checkLight;
     for (const auto &[light, key] :
          {std::pair{placed.assemblyLight, "assemblyLight"}, std::pair{placed.checkLight, "checkLight"}})
-        inside(lightRect(light), at(t.path, QLatin1String(key)), W, H, true);
+        inside(lightRect(light), t.path.at(key), W, H, true);
     return placed;
 }
 
@@ -654,14 +654,14 @@ void Loader::placeFragments(const GivenTask &t, const std::optional<TaskLayout> 
         const ui::Place loose = g.loose ? *g.loose : laidOut->pieces[i];
         const Rect button = g.button ? *g.button : holeRect(placed.photoAt, r);
         const int tabIndex = g.tabIndex ? *g.tabIndex : laidOut->tabIndexes[i];
-        uniqueTab(tabs, tabIndex, at(g.path, QStringLiteral("tabIndex")));
+        uniqueTab(tabs, tabIndex, g.path.at("tabIndex"));
         loosePiece({loose.left, loose.top, r.width() * ui::kTwipsPerPixel, r.height() * ui::kTwipsPerPixel},
-                   at(g.path, QStringLiteral("place")), W, H);
+                   g.path.at("place"), W, H);
         // The button stands over the hole its piece leaves in the photograph.
         const Rect hole = holeRect(placed.photoAt, r);
         const qint64 covered = overlap(button, hole);
         if (covered * 2 < qint64(hole.width) * hole.height)
-            error(at(g.path, QStringLiteral("button")),
+            error(g.path.at("button"),
                   QCoreApplication::translate(
                       "quiz::pack::Loader", "covers %1 % of the hole its piece leaves, which lies at [%2, %3, %4, %5] "
                                             "in twips; allowed: a button over at least half of its hole")
@@ -675,7 +675,7 @@ void Loader::placeFragments(const GivenTask &t, const std::optional<TaskLayout> 
     }
 }
 
-GivenItem Loader::readItem(const QJsonObject &item, const QString &p, int i, QSet<QString> &names)
+GivenItem Loader::readItem(const QJsonObject &item, const Place &p, int i, QSet<QString> &names)
 {
     const int n = i + 1;
     GivenItem g{.path = p};
@@ -703,23 +703,23 @@ GivenItem Loader::readItem(const QJsonObject &item, const QString &p, int i, QSe
     }
     for (const auto &[name, key] : {std::pair{g.photo, "photo"}, std::pair{g.field, "field"}, std::pair{g.hint, "hint"}})
         if (name)
-            uniqueName(names, *name, at(p, QLatin1String(key)));
+            uniqueName(names, *name, p.at(key));
     if (const auto &answer = g.answer) {
         if (answer->size() > ui::kMaxTyped)
-            error(at(p, QStringLiteral("answer")),
+            error(p.at("answer"),
                   QCoreApplication::translate("quiz::pack::Loader",
                                               "is longer than a field takes; allowed: up to %1 "
                                               "characters")
                       .arg(ui::kMaxTyped));
         // The pupils are told to type the names in lower case; the check is exact.
         if (std::ranges::any_of(*answer, [](QChar c) { return c.isUpper() || c.isTitleCase(); }))
-            error(at(p, QStringLiteral("answer")),
+            error(p.at("answer"),
                   QCoreApplication::translate("quiz::pack::Loader",
                                               "\"%1\" has capital letters, and the pupils type "
                                               "names in lower case; allowed: lower-case letters")
                       .arg(*answer));
         if (*answer != answer->trimmed())
-            error(at(p, QStringLiteral("answer")),
+            error(p.at("answer"),
                   QCoreApplication::translate("quiz::pack::Loader",
                                               "\"%1\" begins or ends with a space, which a "
                                               "pupil does not type; allowed: no space at either "
@@ -729,7 +729,7 @@ GivenItem Loader::readItem(const QJsonObject &item, const QString &p, int i, QSe
     return g;
 }
 
-void Loader::readFinal(const QJsonObject &o, const QString &path)
+void Loader::readFinal(const QJsonObject &o, const Place &path)
 {
     checkKeys(o, path, keys::kFinal);
     const int W = kFinalTestWidth, H = kFinalTestHeight;
@@ -744,7 +744,7 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
     std::set<int> tabs;
     std::vector<GivenItem> items;
     eachObject(o, path, "items", 0, kMaxFinalItems, keys::kItem,
-               [&](const QJsonObject &item, const QString &p, int i) {
+               [&](const QJsonObject &item, const Place &p, int i) {
         items.push_back(readItem(item, p, i, names));
     });
 
@@ -759,7 +759,7 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
     }
     for (size_t i = 0; i < items.size(); ++i) {
         const GivenItem &g = items[i];
-        const QString &p = g.path;
+        const Place &p = g.path;
         if (!g.complete)
             continue;
         const NamingLayout laid = grid.empty() ? NamingLayout{} : grid[i];
@@ -768,18 +768,18 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
         const int tabIndex = g.tabIndex.value_or(laid.tabIndex);
         const ui::Place light = g.light.value_or(laid.light);
         if (!tabs.insert(tabIndex).second)
-            error(at(p, QStringLiteral("tabIndex")),
+            error(p.at("tabIndex"),
                   QCoreApplication::translate("quiz::pack::Loader", "%1 is the place of another field in the tab "
                                                                     "order; allowed: a number no other field has")
                       .arg(tabIndex));
-        inside(photoRect, at(p, QStringLiteral("photoRect")), W, H, true);
-        inside(fieldRect, at(p, QStringLiteral("fieldRect")), W, H, true);
+        inside(photoRect, p.at("photoRect"), W, H, true);
+        inside(fieldRect, p.at("fieldRect"), W, H, true);
         if (fieldRect.top < kHintAbove)
-            error(at(p, QStringLiteral("fieldRect")),
+            error(p.at("fieldRect"),
                   QCoreApplication::translate("quiz::pack::Loader", "leaves no room for its hint above it; "
                                                                     "allowed: a top of %1 twips or more")
                       .arg(kHintAbove));
-        inside(lightRect(light), at(p, QStringLiteral("light")), W, H, true);
+        inside(lightRect(light), p.at("light"), W, H, true);
         // The picture is drawn stretched over its rectangle: at that size
         // unless the pack gives one, or its format takes its own.
         const QSize rectSize(std::max(1, photoRect.width / ui::kTwipsPerPixel),
@@ -794,7 +794,7 @@ void Loader::readFinal(const QJsonObject &o, const QString &path)
     }
 }
 
-void Loader::readResults(const QJsonObject &o, const QString &path)
+void Loader::readResults(const QJsonObject &o, const Place &path)
 {
     checkKeys(o, path, keys::kResults);
     Results &results = m_quiz.results;
@@ -858,13 +858,13 @@ bool Loader::readFormat(const QJsonObject &root)
 {
     const QJsonValue format = root.value(QLatin1String("format"));
     if (format.isUndefined()) {
-        error(QStringLiteral("format"),
+        error(Place().at("format"),
               QCoreApplication::translate("quiz::pack::Loader", "is missing; it must be the format's number, 1 or %1")
                   .arg(kFormat));
         return false;
     }
     if (format != QJsonValue(1) && format != QJsonValue(kFormat)) {
-        error(QStringLiteral("format"),
+        error(Place().at("format"),
               QCoreApplication::translate("quiz::pack::Loader", "is %1; this program reads formats 1 to %2")
                   .arg(format.isDouble() ? QString::number(format.toDouble()) : typeName(format))
                   .arg(kFormat));
@@ -885,14 +885,14 @@ Loaded Loader::run()
     if (root->contains(QLatin1String("title")))
         m_quiz.title = text(*root, {}, "title").value_or(QString());
     eachObject(*root, {}, "tasks", 1, kMaxTasks, keys::kTask,
-               [&](const QJsonObject &task, const QString &p, int i) { readTask(task, p, i + 1); });
+               [&](const QJsonObject &task, const Place &p, int i) { readTask(task, p, i + 1); });
     // The model's texts stand where a pack gives none; it has no pictures or items of its own.
     if (root->contains(QLatin1String("final")))
-        if (const auto test = object(root->value(QLatin1String("final")), QStringLiteral("final")))
-            readFinal(*test, QStringLiteral("final"));
+        if (const auto test = object(root->value(QLatin1String("final")), Place().at("final")))
+            readFinal(*test, Place().at("final"));
     if (root->contains(QLatin1String("results")))
-        if (const auto results = object(root->value(QLatin1String("results")), QStringLiteral("results")))
-            readResults(*results, QStringLiteral("results"));
+        if (const auto results = object(root->value(QLatin1String("results")), Place().at("results")))
+            readResults(*results, Place().at("results"));
     if (anyError(problems()))
         return refused();
     m_source->draw(*this);

@@ -9,6 +9,7 @@
 
 #include "assets/picture.h"
 #include "pack/files.h"
+#include "pack/place.h"
 
 #include <QCryptographicHash>
 #include <QSize>
@@ -24,7 +25,8 @@ struct Source;
 
 // A picture file quiz.json names and the size it is shown at: a row of the pack's catalogue to be.
 struct PictureRef {
-    QString file, path;
+    QString file;
+    Place path; // where quiz.json names it
     std::optional<QSize> given; // the size the pack shows it at, if it says
     assets::Alpha alpha = assets::Alpha::Opaque;
     QSize own;            // the file's own size; empty when it says none, or is not read
@@ -51,7 +53,7 @@ public:
     // Reads and checks the file ref names (its file and path set, filePath
     // where quiz.json names it) and says what it is: false when it is
     // refused, with the problem reported.
-    virtual bool open(PictureRef &ref, const QString &filePath, JsonReader &report) = 0;
+    virtual bool open(PictureRef &ref, const Place &filePath, JsonReader &report) = 0;
     // A row of the catalogue: a picture ref names, or a fragment.
     virtual const assets::Picture &add(const assets::Picture &picture, const PictureRef *ref = nullptr) = 0;
     // Draws every picture at the size it is shown at 1x, so that what cannot

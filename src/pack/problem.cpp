@@ -4,7 +4,6 @@
 #include "pack/problem.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
@@ -83,9 +82,8 @@ QString jsonSlip(QJsonParseError::ParseError error)
     return say(QT_TRANSLATE_NOOP("quiz::pack::Loader", "the text cannot be read as JSON"));
 }
 
-QString placeInWords(const QString &place)
+QString placeInWords(const Place &place)
 {
-    static const QRegularExpression step(QStringLiteral(R"((?:^|\.)(\w+)\[(\d+)\])"));
     static const struct {
         QLatin1StringView key;
         const char *words;
@@ -97,14 +95,15 @@ QString placeInWords(const QString &place)
         {QLatin1StringView("pictures"), QT_TRANSLATE_NOOP("quiz::pack::Place", "picture %1")},
         {QLatin1StringView("items"), QT_TRANSLATE_NOOP("quiz::pack::Place", "item %1 of the final test")},
     };
+    // Every entry of one of these lists on the way, under whatever it lies.
     QStringList words;
-    for (QRegularExpressionMatchIterator it = step.globalMatch(place); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        for (const auto &list : lists) {
-            if (m.capturedView(1) == list.key)
-                words << QCoreApplication::translate("quiz::pack::Place", list.words)
-                             .arg(m.capturedView(2).toLongLong() + 1);
-        }
+    const QList<Place::Step> &steps = place.steps();
+    for (qsizetype k = 1; k < steps.size(); ++k) {
+        if (!steps[k].inList() || steps[k - 1].inList())
+            continue;
+        for (const auto &list : lists)
+            if (steps[k - 1].key == list.key)
+                words << QCoreApplication::translate("quiz::pack::Place", list.words).arg(steps[k].index + 1);
     }
     return words.join(QStringLiteral(", "));
 }
@@ -118,8 +117,8 @@ QString severity(const Problem &problem)
 QString describe(const Problem &problem)
 {
     QString line = problem.file;
-    if (!problem.place.isEmpty()) {
-        line += QStringLiteral(": ") + problem.place;
+    if (const QString path = problem.place.text(); !path.isEmpty()) {
+        line += QStringLiteral(": ") + path;
         if (const QString words = placeInWords(problem.place); !words.isEmpty())
             line += QStringLiteral(" (%1)").arg(words);
     }

@@ -5,6 +5,8 @@
 // A fault of a pack, and how the program words it: each with its file and
 // its place, as --check-pack prints it and as a window lists it.
 
+#include "pack/place.h"
+
 #include <QJsonParseError>
 #include <QString>
 #include <QStringList>
@@ -15,7 +17,7 @@ namespace quiz::pack {
 
 struct Problem {
     QString file;   // in the pack, e.g. "quiz.json"; or the pack itself
-    QString place;  // a JSON path such as tasks[2].fragments[0].region; empty: the whole file
+    Place place;    // where in the file, such as tasks[2].fragments[0].region; empty: the whole file
     QString what;   // what is wrong, and what is allowed
     bool warning = false; // a warning does not stop the pack
 };
@@ -24,10 +26,10 @@ struct Problem {
 // written out as \u001b, so that it can neither steer a terminal, turn a
 // line around, hide, nor break or cut a line.
 QString printable(const QString &text);
-// Where a JSON path lies, in words counted from one, as a person finds it:
+// Where a place lies, in words counted from one, as a person finds it:
 // "task 1, fragment 3" for tasks[0].fragments[2].region, "item 5 of the
 // final test" for final.items[4].answer; empty when no list is in it.
-QString placeInWords(const QString &place);
+QString placeInWords(const Place &place);
 // "error:" or "warning:", as every list of problems starts the problem's own words.
 QString severity(const Problem &problem);
 // "quiz.json: tasks[2].answer (task 3): error: ..." as a line of

@@ -82,7 +82,7 @@ public:
     QString where() const override { return m_files->where(); }
     bool sizesGiven() const override { return false; }
 
-    bool open(PictureRef &ref, const QString &filePath, JsonReader &report) override
+    bool open(PictureRef &ref, const Place &filePath, JsonReader &report) override
     {
         ref.source = packFile(ref.file, filePath, report);
         if (!ref.source)
@@ -115,7 +115,7 @@ protected:
     }
 
 private:
-    std::shared_ptr<Source> packFile(const QString &file, const QString &path, JsonReader &report);
+    std::shared_ptr<Source> packFile(const QString &file, const Place &path, JsonReader &report);
     // A drawing kept for the next load, when this load keeps them.
     void keep(const Source &source, QPair<int, int> shown, const QImage &image) const
     {
@@ -129,13 +129,14 @@ private:
     struct Drawing {
         const assets::Picture *row;
         std::shared_ptr<Source> source;
-        QString path, file;
+        Place path;
+        QString file;
     };
     std::vector<Drawing> m_drawings;
     std::unique_ptr<DrawnPictures> m_pictures = std::make_unique<DrawnPictures>();
 };
 
-std::shared_ptr<Source> TeachersPack::packFile(const QString &file, const QString &path, JsonReader &report)
+std::shared_ptr<Source> TeachersPack::packFile(const QString &file, const Place &path, JsonReader &report)
 {
     // Only a plain name inside the pack: nothing absolute, no way up, no
     // embedded resource, and a picture's own kind.

@@ -31,7 +31,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -583,7 +582,7 @@ void MakerWindow::refreshNow()
     const pack::Draft &d = m_document.draft();
     if (d.tasks.isEmpty()) {
         m_problems = {
-            {QStringLiteral("quiz.json"), QStringLiteral("tasks"),
+            {QStringLiteral("quiz.json"), pack::Place().at("tasks"),
              QCoreApplication::translate("quiz::maker::Maker", "the quiz has no task yet; add one from a photograph"),
              false}};
     } else {
@@ -604,12 +603,12 @@ void MakerWindow::showProblems()
     for (const pack::Problem &p : m_problems) {
         // The place in words, and the key that is wrong when the words do not name it.
         QString where = pack::placeInWords(p.place);
-        const QString key = p.place.section(u'.', -1).section(u'[', 0, 0);
-        if (!where.isEmpty() && !key.isEmpty() && !p.place.endsWith(u']'))
+        if (const QString key = p.place.lastKey(); !where.isEmpty() && !key.isEmpty())
             where += QStringLiteral(" (%1)").arg(key);
+        const QString path = p.place.text();
         auto *item = new QListWidgetItem(
             style()->standardIcon(p.warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxCritical),
-            pack::printable((where.isEmpty() ? (p.place.isEmpty() ? p.file : p.place) : where) + QStringLiteral(": ")
+            pack::printable((where.isEmpty() ? (path.isEmpty() ? p.file : path) : where) + QStringLiteral(": ")
                             + pack::severity(p) + u' ' + p.what));
         m_problemList->addItem(item);
     }
@@ -624,25 +623,24 @@ void MakerWindow::goToProblem(int row)
 {
     if (row < 0 || row >= int(m_problems.size()))
         return;
-    const QString place = m_problems[std::size_t(row)].place;
-    static const QRegularExpression task(QStringLiteral("^tasks\\[(\\d+)\\](?:\\.fragments\\[(\\d+)\\])?(\\.\\w+)?"));
-    static const QRegularExpression item(QStringLiteral("^final\\.items\\[(\\d+)\\]"));
-    if (const auto m = task.match(place); m.hasMatch()) {
-        showTask(m.captured(1).toInt());
-        if (!m.captured(2).isEmpty()) {
-            m_photo->setSelected(m.captured(2).toInt());
+    // A copy: showing the task may list the problems anew.
+    const pack::Place place = m_problems[std::size_t(row)].place;
+    if (const auto task = place.task()) {
+        showTask(int(*task));
+        if (const auto fragment = place.fragment()) {
+            m_photo->setSelected(int(*fragment));
             m_fragments->setCurrentRow(m_photo->selected());
             m_photo->setFocus();
-        } else if (m.captured(3) == QLatin1String(".names")) {
+        } else if (place.taskKey() == u"names") {
             m_names->setFocus();
-        } else if (m.captured(3) == QLatin1String(".answer")) {
+        } else if (place.taskKey() == u"answer") {
             m_answer->setFocus();
         } else {
             m_photo->setFocus();
         }
-    } else if (const auto m = item.match(place); m.hasMatch()) {
+    } else if (const auto item = place.item()) {
         showTask(-1);
-        m_items->setCurrentRow(m.captured(1).toInt());
+        m_items->setCurrentRow(int(*item));
         m_itemAnswer->setFocus();
     }
 }

@@ -75,6 +75,17 @@ QJsonValue edited(const QJsonValue &at, QStringList steps, const QJsonValue &val
     return o;
 }
 
+pack::Place placeOf(const QString &path)
+{
+    static const QRegularExpression step(QStringLiteral("(\\w+)|\\[(\\d+)\\]"));
+    pack::Place place;
+    for (auto it = step.globalMatch(path); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        place = m.hasCaptured(1) ? place.at(m.captured(1)) : place.at(m.captured(2).toLongLong());
+    }
+    return place;
+}
+
 void editJson(const QString &dir, const QString &path, const QJsonValue &value)
 {
     QFile f(QDir(dir).filePath(QStringLiteral("quiz.json")));

@@ -64,11 +64,15 @@ QByteArray svgQuarters(const QString &root, double w, double h, const QString &b
 pack::Loaded loadPack(const QString &dir);
 // Every problem of a read pack, a line each as --check-pack prints it.
 QString problems(const pack::Loaded &loaded);
+// A place a table gives as a problem prints it, e.g. tasks[0].names[4],
+// taken apart into its keys and indices. Only tests read one back: their
+// tables hold no key with a dot or a bracket in it.
+pack::Place placeOf(const QString &path);
 // A place as a problem's line names it: its JSON path, and where that lies
 // in words when a list is in it.
 inline QString named(const QString &place)
 {
-    const QString words = pack::placeInWords(place);
+    const QString words = pack::placeInWords(placeOf(place));
     return words.isEmpty() ? place : QStringLiteral("%1 (%2)").arg(place, words);
 }
 // The problem as --export-pack says it, or nothing.
