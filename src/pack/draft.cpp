@@ -130,7 +130,7 @@ OpenedDraft openDraft(const QString &path)
         onlyKeys(g.keys, g.path, keys::shortForm::kTask);
         if (g.photoSized)
             laidOut(g.path.at("photo"));
-        DraftTask task{.photo = textOf(g.photo), .kept = g.caption};
+        DraftTask task{.photo = textOf(g.photo), .kept = g.kept};
         readable = readable && g.fragments.size() <= size_t(kMaxFragments);
         for (size_t j = 0; readable && j < g.fragments.size(); ++j) {
             const GivenQuiz::Fragment &f = g.fragments[j];

@@ -46,7 +46,7 @@ GivenQuiz::Task givenTask(const QJsonObject &o, const Place &path)
         task.names.push_back(givenText(n));
     task.answer = givenText(o.value(QLatin1String("answer")));
     if (o.contains(QLatin1String("caption")))
-        task.caption.insert(QStringLiteral("caption"), o.value(QLatin1String("caption")));
+        task.kept.insert(QStringLiteral("caption"), o.value(QLatin1String("caption")));
     return task;
 }
 

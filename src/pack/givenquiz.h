@@ -43,7 +43,7 @@ struct GivenQuiz {
         std::vector<Fragment> fragments;
         std::vector<GivenText> names;
         GivenText answer;
-        QJsonObject caption; // "caption" as given, if it is
+        QJsonObject kept; // "caption" as given, if it is
     };
     struct Item {
         Place path;
