@@ -13,7 +13,9 @@
 #include "pack/art.h"
 #include "pack/draft.h"
 #include "pack/files.h"
+#include "pack/givenquiz.h"
 #include "pack/newfile.h"
+#include "pack/packsource.h"
 #include "packfixture.h"
 #include "quiztest.h"
 #include "syncwatch.h"
@@ -181,6 +183,8 @@ private slots:
     void openingKeepsWhatTheMakerCannotLayOut();
     void aPackIsOpenedAsTheQuizReadsIt_data();
     void aPackIsOpenedAsTheQuizReadsIt();
+    void theValuesGivenAreWhatTheLoaderReads_data();
+    void theValuesGivenAreWhatTheLoaderReads();
     void anotherQuizStartsWithNothingToUndo_data();
     void anotherQuizStartsWithNothingToUndo();
     void aHostilePackOpensNothingOutsideIt();
@@ -718,6 +722,75 @@ void TestMaker::aPackIsOpenedAsTheQuizReadsIt_data()
         << 1 << 1 << 2 << 1 << QJsonValue(799) << 8 << 0 << true << true;
     QTest::newRow("a region a pixel past it") << 1 << 1 << 2 << 1 << QJsonValue(800) << 8 << 0 << false << true;
     QTest::newRow("a fractional region") << 1 << 2 << 2 << 1 << QJsonValue(199.5) << 8 << 0 << false << false;
+}
+
+void TestMaker::theValuesGivenAreWhatTheLoaderReads_data()
+{
+    QTest::addColumn<QString>("pack");
+    QTest::addColumn<bool>("opens"); // in the short form the maker opens
+    QTest::newRow("the example") << QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters") << true;
+    QTest::newRow("the full form") << QString() << false;
+}
+
+void TestMaker::theValuesGivenAreWhatTheLoaderReads()
+{
+    // The maker opens a pack from the values its file gives, read apart from
+    // the loader's checks: they are the texts and regions the quiz reads.
+    QFETCH(QString, pack);
+    QFETCH(bool, opens);
+    QTemporaryDir full;
+    if (pack.isEmpty()) {
+        test::copyFullForm(full.path());
+        pack = full.path();
+    }
+    const pack::Loaded loaded = pack::load(pack);
+    QVERIFY2(loaded.pack, qPrintable(pack::listedProblems(loaded.problems).join(u'\n')));
+    const pack::Quiz &quiz = loaded.pack->quiz();
+    std::unique_ptr<pack::PackSource> source = pack::teachersPack(pack::openPackFiles(pack).files);
+    const pack::ReadQuiz read = pack::readQuiz(source);
+    QVERIFY(read.given);
+    const pack::GivenQuiz &given = *read.given;
+    const bool counted = given.format == QJsonValue(1); // its regions in the pixels of the photograph shown
+    QCOMPARE(given.kept.value(QLatin1String("title")).toString(), quiz.title);
+    QCOMPARE(given.tasks.size(), size_t(quiz.tasks.size()));
+    for (size_t i = 0; i < given.tasks.size(); ++i) {
+        const pack::GivenQuiz::Task &g = given.tasks[i];
+        const pack::Task &t = quiz.tasks[qsizetype(i)];
+        QStringList names;
+        for (const pack::GivenText &n : g.names)
+            names << n.value_or(QStringLiteral("(not a text)"));
+        QCOMPARE(names, t.names);
+        QCOMPARE(g.answer, std::optional(t.answer));
+        const assets::Picture *photo = loaded.pack->pictures().find(pack::taskPicture(t.number, 1));
+        QVERIFY(photo);
+        if (!g.photoSized)
+            QCOMPARE(g.photo, std::optional(photo->art));
+        QCOMPARE(g.fragments.size(), size_t(t.fragments.size()));
+        for (size_t j = 0; j < g.fragments.size(); ++j) {
+            const assets::Picture *cut = loaded.pack->pictures().find(pack::taskPicture(t.number, int(j) + 2));
+            QVERIFY(cut && g.fragments[j].region);
+            const auto &r = *g.fragments[j].region;
+            if (counted)
+                QCOMPARE(cut->region, (assets::Region{r[0], r[1], r[2], r[3]}));
+        }
+    }
+    QCOMPARE(given.items.size(), size_t(quiz.finalTest.items.size()));
+    for (size_t i = 0; i < given.items.size(); ++i) {
+        const pack::GivenQuiz::Item &g = given.items[i];
+        const pack::NamingItem &item = quiz.finalTest.items[qsizetype(i)];
+        QCOMPARE(g.answer, std::optional(item.answer));
+        if (!g.pictureSized)
+            QCOMPARE(g.picture, std::optional(loaded.pack->pictures().find(item.picture)->art));
+    }
+    // What the maker opens is what the values give.
+    const pack::OpenedDraft opened = pack::openDraft(pack);
+    QCOMPARE(bool(opened.draft), opens);
+    for (qsizetype i = 0; opens && i < opened.draft->tasks.size(); ++i) {
+        const pack::DraftTask &task = opened.draft->tasks[i];
+        QCOMPARE(task.names, quiz.tasks[i].names);
+        QCOMPARE(task.answer, quiz.tasks[i].answer);
+        QCOMPARE(task.regions.size(), quiz.tasks[i].fragments.size());
+    }
 }
 
 void TestMaker::aPackIsOpenedAsTheQuizReadsIt()

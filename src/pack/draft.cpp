@@ -6,16 +6,15 @@
 #include "pack/archive.h"
 #include "pack/art.h"
 #include "pack/files.h"
-#include "pack/jsontext.h"
+#include "pack/givenquiz.h"
 #include "pack/keys.h"
 #include "pack/newfile.h"
+#include "pack/packsource.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSet>
 
 #include <algorithm>
@@ -90,21 +89,11 @@ OpenedDraft openDraft(const QString &path)
     OpenedPack opened = openPackFiles(path);
     if (!opened.files)
         return {std::nullopt, std::move(opened.problems)};
-    const PackFiles &files = *opened.files;
-    // What the quiz would say of a pack the maker cannot read.
-    const auto refusedAsTheQuizSays = [&] {
-        Loaded loaded = load(path);
-        return OpenedDraft{std::nullopt, std::move(loaded.problems)};
-    };
-    const PackFiles::File quizFile = files.read(kQuizFile, kMaxQuizFileBytes);
-    if (quizFile.fault != PackFiles::Fault::None)
-        return refusedAsTheQuizSays();
-    const JsonText text = jsonText(quizFile.data);
-    QJsonParseError parsed;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.utf8, &parsed);
-    if (!text.fault.isEmpty() || parsed.error != QJsonParseError::NoError || !doc.isObject())
-        return refusedAsTheQuizSays();
-    const QJsonObject root = doc.object();
+    std::unique_ptr<PackSource> source = teachersPack(std::move(opened.files));
+    ReadQuiz read = readQuiz(source);
+    if (!read.given)
+        return {std::nullopt, std::move(read.problems)};
+    const GivenQuiz &given = *read.given;
 
     std::vector<Problem> cannot;
     const auto laidOut = [&](const Place &place) {
@@ -114,13 +103,12 @@ OpenedDraft openDraft(const QString &path)
                                         "the quiz maker lays this out itself and cannot keep it; edit this pack "
                                         "by hand, or make the quiz anew")));
     };
-    const auto onlyKeys = [&](const QJsonObject &o, const Place &path, Keys keys) {
-        for (auto k = o.begin(); k != o.end(); ++k)
-            if (!keys::contains(keys, k.key().toUtf8().constData()))
-                laidOut(path.at(k.key()));
+    const auto onlyKeys = [&](const QStringList &given, const Place &path, Keys keys) {
+        for (const QString &key : given)
+            if (!keys::contains(keys, key.toUtf8().constData()))
+                laidOut(path.at(key));
     };
-    const QJsonValue format = root.value(QLatin1String("format"));
-    if (format != QJsonValue(kFormat)) {
+    if (given.format != QJsonValue(kFormat)) {
         cannot.push_back(refusal(
             Place().at("format"),
             QCoreApplication::translate("quiz::pack::Draft",
@@ -129,75 +117,56 @@ OpenedDraft openDraft(const QString &path)
                 .arg(kFormat)));
         return {std::nullopt, std::move(cannot)};
     }
-    onlyKeys(root, {}, keys::kQuiz);
+    onlyKeys(given.keys, {}, keys::kQuiz);
 
-    Draft draft;
-    bool readable = true;
-    const auto textOf = [&](const QJsonValue &v) {
-        if (!v.isString() && !v.isUndefined())
-            readable = false;
-        return v.toString();
+    Draft draft{.kept = given.kept, .finalKept = given.finalKept};
+    bool readable = given.tasks.size() <= size_t(kMaxTasks);
+    const auto textOf = [&](const GivenText &t) {
+        readable = readable && t;
+        return t.value_or(QString());
     };
-    for (const char *key : {"title", "results"})
-        if (root.contains(QLatin1String(key)))
-            draft.kept.insert(QLatin1String(key), root.value(QLatin1String(key)));
-    const QJsonArray tasks = root.value(QLatin1String("tasks")).toArray();
-    readable = readable && tasks.size() <= kMaxTasks;
-    for (qsizetype i = 0; readable && i < tasks.size(); ++i) {
-        const Place path = Place().at("tasks").at(i);
-        const QJsonObject o = tasks[i].toObject();
-        onlyKeys(o, path, keys::shortForm::kTask);
-        DraftTask task;
-        if (o.value(QLatin1String("photo")).isObject())
-            laidOut(path.at("photo"));
-        task.photo = textOf(o.value(QLatin1String("photo")));
-        const QJsonArray fragments = o.value(QLatin1String("fragments")).toArray();
-        readable = readable && fragments.size() <= kMaxFragments;
-        for (qsizetype j = 0; readable && j < fragments.size(); ++j) {
-            const QJsonObject f = fragments[j].toObject();
-            onlyKeys(f, path.at("fragments").at(j), keys::shortForm::kFragment);
-            const QJsonArray r = f.value(QLatin1String("region")).toArray();
-            const bool numbers = r.size() == 4 && std::ranges::all_of(r, [](const QJsonValue &n) {
-                                     return n.isDouble() && n.toDouble() == std::floor(n.toDouble())
-                                         && n.toDouble() >= 0 && n.toDouble() <= kMaxTwips;
-                                 });
-            if (!numbers) {
+    for (size_t i = 0; readable && i < given.tasks.size(); ++i) {
+        const GivenQuiz::Task &g = given.tasks[i];
+        onlyKeys(g.keys, g.path, keys::shortForm::kTask);
+        if (g.photoSized)
+            laidOut(g.path.at("photo"));
+        DraftTask task{.photo = textOf(g.photo), .kept = g.kept};
+        readable = readable && g.fragments.size() <= size_t(kMaxFragments);
+        for (size_t j = 0; readable && j < g.fragments.size(); ++j) {
+            const GivenQuiz::Fragment &f = g.fragments[j];
+            onlyKeys(f.keys, f.path, keys::shortForm::kFragment);
+            if (!f.region) {
                 readable = false;
                 break;
             }
-            task.regions.push_back(QRect(QPoint(r[0].toInt(), r[1].toInt()), QPoint(r[2].toInt(), r[3].toInt())));
+            const auto &r = *f.region;
+            task.regions.push_back(QRect(QPoint(r[0], r[1]), QPoint(r[2], r[3])));
         }
-        const QJsonArray names = o.value(QLatin1String("names")).toArray();
-        readable = readable && names.size() <= kMaxNames;
-        for (const QJsonValue &n : names)
+        readable = readable && g.names.size() <= size_t(kMaxNames);
+        for (const GivenText &n : g.names)
             task.names.push_back(textOf(n));
-        task.answer = textOf(o.value(QLatin1String("answer")));
-        if (o.contains(QLatin1String("caption")))
-            task.kept.insert(QStringLiteral("caption"), o.value(QLatin1String("caption")));
+        task.answer = textOf(g.answer);
         draft.tasks.push_back(task);
     }
-    const QJsonObject test = root.value(QLatin1String("final")).toObject();
-    for (auto k = test.begin(); k != test.end(); ++k)
-        if (k.key() != QLatin1String("items"))
-            draft.finalKept.insert(k.key(), k.value());
-    const QJsonArray items = test.value(QLatin1String("items")).toArray();
-    readable = readable && items.size() <= kMaxFinalItems;
-    for (qsizetype i = 0; readable && i < items.size(); ++i) {
-        const QJsonObject o = items[i].toObject();
-        const Place path = Place().at("final").at("items").at(i);
-        onlyKeys(o, path, keys::shortForm::kItem);
-        if (o.value(QLatin1String("picture")).isObject())
-            laidOut(path.at("picture"));
-        draft.items.push_back({textOf(o.value(QLatin1String("picture"))), textOf(o.value(QLatin1String("answer")))});
+    readable = readable && given.items.size() <= size_t(kMaxFinalItems);
+    for (size_t i = 0; readable && i < given.items.size(); ++i) {
+        const GivenQuiz::Item &g = given.items[i];
+        onlyKeys(g.keys, g.path, keys::shortForm::kItem);
+        if (g.pictureSized)
+            laidOut(g.path.at("picture"));
+        draft.items.push_back({textOf(g.picture), textOf(g.answer)});
     }
     if (!cannot.empty())
         return {std::nullopt, std::move(cannot)};
-    if (!readable)
-        return refusedAsTheQuizSays();
+    if (!readable) {
+        // What the quiz would say of a pack the maker cannot read.
+        Loaded loaded = load(path);
+        return {std::nullopt, std::move(loaded.problems)};
+    }
     // Pictures the pack names and has, read only as its files, which take no
     // name outside it; one it lacks is told of as the quiz tells it, while it is made.
     for (const QString &name : namedFiles(draft)) {
-        const PackFiles::File f = files.read(name, kMaxPictureFileBytes);
+        const PackFiles::File f = source->read(name, kMaxPictureFileBytes);
         if (f.fault == PackFiles::Fault::None)
             draft.files.insert(name, f.data);
     }

@@ -4,6 +4,7 @@
 #include "pack/pack.h"
 
 #include "assets/contained.h"
+#include "pack/givenquiz.h"
 #include "pack/jsonreader.h"
 #include "pack/jsontext.h"
 #include "pack/language.h"
@@ -140,12 +141,15 @@ public:
     explicit Loader(std::unique_ptr<PackSource> source) : m_source(std::move(source)) {}
 
     Loaded run();
+    // The file's values as given, and no further.
+    ReadQuiz readGiven();
+    std::unique_ptr<PackSource> takeSource() { return std::move(m_source); }
 
 private:
     // The whole file: read, decoded and parsed, or nothing with why.
     std::optional<QJsonObject> readRoot();
     // The format's number, which says how the rest is counted.
-    bool readFormat(const QJsonObject &root);
+    bool readFormat(const QJsonValue &format);
     Loaded refused() { return {nullptr, takeProblems()}; }
 
     // A value the pack may leave out to be laid out: given, even wrong, it is the pack's.
@@ -854,9 +858,8 @@ std::optional<QJsonObject> Loader::readRoot()
     return object(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()), {});
 }
 
-bool Loader::readFormat(const QJsonObject &root)
+bool Loader::readFormat(const QJsonValue &format)
 {
-    const QJsonValue format = root.value(QLatin1String("format"));
     if (format.isUndefined()) {
         error(Place().at("format"),
               QCoreApplication::translate("quiz::pack::Loader", "is missing; it must be the format's number, 1 or %1")
@@ -879,19 +882,20 @@ Loaded Loader::run()
     const auto root = readRoot();
     if (!root)
         return refused();
+    const GivenQuiz given = givenQuiz(*root);
     checkKeys(*root, {}, keys::kQuiz);
-    if (!readFormat(*root))
+    if (!readFormat(given.format))
         return refused();
-    if (root->contains(QLatin1String("title")))
-        m_quiz.title = text(*root, {}, "title").value_or(QString());
+    if (given.kept.contains(QLatin1String("title")))
+        m_quiz.title = text(given.kept.value(QLatin1String("title")), Place().at("title")).value_or(QString());
     eachObject(*root, {}, "tasks", 1, kMaxTasks, keys::kTask,
                [&](const QJsonObject &task, const Place &p, int i) { readTask(task, p, i + 1); });
     // The model's texts stand where a pack gives none; it has no pictures or items of its own.
     if (root->contains(QLatin1String("final")))
         if (const auto test = object(root->value(QLatin1String("final")), Place().at("final")))
             readFinal(*test, Place().at("final"));
-    if (root->contains(QLatin1String("results")))
-        if (const auto results = object(root->value(QLatin1String("results")), Place().at("results")))
+    if (given.kept.contains(QLatin1String("results")))
+        if (const auto results = object(given.kept.value(QLatin1String("results")), Place().at("results")))
             readResults(*results, Place().at("results"));
     if (anyError(problems()))
         return refused();
@@ -899,6 +903,20 @@ Loaded Loader::run()
     if (anyError(problems()))
         return refused();
     return {std::make_unique<Pack>(std::move(m_quiz), m_source->takePictures(), m_source->checksum()), takeProblems()};
+}
+
+ReadQuiz Loader::readGiven()
+{
+    const auto root = readRoot();
+    return {root ? std::optional(givenQuiz(*root)) : std::nullopt, takeProblems()};
+}
+
+ReadQuiz readQuiz(std::unique_ptr<PackSource> &source)
+{
+    Loader loader(std::move(source));
+    ReadQuiz read = loader.readGiven();
+    source = loader.takeSource();
+    return read;
 }
 
 Loaded load(const QString &path)
