@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// quiz.json as its file gives it, parsed once by the loader: the values
-// themselves, before any of them is checked, with the keys given beside
-// them and their places. The loader checks a pack from the file; the quiz
-// maker opens one from this alone, so that the two never read it apart.
+// quiz.json as its file gives it, read, decoded and parsed by the loader's
+// own reading: the values themselves, before any of them is checked, with
+// the keys given beside them and their places. The quiz maker opens a pack
+// from this alone; the loader checks the same parsed object.
 
 #include "pack/place.h"
 #include "pack/problem.h"

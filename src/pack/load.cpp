@@ -882,20 +882,20 @@ Loaded Loader::run()
     const auto root = readRoot();
     if (!root)
         return refused();
-    const GivenQuiz given = givenQuiz(*root);
+    // The values as given are the maker's (readGiven); the quiz reads and checks them from the file's object alone.
     checkKeys(*root, {}, keys::kQuiz);
-    if (!readFormat(given.format))
+    if (!readFormat(root->value(QLatin1String("format"))))
         return refused();
-    if (given.kept.contains(QLatin1String("title")))
-        m_quiz.title = text(given.kept.value(QLatin1String("title")), Place().at("title")).value_or(QString());
+    if (root->contains(QLatin1String("title")))
+        m_quiz.title = text(root->value(QLatin1String("title")), Place().at("title")).value_or(QString());
     eachObject(*root, {}, "tasks", 1, kMaxTasks, keys::kTask,
                [&](const QJsonObject &task, const Place &p, int i) { readTask(task, p, i + 1); });
     // The model's texts stand where a pack gives none; it has no pictures or items of its own.
     if (root->contains(QLatin1String("final")))
         if (const auto test = object(root->value(QLatin1String("final")), Place().at("final")))
             readFinal(*test, Place().at("final"));
-    if (given.kept.contains(QLatin1String("results")))
-        if (const auto results = object(given.kept.value(QLatin1String("results")), Place().at("results")))
+    if (root->contains(QLatin1String("results")))
+        if (const auto results = object(root->value(QLatin1String("results")), Place().at("results")))
             readResults(*results, Place().at("results"));
     if (anyError(problems()))
         return refused();
