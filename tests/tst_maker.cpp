@@ -183,6 +183,8 @@ private slots:
     void openingKeepsWhatTheMakerCannotLayOut();
     void aPackIsOpenedAsTheQuizReadsIt_data();
     void aPackIsOpenedAsTheQuizReadsIt();
+    void anEntryOfAnotherKindIsRefusedAsTheQuizRefusesIt_data();
+    void anEntryOfAnotherKindIsRefusedAsTheQuizRefusesIt();
     void theValuesGivenAreWhatTheLoaderReads_data();
     void theValuesGivenAreWhatTheLoaderReads();
     void anotherQuizStartsWithNothingToUndo_data();
@@ -724,6 +726,53 @@ void TestMaker::aPackIsOpenedAsTheQuizReadsIt_data()
     QTest::newRow("a fractional region") << 1 << 2 << 2 << 1 << QJsonValue(199.5) << 8 << 0 << false << false;
 }
 
+void TestMaker::anEntryOfAnotherKindIsRefusedAsTheQuizRefusesIt_data()
+{
+    QTest::addColumn<QString>("key"); // the one value of the quiz given as another kind
+    QTest::addColumn<QJsonValue>("value");
+    QTest::newRow("the tasks as a text") << QStringLiteral("tasks") << QJsonValue(QStringLiteral("<b>1</b>"));
+    QTest::newRow("a task as a number") << QStringLiteral("tasks[1]") << QJsonValue(7);
+    QTest::newRow("a fragment as a text") << QStringLiteral("fragments[0]") << QJsonValue(QStringLiteral("=1+1"));
+    QTest::newRow("the names as an object") << QStringLiteral("names") << QJsonValue(QJsonObject{{"a", "b"}});
+    QTest::newRow("the final test as a list") << QStringLiteral("final") << QJsonValue(QJsonArray{1});
+    QTest::newRow("an item as a list") << QStringLiteral("items[0]") << QJsonValue(QJsonArray{});
+}
+
+void TestMaker::anEntryOfAnotherKindIsRefusedAsTheQuizRefusesIt()
+{
+    // Left out, the entry would be lost on the maker's first save: the pack is refused instead, with the very
+    // problems the quiz tells of it.
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QTemporaryDir dir;
+    QFile::copy(m_photos[2], dir.filePath(QStringLiteral("ohmmeter.png")));
+    QJsonArray fragments{QJsonObject{{"region", QJsonArray{0, 0, 199, 199}}},
+                         QJsonObject{{"region", QJsonArray{200, 0, 399, 199}}}};
+    QJsonArray items{QJsonObject{{"picture", "ohmmeter.png"}, {"answer", QStringLiteral("омметр")}}};
+    if (key == u"fragments[0]")
+        fragments[0] = value;
+    if (key == u"items[0]")
+        items[0] = value;
+    QJsonObject task{{"photo", "ohmmeter.png"}, {"fragments", fragments},
+                     {"names", QJsonArray{QStringLiteral("Омметр"), QStringLiteral("Ампер<метр>")}},
+                     {"answer", QStringLiteral("Омметр")}};
+    if (key == u"names")
+        task["names"] = value;
+    QJsonArray tasks{task, task};
+    if (key == u"tasks[1]")
+        tasks[1] = value;
+    QJsonObject root{{"format", 2}, {"tasks", tasks}, {"final", QJsonObject{{"items", items}}}};
+    if (key == u"tasks" || key == u"final")
+        root[key] = value;
+    test::writeFile(dir.path(), QStringLiteral("quiz.json"), QJsonDocument(root).toJson());
+
+    const pack::Loaded quiz = pack::load(dir.path());
+    QVERIFY(!quiz.pack);
+    const pack::OpenedDraft opened = pack::openDraft(dir.path());
+    QVERIFY(!opened.draft);
+    QCOMPARE(pack::listedProblems(opened.problems), pack::listedProblems(quiz.problems));
+}
+
 void TestMaker::theValuesGivenAreWhatTheLoaderReads_data()
 {
     QTest::addColumn<QString>("pack");
@@ -734,8 +783,8 @@ void TestMaker::theValuesGivenAreWhatTheLoaderReads_data()
 
 void TestMaker::theValuesGivenAreWhatTheLoaderReads()
 {
-    // The maker opens a pack from the values its file gives, read apart from
-    // the loader's checks: they are the texts and regions the quiz reads.
+    // The maker opens a pack from the values its file gives, met on the
+    // loader's walk: they are the texts and regions the quiz reads.
     QFETCH(QString, pack);
     QFETCH(bool, opens);
     QTemporaryDir full;

@@ -120,7 +120,7 @@ OpenedDraft openDraft(const QString &path)
     onlyKeys(given.keys, {}, keys::kQuiz);
 
     Draft draft{.kept = given.kept, .finalKept = given.finalKept};
-    bool readable = given.tasks.size() <= size_t(kMaxTasks);
+    bool readable = given.whole;
     const auto textOf = [&](const GivenText &t) {
         readable = readable && t;
         return t.value_or(QString());
@@ -131,7 +131,6 @@ OpenedDraft openDraft(const QString &path)
         if (g.photoSized)
             laidOut(g.path.at("photo"));
         DraftTask task{.photo = textOf(g.photo), .kept = g.kept};
-        readable = readable && g.fragments.size() <= size_t(kMaxFragments);
         for (size_t j = 0; readable && j < g.fragments.size(); ++j) {
             const GivenQuiz::Fragment &f = g.fragments[j];
             onlyKeys(f.keys, f.path, keys::shortForm::kFragment);
@@ -142,13 +141,11 @@ OpenedDraft openDraft(const QString &path)
             const auto &r = *f.region;
             task.regions.push_back(QRect(QPoint(r[0], r[1]), QPoint(r[2], r[3])));
         }
-        readable = readable && g.names.size() <= size_t(kMaxNames);
         for (const GivenText &n : g.names)
             task.names.push_back(textOf(n));
         task.answer = textOf(g.answer);
         draft.tasks.push_back(task);
     }
-    readable = readable && given.items.size() <= size_t(kMaxFinalItems);
     for (size_t i = 0; readable && i < given.items.size(); ++i) {
         const GivenQuiz::Item &g = given.items[i];
         onlyKeys(g.keys, g.path, keys::shortForm::kItem);
@@ -158,11 +155,10 @@ OpenedDraft openDraft(const QString &path)
     }
     if (!cannot.empty())
         return {std::nullopt, std::move(cannot)};
-    if (!readable) {
-        // What the quiz would say of a pack the maker cannot read.
-        Loaded loaded = load(path);
-        return {std::nullopt, std::move(loaded.problems)};
-    }
+    // What the quiz says of a pack the maker cannot read: a value it cannot
+    // take is one the quiz refuses, so the walk has told it before any drawing.
+    if (!readable)
+        return {std::nullopt, std::move(read.problems)};
     // Pictures the pack names and has, read only as its files, which take no
     // name outside it; one it lacks is told of as the quiz tells it, while it is made.
     for (const QString &name : namedFiles(draft)) {

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// quiz.json as its file gives it, read, decoded and parsed by the loader's
-// own reading: the values themselves, before any of them is checked, with
-// the keys given beside them and their places. The quiz maker opens a pack
-// from this alone; the loader checks the same parsed object.
+// quiz.json as its file gives it: the values themselves, with the keys
+// given beside them and their places, met by the loader on the one walk
+// that checks them. The quiz maker opens a pack from this alone.
 
 #include "pack/place.h"
 #include "pack/problem.h"
@@ -28,8 +27,6 @@ class PackSource;
 using GivenText = std::optional<QString>;
 
 struct GivenQuiz {
-    // An entry of a list that is not an object is given as an empty one,
-    // and a list that is not one as no entries.
     struct Fragment {
         Place path;
         QStringList keys; // as given, in the file's order
@@ -59,12 +56,12 @@ struct GivenQuiz {
     std::vector<Task> tasks;
     QJsonObject finalKept; // the final test's keys but its items, as given
     std::vector<Item> items; // the final test's
+    // Every list above holds every entry the file gives: none was another kind of
+    // value than an object, and no list was another kind of value or past its limit.
+    bool whole = true;
 };
 
-// The values of the file's whole object.
-GivenQuiz givenQuiz(const QJsonObject &root);
-
-// quiz.json of source read, decoded and parsed as the loader reads it; nothing, with the problems that say why, when
+// quiz.json of source read and walked as the loader reads it; nothing, with the problems that say why, when
 // it cannot be. source is lent and given back.
 struct ReadQuiz {
     std::optional<GivenQuiz> given;

@@ -141,7 +141,7 @@ public:
     explicit Loader(std::unique_ptr<PackSource> source) : m_source(std::move(source)) {}
 
     Loaded run();
-    // The file's values as given, and no further.
+    // The file's values as given, met on the same walk that checks them.
     ReadQuiz readGiven();
     std::unique_ptr<PackSource> takeSource() { return std::move(m_source); }
 
@@ -150,6 +150,11 @@ private:
     std::optional<QJsonObject> readRoot();
     // The format's number, which says how the rest is counted.
     bool readFormat(const QJsonValue &format);
+    // The quiz in the file's object, every value checked; false when its format is not one this program reads.
+    bool readQuiz(const QJsonObject &root);
+    // Notes, for the maker, whether the walk met every entry of a list it reads: none left out as not an
+    // object, nor the list refused as another kind of value or as past its limit.
+    void metAll(const QJsonValue &list, size_t met);
     Loaded refused() { return {nullptr, takeProblems()}; }
 
     // A value the pack may leave out to be laid out: given, even wrong, it is the pack's.
@@ -199,7 +204,19 @@ private:
     std::unique_ptr<PackSource> m_source;
     const Counting *m_counting = &kCountings[kFormat - 1];
     Quiz m_quiz;
+    // The values as given, kept on the walk only when the maker asks for them.
+    GivenQuiz *m_given = nullptr;
 };
+
+namespace {
+
+// A text as given: nothing where the file gives another kind of value, empty where it gives none.
+GivenText givenText(const QJsonValue &v)
+{
+    return v.isString() || v.isUndefined() ? GivenText(v.toString()) : std::nullopt;
+}
+
+} // namespace
 
 std::optional<ui::Place> Loader::optionalPlace(const QJsonObject &o, const Place &path, const char *key,
                                                bool &complete)
@@ -356,6 +373,13 @@ void Loader::uniqueName(QSet<QString> &names, const QString &name, const Place &
 void Loader::readTask(const QJsonObject &o, const Place &path, int number)
 {
     GivenTask t{.number = number, .path = path};
+    if (m_given) {
+        const QJsonValue photo = o.value(QLatin1String("photo"));
+        m_given->tasks.push_back({.path = path, .keys = o.keys(), .photo = givenText(photo),
+                                  .photoSized = photo.isObject(), .answer = givenText(o.value(QLatin1String("answer")))});
+        if (o.contains(QLatin1String("caption")))
+            m_given->tasks.back().kept.insert(QStringLiteral("caption"), o.value(QLatin1String("caption")));
+    }
     readTaskLines(o, t);
     readPhoto(o, t);
     readFragments(o, t);
@@ -429,6 +453,8 @@ void Loader::readFragments(const QJsonObject &o, GivenTask &t)
     t.names = QSet<QString>(own.begin(), own.end());
     eachObject(o, t.path, "fragments", 1, kMaxFragments, keys::kFragment,
                [&](const QJsonObject &f, const Place &p, int) { readFragment(f, p, t); });
+    if (m_given)
+        metAll(fragmentList, m_given->tasks.back().fragments.size());
     if (t.fragments.size() != size_t(fragmentList.toArray().size()))
         t.complete = false;
 }
@@ -439,6 +465,11 @@ void Loader::readFragment(const QJsonObject &f, const Place &p, GivenTask &t)
     const int W = ui::kTaskScreenWidth, H = ui::kTaskScreenHeight;
     const auto region = numbers(f.value(QLatin1String("region")), p.at("region"), 4,
                                 QT_TRANSLATE_NOOP("quiz::pack::Loader", "[x0, y0, x1, y1], pixels of the photograph"));
+    if (m_given) {
+        GivenQuiz::Fragment &given = m_given->tasks.back().fragments.emplace_back(p, f.keys());
+        if (region)
+            given.region = std::array{(*region)[0], (*region)[1], (*region)[2], (*region)[3]};
+    }
     if (f.contains(QLatin1String("button")))
         t.complete = (g.button = rect(f, p, "button")) && t.complete;
     if (f.contains(QLatin1String("caption"))) {
@@ -516,6 +547,8 @@ void Loader::readNames(const QJsonObject &o, GivenTask &t)
         QStringList seen;
         for (qsizetype i = 0; i < list->size(); ++i) {
             const Place p = t.path.at("names").at(i);
+            if (m_given)
+                m_given->tasks.back().names.push_back(givenText(list->at(i)));
             if (const auto name = text(list->at(i), p)) {
                 // Chosen from the list, a name stands in the list's field whole or not at all.
                 if (name->size() > ui::kMaxTyped)
@@ -532,6 +565,8 @@ void Loader::readNames(const QJsonObject &o, GivenTask &t)
             }
         }
     }
+    if (m_given)
+        metAll(o.value(QLatin1String("names")), m_given->tasks.back().names.size());
     t.answer = text(o, t.path, "answer");
     if (t.answer && !t.nameList.empty() && !t.nameList.contains(*t.answer))
         error(t.path.at("answer"),
@@ -684,6 +719,12 @@ GivenItem Loader::readItem(const QJsonObject &item, const Place &p, int i, QSet<
     const int n = i + 1;
     GivenItem g{.path = p};
     const auto given = [&](const char *key) { return item.contains(QLatin1String(key)); };
+    if (m_given) {
+        const QJsonValue picture = item.value(QLatin1String("picture"));
+        m_given->items.push_back({.path = p, .keys = item.keys(), .picture = givenText(picture),
+                                  .pictureSized = picture.isObject(),
+                                  .answer = givenText(item.value(QLatin1String("answer")))});
+    }
     g.art = pictureRef(item, p, "picture");
     g.photo = text(item, p, "photo", QStringLiteral("Photo%1").arg(n));
     g.field = text(item, p, "field", QStringLiteral("Text%1").arg(n));
@@ -736,6 +777,10 @@ GivenItem Loader::readItem(const QJsonObject &item, const Place &p, int i, QSet<
 void Loader::readFinal(const QJsonObject &o, const Place &path)
 {
     checkKeys(o, path, keys::kFinal);
+    if (m_given)
+        for (auto k = o.begin(); k != o.end(); ++k)
+            if (k.key() != QLatin1String("items"))
+                m_given->finalKept.insert(k.key(), k.value());
     const int W = kFinalTestWidth, H = kFinalTestHeight;
     FinalTest &test = m_quiz.finalTest;
     // A text left out keeps the built-in quiz's.
@@ -751,6 +796,8 @@ void Loader::readFinal(const QJsonObject &o, const Place &path)
                [&](const QJsonObject &item, const Place &p, int i) {
         items.push_back(readItem(item, p, i, names));
     });
+    if (m_given)
+        metAll(itemList, m_given->items.size());
 
     // The grid, for what the items leave out.
     std::vector<NamingLayout> grid;
@@ -877,27 +924,41 @@ bool Loader::readFormat(const QJsonValue &format)
     return true;
 }
 
+void Loader::metAll(const QJsonValue &list, size_t met)
+{
+    const qsizetype given = list.isUndefined() ? 0 : list.isArray() ? list.toArray().size() : -1;
+    if (given != qsizetype(met))
+        m_given->whole = false;
+}
+
+bool Loader::readQuiz(const QJsonObject &root)
+{
+    checkKeys(root, {}, keys::kQuiz);
+    if (!readFormat(root.value(QLatin1String("format"))))
+        return false;
+    if (root.contains(QLatin1String("title")))
+        m_quiz.title = text(root.value(QLatin1String("title")), Place().at("title")).value_or(QString());
+    eachObject(root, {}, "tasks", 1, kMaxTasks, keys::kTask,
+               [&](const QJsonObject &task, const Place &p, int i) { readTask(task, p, i + 1); });
+    if (m_given)
+        metAll(root.value(QLatin1String("tasks")), m_given->tasks.size());
+    // The model's texts stand where a pack gives none; it has no pictures or items of its own.
+    if (root.contains(QLatin1String("final"))) {
+        if (const auto test = object(root.value(QLatin1String("final")), Place().at("final")))
+            readFinal(*test, Place().at("final"));
+        else if (m_given)
+            m_given->whole = false;
+    }
+    if (root.contains(QLatin1String("results")))
+        if (const auto results = object(root.value(QLatin1String("results")), Place().at("results")))
+            readResults(*results, Place().at("results"));
+    return true;
+}
+
 Loaded Loader::run()
 {
     const auto root = readRoot();
-    if (!root)
-        return refused();
-    // The values as given are the maker's (readGiven); the quiz reads and checks them from the file's object alone.
-    checkKeys(*root, {}, keys::kQuiz);
-    if (!readFormat(root->value(QLatin1String("format"))))
-        return refused();
-    if (root->contains(QLatin1String("title")))
-        m_quiz.title = text(root->value(QLatin1String("title")), Place().at("title")).value_or(QString());
-    eachObject(*root, {}, "tasks", 1, kMaxTasks, keys::kTask,
-               [&](const QJsonObject &task, const Place &p, int i) { readTask(task, p, i + 1); });
-    // The model's texts stand where a pack gives none; it has no pictures or items of its own.
-    if (root->contains(QLatin1String("final")))
-        if (const auto test = object(root->value(QLatin1String("final")), Place().at("final")))
-            readFinal(*test, Place().at("final"));
-    if (root->contains(QLatin1String("results")))
-        if (const auto results = object(root->value(QLatin1String("results")), Place().at("results")))
-            readResults(*results, Place().at("results"));
-    if (anyError(problems()))
+    if (!root || !readQuiz(*root) || anyError(problems()))
         return refused();
     m_source->draw(*this);
     if (anyError(problems()))
@@ -908,7 +969,16 @@ Loaded Loader::run()
 ReadQuiz Loader::readGiven()
 {
     const auto root = readRoot();
-    return {root ? std::optional(givenQuiz(*root)) : std::nullopt, takeProblems()};
+    if (!root)
+        return {std::nullopt, takeProblems()};
+    GivenQuiz given{.format = root->value(QLatin1String("format")), .keys = root->keys()};
+    for (const char *key : {"title", "results"})
+        if (root->contains(QLatin1String(key)))
+            given.kept.insert(QLatin1String(key), root->value(QLatin1String(key)));
+    m_given = &given;
+    readQuiz(*root);
+    m_given = nullptr;
+    return {std::move(given), takeProblems()};
 }
 
 ReadQuiz readQuiz(std::unique_ptr<PackSource> &source)
