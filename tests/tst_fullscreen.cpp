@@ -110,7 +110,7 @@ void FullScreenTest::factor_data()
     QTest::newRow("a pixel short: drawn smaller") << QSize(958, 660) << 0.99;
     QTest::newRow("1366x768") << QSize(1366, 768) << 1.16;
     QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.63;
-    QTest::newRow("1920x1200, wide enough for 2") << QSize(1920, 1320) << 2.0;
+    QTest::newRow("tall enough for 2") << QSize(1920, 1320) << 2.0;
     QTest::newRow("3840x2160") << QSize(3840, 2160) << 3.27;
     QTest::newRow("a pixel short of 4") << QSize(3835, 2640) << 3.99;
     QTest::newRow("just 4") << QSize(3836, 2640) << 4.0;
@@ -243,7 +243,8 @@ void FullScreenTest::keyboardAndReaderSeeTheScaledLayout()
     app::fillDisplay();
     Run run({}, ui::Input::Keyboard);
     ui::Screen *s = run.screen(1);
-    const QRect layout(s->mapToGlobal(s->origin()), ui::toPixels(ui::Rect{0, 0, ui::kTaskScreenWidth, ui::kTaskScreenHeight}).size());
+    const QRect layout(s->mapToGlobal(s->origin()),
+                       ui::toPixels(ui::Rect{0, 0, ui::kTaskScreenWidth, ui::kTaskScreenHeight}).size());
     QWidget *focus = s->focusWidget();
     QVERIFY(focus);
     const auto *ring = s->findChild<ui::FocusRing *>();
