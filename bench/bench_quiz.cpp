@@ -10,9 +10,11 @@
 //   drift    after BENCH_SECONDS on Form1, the clock's error against the
 //            monotonic clock read here (seconds; the quiz never reads it)
 // With BENCH_PACK naming a teacher's pack, the quiz is that pack, read and
-// checked after the application starts, as --pack does.
+// checked after the application starts, as --pack does. With BENCH_FULLSCREEN=1
+// every screen fills the display, as --fullscreen has it.
 
 #include "app/quiz.h"
+#include "app/startup.h"
 #include "builtin/pictures.h"
 #include "measure.h"
 #include "pack/pack.h"
@@ -41,6 +43,8 @@ int main(int argc, char *argv[])
         if (!pack)
             return 1;
     }
+    if (qEnvironmentVariable("BENCH_FULLSCREEN") == QLatin1String("1"))
+        quiz::app::fillDisplay();
     auto quiz = quiz::app::makeQuiz({}, quiz::app::timerTickers(), quiz::ui::Input::Mouse,
                                     pack ? *pack : quiz::pack::builtIn());
     const long long started = monotonicNs();

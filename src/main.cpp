@@ -30,7 +30,10 @@ int main(int argc, char *argv[])
         return commandLine.task == Task::CheckPack ? quiz::app::checkPack(commandLine.pack, stdout)
                                                    : quiz::app::exportPack(commandLine.pack, stderr);
 
-    quiz::app::fitToDisplay();
+    if (commandLine.wholeScreen)
+        quiz::app::fillDisplay();
+    else
+        quiz::app::fitToDisplay();
     QApplication::setDesktopFileName(QStringLiteral(QUIZ_APP_ID));
     // Hiding the only visible screen between two steps must not end the
     // program; the run itself says when it is over.

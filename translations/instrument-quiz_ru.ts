@@ -89,6 +89,14 @@
         <source>--results names one folder, for a run of the quiz</source>
         <translation>--results называет одну папку, для прохождения викторины</translation>
     </message>
+    <message>
+        <source>--fullscreen is for a run of the quiz</source>
+        <translation>--fullscreen — для прохождения викторины</translation>
+    </message>
+    <message>
+        <source>Every screen of the quiz fills the display, drawn larger as a whole so that it fits: for a projector, a whiteboard or a pupil who needs larger pictures. Closing a window still ends the program.</source>
+        <translation>Каждый экран викторины занимает весь дисплей и целиком увеличен так, чтобы поместиться: для проектора, интерактивной доски или ученика, которому нужны картинки крупнее. Закрытие окна по-прежнему завершает программу.</translation>
+    </message>
 </context>
 <context>
     <name>quiz::app::Packs</name>

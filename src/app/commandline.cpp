@@ -16,10 +16,10 @@ namespace {
 
 using Task = CommandLine::Task;
 
-enum class Option { Help, Version, Keyboard, Pack, CheckPack, ExportPack, Edit, Results, Report, Bare };
+enum class Option { Help, Version, Keyboard, FullScreen, Pack, CheckPack, ExportPack, Edit, Results, Report, Bare };
 
 // What an option on the line makes of the program's CommandLine.
-enum class Gives { Nothing, KeyboardInput, Pack, Results };
+enum class Gives { Nothing, KeyboardInput, WholeScreen, Pack, Results };
 
 struct OptionRow {
     Option option;
@@ -50,6 +50,12 @@ const OptionRow kOptions[] = {
                                "it and Enter takes it; in the final test, type each name "
                                "and press Enter."),
      .gives = Gives::KeyboardInput},
+    {.option = Option::FullScreen, .name = "fullscreen",
+     .help = QT_TRANSLATE_NOOP("quiz::app::CommandLine",
+                               "Every screen of the quiz fills the display, drawn larger as a whole "
+                               "so that it fits: for a projector, a whiteboard or a pupil who needs "
+                               "larger pictures. Closing a window still ends the program."),
+     .gives = Gives::WholeScreen},
     {.option = Option::Pack, .name = "pack",
      .help = QT_TRANSLATE_NOOP("quiz::app::CommandLine", "Runs the teacher's quiz PACK: a folder or an .iqpack file."),
      .valueName = "PACK", .gives = Gives::Pack},
@@ -116,6 +122,9 @@ const Rule kRules[] = {
      .once = true,
      .named = true,
      .fault = QT_TRANSLATE_NOOP("quiz::app::CommandLine", "--results names one folder, for a run of the quiz")},
+    {.these = {Option::FullScreen},
+     .notWith = {Option::CheckPack, Option::ExportPack, Option::Edit, Option::Report},
+     .fault = QT_TRANSLATE_NOOP("quiz::app::CommandLine", "--fullscreen is for a run of the quiz")},
 };
 
 QString translated(const char *text) { return QCoreApplication::translate("quiz::app::CommandLine", text); }
@@ -155,6 +164,8 @@ public:
                 continue;
             if (row.gives == Gives::KeyboardInput)
                 result.input = ui::Input::Keyboard;
+            else if (row.gives == Gives::WholeScreen)
+                result.wholeScreen = true;
             else if (row.gives == Gives::Pack)
                 result.pack = value(row.option);
             else if (row.gives == Gives::Results)

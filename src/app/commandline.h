@@ -25,6 +25,7 @@ struct CommandLine {
     QString pack; // the pack's folder or .iqpack file; empty: the built-in quiz
     QString results; // --results: the folder each run is kept in; --report: the folder read
     ui::Input input = ui::Input::Mouse;
+    bool wholeScreen = false; // --fullscreen: every screen fills the display
     bool exitNow = false; // --help, --version, a mistake or no display: print and stop
     int status = 0;
     QString message;      // for standard output when status is 0, else for standard error

@@ -6,6 +6,7 @@
 #include "pack/files.h"
 #include "model/quiz.h"
 #include "model/units.h"
+#include "ui/screen.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -125,6 +126,24 @@ qreal fitFactor(const QSize &available)
     const qreal factor = std::min({1.0, qreal(available.width()) / largest.width(),
                                    qreal(available.height()) / largest.height()});
     return std::floor(factor * 100) / 100;
+}
+
+qreal wholeScreenFactor(const QSize &screen)
+{
+    // Past 4 the photographs would be drawn from their art at sizes no
+    // display needs; the window's colour fills the rest.
+    constexpr qreal kLargest = 4.0;
+    const QSize largest(pack::kFinalTestWidth / ui::kTwipsPerPixel, pack::kFinalTestHeight / ui::kTwipsPerPixel);
+    const qreal factor = std::min({kLargest, qreal(screen.width()) / largest.width(),
+                                   qreal(screen.height()) / largest.height()});
+    return std::floor(factor * 100) / 100;
+}
+
+void fillDisplay()
+{
+    ui::setWholeScreen(true);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        ui::setLayoutScale(wholeScreenFactor(screen->geometry().size()));
 }
 
 void fitToDisplay()

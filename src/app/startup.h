@@ -42,6 +42,15 @@ qreal fitFactor(const QSize &available);
 // every place, size, font and picture of every screen alike.
 void fitToDisplay();
 
+// The factor by which the whole quiz is drawn so that its largest window,
+// with no frame, fills a screen of the given size: floored to hundredths,
+// never above 4; below 1 on a screen too small for the quiz.
+qreal wholeScreenFactor(const QSize &screen);
+
+// --fullscreen: every screen fills the display, its layout drawn larger by
+// wholeScreenFactor of the display's whole area and centred in the window.
+void fillDisplay();
+
 // The toolkit's own light look whatever the desktop's theme, and Qt's own
 // texts (context menus) in Russian, as the rest of the quiz.
 // The maker keeps Qt's texts in the desktop's language (quizLanguage false).

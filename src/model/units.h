@@ -25,8 +25,9 @@ struct Place {
     constexpr bool operator==(const Place &) const = default;
 };
 
-// The factor the whole quiz is drawn smaller by on a display too small for
-// it, set once at start-up before the first screen (1: as designed).
+// The factor the whole quiz is drawn by, set once at start-up before the
+// first screen: smaller on a display too small for it, larger when it fills
+// the whole screen (1: as designed).
 double layoutScale();
 void setLayoutScale(double factor);
 
@@ -41,6 +42,10 @@ inline int toPixels(int twips)
 constexpr int toTwips(int pixels) { return pixels * kTwipsPerPixel; }
 // A picture's pixel length at the current layout scale.
 inline int scaled(int pixels) { return layoutScale() == 1.0 ? pixels : int(pixels * layoutScale() + 0.5); }
+// A length the design gives in pixels (a frame's line, a border, a margin):
+// as designed when the quiz is drawn at its size or smaller, grown with it
+// when it is drawn larger.
+inline int grown(int pixels) { return layoutScale() > 1.0 ? scaled(pixels) : pixels; }
 
 inline QRect toPixels(const Rect &r)
 {

@@ -97,8 +97,8 @@ void ClockFrame::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QFontMetrics fm(font());
     const int line = fm.height() / 2;
-    qDrawShadeRect(&p, rect().adjusted(0, line, 0, 0), palette(), true, 1, 0);
-    const QRect caption(6, 0, fm.horizontalAdvance(title()) + 4, fm.height());
+    qDrawShadeRect(&p, rect().adjusted(0, line, 0, 0), palette(), true, grown(1), 0);
+    const QRect caption(grown(6), 0, fm.horizontalAdvance(title()) + grown(4), fm.height());
     p.fillRect(caption, palette().window());
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(caption, Qt::AlignCenter, title());

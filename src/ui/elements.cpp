@@ -69,7 +69,7 @@ QLabel *makeLabel(QWidget *parent, const LabelDef &def)
     label->setAutoFillBackground(true); // labels are opaque
     if (def.border == Border::Single) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setLineWidth(1);
+        label->setLineWidth(grown(1));
     }
     setColour(label, QPalette::WindowText, def.colour);
     setColour(label, QPalette::Window, def.background);

@@ -39,7 +39,7 @@ void FocusRing::follow(QWidget *w)
         w = w->parentWidget();
     if (!w || w == this)
         return;
-    const int reach = kWidth;
+    const int reach = 3 * m_band;
     const QRect around = w->geometry().adjusted(-reach, -reach, reach, reach) & parentWidget()->rect();
     setGeometry(around);
     m_element = w->geometry().translated(-around.topLeft());
@@ -57,9 +57,9 @@ void FocusRing::paintEvent(QPaintEvent *)
         path.addRect(m_element.adjusted(-from, -from, from, from));
         p.fillPath(path, QColor(colour));
     };
-    band(0, kBand, kDark);
-    band(kBand, 2 * kBand, kLight);
-    band(2 * kBand, 3 * kBand, kDark);
+    band(0, m_band, kDark);
+    band(m_band, 2 * m_band, kLight);
+    band(2 * m_band, 3 * m_band, kDark);
 }
 
 } // namespace quiz::ui

@@ -8,6 +8,8 @@
 // the element, even where light ground turns dark: black against anything
 // lighter than dark grey, white against anything darker than light grey.
 
+#include "model/units.h"
+
 #include <QWidget>
 
 namespace quiz::ui {
@@ -15,7 +17,8 @@ namespace quiz::ui {
 class FocusRing : public QWidget {
     Q_OBJECT
 public:
-    // Each band's width, and the ring's, in pixels at 1x.
+    // Each band's width, and the ring's, in pixels at 1x (grown with the
+    // quiz when it is drawn larger).
     static constexpr int kBand = 2;
     static constexpr int kWidth = 3 * kBand;
 
@@ -30,6 +33,7 @@ private:
     void follow(QWidget *w);
 
     QRect m_element; // the element's rectangle, in the ring's own coordinates
+    int m_band = grown(kBand); // drawn larger with the whole quiz
 };
 
 } // namespace quiz::ui

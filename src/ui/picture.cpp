@@ -31,13 +31,14 @@ Picture::Picture(QWidget *parent, const assets::Catalogue &pictures, const asset
 QSize Picture::naturalSize() const
 {
     const QSize s = m_art.size();
-    const int extra = m_draw == Draw::Bordered ? 2 * kBorderPixels : 0;
+    const int extra = m_draw == Draw::Bordered ? 2 * grown(kBorderPixels) : 0;
     return {scaled(s.width()) + extra, scaled(s.height()) + extra};
 }
 
 QRect Picture::pictureRect() const
 {
-    return m_draw == Draw::Bordered ? rect().adjusted(kBorderPixels, kBorderPixels, -kBorderPixels, -kBorderPixels) : rect();
+    const int border = grown(kBorderPixels);
+    return m_draw == Draw::Bordered ? rect().adjusted(border, border, -border, -border) : rect();
 }
 
 void Picture::refreshPixmap()
@@ -47,12 +48,22 @@ void Picture::refreshPixmap()
     // Drawn at other than its own size: stretched, or the whole quiz drawn smaller.
     const bool resized = m_draw == Draw::Stretched || layoutScale() != 1.0;
     const QRect shownRect = pictureRect();
-    if (resized) {
+    const QSize s = m_art.size();
+    const qreal stretch = std::max(qreal(shownRect.width()) / s.width(), qreal(shownRect.height()) / s.height());
+    if (layoutScale() > 1.0) {
+        // The whole quiz drawn larger: made at the size it is shown, from
+        // the 1x or 2x picture where that is the size, else from its art,
+        // never smoothed up from a smaller one. A picture at its own size
+        // takes the layout's factor itself, so that the fragments of one
+        // photograph share one drawing of it.
+        needed *= m_draw == Draw::Stretched ? stretch : layoutScale();
+        m_pixmap = m_pictures.pixmap(m_art, needed, needed);
+    } else {
         // Use the finer rendering whenever the picture is drawn larger than 1x.
-        const QSize s = m_art.size();
-        needed *= std::max(qreal(shownRect.width()) / s.width(), qreal(shownRect.height()) / s.height());
+        if (resized)
+            needed *= stretch;
+        m_pixmap = m_pictures.pixmap(m_art, needed, m_pixmapRatio);
     }
-    m_pixmap = m_pictures.pixmap(m_art, needed, m_pixmapRatio);
     if (resized) {
         // Kept at the size it is shown, drawn as a paint would draw it: a
         // resized picture then costs its shown pixels, not its source's.
@@ -105,8 +116,8 @@ void Picture::paintEvent(QPaintEvent *)
         p.drawPixmap(0, 0, m_pixmap);
         break;
     case Draw::Bordered:
-        qDrawShadePanel(&p, rect(), palette(), true, kBorderPixels);
-        p.drawPixmap(kBorderPixels, kBorderPixels, m_pixmap);
+        qDrawShadePanel(&p, rect(), palette(), true, grown(kBorderPixels));
+        p.drawPixmap(pictureRect().topLeft(), m_pixmap);
         break;
     case Draw::Stretched:
         p.drawPixmap(0, 0, m_pixmap);

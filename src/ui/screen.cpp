@@ -28,7 +28,18 @@ QString captionText(const QString &caption)
     return caption.isEmpty() ? QStringLiteral("\u00a0") : caption;
 }
 
+bool g_wholeScreen = false;
+
+// The screen a window is shown on: the primary one until it is placed.
+const QScreen *screenOf(const QWidget *w)
+{
+    return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+}
+
 } // namespace
+
+bool wholeScreen() { return g_wholeScreen; }
+void setWholeScreen(bool whole) { g_wholeScreen = whole; }
 
 Screen::Screen(const ScreenDef &def, Input input)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -40,7 +51,17 @@ Screen::Screen(const ScreenDef &def, Input input)
     if (!def.spoken.isEmpty())
         setAccessibleName(def.spoken);
     setWindowIcon(assets::windowIcon());
-    setFixedSize(toPixels(def.width), toPixels(def.height));
+    const QSize layout(toPixels(def.width), toPixels(def.height));
+    if (wholeScreen()) {
+        // The layout in the middle of the window, the rest in the window's
+        // colour; the layout scale is such that the largest layout fits.
+        const QSize whole = screenOf(this)->geometry().size();
+        m_origin = {std::max(0, (whole.width() - layout.width()) / 2),
+                    std::max(0, (whole.height() - layout.height()) / 2)};
+        setFixedSize(whole);
+    } else {
+        setFixedSize(layout);
+    }
 
     m_clock = new ClockFrame(this, def.clock, def.clockLeft, def.clockTop);
     m_mark = makeLabel(this, def.mark);
@@ -49,6 +70,10 @@ Screen::Screen(const ScreenDef &def, Input input)
 void Screen::finishBuilding(std::vector<TabStop> tabStops, std::vector<QWidget *> keyboardStops)
 {
     const QList<QWidget *> created = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    // Every element was placed in the layout's own coordinates.
+    if (!m_origin.isNull())
+        for (QWidget *w : created)
+            w->move(w->pos() + m_origin);
     for (QWidget *w : created)
         if (isFrontKind(w))
             w->raise();
@@ -127,7 +152,12 @@ QWidget *Screen::firstInTabOrder() const
 
 void Screen::centre()
 {
-    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QScreen *s = screenOf(this);
+    if (wholeScreen()) {
+        move(s->geometry().topLeft());
+        setWindowState(Qt::WindowFullScreen);
+        return;
+    }
     const QRect area = s->availableGeometry();
     // On a screen too small for the window, keep its top-left corner (and so
     // its title bar) on the screen rather than centring it out of reach.

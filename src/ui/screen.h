@@ -23,6 +23,12 @@ namespace quiz::ui {
 // keyboard alone, when a teacher starts it so.
 enum class Input { Mouse, Keyboard };
 
+// Whether every screen fills the display it is shown on, its layout
+// centred in the window (--fullscreen); set once at start-up, before the
+// first screen. Off, a screen is a window of its layout's own size.
+bool wholeScreen();
+void setWholeScreen(bool whole);
+
 struct ScreenDef {
     QString caption; // empty: the title bar shows no text
     QString spoken;  // what a screen reader calls the window; empty: its caption
@@ -52,8 +58,12 @@ public:
     ClockFrame *clock() const { return m_clock; }
     bool keyboardMode() const { return m_input == Input::Keyboard; }
 
-    // Place the window in the middle of its screen.
+    // Place the window in the middle of its screen; filling the whole screen
+    // when every screen does.
     void centre();
+    // Where the layout's top-left corner lies in the window: (0, 0) but when
+    // the window fills the whole screen, where the layout is centred in it.
+    QPoint origin() const { return m_origin; }
 
     // Keyboard mode: what a screen reader was last told beyond the focus, such as "Неверно".
     QString announced() const;
@@ -90,6 +100,7 @@ private:
     QLabel *m_announcer = nullptr; // made at the first announcement
     ClockFrame *m_clock;
     QWidget *m_mark;
+    QPoint m_origin;
     std::vector<QWidget *> m_tabOrder;
     bool m_shown = false;
 };

@@ -81,7 +81,7 @@ void Run::jumpTo(int n)
 
 QWidget *elementAt(const ui::Screen *screen, int left, int top)
 {
-    return screen->childAt(ui::toPixels(left, top));
+    return screen->childAt(screen->origin() + ui::toPixels(left, top));
 }
 
 QString nameOf(const QWidget *w)
@@ -97,7 +97,11 @@ QString nameOf(const QWidget *w)
 
 QString clickAt(ui::Screen *screen, int left, int top)
 {
-    const QPoint at = ui::toPixels(left, top);
+    return clickAtPixel(screen, screen->origin() + ui::toPixels(left, top));
+}
+
+QString clickAtPixel(ui::Screen *screen, QPoint at)
+{
     QWidget *target = screen->childAt(at);
     if (!target)
         target = screen;
@@ -111,7 +115,7 @@ QString clickOn(ui::Screen *screen, const char *name)
     Q_ASSERT(w);
     const QRect r = w->geometry().intersected(screen->rect());
     const QPoint c = r.topLeft() + QPoint(r.width() / 2, r.height() / 2);
-    return clickAt(screen, ui::toTwips(c.x()), ui::toTwips(c.y()));
+    return clickAtPixel(screen, c);
 }
 
 void typeText(QWidget *w, const QString &text)

@@ -84,6 +84,8 @@ QString nameOf(const QWidget *w);
 // A left click where a pupil's would land: on whatever lies in front there.
 // Returns the name of the element clicked ("" for the bare window).
 QString clickAt(ui::Screen *screen, int left, int top);
+// The same at a point of the window, in its pixels.
+QString clickAtPixel(ui::Screen *screen, QPoint at);
 // Clicks the middle of the visible part of a named element.
 QString clickOn(ui::Screen *screen, const char *name);
 // Types text (Cyrillic included) into a widget, a key at a time.

@@ -1,0 +1,308 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// --fullscreen: every screen fills the display, its layout drawn larger by
+// one factor and centred, the rest in the window's colour. This test runs on
+// displays of 1366 x 768, 1920 x 1080 and 3840 x 2160; the whole quiz is
+// solved on each by clicks at the points where the elements are drawn.
+
+#include "app/startup.h"
+#include "assets/picture.h"
+#include "model/design.h"
+#include "quiztest.h"
+#include "screens/taskscreen.h"
+#include "ui/focusring.h"
+#include "ui/picture.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QWindow>
+
+#include <cmath>
+
+using namespace quiz;
+using namespace quiz::test;
+
+namespace {
+
+QSize display() { return QGuiApplication::primaryScreen()->geometry().size(); }
+
+// The element under the middle of the named one's visible part, pressed
+// through the window as a pupil's click lands: by what is drawn there.
+QString press(ui::Screen *s, const QString &name)
+{
+    const QWidget *w = s->findChild<QWidget *>(name);
+    if (!w || !w->isVisibleTo(s))
+        return QStringLiteral("<not shown: %1>").arg(name);
+    const QRect r = w->geometry().intersected(s->rect());
+    const QPoint at = r.topLeft() + QPoint(r.width() / 2, r.height() / 2);
+    const QString hit = nameOf(s->childAt(at));
+    QTest::mouseClick(s->windowHandle(), Qt::LeftButton, {}, at);
+    return hit;
+}
+
+// Every direct element of the screen lies in its centred layout, which lies
+// on the display.
+bool insideLayout(const ui::Screen *s, QSize layout)
+{
+    const QRect area(s->origin(), layout);
+    if (!s->rect().contains(area))
+        return false;
+    for (const QWidget *w : s->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(s) && !w->size().isEmpty() && !area.contains(w->geometry())
+            && w->objectName() != QLatin1String("FocusRing"))
+            return false;
+    return true;
+}
+
+// The art of a photograph drawn at this size, as the SVG renderer draws it.
+QImage artAt(const assets::Picture &photo, qreal ratio)
+{
+    QSvgRenderer svg(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data/builtin/%1").arg(photo.art));
+    QImage img(int(std::lround(photo.width * ratio)), int(std::lround(photo.height * ratio)),
+               QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    svg.render(&p, QRectF(QPointF(0, 0), img.size()));
+    p.end();
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class FullScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ui::setWholeScreen(false);
+        ui::setLayoutScale(1.0);
+    }
+    void cleanup() { init(); }
+
+    void factor_data();
+    void factor();
+    void letterbox_data();
+    void letterbox();
+    void wholeQuiz();
+    void picturesAreTheirArtAtTheFactor();
+    void keyboardAndReaderSeeTheScaledLayout();
+    void closingEndsTheRunAndNoKeyResizes();
+    void withoutTheOptionNothingChanges();
+};
+
+// The factor for a display: the largest layout (959 x 660) drawn as large
+// as fits, in hundredths, between 1 and 4 for any display that holds the
+// quiz at its size; smaller only on one that does not.
+void FullScreenTest::factor_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<qreal>("factor");
+    QTest::newRow("just the largest layout") << QSize(959, 660) << 1.0;
+    QTest::newRow("a pixel short: drawn smaller") << QSize(958, 660) << 0.99;
+    QTest::newRow("1366x768") << QSize(1366, 768) << 1.16;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.63;
+    QTest::newRow("tall enough for 2") << QSize(1920, 1320) << 2.0;
+    QTest::newRow("3840x2160") << QSize(3840, 2160) << 3.27;
+    QTest::newRow("a pixel short of 4") << QSize(3835, 2640) << 3.99;
+    QTest::newRow("just 4") << QSize(3836, 2640) << 4.0;
+    QTest::newRow("past 4: kept at 4") << QSize(7680, 4320) << 4.0;
+    QTest::newRow("a portrait display") << QSize(1080, 1920) << 1.12;
+}
+
+void FullScreenTest::factor()
+{
+    QFETCH(QSize, screen);
+    QFETCH(qreal, factor);
+    QCOMPARE(app::wholeScreenFactor(screen), factor);
+}
+
+// Where each layout lies on the displays the test runs on: its size at the
+// factor, and its top-left corner in the window (the letterbox around it).
+void FullScreenTest::letterbox_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<qreal>("factor");
+    QTest::addColumn<int>("n"); // the screen of the quiz
+    QTest::addColumn<QRect>("layout");
+    const QSize small(1366, 768), full(1920, 1080), uhd(3840, 2160);
+    QTest::newRow("1366x768 task") << small << 1.16 << 1 << QRect(245, 54, 875, 659);
+    QTest::newRow("1366x768 final test") << small << 1.16 << 9 << QRect(127, 1, 1112, 766);
+    QTest::newRow("1920x1080 task") << full << 1.63 << 1 << QRect(345, 77, 1229, 926);
+    QTest::newRow("1920x1080 final test") << full << 1.63 << 9 << QRect(178, 2, 1563, 1076);
+    QTest::newRow("3840x2160 task") << uhd << 3.27 << 1 << QRect(687, 151, 2466, 1857);
+    QTest::newRow("3840x2160 final test") << uhd << 3.27 << 9 << QRect(352, 1, 3136, 2158);
+}
+
+void FullScreenTest::letterbox()
+{
+    QFETCH(QSize, screen);
+    QFETCH(qreal, factor);
+    QFETCH(int, n);
+    QFETCH(QRect, layout);
+    if (screen != display())
+        QSKIP("a row for another display");
+    app::fillDisplay();
+    QCOMPARE(ui::layoutScale(), factor);
+    Run run;
+    run.jumpTo(n);
+    ui::Screen *s = run.screen(n);
+    QVERIFY(s->isFullScreen());
+    QCOMPARE(s->geometry(), QRect(QPoint(0, 0), screen));
+    QCOMPARE(s->origin(), layout.topLeft());
+    QVERIFY(insideLayout(s, layout.size()));
+    // The letterbox is the window's colour, on every side of the layout.
+    const QImage shot = s->grab().toImage();
+    const QColor window = s->palette().color(QPalette::Window);
+    for (const QPoint p : {QPoint(0, 0), QPoint(screen.width() - 1, screen.height() - 1),
+                           QPoint(layout.left() - 1, layout.center().y()), QPoint(layout.right() + 1, layout.top())})
+        if (!layout.contains(p))
+            QCOMPARE(shot.pixelColor(p), window);
+}
+
+// The whole quiz at the display's factor: eight tasks, six names, the time,
+// "Выход", every click at the point where its element is drawn.
+void FullScreenTest::wholeQuiz()
+{
+    app::fillDisplay();
+    QVERIFY(ui::layoutScale() > 1.0);
+    const QString size = QStringLiteral("%1x%2").arg(display().width()).arg(display().height());
+    Run run;
+    for (int n = 1; n <= 8; ++n) {
+        auto *s = qobject_cast<tasks::TaskScreen *>(run.current());
+        QVERIFY(s);
+        QVERIFY(s->isFullScreen());
+        QCOMPARE(s->geometry().size(), display());
+        for (const pack::Fragment &f : s->task().fragments)
+            for (const char *stem : {"Command", "Image"}) {
+                const QString name = QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(f.number);
+                QCOMPARE(press(s, name), name);
+            }
+        auto *combo = s->findChild<QComboBox *>(QStringLiteral("Combo1"));
+        combo->setCurrentIndex(combo->findText(s->task().answer, Qt::MatchExactly));
+        QCOMPARE(press(s, QStringLiteral("ImageRed2")), QStringLiteral("ImageRed2"));
+        QVERIFY(isShown(s, "ImageGreen2"));
+        grab(s, QStringLiteral("fullscreen-%1-Form%2.png").arg(size).arg(n));
+        run.tick(1, 75);
+        for (int m = 2; m <= n; ++m)
+            run.tick(m, 1);
+        QCOMPARE(press(s, QStringLiteral("ImageNext")), QStringLiteral("ImageNext"));
+    }
+    ui::Screen *test = run.current();
+    QCOMPARE(test->objectName(), QStringLiteral("Form9"));
+    for (int n = 1; n <= 6; ++n) {
+        const pack::NamingItem &item = testQuiz().finalTest.items[n - 1];
+        replaceText(test->findChild<QLineEdit *>(qstr(item.field)), qstr(item.answer));
+        const QString check = QStringLiteral("ImageR%1").arg(n);
+        QCOMPARE(press(test, check), check);
+        QVERIFY(isShown(test, qPrintable(QStringLiteral("ImageG%1").arg(n))));
+    }
+    grab(test, QStringLiteral("fullscreen-%1-Form9.png").arg(size));
+    run.tick(1, 127); // 12:07 in all
+    QCOMPARE(press(test, QStringLiteral("ImageNext")), QStringLiteral("ImageNext"));
+    ui::Screen *results = run.current();
+    QCOMPARE(results->objectName(), QStringLiteral("Form10"));
+    QVERIFY(results->isFullScreen());
+    QCOMPARE(labelText(results, "LabelMin"), QStringLiteral("12"));
+    QCOMPARE(labelText(results, "LabelSec"), QStringLiteral("07"));
+    grab(results, QStringLiteral("fullscreen-%1-Form10.png").arg(size));
+    QCOMPARE(press(results, QStringLiteral("Command2")), QStringLiteral("Command2"));
+    QVERIFY(run.finished());
+    QCOMPARE(run.exitStatus(), 0);
+}
+
+// A photograph is its art drawn at the factor, not a smaller picture
+// smoothed up; so is a loose fragment, cut from that drawing.
+void FullScreenTest::picturesAreTheirArtAtTheFactor()
+{
+    app::fillDisplay();
+    const qreal factor = ui::layoutScale();
+    Run run;
+    ui::Screen *s = run.screen(1);
+    auto *photo = s->findChild<ui::Picture *>(QStringLiteral("Image1"));
+    const QImage art = artAt(*testPack().pictures().find(QStringLiteral("Form1.Image1")), factor);
+    const int border = ui::grown(ui::kBorderPixels);
+    QCOMPARE(border, int(std::lround(2 * factor)));
+    QCOMPARE(photo->size(), art.size() + QSize(2 * border, 2 * border));
+    const QImage drawn = photo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.copy(QRect(QPoint(border, border), art.size())), art);
+}
+
+// Keyboard mode at the factor: the ring around the focus is drawn larger
+// with the rest; a screen reader is told where each element is drawn.
+void FullScreenTest::keyboardAndReaderSeeTheScaledLayout()
+{
+    app::fillDisplay();
+    Run run({}, ui::Input::Keyboard);
+    ui::Screen *s = run.screen(1);
+    const QRect layout(s->mapToGlobal(s->origin()),
+                       ui::toPixels(ui::Rect{0, 0, ui::kTaskScreenWidth, ui::kTaskScreenHeight}).size());
+    QWidget *focus = s->focusWidget();
+    QVERIFY(focus);
+    const auto *ring = s->findChild<ui::FocusRing *>();
+    QVERIFY(ring && ring->isVisible());
+    const int reach = 3 * ui::grown(ui::FocusRing::kBand);
+    // A band grows once it rounds to more than its 2 pixels.
+    QVERIFY(ui::layoutScale() < 1.25 ? reach == ui::FocusRing::kWidth : reach > ui::FocusRing::kWidth);
+    QCOMPARE(ring->geometry(), focus->geometry().adjusted(-reach, -reach, reach, reach) & s->rect());
+    int told = 0;
+    for (QWidget *w : s->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible() || w == ring || w->size().isEmpty())
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(iface, qPrintable(w->objectName()));
+        QCOMPARE(iface->rect(), QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+        QVERIFY2(layout.contains(iface->rect()), qPrintable(w->objectName()));
+        ++told;
+    }
+    QVERIFY(told > 10);
+    pressKey(s, Qt::Key_Tab);
+    QVERIFY(s->focusWidget() != focus);
+    QCOMPARE(ring->geometry(), s->focusWidget()->geometry().adjusted(-reach, -reach, reach, reach) & s->rect());
+    grab(s, QStringLiteral("fullscreen-keyboard-%1x%2-Form1.png").arg(display().width()).arg(display().height()));
+}
+
+// A pupil cannot leave the mode by accident: closing the window ends the
+// program as before, and no key changes the window's size.
+void FullScreenTest::closingEndsTheRunAndNoKeyResizes()
+{
+    app::fillDisplay();
+    Run run;
+    ui::Screen *s = run.screen(1);
+    for (const auto &[key, mods] : {std::pair{Qt::Key_F11, Qt::KeyboardModifiers{}},
+                                    std::pair{Qt::Key_Escape, Qt::KeyboardModifiers{}},
+                                    std::pair{Qt::Key_Return, Qt::KeyboardModifiers{Qt::AltModifier}},
+                                    std::pair{Qt::Key_Down, Qt::KeyboardModifiers{Qt::MetaModifier}}}) {
+        QTest::keyClick(s->windowHandle(), key, mods);
+        QCOMPARE(s->geometry(), QRect(QPoint(0, 0), display()));
+        QVERIFY(s->isFullScreen());
+    }
+    QVERIFY(!run.finished());
+    s->windowHandle()->close();
+    QVERIFY(run.finished());
+    QCOMPARE(run.exitStatus(), 0);
+}
+
+// Without the option a screen is a window of its layout's size, centred.
+void FullScreenTest::withoutTheOptionNothingChanges()
+{
+    app::fitToDisplay();
+    QCOMPARE(ui::layoutScale(), 1.0);
+    Run run;
+    ui::Screen *s = run.screen(1);
+    QVERIFY(!s->isFullScreen());
+    QCOMPARE(s->origin(), QPoint(0, 0));
+    QCOMPARE(s->size(), QSize(754, 568));
+    QCOMPARE(s->pos(), QPoint((display().width() - 754) / 2, (display().height() - 568) / 2));
+}
+
+QTEST_MAIN(FullScreenTest)
+#include "tst_fullscreen.moc"
