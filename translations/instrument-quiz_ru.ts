@@ -1156,7 +1156,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not in &quot;names&quot;; allowed: one of the names the list offers</source>
-        <translation>«%1» нет в &quot;names&quot;; можно: одно из названий, которые предлагает список</translation>
+        <translation>«%1» нет в списке названий; можно: одно из названий, которые предлагает список</translation>
     </message>
     <message>
         <source>must be &quot;left&quot; or &quot;centre&quot;</source>
