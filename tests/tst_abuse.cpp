@@ -132,7 +132,8 @@ void AbuseTest::problemsAreListedUpToTheirCap()
     QVERIFY(!window.openOrSay(dir.path()));
     const QStringList lines = told.split(u'\n');
     QCOMPARE(lines.size(), std::min(keys, pack::kListedProblems) + int(!last.isEmpty()));
-    QVERIFY2(lines.front().startsWith(QLatin1String("quiz.json: k0: error:")), qPrintable(lines.front()));
+    // The maker says where in words, never by the JSON path.
+    QVERIFY2(lines.front().startsWith(QLatin1String("key \"k0\": error:")), qPrintable(lines.front()));
     QCOMPARE(lines.back().contains(QLatin1String("more")), !last.isEmpty());
     if (!last.isEmpty())
         QCOMPARE(lines.back(), last);

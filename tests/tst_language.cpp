@@ -85,7 +85,7 @@ void LanguageTest::initTestCase()
     QCOMPARE(exporting.exitCode(), 0);
     for (int n : {1, 2, 5})
         keepFirst(m_dir.filePath(QStringLiteral("q8")), m_dir.filePath(QStringLiteral("q%1").arg(n)), n);
-    // An answer the names list does not offer: capitals count.
+    // An answer the names list does not offer: capitals count, and are said to.
     QFile built(m_dir.filePath(QStringLiteral("q8/quiz.json")));
     QVERIFY(built.open(QIODevice::ReadOnly));
     QByteArray wrong = built.readAll();
@@ -100,20 +100,44 @@ void LanguageTest::placeIsSaidInWords_data()
     QTest::addColumn<bool>("russian");
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("words");
-    const QList<std::tuple<const char *, const char *, const char *, const char *>> places{
-        {"fragment's region", "tasks[0].fragments[2].region", "task 1, fragment 3", "задание 1, фрагмент 3"},
-        {"final item", "final.items[4].answer", "item 5 of the final test", "вопрос 5 итогового теста"},
-        {"name", "tasks[1].names[3]", "task 2, name 4", "задание 2, название 4"},
-        {"label's text", "tasks[0].labels[1].text", "task 1, label 2", "задание 1, подпись 2"},
-        {"further picture", "tasks[9].pictures[0].file", "task 10, picture 1", "задание 10, картинка 1"},
-        {"a task", "tasks[19]", "task 20", "задание 20"},
-        {"no list", "results.title", "", ""},
-        {"the whole file", "", "", ""},
-        {"a teacher's own list", "extra[0].tasks", "", ""},
+    QTest::addColumn<QString>("whole"); // as the quiz maker says where, in words alone
+    const QList<std::tuple<const char *, const char *, const char *, const char *, const char *, const char *>> places{
+        {"fragment's region", "tasks[0].fragments[2].region", "task 1, fragment 3", "задание 1, фрагмент 3",
+         "task 1, fragment 3, region", "задание 1, фрагмент 3, область"},
+        {"fragment's caption", "tasks[0].fragments[0].caption", "task 1, fragment 1", "задание 1, фрагмент 1",
+         "task 1, fragment 1, button's caption", "задание 1, фрагмент 1, надпись на кнопке"},
+        {"final item", "final.items[4].answer", "item 5 of the final test", "вопрос 5 итогового теста",
+         "item 5 of the final test, answer", "вопрос 5 итогового теста, ответ"},
+        {"final item's picture", "final.items[0].picture.file", "item 1 of the final test", "вопрос 1 итогового теста",
+         "item 1 of the final test, picture, file", "вопрос 1 итогового теста, картинка, файл"},
+        {"name", "tasks[1].names[3]", "task 2, name 4", "задание 2, название 4", "task 2, name 4",
+         "задание 2, название 4"},
+        {"names list", "tasks[1].names", "task 2", "задание 2", "task 2, names list", "задание 2, список названий"},
+        {"photograph's width", "tasks[0].photo.width", "task 1", "задание 1", "task 1, photograph, width",
+         "задание 1, фотография, ширина"},
+        {"a number of a place", "tasks[0].list.place[1]", "task 1", "задание 1",
+         "task 1, names list's field, place, number 2", "задание 1, поле списка названий, место, число 2"},
+        {"label's text", "tasks[0].labels[1].text", "task 1, label 2", "задание 1, подпись 2", "task 1, label 2, text",
+         "задание 1, подпись 2, текст"},
+        {"label's font", "tasks[2].labels[0].font.px", "task 3, label 1", "задание 3, подпись 1",
+         "task 3, label 1, font, font size", "задание 3, подпись 1, шрифт, размер шрифта"},
+        {"further picture", "tasks[9].pictures[0].file", "task 10, picture 1", "задание 10, картинка 1",
+         "task 10, picture 1, key \"file\"", "задание 10, картинка 1, ключ «file»"},
+        {"a task", "tasks[19]", "task 20", "задание 20", "task 20", "задание 20"},
+        {"the tasks", "tasks", "", "", "tasks", "задания"},
+        {"no list", "results.title", "", "", "results screen, title", "экран итогов, заголовок"},
+        {"final test's caption", "final.caption", "", "", "final test, window's caption",
+         "итоговый тест, заголовок окна"},
+        {"final test's items", "final.items", "", "", "final test, items", "итоговый тест, вопросы"},
+        {"the whole file", "", "", "", "quiz file", "файл викторины"},
+        {"a teacher's own list", "extra[0].tasks", "", "", "key \"extra\", entry 1, key \"tasks\"",
+         "ключ «extra», элемент 1, ключ «tasks»"},
     };
-    for (const auto &[name, place, english, russian] : places) {
-        QTest::addRow("%s, English", name) << false << QString::fromUtf8(place) << QString::fromUtf8(english);
-        QTest::addRow("%s, Russian", name) << true << QString::fromUtf8(place) << QString::fromUtf8(russian);
+    for (const auto &[name, place, english, russian, englishWhole, russianWhole] : places) {
+        QTest::addRow("%s, English", name) << false << QString::fromUtf8(place) << QString::fromUtf8(english)
+                                           << QString::fromUtf8(englishWhole);
+        QTest::addRow("%s, Russian", name) << true << QString::fromUtf8(place) << QString::fromUtf8(russian)
+                                           << QString::fromUtf8(russianWhole);
     }
 }
 
@@ -122,6 +146,7 @@ void LanguageTest::placeIsSaidInWords()
     QFETCH(bool, russian);
     QFETCH(QString, place);
     QFETCH(QString, words);
+    QFETCH(QString, whole);
     QTranslator translation;
     if (russian) {
         QVERIFY(translation.load(QStringLiteral(":/i18n/instrument-quiz_ru")));
@@ -131,6 +156,9 @@ void LanguageTest::placeIsSaidInWords()
     if (!words.isEmpty())
         QCOMPARE(pack::describe({QStringLiteral("quiz.json"), test::placeOf(place), QStringLiteral("x")}),
                  QStringLiteral("quiz.json: %1 (%2): %3 x").arg(place, words, russian ? u"ошибка:" : u"error:"));
+    QCOMPARE(pack::whereInWords(test::placeOf(place)), whole);
+    QCOMPARE(pack::describeInWords({QStringLiteral("quiz.json"), test::placeOf(place), QStringLiteral("x")}),
+             QStringLiteral("%1: %2 x").arg(whole, russian ? u"ошибка:" : u"error:"));
 }
 
 void LanguageTest::programSpeaksTheDesktopsLanguage_data()
@@ -181,12 +209,13 @@ void LanguageTest::programSpeaksTheDesktopsLanguage_data()
                           "край своего окна (11310 x 8520 твипов); ученик видит только его часть");
     QTest::newRow("error, Russian")
         << ru << check("wrong") << 1
-        << QStringLiteral("quiz.json: tasks[0].answer (задание 1): ошибка: «линейка» нет в \"names\"; можно: одно из "
-                          "названий, которые предлагает список");
+        << QStringLiteral("quiz.json: tasks[0].answer (задание 1): ошибка: «линейка» отличается от «Линейка» из "
+                          "списка названий только заглавными буквами; можно: название так, как оно записано в списке, "
+                          "с теми же заглавными");
     QTest::newRow("error, English")
         << c << check("wrong") << 1
-        << QStringLiteral("quiz.json: tasks[0].answer (task 1): error: \"линейка\" is not in \"names\"; allowed: one "
-                          "of the names the list offers");
+        << QStringLiteral("quiz.json: tasks[0].answer (task 1): error: \"линейка\" differs from \"Линейка\" in the "
+                          "list of names only in capitals; allowed: the name as the list writes it, capitals and all");
     QTest::newRow("refused, Russian") << ru << check("wrong") << 1
                                       << dir("wrong") +
                                              QStringLiteral(": пакет нельзя запустить, пока не исправлены ошибки выше");

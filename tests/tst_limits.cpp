@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 using namespace quiz;
 using namespace quiz::test;
@@ -248,6 +249,21 @@ Spoil region(double x0, double y0, double x1, double y1)
     };
 }
 
+// The first task's only fragment cut from a photograph whose file is
+// file.width() x file.height() pixels, shown at 300 x 290 px: format 2
+// counts the region in the file's pixels, and the program lays out its
+// button, piece and tab place.
+Spoil regionOfFile(QSize file, double x0, double y0, double x1, double y1)
+{
+    return [=](const QString &dir) {
+        writeFile(dir, QStringLiteral("photo.svg"), svg(file.width(), file.height()));
+        editJson(dir, QStringLiteral("format"), 2);
+        editJson(dir, QStringLiteral("tasks[0].photo"),
+                 QJsonObject{{"file", "photo.svg"}, {"width", 300}, {"height", 290}});
+        editJson(dir, QStringLiteral("tasks[0].fragments"), QJsonArray{QJsonObject{{"region", numbers({x0, y0, x1, y1})}}});
+    };
+}
+
 // The first fragment's region of a photograph a phone saved turned: stored
 // 290 x 300, shown upright at its own 300 x 290.
 Spoil regionOfTurnedPhoto(double x0, double y0, double x1, double y1)
@@ -338,6 +354,85 @@ void LimitsTest::packAtItsLimitRunsAndPastItIsRefused_data()
     // A name longer than the list's field would be cut when chosen, and never be right.
     value("longest name in the list", "tasks[0].names[0]", QString(100, u'в'), QString(101, u'в'),
           "is longer than the list's field takes; allowed: up to 100 characters");
+
+    // Names and answers a pupil can type and tell apart: a plain space and "ё" are typed; what shows as nothing,
+    // a space that is not the space bar's, a mark on a letter and a letter of another alphabet are not.
+    const QString name = QStringLiteral("tasks[0].names[0]"), answer = QStringLiteral("final.items[0].answer");
+    const QList<std::tuple<char16_t, const char *>> untyped{
+        {0x200B, "a zero-width space"},
+        {0x200C, "a zero-width non-joiner"},
+        {0x200D, "a zero-width joiner"},
+        {0x2060, "a word joiner"},
+        {0xFEFF, "a zero-width no-break space (a byte order mark)"},
+        {0x00AD, "a soft hyphen"},
+        {0x200E, "a left-to-right mark"},
+        {0x200F, "a right-to-left mark"},
+        {0x202A, "a control of the writing's direction"},
+        {0x202E, "a control of the writing's direction"},
+        {0x2066, "a control of the writing's direction"},
+        {0x2069, "a control of the writing's direction"},
+        {0x2061, "an invisible format character"},
+    };
+    for (const auto &[c, said] : untyped) {
+        const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+        const QString past = QStringLiteral("Вольт%1метр").arg(QChar(c));
+        value(qPrintable(QStringLiteral("name without %1").arg(code)), name, "Вольтметр", past,
+              QStringLiteral("\"Вольт[%1]метр\" holds %2 (%1), which a pupil can neither see nor type; allowed: "
+                             "letters, digits, punctuation and plain spaces").arg(code, QLatin1String(said)));
+        value(qPrintable(QStringLiteral("final answer without %1").arg(code)), answer, "вольтметр", past.toLower(),
+              QStringLiteral("\"вольт[%1]метр\" holds %2 (%1)").arg(code, QLatin1String(said)));
+    }
+    for (const auto &[c, said] : QList<std::tuple<char16_t, const char *>>{{0x00A0, "a no-break space"},
+                                                                          {0x202F, "a narrow no-break space"},
+                                                                          {0x2007, "a figure space"},
+                                                                          {0x2003, "a space other than the plain one"}}) {
+        const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+        value(qPrintable(QStringLiteral("final answer with a plain space, not %1").arg(code)), answer,
+              "мерный цилиндр", QStringLiteral("мерный%1цилиндр").arg(QChar(c)),
+              QStringLiteral("\"мерный[%1]цилиндр\" holds %2 (%1), which looks like a space but is not the one the "
+                             "space bar types").arg(code, QLatin1String(said)));
+    }
+    value("name on one line", name, "Вольтметр", "Вольт\nметр",
+          "\"Вольт[U+000A]метр\" holds a line break (U+000A), which a pupil cannot type in a one-line field");
+    value("final answer without a control character", answer, "вольтметр", "вольт\x07метр",
+          "holds a control character (U+0007)");
+    value("final answer with one space between words", answer, "мерный цилиндр", "мерный  цилиндр",
+          "\"мерный  цилиндр\" holds two spaces in a row, which a pupil cannot tell from one");
+    value("ё as one letter", name, "Счётчик", "Сче\u0308тчик",
+          "\"Сче[U+0308]тчик\" holds \"ё\" written as \"е\" and a mark (U+0308), where a keyboard types it as "
+          "one letter");
+    value("й as one letter", answer, "вольтметр й", "вольтметр и\u0306",
+          "holds \"й\" written as \"и\" and a mark (U+0306)");
+    value("final answer without a stress mark", answer, "вольтметр", "вольтме\u0301тр",
+          "\"вольтме[U+0301]тр\" holds a mark (U+0301) over or under the letter before it, which a keyboard does "
+          "not type");
+    value("final answer in one alphabet", answer, "вольтметр", "вoльтметр",
+          "the word \"вoльтметр\" mixes alphabets: its letter \"o\" (U+006F) is Latin, the other letters Cyrillic, "
+          "so the word only looks like the one a pupil types; allowed: the letters of one alphabet in a word");
+    value("name in one alphabet", name, "Вольтметр", "Bольтметр",
+          "its letter \"B\" (U+0042) is Latin, the other letters Cyrillic");
+    // Digits and punctuation are of no alphabet: a Latin letter may stand before a hyphen, not in the word.
+    value("Latin in a word of its own", name, "U-образный манометр", "Uобразный манометр",
+          "the word \"Uобразный\" mixes alphabets: its letter \"U\" (U+0055) is Latin, the other letters Cyrillic");
+    value("digits in a word", name, "Мультиметр DT830", "Мультиметр DТ830",
+          "its letter \"Т\" (U+0422) is Cyrillic, the other letters Latin");
+    // Two names of one list a pupil cannot tell apart, and an answer that is a name but for what cannot be seen.
+    limit("names told apart", set(name, "Амперметр-1"), set(name, "Амперметр\u2060"), "tasks[0].names[1]",
+          "\"Амперметр\" looks the same as name 1, \"Амперметр[U+2060]\", once what a pupil cannot see is left "
+          "out; allowed: each name once");
+    const auto twoNames = [](const char *second) -> Spoil {
+        return [=](const QString &dir) {
+            editJson(dir, QStringLiteral("tasks[0].names[0]"), "Стрелочный амперметр");
+            editJson(dir, QStringLiteral("tasks[0].names[2]"), second);
+        };
+    };
+    limit("names told apart by their spaces", twoNames("Стрелочный вольтметр"), twoNames("Стрелочный\u00a0амперметр"),
+          "tasks[0].names[2]", "looks the same as name 1, \"Стрелочный амперметр\"");
+    value("task answer in the list's capitals", "tasks[0].answer", "Амперметр", "амперметр",
+          "\"амперметр\" differs from \"Амперметр\" in the list of names only in capitals; allowed: the name as the "
+          "list writes it, capitals and all");
+    value("task answer as the list writes it", "tasks[0].answer", "Амперметр", "Амперметр\u200b",
+          "\"Амперметр[U+200B]\" differs from \"Амперметр\" in the list of names only in what a pupil cannot see");
 
     // Pictures: the size they are shown at, their files and what decoding them takes.
     limit("narrowest picture shown", shownAt(1, 1), shownAt(0, 1), "final.items[0].picture.width",
@@ -451,19 +546,28 @@ void LimitsTest::packAtItsLimitRunsAndPastItIsRefused_data()
           "tasks[0].fragments[0].region", inPhoto);
     limit("region at the photograph's bottom", region(110, 125, 194, 289), region(110, 125, 194, 290),
           "tasks[0].fragments[0].region", inPhoto);
-    limit("narrowest region", region(110, 125, 110, 194), region(110, 125, 109, 194), "tasks[0].fragments[0].region",
-          inPhoto);
-    limit("lowest region", region(110, 125, 194, 125), region(110, 125, 194, 124), "tasks[0].fragments[0].region",
-          inPhoto);
+    // A fragment a pupil can see and click: at least 24 x 24 pixels as shown (WCAG 2.2's target size).
+    limit("narrowest region", region(110, 125, 133, 194), region(110, 125, 132, 194), "tasks[0].fragments[0].region",
+          "is 23 x 70 pixels as shown, too small for a pupil to see and click; allowed: at least 24 x 24 pixels as shown");
+    limit("lowest region", region(110, 125, 194, 148), region(110, 125, 194, 147), "tasks[0].fragments[0].region",
+          "is 85 x 23 pixels as shown, too small for a pupil to see and click; allowed: at least 24 x 24 pixels as shown");
+    // As shown, not as the file counts it: a photograph shown at half its file's size, and at twice it.
+    limit("narrowest region of a photograph shown smaller", regionOfFile({600, 580}, 220, 250, 267, 389),
+          regionOfFile({600, 580}, 220, 250, 265, 389), "tasks[0].fragments[0].region",
+          "is 23 x 70 pixels as shown");
+    limit("narrowest region of a photograph shown larger", regionOfFile({150, 145}, 55, 62, 66, 96),
+          regionOfFile({150, 145}, 55, 62, 65, 96), "tasks[0].fragments[0].region", "is 22 x 70 pixels as shown");
+    limit("region's edges in order", region(110, 125, 133, 194), region(110, 125, 109, 194),
+          "tasks[0].fragments[0].region", inPhoto);
     // Pixels of the photograph upright, as the teacher sees it.
     limit("region at a turned photograph's right", regionOfTurnedPhoto(110, 125, 299, 194),
           regionOfTurnedPhoto(110, 125, 300, 194), "tasks[0].fragments[0].region", inPhoto);
     limit("region at a turned photograph's bottom", regionOfTurnedPhoto(110, 125, 194, 289),
           regionOfTurnedPhoto(110, 125, 194, 290), "tasks[0].fragments[0].region", inPhoto);
 
-    // Regions may share a seam of 8 pixels: the second task's fragment 3 over the corner of fragment 2's [120, 90, 199, 169].
+    // Regions may share a seam of 8 pixels: the second task's fragment 2 over the corner of fragment 1's [120, 90, 199, 169].
     value("regions sharing a seam", "tasks[1].fragments[1].region", numbers({192, 162, 289, 269}),
-          numbers({191, 161, 289, 269}), "overlaps the region of fragment 2 by 9 x 9 pixels");
+          numbers({191, 161, 289, 269}), "overlaps the region of fragment 1 by 9 x 9 pixels");
     // A button covers at least half of its hole, [2400, 3345, 1275, 1050] for the first fragment.
     value("button over half its hole", "tasks[0].fragments[0].button", numbers({2400, 3345 + 525, 1275, 1050}),
           numbers({2400, 3345 + 526, 1275, 1050}), "covers 49 % of the hole its piece leaves");

@@ -1032,23 +1032,30 @@ void TestMaker::aProblemIsListedAndShownByItsPlace_data()
     QTest::addColumn<QString>("focus");  // the control a click leads to
     const pack::Place root, task = root.at("tasks").at(1);
     QTest::newRow("a task's fragment") << task.at("fragments").at(2).at("region") << "tasks[1].fragments[2].region"
-                                       << "task 2, fragment 3 (region)" << 1 << 2 << -1 << "Photo";
+                                       << "task 2, fragment 3, region" << 1 << 2 << -1 << "Photo";
+    QTest::newRow("a fragment's button") << task.at("fragments").at(qsizetype(0)).at("button") << "tasks[1].fragments[0].button"
+                                         << "task 2, fragment 1, button" << 1 << 0 << -1 << "Photo";
     QTest::newRow("a final item") << root.at("final").at("items").at(1).at("answer") << "final.items[1].answer"
-                                  << "item 2 of the final test (answer)" << -1 << -1 << 1 << "ItemAnswer";
-    QTest::newRow("a key of the root") << root.at("title") << "title" << "title" << 0 << -1 << -1 << "Problems";
+                                  << "item 2 of the final test, answer" << -1 << -1 << 1 << "ItemAnswer";
+    QTest::newRow("a key of the root") << root.at("title") << "title" << "quiz's title" << 0 << -1 << -1 << "Problems";
+    QTest::newRow("the whole file") << root << "" << "quiz file" << 0 << -1 << -1 << "Problems";
+    QTest::newRow("a task's names") << task.at("names") << "tasks[1].names" << "task 2, names list" << 1 << -1 << -1
+                                    << "Names";
     QTest::newRow("a name in a task's list")
         << task.at("names").at(3) << "tasks[1].names[3]" << "task 2, name 4" << 1 << -1 << -1 << "Names";
-    QTest::newRow("a task's answer") << task.at("answer") << "tasks[1].answer" << "task 2 (answer)" << 1 << -1 << -1
+    QTest::newRow("a task's answer") << task.at("answer") << "tasks[1].answer" << "task 2, answer" << 1 << -1 << -1
                                      << "Answer";
+    QTest::newRow("a task's photograph") << task.at("photo").at("width") << "tasks[1].photo.width"
+                                         << "task 2, photograph, width" << 1 << -1 << -1 << "Photo";
     // Keys a teacher gave that look like steps of a place: named as given, and never gone into.
     QTest::newRow("a key like a fragment") << task.at("fragments[1]") << "tasks[1].fragments[1]"
-                                           << "task 2 (fragments[1])" << 1 << -1 << -1 << "Photo";
+                                           << "task 2, key \"fragments[1]\"" << 1 << -1 << -1 << "Photo";
     QTest::newRow("a key with a dot and a bracket")
-        << task.at("a.b[1]") << "tasks[1].a.b[1]" << "task 2 (a.b[1])" << 1 << -1 << -1 << "Photo";
-    QTest::newRow("a key like a task") << root.at("tasks[1]") << "tasks[1]" << "tasks[1]" << 0 << -1 << -1
+        << task.at("a.b[1]") << "tasks[1].a.b[1]" << "task 2, key \"a.b[1]\"" << 1 << -1 << -1 << "Photo";
+    QTest::newRow("a key like a task") << root.at("tasks[1]") << "tasks[1]" << "key \"tasks[1]\"" << 0 << -1 << -1
                                        << "Problems";
     QTest::newRow("a key like a final item") << root.at("final").at("items[1]") << "final.items[1]"
-                                             << "final.items[1]" << 0 << -1 << -1 << "Problems";
+                                             << "final test, key \"items[1]\"" << 0 << -1 << -1 << "Problems";
 }
 
 void TestMaker::aProblemIsListedAndShownByItsPlace()

@@ -477,12 +477,14 @@ void PackLayoutTest::captionAtTheEdgeOfItsButton()
     QVERIFY2(shortest == u"Фрагм. 2" || shortest == u"2", qPrintable(shortest));
     QCOMPARE(ui::fragmentCaption(2, {0, 0, 15 * 300, 1050}).caption, QStringLiteral("Фрагмент 2"));
     QCOMPARE(ui::fragmentCaption(2, {0, 0, 15 * 30, 1050}).caption, QStringLiteral("2"));
-    // Where not even the number fits, the button is named.
+    // Where not even the number fits, the button is named: a button over the upper half of the lowest fragment a
+    // pupil can click, 200 x 24 pixels.
     QTemporaryDir dir;
     copyFullForm(dir.path());
-    editJson(dir.path(), "tasks[0].fragments[0].button", numbers({2400, 3345, 15 * 3, 1050}));
+    editJson(dir.path(), "tasks[0].fragments[0].button", numbers({1500, 3345, 15 * 200, 15 * 12}));
     editJson(dir.path(), "tasks[0].fragments[0].caption", QJsonValue(QJsonValue::Undefined));
-    editJson(dir.path(), "tasks[0].fragments[0].region", numbers({110, 125, 114, 194}));
+    editJson(dir.path(), "tasks[0].fragments[0].region", numbers({50, 125, 249, 148}));
+    editJson(dir.path(), "tasks[0].fragments[0].place", numbers({6000, 7200}));
     const pack::Loaded loaded = loadPack(dir.path());
     QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
     const std::vector<pack::Problem> cut = app::textsCutOff(*loaded.pack);

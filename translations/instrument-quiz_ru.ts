@@ -1164,7 +1164,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not in &quot;names&quot;; allowed: one of the names the list offers</source>
-        <translation>«%1» нет в &quot;names&quot;; можно: одно из названий, которые предлагает список</translation>
+        <translation>«%1» нет в списке названий; можно: одно из названий, которые предлагает список</translation>
     </message>
     <message>
         <source>must be &quot;left&quot; or &quot;centre&quot;</source>
@@ -1286,6 +1286,142 @@
             <numerusform>…и ещё %n ошибок</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; looks the same as name %2, &quot;%3&quot;, once what a pupil cannot see is left out; allowed: each name once</source>
+        <translation>«%1» выглядит так же, как название %2, «%3», если убрать то, чего ученик не видит; можно: каждое название один раз</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; differs from &quot;%2&quot; in the list of names only in what a pupil cannot see; allowed: the name as the list writes it</source>
+        <translation>«%1» отличается от «%2» из списка названий только тем, чего ученик не видит; можно: название так, как оно записано в списке</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; differs from &quot;%2&quot; in the list of names only in capitals; allowed: the name as the list writes it, capitals and all</source>
+        <translation>«%1» отличается от «%2» из списка названий только заглавными буквами; можно: название так, как оно записано в списке, с теми же заглавными</translation>
+    </message>
+    <message>
+        <source>is %1 x %2 pixels as shown, too small for a pupil to see and click; allowed: at least %3 x %3 pixels as shown</source>
+        <translation>на экране %1 x %2 точек — слишком мало, чтобы ученик увидел и нажал; можно: не меньше %3 x %3 точек на экране</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>табуляция</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>перевод строки</translation>
+    </message>
+    <message>
+        <source>a no-break space</source>
+        <translation>неразрывный пробел</translation>
+    </message>
+    <message>
+        <source>a soft hyphen</source>
+        <translation>мягкий перенос</translation>
+    </message>
+    <message>
+        <source>a figure space</source>
+        <translation>цифровой пробел</translation>
+    </message>
+    <message>
+        <source>a zero-width space</source>
+        <translation>пробел нулевой ширины</translation>
+    </message>
+    <message>
+        <source>a zero-width non-joiner</source>
+        <translation>разъединитель нулевой ширины</translation>
+    </message>
+    <message>
+        <source>a zero-width joiner</source>
+        <translation>соединитель нулевой ширины</translation>
+    </message>
+    <message>
+        <source>a left-to-right mark</source>
+        <translation>знак письма слева направо</translation>
+    </message>
+    <message>
+        <source>a right-to-left mark</source>
+        <translation>знак письма справа налево</translation>
+    </message>
+    <message>
+        <source>a narrow no-break space</source>
+        <translation>узкий неразрывный пробел</translation>
+    </message>
+    <message>
+        <source>a word joiner</source>
+        <translation>соединитель слов</translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space (a byte order mark)</source>
+        <translation>неразрывный пробел нулевой ширины (метка порядка байтов)</translation>
+    </message>
+    <message>
+        <source>a control of the writing&apos;s direction</source>
+        <translation>управляющий знак направления письма</translation>
+    </message>
+    <message>
+        <source>an invisible format character</source>
+        <translation>невидимый знак форматирования</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>управляющий символ</translation>
+    </message>
+    <message>
+        <source>a space other than the plain one</source>
+        <translation>пробел, отличный от обычного</translation>
+    </message>
+    <message>
+        <source>a character with no letter of its own</source>
+        <translation>символ без своего начертания</translation>
+    </message>
+    <message>
+        <source>%1 (%2), which looks like a space but is not the one the space bar types</source>
+        <translation>%1 (%2); такой знак выглядит как пробел, но клавиша пробела набирает другой</translation>
+    </message>
+    <message>
+        <source>%1 (%2), which a pupil cannot type in a one-line field</source>
+        <translation>%1 (%2); такой знак в однострочном поле не набрать</translation>
+    </message>
+    <message>
+        <source>%1 (%2), which a pupil can neither see nor type</source>
+        <translation>%1 (%2); такой знак ученик не видит и не может набрать</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; written as &quot;%2&quot; and a mark (%3), where a keyboard types it as one letter</source>
+        <translation>«%1», записанная как «%2» и отдельный знак (%3), а клавиатура набирает её одной буквой</translation>
+    </message>
+    <message>
+        <source>a mark (%1) over or under the letter before it, which a keyboard does not type</source>
+        <translation>знак (%1) над или под предыдущей буквой; клавиатура такого не набирает</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>латиница</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>кириллица</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>греческий алфавит</translation>
+    </message>
+    <message>
+        <source>of another alphabet</source>
+        <translation>другой алфавит</translation>
+    </message>
+    <message>
+        <source>the word &quot;%1&quot; mixes alphabets: its letter &quot;%2&quot; (%3) is %4, the other letters %5, so the word only looks like the one a pupil types; allowed: the letters of one alphabet in a word</source>
+        <translation>в слове «%1» смешаны алфавиты: буква «%2» (%3) — %4, остальные буквы — %5, поэтому слово только похоже на то, что наберёт ученик; можно: буквы одного алфавита в слове</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2; allowed: letters, digits, punctuation and plain spaces</source>
+        <translation>в «%1» есть %2; можно: буквы, цифры, знаки препинания и обычные пробелы</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds two spaces in a row, which a pupil cannot tell from one; allowed: one space between words</source>
+        <translation>в «%1» два пробела подряд, их не отличить от одного; можно: один пробел между словами</translation>
+    </message>
 </context>
 <context>
     <name>quiz::pack::Place</name>
@@ -1312,6 +1448,262 @@
     <message>
         <source>item %1 of the final test</source>
         <translation>вопрос %1 итогового теста</translation>
+    </message>
+    <message>
+        <source>schema&apos;s address</source>
+        <translation>адрес схемы</translation>
+    </message>
+    <message>
+        <source>format&apos;s number</source>
+        <translation>номер формата</translation>
+    </message>
+    <message>
+        <source>quiz&apos;s title</source>
+        <translation>название викторины</translation>
+    </message>
+    <message>
+        <source>tasks</source>
+        <translation>задания</translation>
+    </message>
+    <message>
+        <source>final test</source>
+        <translation>итоговый тест</translation>
+    </message>
+    <message>
+        <source>results screen</source>
+        <translation>экран итогов</translation>
+    </message>
+    <message>
+        <source>window&apos;s caption</source>
+        <translation>заголовок окна</translation>
+    </message>
+    <message>
+        <source>task&apos;s line</source>
+        <translation>строка задания</translation>
+    </message>
+    <message>
+        <source>place of the task&apos;s line</source>
+        <translation>место строки задания</translation>
+    </message>
+    <message>
+        <source>clock&apos;s place</source>
+        <translation>место часов</translation>
+    </message>
+    <message>
+        <source>photograph</source>
+        <translation>фотография</translation>
+    </message>
+    <message>
+        <source>photograph&apos;s place</source>
+        <translation>место фотографии</translation>
+    </message>
+    <message>
+        <source>fragments</source>
+        <translation>фрагменты</translation>
+    </message>
+    <message>
+        <source>names list</source>
+        <translation>список названий</translation>
+    </message>
+    <message>
+        <source>answer</source>
+        <translation>ответ</translation>
+    </message>
+    <message>
+        <source>names list&apos;s field</source>
+        <translation>поле списка названий</translation>
+    </message>
+    <message>
+        <source>assembly light</source>
+        <translation>лампочка сборки</translation>
+    </message>
+    <message>
+        <source>check light</source>
+        <translation>лампочка проверки</translation>
+    </message>
+    <message>
+        <source>arrow&apos;s place</source>
+        <translation>место стрелки</translation>
+    </message>
+    <message>
+        <source>further labels</source>
+        <translation>дополнительные подписи</translation>
+    </message>
+    <message>
+        <source>further pictures</source>
+        <translation>дополнительные картинки</translation>
+    </message>
+    <message>
+        <source>region</source>
+        <translation>область</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>кнопка</translation>
+    </message>
+    <message>
+        <source>button&apos;s caption</source>
+        <translation>надпись на кнопке</translation>
+    </message>
+    <message>
+        <source>narrow font</source>
+        <translation>узкий шрифт</translation>
+    </message>
+    <message>
+        <source>place in the tab order</source>
+        <translation>место в порядке обхода по Tab</translation>
+    </message>
+    <message>
+        <source>loose piece&apos;s place</source>
+        <translation>место кусочка</translation>
+    </message>
+    <message>
+        <source>place</source>
+        <translation>место</translation>
+    </message>
+    <message>
+        <source>element&apos;s name</source>
+        <translation>имя элемента</translation>
+    </message>
+    <message>
+        <source>place and size</source>
+        <translation>место и размер</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>font</source>
+        <translation>шрифт</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>цвет</translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation>фон</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>рамка</translation>
+    </message>
+    <message>
+        <source>alignment</source>
+        <translation>выравнивание</translation>
+    </message>
+    <message>
+        <source>line wrapping</source>
+        <translation>перенос строк</translation>
+    </message>
+    <message>
+        <source>typeface</source>
+        <translation>гарнитура</translation>
+    </message>
+    <message>
+        <source>font size</source>
+        <translation>размер шрифта</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>жирный</translation>
+    </message>
+    <message>
+        <source>italic</source>
+        <translation>курсив</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>картинка</translation>
+    </message>
+    <message>
+        <source>words for screen readers</source>
+        <translation>текст для экранного диктора</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>ширина</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>высота</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>прозрачность</translation>
+    </message>
+    <message>
+        <source>heading</source>
+        <translation>заголовок</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>примечание</translation>
+    </message>
+    <message>
+        <source>items</source>
+        <translation>вопросы</translation>
+    </message>
+    <message>
+        <source>picture&apos;s element name</source>
+        <translation>имя картинки</translation>
+    </message>
+    <message>
+        <source>picture&apos;s place and size</source>
+        <translation>место и размер картинки</translation>
+    </message>
+    <message>
+        <source>field&apos;s element name</source>
+        <translation>имя поля</translation>
+    </message>
+    <message>
+        <source>field&apos;s place and size</source>
+        <translation>место и размер поля</translation>
+    </message>
+    <message>
+        <source>hint&apos;s element name</source>
+        <translation>имя подсказки</translation>
+    </message>
+    <message>
+        <source>light&apos;s place</source>
+        <translation>место лампочки</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>заголовок</translation>
+    </message>
+    <message>
+        <source>farewell</source>
+        <translation>прощальные слова</translation>
+    </message>
+    <message>
+        <source>exit button&apos;s caption</source>
+        <translation>надпись на кнопке выхода</translation>
+    </message>
+    <message>
+        <source>quiz file</source>
+        <translation>файл викторины</translation>
+    </message>
+    <message>
+        <source>file &quot;%1&quot;</source>
+        <translation>файл «%1»</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>число %1</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>элемент %1</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot;</source>
+        <translation>ключ «%1»</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "pack/layout.h"
 #include "pack/packsource.h"
 #include "pack/source.h"
+#include "pack/typeable.h"
 #include "model/names.h"
 
 #include <QCoreApplication>
@@ -513,7 +514,7 @@ void Loader::readFragment(const QJsonObject &f, const Place &p, GivenTask &t)
                   QCoreApplication::translate("quiz::pack::Loader",
                                               "overlaps the region of fragment %1 by %2 x %3 pixels; allowed: regions "
                                               "that meet, sharing at most a seam of %4 pixels")
-                      .arg(i + 2)
+                      .arg(i + 1)
                       .arg(across)
                       .arg(down)
                       .arg(kSeamPixels));
@@ -556,10 +557,19 @@ void Loader::readNames(const QJsonObject &o, GivenTask &t)
                                  "quiz::pack::Loader",
                                  "is longer than the list's field takes; allowed: up to %1 characters")
                                  .arg(ui::kMaxTyped));
+                if (const QString why = untypeable(*name); !why.isEmpty())
+                    error(p, why);
                 if (seen.contains(*name))
                     error(p, QCoreApplication::translate("quiz::pack::Loader",
                                                          "\"%1\" is in the list twice; allowed: each name once")
-                                 .arg(*name));
+                                 .arg(writtenOut(*name)));
+                else if (const qsizetype alike = lookingAlike(t.nameList, *name); alike >= 0)
+                    error(p, QCoreApplication::translate("quiz::pack::Loader",
+                                                         "\"%1\" looks the same as name %2, \"%3\", once what a "
+                                                         "pupil cannot see is left out; allowed: each name once")
+                                 .arg(writtenOut(*name))
+                                 .arg(alike + 1)
+                                 .arg(writtenOut(t.nameList[alike])));
                 seen << *name;
                 t.nameList << *name;
             }
@@ -568,11 +578,32 @@ void Loader::readNames(const QJsonObject &o, GivenTask &t)
     if (m_given)
         metAll(o.value(QLatin1String("names")), m_given->tasks.back().names.size());
     t.answer = text(o, t.path, "answer");
-    if (t.answer && !t.nameList.empty() && !t.nameList.contains(*t.answer))
-        error(t.path.at("answer"),
-              QCoreApplication::translate("quiz::pack::Loader",
-                                          "\"%1\" is not in \"names\"; allowed: one of the names the list offers")
-                  .arg(*t.answer));
+    if (!t.answer)
+        return;
+    const Place p = t.path.at("answer");
+    if (const QString why = untypeable(*t.answer); !why.isEmpty())
+        error(p, why);
+    if (t.nameList.empty() || t.nameList.contains(*t.answer))
+        return;
+    // A name it only differs from in what a pupil cannot see, or in capitals, is the one meant.
+    const QString seen = looks(*t.answer);
+    const auto named = [&](Qt::CaseSensitivity cs) {
+        return std::ranges::find_if(t.nameList, [&](const QString &n) { return looks(n).compare(seen, cs) == 0; });
+    };
+    if (const auto same = named(Qt::CaseSensitive); same != t.nameList.end())
+        error(p, QCoreApplication::translate("quiz::pack::Loader",
+                                             "\"%1\" differs from \"%2\" in the list of names only in what a pupil "
+                                             "cannot see; allowed: the name as the list writes it")
+                     .arg(writtenOut(*t.answer), writtenOut(*same)));
+    else if (const auto capitals = named(Qt::CaseInsensitive); capitals != t.nameList.end())
+        error(p, QCoreApplication::translate("quiz::pack::Loader",
+                                             "\"%1\" differs from \"%2\" in the list of names only in capitals; "
+                                             "allowed: the name as the list writes it, capitals and all")
+                     .arg(writtenOut(*t.answer), writtenOut(*capitals)));
+    else
+        error(p, QCoreApplication::translate("quiz::pack::Loader",
+                                             "\"%1\" is not in \"names\"; allowed: one of the names the list offers")
+                     .arg(writtenOut(*t.answer)));
 }
 
 void Loader::readLabels(const QJsonObject &o, GivenTask &t)
@@ -690,6 +721,14 @@ void Loader::placeFragments(const GivenTask &t, const std::optional<TaskLayout> 
         const int k = int(i) + 2; // fragment k is Image k and Command k
         const assets::Region r = shownRegion(g.region, t.regionFrame.isValid() ? t.regionFrame : shown, shown);
         m_source->add({.name = taskPicture(t.number, k), .photo = photo.name, .region = r});
+        if (r.width() < kMinFragmentPixels || r.height() < kMinFragmentPixels)
+            error(g.path.at("region"),
+                  QCoreApplication::translate("quiz::pack::Loader",
+                                              "is %1 x %2 pixels as shown, too small for a pupil to see and click; "
+                                              "allowed: at least %3 x %3 pixels as shown")
+                      .arg(r.width())
+                      .arg(r.height())
+                      .arg(kMinFragmentPixels));
         const ui::Place loose = g.loose ? *g.loose : laidOut->pieces[i];
         const Rect button = g.button ? *g.button : holeRect(placed.photoAt, r);
         const int tabIndex = g.tabIndex ? *g.tabIndex : laidOut->tabIndexes[i];
@@ -770,6 +809,8 @@ GivenItem Loader::readItem(const QJsonObject &item, const Place &p, int i, QSet<
                                               "pupil does not type; allowed: no space at either "
                                               "end")
                       .arg(*answer));
+        if (const QString why = untypeable(*answer); !why.isEmpty())
+            error(p.at("answer"), why);
     }
     return g;
 }

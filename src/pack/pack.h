@@ -42,6 +42,9 @@ inline constexpr int kMaxNames = 30;         // a names list's
 inline constexpr int kMaxExtras = 20;        // a task's further labels, or its further pictures
 inline constexpr int kMaxTextLength = 500;   // characters
 inline constexpr int kMaxPictureSide = 2000; // pixels, as the picture is shown at 1x
+// A fragment's least width and height in pixels as shown at 1x: a piece and
+// a button a pupil can see and click (WCAG 2.2's target size, 24 x 24).
+inline constexpr int kMinFragmentPixels = 24;
 inline constexpr int kMaxTwips = 100000;     // each number of a place, a rectangle or a region
 inline constexpr int kMaxTabIndex = 99;      // a control's place in the tab order
 inline constexpr qint64 kMaxQuizFileBytes = 1 << 20;

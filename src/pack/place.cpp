@@ -53,6 +53,4 @@ QString Place::taskKey() const
     return task() && m_steps.size() > 2 && !m_steps[2].inList() ? m_steps[2].key : QString();
 }
 
-QString Place::lastKey() const { return m_steps.isEmpty() || m_steps.back().inList() ? QString() : m_steps.back().key; }
-
 } // namespace quiz::pack

@@ -41,8 +41,6 @@ public:
     // The key of the task the place lies under: "answer" for tasks[1].answer,
     // "names" for tasks[1].names[3]; empty outside a task or at the task itself.
     QString taskKey() const;
-    // The key the place ends in; empty when it ends in an index or is the whole file.
-    QString lastKey() const;
 
     friend bool operator==(const Place &, const Place &) = default;
 

@@ -3,10 +3,14 @@
 
 #include "pack/problem.h"
 
+#include "pack/keys.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <span>
 
 namespace quiz::pack {
 
@@ -108,6 +112,212 @@ QString placeInWords(const Place &place)
     return words.join(QStringLiteral(", "));
 }
 
+namespace {
+
+// What an object of quiz.json is, which says what its keys are.
+enum class Holds { Quiz, Task, Fragment, List, Label, Font, Extra, Picture, Final, Item, Results, Numbers, Nothing };
+
+// A key as a teacher knows it: its words, what its value holds, and, for a
+// list of entries, the words of one entry.
+struct KeyWords {
+    const char *key;
+    const char *words;
+    Holds holds = Holds::Nothing;
+    const char *entry = nullptr;
+};
+
+constexpr KeyWords kQuizWords[] = {
+    {"$schema", QT_TRANSLATE_NOOP("quiz::pack::Place", "schema's address")},
+    {"format", QT_TRANSLATE_NOOP("quiz::pack::Place", "format's number")},
+    {"title", QT_TRANSLATE_NOOP("quiz::pack::Place", "quiz's title")},
+    {"tasks", QT_TRANSLATE_NOOP("quiz::pack::Place", "tasks"), Holds::Task,
+     QT_TRANSLATE_NOOP("quiz::pack::Place", "task %1")},
+    {"final", QT_TRANSLATE_NOOP("quiz::pack::Place", "final test"), Holds::Final},
+    {"results", QT_TRANSLATE_NOOP("quiz::pack::Place", "results screen"), Holds::Results},
+};
+constexpr KeyWords kTaskWords[] = {
+    {"caption", QT_TRANSLATE_NOOP("quiz::pack::Place", "window's caption")},
+    {"taskLine", QT_TRANSLATE_NOOP("quiz::pack::Place", "task's line")},
+    {"taskLineLeft", QT_TRANSLATE_NOOP("quiz::pack::Place", "place of the task's line")},
+    {"clockLeft", QT_TRANSLATE_NOOP("quiz::pack::Place", "clock's place")},
+    {"photo", QT_TRANSLATE_NOOP("quiz::pack::Place", "photograph"), Holds::Picture},
+    {"photoPlace", QT_TRANSLATE_NOOP("quiz::pack::Place", "photograph's place"), Holds::Numbers},
+    {"fragments", QT_TRANSLATE_NOOP("quiz::pack::Place", "fragments"), Holds::Fragment,
+     QT_TRANSLATE_NOOP("quiz::pack::Place", "fragment %1")},
+    {"names", QT_TRANSLATE_NOOP("quiz::pack::Place", "names list"), Holds::Nothing,
+     QT_TRANSLATE_NOOP("quiz::pack::Place", "name %1")},
+    {"answer", QT_TRANSLATE_NOOP("quiz::pack::Place", "answer")},
+    {"list", QT_TRANSLATE_NOOP("quiz::pack::Place", "names list's field"), Holds::List},
+    {"assemblyLight", QT_TRANSLATE_NOOP("quiz::pack::Place", "assembly light"), Holds::Numbers},
+    {"checkLight", QT_TRANSLATE_NOOP("quiz::pack::Place", "check light"), Holds::Numbers},
+    {"arrowLeft", QT_TRANSLATE_NOOP("quiz::pack::Place", "arrow's place")},
+    {"labels", QT_TRANSLATE_NOOP("quiz::pack::Place", "further labels"), Holds::Label,
+     QT_TRANSLATE_NOOP("quiz::pack::Place", "label %1")},
+    {"pictures", QT_TRANSLATE_NOOP("quiz::pack::Place", "further pictures"), Holds::Extra,
+     QT_TRANSLATE_NOOP("quiz::pack::Place", "picture %1")},
+};
+constexpr KeyWords kFragmentWords[] = {
+    {"region", QT_TRANSLATE_NOOP("quiz::pack::Place", "region"), Holds::Numbers},
+    {"button", QT_TRANSLATE_NOOP("quiz::pack::Place", "button"), Holds::Numbers},
+    {"caption", QT_TRANSLATE_NOOP("quiz::pack::Place", "button's caption")},
+    {"narrow", QT_TRANSLATE_NOOP("quiz::pack::Place", "narrow font")},
+    {"tabIndex", QT_TRANSLATE_NOOP("quiz::pack::Place", "place in the tab order")},
+    {"place", QT_TRANSLATE_NOOP("quiz::pack::Place", "loose piece's place"), Holds::Numbers},
+};
+constexpr KeyWords kListWords[] = {
+    {"place", QT_TRANSLATE_NOOP("quiz::pack::Place", "place"), Holds::Numbers},
+    {"tabIndex", QT_TRANSLATE_NOOP("quiz::pack::Place", "place in the tab order")},
+};
+constexpr KeyWords kLabelWords[] = {
+    {"name", QT_TRANSLATE_NOOP("quiz::pack::Place", "element's name")},
+    {"rect", QT_TRANSLATE_NOOP("quiz::pack::Place", "place and size"), Holds::Numbers},
+    {"text", QT_TRANSLATE_NOOP("quiz::pack::Place", "text")},
+    {"font", QT_TRANSLATE_NOOP("quiz::pack::Place", "font"), Holds::Font},
+    {"colour", QT_TRANSLATE_NOOP("quiz::pack::Place", "colour")},
+    {"background", QT_TRANSLATE_NOOP("quiz::pack::Place", "background")},
+    {"border", QT_TRANSLATE_NOOP("quiz::pack::Place", "border")},
+    {"align", QT_TRANSLATE_NOOP("quiz::pack::Place", "alignment")},
+    {"wrap", QT_TRANSLATE_NOOP("quiz::pack::Place", "line wrapping")},
+};
+constexpr KeyWords kFontWords[] = {
+    {"face", QT_TRANSLATE_NOOP("quiz::pack::Place", "typeface")},
+    {"px", QT_TRANSLATE_NOOP("quiz::pack::Place", "font size")},
+    {"bold", QT_TRANSLATE_NOOP("quiz::pack::Place", "bold")},
+    {"italic", QT_TRANSLATE_NOOP("quiz::pack::Place", "italic")},
+};
+constexpr KeyWords kExtraWords[] = {
+    {"name", QT_TRANSLATE_NOOP("quiz::pack::Place", "element's name")},
+    {"picture", QT_TRANSLATE_NOOP("quiz::pack::Place", "picture"), Holds::Picture},
+    {"rect", QT_TRANSLATE_NOOP("quiz::pack::Place", "place and size"), Holds::Numbers},
+    {"spoken", QT_TRANSLATE_NOOP("quiz::pack::Place", "words for screen readers")},
+};
+constexpr KeyWords kPictureWords[] = {
+    {"file", QT_TRANSLATE_NOOP("quiz::pack::Place", "file")},
+    {"width", QT_TRANSLATE_NOOP("quiz::pack::Place", "width")},
+    {"height", QT_TRANSLATE_NOOP("quiz::pack::Place", "height")},
+    {"transparent", QT_TRANSLATE_NOOP("quiz::pack::Place", "transparency")},
+};
+constexpr KeyWords kFinalWords[] = {
+    {"caption", QT_TRANSLATE_NOOP("quiz::pack::Place", "window's caption")},
+    {"heading", QT_TRANSLATE_NOOP("quiz::pack::Place", "heading")},
+    {"note", QT_TRANSLATE_NOOP("quiz::pack::Place", "note")},
+    {"items", QT_TRANSLATE_NOOP("quiz::pack::Place", "items"), Holds::Item,
+     QT_TRANSLATE_NOOP("quiz::pack::Place", "item %1 of the final test")},
+};
+constexpr KeyWords kItemWords[] = {
+    {"picture", QT_TRANSLATE_NOOP("quiz::pack::Place", "picture"), Holds::Picture},
+    {"photo", QT_TRANSLATE_NOOP("quiz::pack::Place", "picture's element name")},
+    {"photoRect", QT_TRANSLATE_NOOP("quiz::pack::Place", "picture's place and size"), Holds::Numbers},
+    {"field", QT_TRANSLATE_NOOP("quiz::pack::Place", "field's element name")},
+    {"fieldRect", QT_TRANSLATE_NOOP("quiz::pack::Place", "field's place and size"), Holds::Numbers},
+    {"tabIndex", QT_TRANSLATE_NOOP("quiz::pack::Place", "place in the tab order")},
+    {"answer", QT_TRANSLATE_NOOP("quiz::pack::Place", "answer")},
+    {"hint", QT_TRANSLATE_NOOP("quiz::pack::Place", "hint's element name")},
+    {"light", QT_TRANSLATE_NOOP("quiz::pack::Place", "light's place"), Holds::Numbers},
+};
+constexpr KeyWords kResultsWords[] = {
+    {"title", QT_TRANSLATE_NOOP("quiz::pack::Place", "title")},
+    {"farewell", QT_TRANSLATE_NOOP("quiz::pack::Place", "farewell")},
+    {"exit", QT_TRANSLATE_NOOP("quiz::pack::Place", "exit button's caption")},
+    {"picture", QT_TRANSLATE_NOOP("quiz::pack::Place", "picture"), Holds::Picture},
+};
+
+// Each object's words name every key it may hold, and no other.
+template <std::size_t N, std::size_t M>
+constexpr bool namesAll(const KeyWords (&words)[N], const std::array<const char *, M> &all)
+{
+    if (N != M)
+        return false;
+    for (const KeyWords &w : words)
+        if (!keys::contains(all, w.key))
+            return false;
+    return true;
+}
+static_assert(namesAll(kQuizWords, keys::kQuiz) && namesAll(kTaskWords, keys::kTask)
+              && namesAll(kFragmentWords, keys::kFragment) && namesAll(kListWords, keys::kList)
+              && namesAll(kLabelWords, keys::kLabel) && namesAll(kFontWords, keys::kFont)
+              && namesAll(kExtraWords, keys::kExtraPicture) && namesAll(kPictureWords, keys::kPicture)
+              && namesAll(kFinalWords, keys::kFinal) && namesAll(kItemWords, keys::kItem)
+              && namesAll(kResultsWords, keys::kResults));
+
+std::span<const KeyWords> wordsOf(Holds object)
+{
+    switch (object) {
+    case Holds::Quiz: return kQuizWords;
+    case Holds::Task: return kTaskWords;
+    case Holds::Fragment: return kFragmentWords;
+    case Holds::List: return kListWords;
+    case Holds::Label: return kLabelWords;
+    case Holds::Font: return kFontWords;
+    case Holds::Extra: return kExtraWords;
+    case Holds::Picture: return kPictureWords;
+    case Holds::Final: return kFinalWords;
+    case Holds::Item: return kItemWords;
+    case Holds::Results: return kResultsWords;
+    case Holds::Numbers:
+    case Holds::Nothing: break;
+    }
+    return {};
+}
+
+QString placeWords(const char *text) { return QCoreApplication::translate("quiz::pack::Place", text); }
+
+} // namespace
+
+QString whereInWords(const Place &place, const QString &file)
+{
+    const QList<Place::Step> &steps = place.steps();
+    if (steps.isEmpty())
+        return file == kQuizFile ? placeWords(QT_TRANSLATE_NOOP("quiz::pack::Place", "quiz file"))
+                                 : placeWords(QT_TRANSLATE_NOOP("quiz::pack::Place", "file \"%1\"")).arg(file);
+    // Past this many steps the words would say little more than how deep a teacher's own value goes.
+    constexpr qsizetype kMostWords = 8;
+    QStringList words;
+    Holds object = Holds::Quiz;
+    qsizetype k = 0;
+    for (; k < steps.size() && words.size() < kMostWords; ++k) {
+        const Place::Step &step = steps[k];
+        const bool entryNext = k + 1 < steps.size() && steps[k + 1].inList();
+        if (step.inList()) {
+            // An index the words of its list did not take: a number of a value, or an entry of a teacher's own list.
+            words << (object == Holds::Numbers ? placeWords(QT_TRANSLATE_NOOP("quiz::pack::Place", "number %1"))
+                                               : placeWords(QT_TRANSLATE_NOOP("quiz::pack::Place", "entry %1")))
+                         .arg(step.index + 1);
+            object = Holds::Nothing;
+            continue;
+        }
+        const std::span<const KeyWords> known = wordsOf(object);
+        const auto it = std::ranges::find_if(known, [&](const KeyWords &w) { return step.key == QLatin1String(w.key); });
+        if (it == known.end()) {
+            words << placeWords(QT_TRANSLATE_NOOP("quiz::pack::Place", "key \"%1\"")).arg(step.key);
+            object = Holds::Nothing;
+            continue;
+        }
+        object = it->holds;
+        if (it->entry && entryNext) {
+            words << placeWords(it->entry).arg(steps[++k].index + 1);
+            continue;
+        }
+        // The final test is said by its item when one is named: "item 2 of the final test".
+        const bool itemNext = object == Holds::Final && k + 2 < steps.size() && !steps[k + 1].inList()
+            && steps[k + 1].key == u"items" && steps[k + 2].inList();
+        if (!itemNext)
+            words << placeWords(it->words);
+        // A list named whole holds no object of its own.
+        if (it->entry)
+            object = Holds::Nothing;
+    }
+    if (k < steps.size())
+        words << QStringLiteral("…");
+    return words.join(QStringLiteral(", "));
+}
+
+QString describeInWords(const Problem &problem)
+{
+    return printable(whereInWords(problem.place, problem.file) + QStringLiteral(": ") + severity(problem) + u' '
+                     + problem.what);
+}
+
 QString severity(const Problem &problem)
 {
     return problem.warning ? QCoreApplication::translate("quiz::pack::Loader", "warning:")
@@ -125,20 +335,20 @@ QString describe(const Problem &problem)
     return printable(line + QStringLiteral(": ") + severity(problem) + u' ' + problem.what);
 }
 
-QStringList listedProblems(const std::vector<Problem> &problems)
+QStringList listedProblems(const std::vector<Problem> &problems, QString (*line)(const Problem &))
 {
     // All of them in their order when they fit, as --check-pack prints them; when they are cut, errors first: they
     // are what stops the pack, and a pack may hold thousands of warnings before one.
     QStringList lines;
     if (problems.size() <= std::size_t(kListedProblems)) {
         for (const Problem &p : problems)
-            lines << describe(p);
+            lines << line(p);
         return lines;
     }
     for (const bool warnings : {false, true})
         for (std::size_t i = 0; i < problems.size() && lines.size() < kListedProblems; ++i)
             if (problems[i].warning == warnings)
-                lines << describe(problems[i]);
+                lines << line(problems[i]);
     const std::size_t more = problems.size() - std::min(problems.size(), std::size_t(kListedProblems));
     const int counted = more > std::size_t(INT_MAX) ? INT_MAX : int(more);
     if (counted > 0)

@@ -601,15 +601,10 @@ void MakerWindow::showProblems()
 {
     m_problemList->clear();
     for (const pack::Problem &p : m_problems) {
-        // The place in words, and the key that is wrong when the words do not name it.
-        QString where = pack::placeInWords(p.place);
-        if (const QString key = p.place.lastKey(); !where.isEmpty() && !key.isEmpty())
-            where += QStringLiteral(" (%1)").arg(key);
-        const QString path = p.place.text();
+        // The place and what stands there in words alone, as the teacher knows them: never the JSON path.
         auto *item = new QListWidgetItem(
             style()->standardIcon(p.warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxCritical),
-            pack::printable((where.isEmpty() ? (path.isEmpty() ? p.file : path) : where) + QStringLiteral(": ")
-                            + pack::severity(p) + u' ' + p.what));
+            pack::describeInWords(p));
         m_problemList->addItem(item);
     }
     m_problemsHeading->setText(
@@ -649,7 +644,7 @@ std::optional<QString> MakerWindow::open(const QString &path)
 {
     pack::OpenedDraft opened = pack::openDraft(path);
     if (!opened.draft)
-        return pack::listedProblems(opened.problems).join(u'\n');
+        return pack::listedProblems(opened.problems, pack::describeInWords).join(u'\n');
     m_task = opened.draft->tasks.isEmpty() ? -1 : 0;
     m_pathIsFolder = pack::isFolder(path);
     m_folderAllowed.clear();

@@ -175,7 +175,17 @@ def large_png_cut_short(pack):
     # Past what the program decodes itself: a child decodes it, and fails.
     data = png(10000, 5000)
     photo(pack, "cut.png", data[: len(data) // 2])
-    edit(pack, lambda q: q["tasks"][0].update(photo={"file": "cut.png", "width": 300, "height": 290}))
+
+    def shown_small(q):
+        task = q["tasks"][0]
+        task.update(photo={"file": "cut.png", "width": 300, "height": 290})
+        # Regions count the file's pixels: the example's, drawn on a photograph of 300 x 300, as large on this one.
+        for fragment in task["fragments"]:
+            x0, y0, x1, y1 = fragment["region"]
+            fragment["region"] = [x0 * 10000 // 300, y0 * 5000 // 300, (x1 + 1) * 10000 // 300 - 1,
+                                  (y1 + 1) * 5000 // 300 - 1]
+
+    edit(pack, shown_small)
 
 
 def many_scans(pack):
