@@ -31,6 +31,9 @@ struct Fragment {
 inline const QString kTaskLine =
     QStringLiteral("Собери правильно фрагменты и получишь изображение измерительного прибора.");
 
+// The title of task n's screen where a pack gives none.
+inline QString taskCaption(int number) { return QStringLiteral("Задание № %1").arg(number); }
+
 // Where a task screen's task line, clock and arrow stand when a pack does not say.
 inline constexpr int kTaskLineLeft = 240;
 inline constexpr int kClockLeft = 8160;
