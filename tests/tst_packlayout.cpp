@@ -22,6 +22,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+
+#include <numeric>
 #include <QTemporaryDir>
 
 using namespace quiz;
@@ -94,6 +96,8 @@ private slots:
     void textsCutOffAreWarned_data();
     void textsCutOffAreWarned();
     void captionAtTheEdgeOfItsButton();
+    void captionsCountFromOneInOneForm_data();
+    void captionsCountFromOneInOneForm();
 };
 
 void PackLayoutTest::taskIsLaidOutFromItsPhotographAndRegions_data()
@@ -515,6 +519,94 @@ void PackLayoutTest::captionAtTheEdgeOfItsButton()
     const std::vector<pack::Problem> cut = app::textsCutOff(*loaded.pack);
     QCOMPARE(cut.size(), size_t(1));
     QCOMPARE(cut.front().place.text(), QStringLiteral("tasks[0].fragments[0].button"));
+}
+
+// The forms a fragment's button may take where a pack gives it no caption,
+// the longest first.
+struct CaptionForm {
+    const char *name, *text;
+    ui::FontDef font;
+};
+const CaptionForm kCaptionForms[] = {
+    {"full", "Фрагмент %1", ui::kFragmentFont},
+    {"short", "Фрагм. %1", ui::kFragmentFont},
+    {"narrow", "Фрагм. %1", ui::kNarrowFragmentFont},
+    {"number", "%1", ui::kFragmentFont},
+};
+
+// The narrowest button, in pixels, 70 high, that fragment k's caption in
+// form fits.
+int narrowest(const CaptionForm &form, int k)
+{
+    int width = 1;
+    while (!ui::fits(QString::fromUtf8(form.text).arg(k), form.font, {0, 0, 15 * width, 1050}, ui::Holder::Button))
+        ++width;
+    return width;
+}
+
+void PackLayoutTest::captionsCountFromOneInOneForm_data()
+{
+    // Each fragment's button just wide enough for its caption in a form:
+    // "full", "short", "narrow", "number", or a pixel narrower ("-full"; "-number" fits none).
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("form"); // that every button of the screen takes
+    QTest::newRow("all full") << QStringList{"full", "full", "full"} << "full";
+    QTest::newRow("one full at its edge") << QStringList{"full"} << "full";
+    QTest::newRow("one a pixel short of full") << QStringList{"-full"} << "short";
+    QTest::newRow("one needs the short form") << QStringList{"full", "short", "full"} << "short";
+    QTest::newRow("a pixel short of the short form") << QStringList{"full", "-short"} << "narrow";
+    QTest::newRow("one needs the narrow font") << QStringList{"narrow", "full"} << "narrow";
+    QTest::newRow("one needs the number") << QStringList{"full", "short", "number", "narrow"} << "number";
+    QTest::newRow("one fits no form") << QStringList{"full", "-number"} << "number";
+}
+
+// A teacher's task screen numbers its fragments as the list gives them, from
+// 1, and every button of it without a caption of its own takes the one form
+// the narrowest of them fits; the pupil reads it on the button under the
+// mouse, and hears the same number.
+void PackLayoutTest::captionsCountFromOneInOneForm()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, form);
+    const auto formNamed = [](QStringView name) {
+        return *std::ranges::find_if(kCaptionForms, [&](const CaptionForm &f) { return name == QLatin1String(f.name); });
+    };
+    // A photograph shown at its own size, cut into strips as wide as the buttons are to be.
+    std::vector<int> widths;
+    for (qsizetype j = 0; j < buttons.size(); ++j) {
+        const bool narrower = buttons[j].startsWith(u'-');
+        widths.push_back(narrowest(formNamed(QStringView(buttons[j]).mid(narrower ? 1 : 0)), int(j) + 1) - narrower);
+    }
+    const QSize own(std::accumulate(widths.begin(), widths.end(), 0), 90);
+    QTemporaryDir dir;
+    writeFile(dir.path(), "photo.png", encoded(quarters(own.width(), own.height()), "png"));
+    QJsonArray fragments;
+    for (int j = 0, x = 0; j < int(widths.size()); x += widths[size_t(j++)])
+        fragments.append(QJsonObject{{"region", numbers({double(x), 0, double(x + widths[size_t(j)] - 1), 89})}});
+    writeQuiz(dir.path(), {{"format", 2},
+                           {"tasks", QJsonArray{QJsonObject{{"photo", "photo.png"}, {"fragments", fragments},
+                                                            {"names", QJsonArray{"Барометр"}}, {"answer", "Барометр"}}}}});
+    pack::Loaded loaded = loadPack(dir.path());
+    QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+    QCOMPARE(loaded.pack->pictures().find(pack::taskPicture(1, 1))->size(), own);
+
+    Run run({}, ui::Input::Mouse, *loaded.pack);
+    auto *task = qobject_cast<tasks::TaskScreen *>(run.screen(1));
+    const QPoint photo = task->findChild<QWidget *>(QStringLiteral("Image1"))->pos() + QPoint(2, 2);
+    const CaptionForm expected = formNamed(form);
+    for (int j = 0, x = 0; j < int(widths.size()); x += widths[size_t(j++)]) {
+        const int n = j + 1; // as the list counts, and the problems
+        auto *button = qobject_cast<QPushButton *>(task->childAt(photo + QPoint(x + widths[size_t(j)] / 2, 45)));
+        QVERIFY(button);
+        QCOMPARE(button->objectName(), QStringLiteral("Command%1").arg(n + 1));
+        QCOMPARE(button->text(), QString::fromUtf8(expected.text).arg(n));
+        QCOMPARE(button->font(), ui::font(expected.font));
+        QVERIFY(button->accessibleDescription().startsWith(QStringLiteral("Выбирает кусочек %1;").arg(n)));
+        QCOMPARE(task->findChild<QWidget *>(QStringLiteral("Image%1").arg(n + 1))->accessibleName(),
+                 QStringLiteral("Кусочек фотографии %1").arg(n));
+    }
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    grab(task, QStringLiteral("captions-%1.png").arg(tag));
 }
 
 QTEST_MAIN(PackLayoutTest)
