@@ -569,7 +569,8 @@ void PackLayoutTest::captionsCountFromOneInOneForm()
     QFETCH(QStringList, buttons);
     QFETCH(QString, form);
     const auto formNamed = [](QStringView name) {
-        return *std::ranges::find_if(kCaptionForms, [&](const CaptionForm &f) { return name == QLatin1String(f.name); });
+        return *std::ranges::find_if(kCaptionForms,
+                                     [&](const CaptionForm &f) { return name == QLatin1String(f.name); });
     };
     // A photograph shown at its own size, cut into strips as wide as the buttons are to be.
     std::vector<int> widths;
@@ -583,9 +584,9 @@ void PackLayoutTest::captionsCountFromOneInOneForm()
     QJsonArray fragments;
     for (int j = 0, x = 0; j < int(widths.size()); x += widths[size_t(j++)])
         fragments.append(QJsonObject{{"region", numbers({double(x), 0, double(x + widths[size_t(j)] - 1), 89})}});
-    writeQuiz(dir.path(), {{"format", 2},
-                           {"tasks", QJsonArray{QJsonObject{{"photo", "photo.png"}, {"fragments", fragments},
-                                                            {"names", QJsonArray{"Барометр"}}, {"answer", "Барометр"}}}}});
+    const QJsonObject shortForm{{"photo", "photo.png"}, {"fragments", fragments},
+                                {"names", QJsonArray{"Барометр"}}, {"answer", "Барометр"}};
+    writeQuiz(dir.path(), {{"format", 2}, {"tasks", QJsonArray{shortForm}}});
     pack::Loaded loaded = loadPack(dir.path());
     QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
     QCOMPARE(loaded.pack->pictures().find(pack::taskPicture(1, 1))->size(), own);

@@ -19,7 +19,7 @@ namespace quiz::pack {
 // picture Image k, cut from the photograph where the catalogue says.
 struct Fragment {
     int number = 0;  // k, from 2
-    QString caption; // "Фрагмент 2" or the short "Фрагм. 2"
+    QString caption; // "Фрагмент 2" or the short "Фрагм. 2"; empty: the screen gives one
     ui::Rect button;
     int tabIndex = 0;
     ui::Place loose; // the loose picture; its size is the picture's

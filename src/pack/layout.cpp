@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace quiz::pack {
@@ -238,21 +239,23 @@ std::vector<NamingLayout> layoutFinal(const std::vector<std::pair<QSize, bool>> 
     struct Grid {
         int rows = 0;
         std::vector<QSize> photos;
-        qint64 least = -1, total = -1;
+        qint64 least = 0, total = 0; // of the pictures' areas
     };
     Grid best;
     for (int rows = 1; rows <= n; ++rows) {
         const int boxHeight = grid.height() / rows - kGap - kField - kHint - 4;
         if (boxHeight < 1)
             break;
-        Grid g{.rows = rows};
+        Grid g{.rows = rows, .least = std::numeric_limits<qint64>::max()};
         bool fit = true;
         for (int row = 0, first = 0; row < rows && fit; ++row) {
             const int count = n / rows + (row < n % rows ? 1 : 0);
             const auto laid = [&](int widest) {
                 std::vector<QSize> out;
-                for (int i = first; i < first + count; ++i)
-                    out.push_back(fitted(pictures[size_t(i)].first, QSize(widest, boxHeight), pictures[size_t(i)].second));
+                for (int i = first; i < first + count; ++i) {
+                    const auto &[own, enlarge] = pictures[size_t(i)];
+                    out.push_back(fitted(own, QSize(widest, boxHeight), enlarge));
+                }
                 return out;
             };
             const auto rowWidth = [&](int widest) {
@@ -279,10 +282,10 @@ std::vector<NamingLayout> layoutFinal(const std::vector<std::pair<QSize, bool>> 
             continue;
         for (const QSize &photo : g.photos) {
             const qint64 area = qint64(photo.width()) * photo.height();
-            g.least = g.least < 0 ? area : std::min(g.least, area);
-            g.total = std::max<qint64>(g.total, 0) + area;
+            g.least = std::min(g.least, area);
+            g.total += area;
         }
-        if (std::pair(g.least, g.total) > std::pair(best.least, best.total))
+        if (best.rows == 0 || std::pair(g.least, g.total) > std::pair(best.least, best.total))
             best = std::move(g);
     }
 
@@ -309,9 +312,10 @@ std::vector<NamingLayout> layoutFinal(const std::vector<std::pair<QSize, bool>> 
             const int left = before + spare * (2 * (i - first) + 1) / (2 * count);
             const int fieldLeft = left + (width - field - kLightGap - kLight.width()) / 2;
             const QRect photoRect(QPoint(left + (width - photo.width()) / 2, top + tallest - photo.height()), photo);
+            const QPoint light(fieldLeft + field + kLightGap, fieldTop + (kField - kLight.height()) / 2);
             out.push_back({.photoRect = twips(photoRect),
                            .fieldRect = twips(QRect(fieldLeft, fieldTop, field, kField)),
-                           .light = twips(QPoint(fieldLeft + field + kLightGap, fieldTop + (kField - kLight.height()) / 2)),
+                           .light = twips(light),
                            .tabIndex = i});
             before += width + kGap;
         }

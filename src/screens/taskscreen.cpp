@@ -64,10 +64,11 @@ TaskScreen::TaskScreen(const pack::Task &t, Input input, const assets::Catalogue
 
     std::vector<QWidget *> keyboardStops;
     for (const pack::Fragment &f : t.fragments) {
+        const int shown = fragment(f.number).shown;
         Picture *loose = makePicture(this, {.name = names::piece(f.number),
                                             .picture = pack::taskPicture(t.number, f.number),
                                             .rect = {f.loose.left, f.loose.top},
-                                            .spoken = QStringLiteral("Кусочек фотографии %1").arg(fragment(f.number).shown),
+                                            .spoken = QStringLiteral("Кусочек фотографии %1").arg(shown),
                                             .clickable = true},
                                     pictures);
         connect(loose, &Picture::clicked, this, [this, k = f.number] { placeFragment(k); });
@@ -102,8 +103,9 @@ TaskScreen::TaskScreen(const pack::Task &t, Input input, const assets::Catalogue
         QPushButton *button = makeButton(this, {.name = names::fragmentButton(f.number), .rect = f.button,
                                                 .caption = caption.caption, .font = caption.font});
         connect(button, &QPushButton::clicked, this, [this, k = f.number] { selectFragment(k); });
+        const int shown = fragment(f.number).shown;
         button->setAccessibleDescription(
-            QStringLiteral("Выбирает кусочек %1; он встаёт на место щелчком по нему").arg(fragment(f.number).shown));
+            QStringLiteral("Выбирает кусочек %1; он встаёт на место щелчком по нему").arg(shown));
         button->setCheckable(keyboardMode());
         fragment(f.number).button = button;
         tabStops.push_back({f.tabIndex, button});

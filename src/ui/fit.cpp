@@ -14,7 +14,6 @@
 #include <QStyle>
 #include <QStyleOption>
 
-
 namespace quiz::ui {
 
 namespace {
