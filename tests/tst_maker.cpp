@@ -38,6 +38,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -1096,6 +1097,12 @@ void TestMaker::tryingRunsTheQuizScreensOnThePackUnsaved()
     MakerWindow window([&](std::unique_ptr<pack::Pack> pack) { tried = std::move(pack); });
     QCOMPARE(window.open(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters")), std::nullopt);
     window.showTask(1);
+    // The maker counts the fragments as the pupil's buttons and the problems do, from 1.
+    const auto *fragments = element<QListWidget>(window, "Fragments");
+    QCOMPARE(fragments->count(), 3);
+    for (int j = 0; j < fragments->count(); ++j)
+        QVERIFY2(fragments->item(j)->text().startsWith(QStringLiteral("Fragment %1 (").arg(j + 1)),
+                 qPrintable(fragments->item(j)->text()));
     window.findChild<QAction *>(QStringLiteral("TryTask"))->trigger();
     QVERIFY(tried);
     QCOMPARE(tried->quiz().tasks.size(), qsizetype(1));
@@ -1103,10 +1110,18 @@ void TestMaker::tryingRunsTheQuizScreensOnThePackUnsaved()
     QVERIFY(tried->quiz().finalTest.items.isEmpty());
     {
         test::Run run({}, ui::Input::Mouse, *tried);
+        // Tried alone, the second task is still titled as the second, and its first fragment is the first.
+        QCOMPARE(run.current()->windowTitle(), QStringLiteral("Задание № 2"));
+        const QWidget *first = run.current()->findChild<QWidget *>(QStringLiteral("Command2"));
+        const auto *button =
+            qobject_cast<const QPushButton *>(run.current()->childAt(first->geometry().center()));
+        QVERIFY(button);
+        QVERIFY2(button->text().endsWith(QStringLiteral(" 1")), qPrintable(button->text()));
         QVERIFY(test::solveTask(qobject_cast<tasks::TaskScreen *>(run.current())));
     }
     window.findChild<QAction *>(QStringLiteral("TryQuiz"))->trigger();
     QCOMPARE(tried->quiz().tasks.size(), qsizetype(2));
+    QCOMPARE(tried->quiz().tasks[1].caption, QStringLiteral("Задание № 2"));
     QCOMPARE(tried->quiz().finalTest.items.size(), qsizetype(2));
     QVERIFY(!window.document().modified());
 }

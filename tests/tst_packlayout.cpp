@@ -22,6 +22,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+
+#include <numeric>
 #include <QTemporaryDir>
 
 using namespace quiz;
@@ -94,6 +96,8 @@ private slots:
     void textsCutOffAreWarned_data();
     void textsCutOffAreWarned();
     void captionAtTheEdgeOfItsButton();
+    void captionsCountFromOneInOneForm_data();
+    void captionsCountFromOneInOneForm();
 };
 
 void PackLayoutTest::taskIsLaidOutFromItsPhotographAndRegions_data()
@@ -172,9 +176,7 @@ void PackLayoutTest::taskIsLaidOutFromItsPhotographAndRegions()
         const QRect hole(image->x() + ui::kBorderPixels + r.x0, image->y() + ui::kBorderPixels + r.y0, r.width(),
                          r.height());
         QCOMPARE(button->geometry(), hole);
-        QVERIFY2(ui::fits(button->text(), f.caption.isEmpty() ? ui::fragmentCaption(f.number, f.button).font : f.font,
-                          f.button, ui::Holder::Button),
-                 qPrintable(button->text()));
+        QVERIFY2(ui::textRoom(button->text(), button).fits(), qPrintable(button->text()));
         QVERIFY(task->rect().contains(piece->geometry()));
         QCOMPARE(overlapped(task, piece), QStringList());
         // Loose, a piece stands apart from the photograph and from the others.
@@ -218,25 +220,43 @@ void PackLayoutTest::taskIsLaidOutFromItsPhotographAndRegions()
 
 void PackLayoutTest::finalItemsAreLaidOutInAGrid_data()
 {
-    QTest::addColumn<int>("count");
-    QTest::newRow("one") << 1;
-    QTest::newRow("six") << 6;
-    QTest::newRow("twelve") << int(pack::kMaxFinalItems);
+    // Pictures by letter: camera photographs L (1600 x 1200) and P (900 x
+    // 1600), shown smaller; small ones w (400 x 300) and t (100 x 300), never
+    // shown larger than their files. The smallest picture is at least least
+    // pixels large; a grid of equal cells with the pictures no wider than
+    // the fields gave the smallest of these 76800, 33708, 33708, 137610,
+    // 79712, 33708, 24453, 15301, 15301 and 4181.
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<int>("least");
+    QTest::newRow("one landscape") << "L" << 300000;
+    QTest::newRow("three landscape") << "LLL" << 55000;
+    QTest::newRow("six landscape") << "LLLLLL" << 50000;
+    QTest::newRow("one portrait") << "P" << 137000;
+    QTest::newRow("three portrait") << "PPP" << 120000;
+    QTest::newRow("three mixed") << "LPL" << 50000;
+    QTest::newRow("four mixed") << "LPLP" << 28000;
+    QTest::newRow("eight landscape") << "LLLLLLLL" << 28000;
+    QTest::newRow("twelve landscape") << QString(pack::kMaxFinalItems, u'L') << 16500;
+    QTest::newRow("twelve small") << QStringLiteral("wt").repeated(pack::kMaxFinalItems / 2) << 4181;
 }
 
-// Each item's picture, field and light lie in the window over nothing else,
-// and the fields are reached by Tab in reading order.
+// Each item's picture, field, hint and light lie in the window over nothing
+// else, the fields are reached by Tab in reading order, and the pictures are
+// as large as the window lets the grid make them.
 void PackLayoutTest::finalItemsAreLaidOutInAGrid()
 {
-    QFETCH(int, count);
+    QFETCH(QString, kinds);
+    QFETCH(int, least);
+    const QMap<QChar, QSize> sizes{{u'L', {1600, 1200}}, {u'P', {900, 1600}}, {u'w', {400, 300}}, {u't', {100, 300}}};
     QTemporaryDir dir;
-    writeFile(dir.path(), "wide.png", encoded(quarters(400, 300), "png"));
-    writeFile(dir.path(), "tall.png", encoded(quarters(100, 300), "png"));
+    for (auto k = sizes.begin(); k != sizes.end(); ++k)
+        writeFile(dir.path(), QStringLiteral("%1.png").arg(k.key()), encoded(quarters(k->width(), k->height()), "png"));
     QJsonArray items;
-    for (int i = 0; i < count; ++i)
-        items.append(QJsonObject{{"picture", i % 2 ? "tall.png" : "wide.png"}, {"answer", QStringLiteral("прибор%1").arg(i)}});
+    for (qsizetype i = 0; i < kinds.size(); ++i)
+        items.append(QJsonObject{{"picture", QStringLiteral("%1.png").arg(kinds[i])},
+                                 {"answer", QStringLiteral("прибор%1").arg(i)}});
     writeQuiz(dir.path(), {{"format", 2},
-                           {"tasks", QJsonArray{shortTask("wide.png", {400, 300}, 2, 1)}},
+                           {"tasks", QJsonArray{shortTask("w.png", {400, 300}, 2, 1)}},
                            {"final", QJsonObject{{"items", items}}}});
     pack::Loaded loaded = loadPack(dir.path());
     QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
@@ -246,24 +266,35 @@ void PackLayoutTest::finalItemsAreLaidOutInAGrid()
     ui::Screen *s = run.screen(2);
     std::vector<std::pair<QPoint, int>> reading;
     std::vector<std::vector<QRect>> parts; // each item's picture, field and light
+    qint64 smallest = -1;
     int n = 0;
     for (const pack::NamingItem &item : loaded.pack->quiz().finalTest.items) {
-        const int ownWidth = n++ % 2 ? 100 : 400; // of 300 pixels' height
+        const QSize own = sizes[kinds[n++]];
         for (const QString &name : {item.photo, item.field}) {
             const QWidget *w = s->findChild<QWidget *>(name);
             QVERIFY(s->rect().contains(w->geometry()));
             QCOMPARE(overlapped(s, w), QStringList());
         }
-        // The picture is drawn at the size it is shown at, in its own ratio.
+        // The picture is drawn at the size it is shown at, in its own ratio, never larger than a photograph's file.
         const QRect photo = pixels(item.photoRect);
         QCOMPARE(loaded.pack->pictures().find(item.picture)->size(), photo.size());
-        QVERIFY(std::abs(photo.width() * 300 - photo.height() * ownWidth) <= 400);
+        QVERIFY(std::abs(photo.width() * own.height() - photo.height() * own.width())
+                <= std::max(own.width(), own.height()));
+        QVERIFY(photo.width() <= own.width());
+        smallest = smallest < 0 ? qint64(photo.width()) * photo.height()
+                                : std::min(smallest, qint64(photo.width()) * photo.height());
+        // The hint shows over the field, under the picture.
+        const QWidget *hint = s->findChild<QWidget *>(item.hint);
+        QCOMPARE(hint->geometry().bottom(), pixels(item.fieldRect).top());
+        QVERIFY(hint->y() > photo.bottom());
+        QVERIFY(s->rect().contains(hint->geometry()));
         reading.emplace_back(QPoint(item.fieldRect.top, item.fieldRect.left), item.tabIndex);
         const ui::Rect light{item.light.left, item.light.top, 555, 690};
         QVERIFY(!closer(pixels(light), pixels(item.fieldRect), kLightGap));
         QVERIFY(s->rect().contains(pixels(light)));
         parts.push_back({photo, pixels(item.fieldRect), pixels(light)});
     }
+    QVERIFY2(smallest >= least, qPrintable(QString::number(smallest)));
     // No part of an item touches another's; a light may reach a little past its field's row.
     for (size_t i = 0; i < parts.size(); ++i)
         for (size_t j = i + 1; j < parts.size(); ++j)
@@ -275,7 +306,7 @@ void PackLayoutTest::finalItemsAreLaidOutInAGrid()
     });
     for (size_t i = 0; i < reading.size(); ++i)
         QCOMPARE(reading[i].second, int(i));
-    grab(s, QStringLiteral("short-final-%1.png").arg(count));
+    grab(s, QStringLiteral("short-final-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')));
 }
 
 // A photograph shown smaller keeps its cuts: regions that meet in the
@@ -473,10 +504,10 @@ void PackLayoutTest::captionAtTheEdgeOfItsButton()
         QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
         QCOMPARE(app::textsCutOff(*loaded.pack).size(), size_t(cut));
     }
-    const QString shortest = ui::fragmentCaption(2, {0, 0, 15 * (width - 1), 1050}).caption;
-    QVERIFY2(shortest == u"Фрагм. 2" || shortest == u"2", qPrintable(shortest));
-    QCOMPARE(ui::fragmentCaption(2, {0, 0, 15 * 300, 1050}).caption, QStringLiteral("Фрагмент 2"));
-    QCOMPARE(ui::fragmentCaption(2, {0, 0, 15 * 30, 1050}).caption, QStringLiteral("2"));
+    const auto laid = [](int width) { return ui::fragmentCaptions({{2, {0, 0, 15 * width, 1050}}}).front().caption; };
+    QVERIFY2(laid(width - 1) == u"Фрагм. 2" || laid(width - 1) == u"2", qPrintable(laid(width - 1)));
+    QCOMPARE(laid(300), QStringLiteral("Фрагмент 2"));
+    QCOMPARE(laid(30), QStringLiteral("2"));
     // Where not even the number fits, the button is named: a button over the upper half of the lowest fragment a
     // pupil can click, 200 x 24 pixels.
     QTemporaryDir dir;
@@ -490,6 +521,106 @@ void PackLayoutTest::captionAtTheEdgeOfItsButton()
     const std::vector<pack::Problem> cut = app::textsCutOff(*loaded.pack);
     QCOMPARE(cut.size(), size_t(1));
     QCOMPARE(cut.front().place.text(), QStringLiteral("tasks[0].fragments[0].button"));
+}
+
+// The forms a fragment's button may take where a pack gives it no caption,
+// the longest first.
+struct CaptionForm {
+    const char *name, *text;
+    ui::FontDef font;
+};
+const CaptionForm kCaptionForms[] = {
+    {"full", "Фрагмент %1", ui::kFragmentFont},
+    {"short", "Фрагм. %1", ui::kFragmentFont},
+    {"narrow", "Фрагм. %1", ui::kNarrowFragmentFont},
+    {"number", "%1", ui::kFragmentFont},
+};
+
+// The narrowest button, in pixels, 70 high, that fragment k's caption in
+// form fits.
+int narrowest(const CaptionForm &form, int k)
+{
+    int width = 1;
+    while (!ui::fits(QString::fromUtf8(form.text).arg(k), form.font, {0, 0, 15 * width, 1050}, ui::Holder::Button))
+        ++width;
+    return width;
+}
+
+void PackLayoutTest::captionsCountFromOneInOneForm_data()
+{
+    // Each fragment's button just wide enough for its caption in a form:
+    // "full", "short", "narrow", "number", or a pixel narrower ("-full"; "-number" fits none).
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("form"); // that every button of the screen takes
+    QTest::newRow("all full") << QStringList{"full", "full", "full"} << "full";
+    QTest::newRow("one full at its edge") << QStringList{"full"} << "full";
+    QTest::newRow("one a pixel short of full") << QStringList{"-full"} << "short";
+    QTest::newRow("one needs the short form") << QStringList{"full", "short", "full"} << "short";
+    QTest::newRow("a pixel short of the short form") << QStringList{"full", "-short"} << "narrow";
+    QTest::newRow("one needs the narrow font") << QStringList{"narrow", "full"} << "narrow";
+    // A button that narrow stands over the left of a hole a pupil can click, which it must cover half of: one a pixel
+    // narrower than the number needs covers less.
+    QTest::newRow("one needs the number") << QStringList{"full", "short", "number", "narrow"} << "number";
+}
+
+// A teacher's task screen numbers its fragments as the list gives them, from
+// 1, and every button of it without a caption of its own takes the one form
+// the narrowest of them fits; the pupil reads it on the button under the
+// mouse, and hears the same number.
+void PackLayoutTest::captionsCountFromOneInOneForm()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, form);
+    const auto formNamed = [](QStringView name) {
+        return *std::ranges::find_if(kCaptionForms,
+                                     [&](const CaptionForm &f) { return name == QLatin1String(f.name); });
+    };
+    // A photograph shown at its own size, cut into strips as wide as the buttons are to be, or as the least
+    // fragment a pupil can click, with its button given over the left of it.
+    std::vector<int> widths;
+    for (qsizetype j = 0; j < buttons.size(); ++j) {
+        const bool narrower = buttons[j].startsWith(u'-');
+        widths.push_back(narrowest(formNamed(QStringView(buttons[j]).mid(narrower ? 1 : 0)), int(j) + 1) - narrower);
+    }
+    std::vector<int> cuts;
+    for (const int w : widths)
+        cuts.push_back(std::max(w, pack::kMinFragmentPixels));
+    const QSize own(std::accumulate(cuts.begin(), cuts.end(), 0), 90);
+    const ui::Place photoAt{600, 2400};
+    QTemporaryDir dir;
+    writeFile(dir.path(), "photo.png", encoded(quarters(own.width(), own.height()), "png"));
+    QJsonArray fragments;
+    for (int j = 0, x = 0; j < int(cuts.size()); x += cuts[size_t(j++)]) {
+        QJsonObject fragment{{"region", numbers({double(x), 0, double(x + cuts[size_t(j)] - 1), 89})}};
+        if (widths[size_t(j)] < cuts[size_t(j)])
+            fragment.insert("button", numbers({double(photoAt.left + 15 * (2 + x)), double(photoAt.top + 30),
+                                               15.0 * widths[size_t(j)], 15.0 * 90}));
+        fragments.append(fragment);
+    }
+    const QJsonObject shortForm{{"photo", "photo.png"}, {"photoPlace", numbers({double(photoAt.left), double(photoAt.top)})}, {"fragments", fragments},
+                                {"names", QJsonArray{"Барометр"}}, {"answer", "Барометр"}};
+    writeQuiz(dir.path(), {{"format", 2}, {"tasks", QJsonArray{shortForm}}});
+    pack::Loaded loaded = loadPack(dir.path());
+    QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+    QCOMPARE(loaded.pack->pictures().find(pack::taskPicture(1, 1))->size(), own);
+
+    Run run({}, ui::Input::Mouse, *loaded.pack);
+    auto *task = qobject_cast<tasks::TaskScreen *>(run.screen(1));
+    const QPoint photo = task->findChild<QWidget *>(QStringLiteral("Image1"))->pos() + QPoint(2, 2);
+    const CaptionForm expected = formNamed(form);
+    for (int j = 0, x = 0; j < int(widths.size()); x += cuts[size_t(j++)]) {
+        const int n = j + 1; // as the list counts, and the problems
+        auto *button = qobject_cast<QPushButton *>(task->childAt(photo + QPoint(x + widths[size_t(j)] / 2, 45)));
+        QVERIFY(button);
+        QCOMPARE(button->objectName(), QStringLiteral("Command%1").arg(n + 1));
+        QCOMPARE(button->text(), QString::fromUtf8(expected.text).arg(n));
+        QCOMPARE(button->font(), ui::font(expected.font));
+        QVERIFY(button->accessibleDescription().startsWith(QStringLiteral("Выбирает кусочек %1;").arg(n)));
+        QCOMPARE(task->findChild<QWidget *>(QStringLiteral("Image%1").arg(n + 1))->accessibleName(),
+                 QStringLiteral("Кусочек фотографии %1").arg(n));
+    }
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    grab(task, QStringLiteral("captions-%1.png").arg(tag));
 }
 
 QTEST_MAIN(PackLayoutTest)

@@ -19,7 +19,7 @@ namespace quiz::pack {
 // picture Image k, cut from the photograph where the catalogue says.
 struct Fragment {
     int number = 0;  // k, from 2
-    QString caption; // "Фрагмент 2" or the short "Фрагм. 2"
+    QString caption; // "Фрагмент 2" or the short "Фрагм. 2"; empty: the screen gives one
     ui::Rect button;
     int tabIndex = 0;
     ui::Place loose; // the loose picture; its size is the picture's
@@ -30,6 +30,9 @@ struct Fragment {
 // The line across the top of a task screen where a pack gives none.
 inline const QString kTaskLine =
     QStringLiteral("Собери правильно фрагменты и получишь изображение измерительного прибора.");
+
+// The title of task n's screen where a pack gives none.
+inline QString taskCaption(int number) { return QStringLiteral("Задание № %1").arg(number); }
 
 // Where a task screen's task line, clock and arrow stand when a pack does not say.
 inline constexpr int kTaskLineLeft = 240;

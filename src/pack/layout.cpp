@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace quiz::pack {
@@ -220,33 +221,105 @@ std::vector<NamingLayout> layoutFinal(const std::vector<std::pair<QSize, bool>> 
     // the clock, and left of the arrow in the bottom right corner.
     const QRect grid(32, 80, 832, 572);
     constexpr int kGap = 16, kField = 33, kHint = kHintAbove / ui::kTwipsPerPixel, kMaxField = 320;
+    // Fields are never narrower than four to a row leave them.
+    const int minField = grid.width() / 4 - kGap - kLightGap - kLight.width();
     const int n = int(pictures.size());
-    const int rows = n <= 3 ? 1 : n <= 8 ? 2 : 3;
-    const int columns = std::max(1, (n + rows - 1) / rows);
-    const QSize cell(grid.width() / columns, grid.height() / std::max(1, rows));
-    const int fieldWidth = std::min(cell.width() - kGap - kLightGap - kLight.width(), kMaxField);
-    const int used = fieldWidth + kLightGap + kLight.width();
-    const int boxHeight = cell.height() - kGap - kField - kHint - 4;
-    std::vector<QSize> photos;
-    for (const auto &[own, enlarge] : pictures)
-        photos.push_back(fitted(own, QSize(fieldWidth, boxHeight), enlarge));
+    // An item's width: its picture's, or its field's with the light beside it if wider.
+    const auto fieldWidth = [&](int photoWidth) {
+        return std::clamp(photoWidth - kLightGap - kLight.width(), minField, kMaxField);
+    };
+    const auto itemWidth = [&](int photoWidth) {
+        return std::max(photoWidth, fieldWidth(photoWidth) + kLightGap + kLight.width());
+    };
+
+    // The items in rows, row by row in reading order, every row as high:
+    // each picture as large as its row's height and a width shared by the
+    // row allow; wide pictures give way before narrow ones lose height.
+    // Of every number of rows, the one whose smallest picture is largest.
+    struct Grid {
+        int rows = 0;
+        std::vector<QSize> photos;
+        qint64 least = 0, total = 0; // of the pictures' areas
+    };
+    Grid best;
+    for (int rows = 1; rows <= n; ++rows) {
+        const int boxHeight = grid.height() / rows - kGap - kField - kHint - 4;
+        if (boxHeight < 1)
+            break;
+        Grid g{.rows = rows, .least = std::numeric_limits<qint64>::max()};
+        bool fit = true;
+        for (int row = 0, first = 0; row < rows && fit; ++row) {
+            const int count = n / rows + (row < n % rows ? 1 : 0);
+            const auto laid = [&](int widest) {
+                std::vector<QSize> out;
+                for (int i = first; i < first + count; ++i) {
+                    const auto &[own, enlarge] = pictures[size_t(i)];
+                    out.push_back(fitted(own, QSize(widest, boxHeight), enlarge));
+                }
+                return out;
+            };
+            const auto rowWidth = [&](int widest) {
+                int w = (count - 1) * kGap;
+                for (const QSize &photo : laid(widest))
+                    w += itemWidth(photo.width());
+                return w;
+            };
+            fit = rowWidth(1) <= grid.width();
+            // The widest a picture of the row may be, found by halving.
+            int low = 1, high = grid.width();
+            while (fit && low < high) {
+                const int mid = (low + high + 1) / 2;
+                if (rowWidth(mid) <= grid.width())
+                    low = mid;
+                else
+                    high = mid - 1;
+            }
+            for (const QSize &photo : laid(low))
+                g.photos.push_back(photo);
+            first += count;
+        }
+        if (!fit)
+            continue;
+        for (const QSize &photo : g.photos) {
+            const qint64 area = qint64(photo.width()) * photo.height();
+            g.least = std::min(g.least, area);
+            g.total += area;
+        }
+        if (best.rows == 0 || std::pair(g.least, g.total) > std::pair(best.least, best.total))
+            best = std::move(g);
+    }
+
     std::vector<NamingLayout> out;
-    for (int i = 0; i < n; ++i) {
-        const int row = i / columns;
-        // The pictures of a row stand on one line over their hints and fields, all in the middle of the row.
-        int tallest = 0;
-        for (int j = row * columns; j < std::min(n, (row + 1) * columns); ++j)
-            tallest = std::max(tallest, photos[size_t(j)].height());
-        const QPoint origin = grid.topLeft() + QPoint((i % columns) * cell.width(), row * cell.height());
-        const int left = origin.x() + (cell.width() - kGap - used) / 2;
-        const int top = origin.y() + (boxHeight - tallest) / 2;
-        const QSize photo = photos[size_t(i)];
-        const QRect photoRect(QPoint(left + (fieldWidth - photo.width()) / 2, top + tallest - photo.height()), photo);
+    const int rowHeight = grid.height() / std::max(1, best.rows);
+    const int boxHeight = rowHeight - kGap - kField - kHint - 4;
+    for (int row = 0, first = 0; row < best.rows; ++row) {
+        const int count = n / best.rows + (row < n % best.rows ? 1 : 0);
+        // The pictures of a row stand on one line over their hints and
+        // fields, all in the middle of the row; the room the row leaves
+        // across lies evenly around its items.
+        int tallest = 0, used = (count - 1) * kGap;
+        for (int i = first; i < first + count; ++i) {
+            tallest = std::max(tallest, best.photos[size_t(i)].height());
+            used += itemWidth(best.photos[size_t(i)].width());
+        }
+        const int spare = grid.width() - used;
+        const int top = grid.top() + row * rowHeight + (boxHeight - tallest) / 2;
         const int fieldTop = top + tallest + 4 + kHint;
-        out.push_back({.photoRect = twips(photoRect),
-                       .fieldRect = twips(QRect(left, fieldTop, fieldWidth, kField)),
-                       .light = twips(QPoint(left + fieldWidth + kLightGap, fieldTop + (kField - kLight.height()) / 2)),
-                       .tabIndex = i});
+        int before = grid.left(); // the items left of this one, with their gaps
+        for (int i = first; i < first + count; ++i) {
+            const QSize photo = best.photos[size_t(i)];
+            const int width = itemWidth(photo.width()), field = fieldWidth(photo.width());
+            const int left = before + spare * (2 * (i - first) + 1) / (2 * count);
+            const int fieldLeft = left + (width - field - kLightGap - kLight.width()) / 2;
+            const QRect photoRect(QPoint(left + (width - photo.width()) / 2, top + tallest - photo.height()), photo);
+            const QPoint light(fieldLeft + field + kLightGap, fieldTop + (kField - kLight.height()) / 2);
+            out.push_back({.photoRect = twips(photoRect),
+                           .fieldRect = twips(QRect(fieldLeft, fieldTop, field, kField)),
+                           .light = twips(light),
+                           .tabIndex = i});
+            before += width + kGap;
+        }
+        first += count;
     }
     return out;
 }

@@ -420,7 +420,7 @@ void Loader::readTask(const QJsonObject &o, const Place &path, int number)
 void Loader::readTaskLines(const QJsonObject &o, GivenTask &t)
 {
     const int W = ui::kTaskScreenWidth;
-    t.caption = text(o, t.path, "caption", QStringLiteral("Задание № %1").arg(t.number));
+    t.caption = text(o, t.path, "caption", taskCaption(t.number));
     t.taskLine = text(o, t.path, "taskLine", kTaskLine);
     // The line, the clock and the arrow lie wholly in the window.
     t.taskLineLeft = o.contains(QLatin1String("taskLineLeft"))

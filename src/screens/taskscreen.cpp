@@ -47,12 +47,28 @@ TaskScreen::TaskScreen(const pack::Task &t, Input input, const assets::Catalogue
                        .rect = {t.photoLeft, t.photoTop}, .draw = Draw::Bordered,
                        .spoken = QStringLiteral("Фотография прибора")},
                 pictures);
+    // A fragment without a caption of its own is called by its place in the
+    // task's list, from 1, in the one form that fits every such button; one
+    // with a caption keeps its own number, counted as its button is, from 2.
+    std::vector<std::pair<int, Rect>> uncaptioned;
+    for (qsizetype j = 0; j < t.fragments.size(); ++j)
+        if (t.fragments[j].caption.isEmpty())
+            uncaptioned.emplace_back(int(j) + 1, t.fragments[j].button);
+    const std::vector<FragmentCaption> laidCaptions = fragmentCaptions(uncaptioned);
+    std::vector<FragmentCaption> captions;
+    for (qsizetype j = 0, next = 0; j < t.fragments.size(); ++j) {
+        const pack::Fragment &f = t.fragments[j];
+        fragment(f.number).shown = f.caption.isEmpty() ? int(j) + 1 : f.number;
+        captions.push_back(f.caption.isEmpty() ? laidCaptions[size_t(next++)] : FragmentCaption{f.caption, f.font});
+    }
+
     std::vector<QWidget *> keyboardStops;
     for (const pack::Fragment &f : t.fragments) {
+        const int shown = fragment(f.number).shown;
         Picture *loose = makePicture(this, {.name = names::piece(f.number),
                                             .picture = pack::taskPicture(t.number, f.number),
                                             .rect = {f.loose.left, f.loose.top},
-                                            .spoken = QStringLiteral("Кусочек фотографии %1").arg(f.number),
+                                            .spoken = QStringLiteral("Кусочек фотографии %1").arg(shown),
                                             .clickable = true},
                                     pictures);
         connect(loose, &Picture::clicked, this, [this, k = f.number] { placeFragment(k); });
@@ -81,15 +97,15 @@ TaskScreen::TaskScreen(const pack::Task &t, Input input, const assets::Catalogue
 
     // Controls, drawn in front of the above.
     std::vector<TabStop> tabStops;
-    for (const pack::Fragment &f : t.fragments) {
-        // A fragment without a caption of its own gets the one that fits its button.
-        const FragmentCaption caption =
-            f.caption.isEmpty() ? fragmentCaption(f.number, f.button) : FragmentCaption{f.caption, f.font};
+    for (qsizetype j = 0; j < t.fragments.size(); ++j) {
+        const pack::Fragment &f = t.fragments[j];
+        const FragmentCaption &caption = captions[size_t(j)];
         QPushButton *button = makeButton(this, {.name = names::fragmentButton(f.number), .rect = f.button,
                                                 .caption = caption.caption, .font = caption.font});
         connect(button, &QPushButton::clicked, this, [this, k = f.number] { selectFragment(k); });
+        const int shown = fragment(f.number).shown;
         button->setAccessibleDescription(
-            QStringLiteral("Выбирает кусочек %1; он встаёт на место щелчком по нему").arg(f.number));
+            QStringLiteral("Выбирает кусочек %1; он встаёт на место щелчком по нему").arg(shown));
         button->setCheckable(keyboardMode());
         fragment(f.number).button = button;
         tabStops.push_back({f.tabIndex, button});
@@ -162,7 +178,7 @@ void TaskScreen::placeFragment(int k)
     fragment(k).loose->hide();
     fragment(k).button->hide();
     if (keyboardMode())
-        announce(QStringLiteral("Кусочек %1 на месте").arg(k));
+        announce(QStringLiteral("Кусочек %1 на месте").arg(fragment(k).shown));
     // The focus moves on among what is shown now; in keyboard mode it goes
     // to the next button still to do, and from the last piece into the list.
     if (next)

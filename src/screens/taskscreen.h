@@ -41,6 +41,7 @@ private:
     struct FragmentHandles {
         QPushButton *button = nullptr;
         ui::Picture *loose = nullptr;
+        int shown = 0; // the number its caption and spoken texts give
     };
 
     void selectFragment(int k);

@@ -483,7 +483,7 @@ void MakerWindow::showDraft()
         for (qsizetype j = 0; j < t.regions.size(); ++j) {
             const QRect &r = t.regions[j];
             m_fragments->addItem(QCoreApplication::translate("quiz::maker::Maker", "Fragment %1 (%2 × %3)")
-                                     .arg(j + 2)
+                                     .arg(j + 1)
                                      .arg(r.width())
                                      .arg(r.height()));
         }
@@ -749,6 +749,9 @@ pack::Loaded MakerWindow::loadForTrying(std::optional<int> task) const
     pack::Draft d = m_document.draft();
     if (task) {
         d.tasks = {d.tasks.value(*task)};
+        // Alone, it is still titled by its number in the quiz.
+        if (!d.tasks.front().kept.contains(QLatin1String("caption")))
+            d.tasks.front().kept.insert(QLatin1String("caption"), pack::taskCaption(*task + 1));
         d.items.clear();
         d.finalKept = {};
     }

@@ -82,17 +82,31 @@ TextRoom textRoom(const QString &text, const QWidget *element)
     return textRoom(text, element->font(), element->size(), holder);
 }
 
-FragmentCaption fragmentCaption(int k, const Rect &button)
+std::vector<FragmentCaption> fragmentCaptions(const std::vector<std::pair<int, Rect>> &buttons)
 {
-    const FragmentCaption candidates[] = {
-        {QStringLiteral("Фрагмент %1").arg(k), kFragmentFont},
-        {QStringLiteral("Фрагм. %1").arg(k), kFragmentFont},
-        {QStringLiteral("Фрагм. %1").arg(k), kNarrowFragmentFont},
+    struct Form {
+        const char16_t *text;
+        FontDef font;
     };
-    for (const FragmentCaption &c : candidates)
-        if (fits(c.caption, c.font, button, Holder::Button))
-            return c;
-    return {QString::number(k), kFragmentFont};
+    static constexpr Form kForms[] = {
+        {u"Фрагмент %1", kFragmentFont},
+        {u"Фрагм. %1", kFragmentFont},
+        {u"Фрагм. %1", kNarrowFragmentFont},
+        {u"%1", kFragmentFont},
+    };
+    // The number alone is taken where no form fits, as it is the shortest.
+    std::vector<FragmentCaption> out;
+    for (const Form &form : kForms) {
+        out.clear();
+        bool all = true;
+        for (const auto &[k, button] : buttons) {
+            out.push_back({QString::fromUtf16(form.text).arg(k), form.font});
+            all = all && fits(out.back().caption, form.font, button, Holder::Button);
+        }
+        if (all)
+            break;
+    }
+    return out;
 }
 
 } // namespace quiz::ui

@@ -13,6 +13,9 @@
 #include <QSize>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 class QWidget;
 
 namespace quiz::ui {
@@ -40,13 +43,15 @@ inline bool fits(const QString &text, const FontDef &font, const Rect &rect, Hol
     return textRoom(text, ui::font(font), toPixels(rect).size(), holder).fits();
 }
 
-// The caption a fragment's button gets when a pack gives none: "Фрагмент k",
-// or the short "Фрагм. k", in the fragment font or the narrow one, or the
-// number alone; the first that fits the button.
+// The captions fragment buttons get where a pack gives none, one for each
+// (number, button) in the order given: one form for all of them, the first
+// of "Фрагмент n", the short "Фрагм. n", the short one in the narrow font,
+// and the number alone that fits every one of these buttons; the number
+// alone where none does. A screen so shows one caption style.
 struct FragmentCaption {
     QString caption;
     FontDef font;
 };
-FragmentCaption fragmentCaption(int k, const Rect &button);
+std::vector<FragmentCaption> fragmentCaptions(const std::vector<std::pair<int, Rect>> &buttons);
 
 } // namespace quiz::ui

@@ -83,9 +83,11 @@ def tree(acc, depth=0):
 def solve_task(n, answer=None):
     """Takes task n by pressing what a screen reader names, and leaves it."""
     frame = window("Задание № %d" % n)
-    k = 2
+    # The built-in quiz counts its pieces from 2, as its buttons do; a teacher's quiz from 1.
+    k = 1 if "Кусочек фотографии 1" in elements(frame) else 2
     while "Кусочек фотографии %d" % k in elements(frame):
-        button = [name for name in elements(frame) if name.startswith("Фрагм") and name.endswith(" %d" % k)][0]
+        button = [name for name in elements(frame)
+                  if name == str(k) or (name.startswith("Фрагм") and name.endswith(" %d" % k))][0]
         press(frame, button)
         time.sleep(0.3)  # Qt presses its buttons a moment after the action
         press(frame, "Кусочек фотографии %d" % k)
