@@ -141,6 +141,7 @@ OpenedDraft openDraft(const QString &path)
             }
             const auto &r = *f.region;
             task.regions.push_back(QRect(QPoint(r[0], r[1]), QPoint(r[2], r[3])));
+            task.captions.push_back(textOf(f.caption));
         }
         readable = readable && g.names.size() <= size_t(kMaxNames);
         for (const GivenText &n : g.names)

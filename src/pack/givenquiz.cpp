@@ -40,7 +40,8 @@ GivenQuiz::Task givenTask(const QJsonObject &o, const Place &path)
     const QJsonArray fragments = o.value(QLatin1String("fragments")).toArray();
     for (qsizetype j = 0; j < fragments.size(); ++j) {
         const QJsonObject f = fragments[j].toObject();
-        task.fragments.push_back({path.at("fragments").at(j), f.keys(), givenRegion(f.value(QLatin1String("region")))});
+        task.fragments.push_back({path.at("fragments").at(j), f.keys(), givenRegion(f.value(QLatin1String("region"))),
+                                  givenText(f.value(QLatin1String("caption")))});
     }
     for (const QJsonValue &n : o.value(QLatin1String("names")).toArray())
         task.names.push_back(givenText(n));
@@ -55,7 +56,7 @@ GivenQuiz::Task givenTask(const QJsonObject &o, const Place &path)
 GivenQuiz givenQuiz(const QJsonObject &root)
 {
     GivenQuiz quiz{.format = root.value(QLatin1String("format")), .keys = root.keys()};
-    for (const char *key : {"title", "results"})
+    for (const char *key : {"title", "mark", "results"})
         if (root.contains(QLatin1String(key)))
             quiz.kept.insert(QLatin1String(key), root.value(QLatin1String(key)));
     const QJsonArray tasks = root.value(QLatin1String("tasks")).toArray();

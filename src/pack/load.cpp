@@ -888,6 +888,9 @@ Loaded Loader::run()
         return refused();
     if (root->contains(QLatin1String("title")))
         m_quiz.title = text(root->value(QLatin1String("title")), Place().at("title")).value_or(QString());
+    // No mark unless the pack gives one; an empty text says none in so many words.
+    if (const QJsonValue mark = root->value(QLatin1String("mark")); !mark.isUndefined() && mark != QJsonValue(QString()))
+        m_quiz.mark = text(mark, Place().at("mark")).value_or(QString());
     eachObject(*root, {}, "tasks", 1, kMaxTasks, keys::kTask,
                [&](const QJsonObject &task, const Place &p, int i) { readTask(task, p, i + 1); });
     // The model's texts stand where a pack gives none; it has no pictures or items of its own.

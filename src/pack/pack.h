@@ -44,6 +44,9 @@ inline constexpr int kMaxTextLength = 500;   // characters
 inline constexpr int kMaxPictureSide = 2000; // pixels, as the picture is shown at 1x
 inline constexpr int kMaxTwips = 100000;     // each number of a place, a rectangle or a region
 inline constexpr int kMaxTabIndex = 99;      // a control's place in the tab order
+// A fragment's least width and height, in pixels of the photograph as the
+// pupil is shown it: a smaller one makes a button too small to hit.
+inline constexpr int kMinFragmentPixels = 24;
 inline constexpr qint64 kMaxQuizFileBytes = 1 << 20;
 inline constexpr qint64 kMaxPictureFileBytes = 32 << 20;
 

@@ -557,7 +557,7 @@ void MakerWindow::showPreview()
     const int number = m_checked ? m_task + 1 : 1;
     if (laidOut) {
         const pack::Task &shown = laidOut->quiz().tasks[number - 1];
-        tasks::TaskScreen screen(shown, ui::Input::Mouse, laidOut->pictures());
+        tasks::TaskScreen screen(shown, ui::Input::Mouse, laidOut->pictures(), laidOut->quiz().mark);
         const assets::Picture *photo = laidOut->pictures().find(pack::taskPicture(number, 1));
         const QRect hole = ui::toPixels(pack::holeRect({shown.photoLeft, shown.photoTop}, {0, 0, 0, 0}));
         m_photo->setScene({screen.grab(), QRect(hole.topLeft(), QSize(photo->width, photo->height)), facts.size});
