@@ -143,6 +143,9 @@ OpenedDraft openDraft(const QString &path)
             task.regions.push_back(QRect(QPoint(r[0], r[1]), QPoint(r[2], r[3])));
             task.captions.push_back(textOf(f.caption));
         }
+        // As the maker keeps them: none past the last fragment given one.
+        while (!task.captions.isEmpty() && task.captions.back().isEmpty())
+            task.captions.removeLast();
         readable = readable && g.names.size() <= size_t(kMaxNames);
         for (const GivenText &n : g.names)
             task.names.push_back(textOf(n));

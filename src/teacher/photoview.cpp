@@ -20,6 +20,7 @@ namespace {
 constexpr qreal kHandle = 9;  // a handle's side, in the widget's pixels
 constexpr int kLeastDrag = 4; // a drag shorter than this, in the widget's pixels, draws nothing
 constexpr qreal kEdge = 6;    // how far outside the photograph a drag may start, in the widget's pixels
+constexpr int kMargin = 8; // around the picture, where the handles of a region along its edge still show
 constexpr qreal kZoomStep = 1.25;
 constexpr qreal kMostZoom = 8; // the widget's pixels for one of the picture's, at most
 const QColor kChosen(0x0d, 0x47, 0xa1);
@@ -39,7 +40,7 @@ QSize PhotoView::sizeHint() const
     const QSizeF picture = m_scene.picture.deviceIndependentSize();
     if (picture.isEmpty())
         return {640, 480};
-    return m_zoom > 0 ? (picture * m_zoom).toSize() : picture.toSize();
+    return (m_zoom > 0 ? picture * m_zoom : picture).toSize() + QSize(2 * kMargin, 2 * kMargin);
 }
 
 void PhotoView::setScene(const Scene &scene)
@@ -65,7 +66,9 @@ qreal PhotoView::scale() const
     const QSizeF picture = m_scene.picture.deviceIndependentSize();
     if (picture.isEmpty())
         return 1;
-    return m_zoom > 0 ? m_zoom : std::min(width() / picture.width(), height() / picture.height());
+    return m_zoom > 0 ? m_zoom
+                      : std::max<qreal>(0.01, std::min((width() - 2 * kMargin) / picture.width(),
+                                                       (height() - 2 * kMargin) / picture.height()));
 }
 
 void PhotoView::zoomIn() { setZoom(scale() * kZoomStep); }
@@ -77,7 +80,8 @@ void PhotoView::zoomOut()
     const qreal next = scale() / kZoomStep;
     const QWidget *area = parentWidget() ? parentWidget() : this;
     const bool fits = picture.isEmpty()
-        || (picture.width() * next <= area->width() + 0.5 && picture.height() * next <= area->height() + 0.5);
+        || (picture.width() * next + 2 * kMargin <= area->width() + 0.5
+            && picture.height() * next + 2 * kMargin <= area->height() + 0.5);
     setZoom(fits ? 0 : next);
 }
 
@@ -114,7 +118,8 @@ QRectF PhotoView::shownPicture() const
     if (picture.isEmpty())
         return {};
     const QSizeF shown = picture * scale();
-    return {QPointF(std::max<qreal>(0, (width() - shown.width()) / 2), std::max<qreal>(0, (height() - shown.height()) / 2)),
+    return {QPointF(std::max<qreal>(kMargin, (width() - shown.width()) / 2),
+                    std::max<qreal>(kMargin, (height() - shown.height()) / 2)),
             shown};
 }
 

@@ -45,6 +45,8 @@ public:
 
     // Where the pixel p of the photograph's file is drawn, in this widget.
     QPoint toView(QPoint p) const;
+    // Where the region of that index is drawn, in this widget.
+    QRectF regionRect(int index) const { return viewRect(m_regions.value(index)); }
 
     // How large the picture is shown: 0 fits it to the widget, else the
     // widget's pixels for one of the picture's.
