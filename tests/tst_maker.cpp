@@ -105,6 +105,16 @@ void grabWindow(QWidget &window, const QString &file)
     window.grab().save(QDir(dir).filePath(file));
 }
 
+// The window shown and active, with a task made from the photograph at path, laid out.
+bool startWith(MakerWindow &window, const QString &path)
+{
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window) || window.addTask(path))
+        return false;
+    window.refreshNow();
+    return true;
+}
+
 // A mouse press, moves and release between two points of the window, as the mouse does it.
 void dragOnWindow(QWidget &window, QPoint a, QPoint b)
 {
@@ -1245,10 +1255,7 @@ void TestMaker::aDragBesideAHandleDrawsANewFragment()
     QFETCH(int, beyond);
     QFETCH(bool, resizes);
     MakerWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(!window.addTask(m_photos[2])); // 800 x 600
-    window.refreshNow();
+    QVERIFY(startWith(window, m_photos[2])); // 800 x 600
     const QRect first(QPoint(100, 100), QPoint(299, 249));
     QVERIFY(drag(window, first.topLeft(), first.bottomRight()));
     const QRect drawn = window.document().draft().tasks[0].regions.value(0);
@@ -1298,10 +1305,7 @@ void TestMaker::aFragmentStopsAtItsLeastSize()
     QFETCH(int, by);
     QFETCH(bool, stops);
     MakerWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(!window.addTask(m_photos[2])); // 800 x 600
-    window.refreshNow();
+    QVERIFY(startWith(window, m_photos[2])); // 800 x 600
     PhotoView *photo = window.photo();
     const QRect start(QPoint(300, 200), QPoint(499, 399));
     const auto region = [&] { return window.document().draft().tasks[0].regions.value(photo->selected()); };
@@ -1344,10 +1348,7 @@ void TestMaker::theQuizsTextsAreTypedSavedAndReadBack()
     // The quiz's title, mark and results texts and a fragment's caption, typed into their fields with
     // spaces around them, are saved without the spaces, read back by the quiz, and undone like any edit.
     MakerWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QVERIFY(!window.addTask(m_photos[2]));
-    window.refreshNow();
+    QVERIFY(startWith(window, m_photos[2]));
     QVERIFY(drag(window, {0, 0}, {399, 299}));
     window.refreshNow();
     QVERIFY(drag(window, {799, 599}, {400, 300}));
@@ -1503,10 +1504,7 @@ void TestMaker::theDrawingZoomsAndTheTaskShowsAsThePupilSeesIt()
     // The photograph is drawn on as large as fits, larger or smaller by the zoom's keys and buttons; the
     // pupil's screen is a key away, with the fragments where the pupil will see them.
     MakerWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QVERIFY(!window.addTask(m_photos[0])); // 1600 x 1200
-    window.refreshNow();
+    QVERIFY(startWith(window, m_photos[0])); // 1600 x 1200
     QVERIFY(drag(window, {0, 0}, {399, 299}));
     window.refreshNow();
     PhotoView *photo = window.photo();

@@ -949,15 +949,18 @@ void MakerWindow::startNew(const QString &path)
     refreshNow();
 }
 
-std::optional<QString> MakerWindow::addTask(const QString &path)
+std::optional<QString> MakerWindow::addFromFile(const QString &path, bool item)
 {
-    if (auto full = tasksFull(m_document.draft()))
+    if (auto full = item ? itemsFull(m_document.draft()) : tasksFull(m_document.draft()))
         return full;
     QByteArray bytes;
     if (auto fault = readPicture(path, &bytes))
         return fault;
-    return addTaskFrom(QFileInfo(path).fileName(), bytes);
+    const QString name = QFileInfo(path).fileName();
+    return item ? addItemFrom(name, bytes) : addTaskFrom(name, bytes);
 }
+
+std::optional<QString> MakerWindow::addTask(const QString &path) { return addFromFile(path, false); }
 
 std::optional<QString> MakerWindow::addTaskFrom(const QString &fileName, const QByteArray &bytes)
 {
@@ -977,15 +980,7 @@ std::optional<QString> MakerWindow::addTaskFrom(const QString &fileName, const Q
     return std::nullopt;
 }
 
-std::optional<QString> MakerWindow::addItem(const QString &path)
-{
-    if (auto full = itemsFull(m_document.draft()))
-        return full;
-    QByteArray bytes;
-    if (auto fault = readPicture(path, &bytes))
-        return fault;
-    return addItemFrom(QFileInfo(path).fileName(), bytes);
-}
+std::optional<QString> MakerWindow::addItem(const QString &path) { return addFromFile(path, true); }
 
 std::optional<QString> MakerWindow::addItemFrom(const QString &fileName, const QByteArray &bytes)
 {

@@ -104,6 +104,8 @@ private:
     // item; fileName is the name it came by.
     std::optional<QString> addTaskFrom(const QString &fileName, const QByteArray &bytes);
     std::optional<QString> addItemFrom(const QString &fileName, const QByteArray &bytes);
+    // The picture file at path read and added so, as an item or a task.
+    std::optional<QString> addFromFile(const QString &path, bool item);
     // Where a picture dropped or pasted goes: to the final test while its page is shown, else to a new task.
     bool picturesToFinalTest() const;
     // The picture files at urls added so, telling the teacher of those refused.
