@@ -20,6 +20,7 @@ class Document : public QObject {
     Q_OBJECT
 public:
     Document();
+    ~Document() override;
 
     const pack::Draft &draft() const { return m_draft; }
     QUndoStack &steps() { return m_steps; }
