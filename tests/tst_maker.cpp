@@ -14,6 +14,7 @@
 #include "pack/draft.h"
 #include "pack/files.h"
 #include "pack/givenquiz.h"
+#include "pack/layout.h"
 #include "pack/newfile.h"
 #include "pack/packsource.h"
 #include "packfixture.h"
@@ -23,6 +24,7 @@
 #include "model/elementdefs.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QApplication>
 #include <QAction>
 #include <QComboBox>
@@ -93,6 +95,44 @@ QString writePhoto(const QString &dir, const Photo &p)
     return path;
 }
 
+// The maker's window as the teacher sees it, kept as a PNG where the tests are told to keep them.
+void grabWindow(QWidget &window, const QString &file)
+{
+    const QString dir = qEnvironmentVariable("QUIZ_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    window.grab().save(QDir(dir).filePath(file));
+}
+
+// The window shown and active, with a task made from the photograph at path, laid out.
+bool startWith(MakerWindow &window, const QString &path)
+{
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window) || window.addTask(path))
+        return false;
+    window.refreshNow();
+    return true;
+}
+
+// A mouse press, moves and release between two points of the window, as the mouse does it.
+void dragOnWindow(QWidget &window, QPoint a, QPoint b)
+{
+    QWindow *w = window.windowHandle();
+    QTest::mousePress(w, Qt::LeftButton, {}, a);
+    QTest::mouseMove(w, (a + b) / 2);
+    QTest::mouseMove(w, b);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, b);
+}
+
+// The region as the pupil is shown it, where the photograph is shown at pupil.
+QSize asThePupilSeesIt(const QRect &r, const PhotoView &photo)
+{
+    const PhotoView::Scene &s = photo.scene();
+    const assets::Region shown = pack::shownRegion({r.left(), r.top(), r.right(), r.bottom()}, s.own, s.pupil);
+    return {shown.width(), shown.height()};
+}
+
 // A drag on the photograph from one file pixel to another, pressed,
 // moved and released on the window where those pixels are shown, as the
 // mouse does it.
@@ -103,11 +143,7 @@ bool drag(MakerWindow &window, QPoint from, QPoint to)
     const QPoint a = photo->mapTo(&window, photo->toView(from)), b = photo->mapTo(&window, photo->toView(to));
     if (window.childAt(a) != photo || window.childAt(b) != photo)
         return false;
-    QWindow *w = window.windowHandle();
-    QTest::mousePress(w, Qt::LeftButton, {}, a);
-    QTest::mouseMove(w, (a + b) / 2);
-    QTest::mouseMove(w, b);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, b);
+    dragOnWindow(window, a, b);
     return true;
 }
 
@@ -200,6 +236,15 @@ private slots:
     void savingIntoAnOpenedFolderWithOtherFilesAsksFirst();
     void aTryRunsInItsOwnWindowsAndEndsWithTheMaker();
     void aNameTheListCutsOffIsWarnedOfAsItIsTyped();
+    void aDragBesideAHandleDrawsANewFragment_data();
+    void aDragBesideAHandleDrawsANewFragment();
+    void aFragmentStopsAtItsLeastSize_data();
+    void aFragmentStopsAtItsLeastSize();
+    void theQuizsTextsAreTypedSavedAndReadBack();
+    void theWindowFitsTheScreen();
+    void aPastedPictureIsTakenAsADroppedOne_data();
+    void aPastedPictureIsTakenAsADroppedOne();
+    void theDrawingZoomsAndTheTaskShowsAsThePupilSeesIt();
 
 private:
     QTemporaryDir m_dir;
@@ -333,7 +378,8 @@ void TestMaker::keysMoveAndResizeAFragmentInWholePixels()
     QCOMPARE(region(), QRect(300, 225, 200, 150)); // a quarter across and down, in the middle
     const int steps = window.document().steps().count();
     window.refreshNow();
-    const int unit = std::max(1, int(std::lround(800.0 / photo->scene().photo.width())));
+    // A step is a pixel of the photograph as the pupil is shown it.
+    const int unit = std::max(1, int(std::lround(800.0 / photo->scene().pupil.width())));
     QTest::keyClick(photo, Qt::Key_Right);
     QTest::keyClick(photo, Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(region(), QRect(300 + unit, 225 + 10 * unit, 200, 150));
@@ -351,7 +397,9 @@ void TestMaker::keysMoveAndResizeAFragmentInWholePixels()
     QCOMPARE(region().bottom(), 599);
     for (int i = 0; i < 400; ++i)
         QTest::keyClick(photo, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(region().width(), 1); // never less than one pixel
+    // Never smaller than the pupil may be shown, and no smaller than needed.
+    QVERIFY(photo->wideEnough(region().left(), region().right()));
+    QVERIFY(!photo->wideEnough(region().left(), region().right() - 1));
 }
 
 void TestMaker::aPictureThePackWouldRefuseIsRefusedAtAdding_data()
@@ -1260,6 +1308,309 @@ void TestMaker::aNameTheListCutsOffIsWarnedOfAsItIsTyped()
     QCOMPARE(int(window.problems().size()), 1);
     QCOMPARE(window.problems().front().place.text(), QStringLiteral("tasks[0].names[1]"));
     QVERIFY(window.problems().front().warning);
+}
+
+void TestMaker::aDragBesideAHandleDrawsANewFragment_data()
+{
+    QTest::addColumn<int>("beyond"); // how far past the chosen fragment's corner the drag starts, in the window's pixels
+    QTest::addColumn<bool>("resizes");
+    QTest::newRow("on the handle") << 4 << true;
+    QTest::newRow("just beside it") << 6 << false;
+    QTest::newRow("farther off") << 12 << false;
+}
+
+void TestMaker::aDragBesideAHandleDrawsANewFragment()
+{
+    // Only a drag that starts on a handle of the chosen fragment resizes it; one beside it starts a new fragment.
+    QFETCH(int, beyond);
+    QFETCH(bool, resizes);
+    MakerWindow window;
+    QVERIFY(startWith(window, m_photos[2])); // 800 x 600
+    const QRect first(QPoint(100, 100), QPoint(299, 249));
+    QVERIFY(drag(window, first.topLeft(), first.bottomRight()));
+    const QRect drawn = window.document().draft().tasks[0].regions.value(0);
+    QVERIFY(near(drawn, first, slack(*window.photo())));
+    QCOMPARE(window.photo()->selected(), 0);
+    window.refreshNow();
+    QCoreApplication::sendPostedEvents();
+    PhotoView *photo = window.photo();
+    // The corner handle stands on the fragment's drawn corner.
+    const QRectF corner = photo->regionRect(0);
+    const QPoint from = photo->mapTo(&window, corner.bottomRight().toPoint()) + QPoint(beyond, beyond);
+    const QPoint to = from + QPoint(80, 60);
+    QCOMPARE(window.childAt(from), photo);
+    dragOnWindow(window, from, to);
+    const QList<QRect> after = window.document().draft().tasks[0].regions;
+    if (resizes) {
+        QCOMPARE(after.size(), qsizetype(1));
+        QVERIFY(after[0].right() > drawn.right() + 20 && after[0].bottom() > drawn.bottom() + 20);
+        QCOMPARE(after[0].topLeft(), drawn.topLeft());
+    } else {
+        QCOMPARE(after.size(), qsizetype(2));
+        QCOMPARE(after[0], drawn);
+        QVERIFY(after[1].left() > drawn.right() && after[1].top() > drawn.bottom());
+    }
+}
+
+void TestMaker::aFragmentStopsAtItsLeastSize_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("by"); // in the file's pixels, or keys pressed
+    QTest::addColumn<bool>("stops"); // at the least size, rather than where the gesture ends
+    // The right handle dragged left: past the least size, past the left edge, or to just above the least.
+    QTest::newRow("resized past the least") << "resize" << 170 << true;
+    QTest::newRow("resized past the other edge") << "resize" << 400 << true;
+    QTest::newRow("resized to above the least") << "resize" << 60 << false;
+    QTest::newRow("a tiny drag drawn") << "draw" << 6 << true;
+    QTest::newRow("a drag drawn larger") << "draw" << 120 << false;
+    QTest::newRow("made smaller by keys") << "keys" << 100 << true;
+    QTest::newRow("a few keys") << "keys" << 3 << false;
+}
+
+void TestMaker::aFragmentStopsAtItsLeastSize()
+{
+    // A fragment is never made smaller than the pupil can hit, across or down, by a drag or a key;
+    // where it stops, a pixel less would be too small.
+    QFETCH(QString, how);
+    QFETCH(int, by);
+    QFETCH(bool, stops);
+    MakerWindow window;
+    QVERIFY(startWith(window, m_photos[2])); // 800 x 600
+    PhotoView *photo = window.photo();
+    const QRect start(QPoint(300, 200), QPoint(499, 399));
+    const auto region = [&] { return window.document().draft().tasks[0].regions.value(photo->selected()); };
+    if (how == u"draw") {
+        QVERIFY(drag(window, start.topLeft(), start.topLeft() + QPoint(by, by)));
+    } else {
+        QVERIFY(drag(window, start.topLeft(), start.bottomRight()));
+        window.refreshNow();
+        QCoreApplication::sendPostedEvents();
+        const QRect drawn = region();
+        if (how == u"resize") {
+            const QRectF shown = photo->regionRect(0);
+            const QPoint handle = photo->mapTo(&window, QPointF(shown.right(), shown.center().y()).toPoint());
+            const QPoint to = photo->mapTo(&window, photo->toView(QPoint(drawn.right() - by, drawn.center().y())));
+            QCOMPARE(window.childAt(handle), photo);
+            dragOnWindow(window, handle, to);
+            QCOMPARE(region().left(), drawn.left());
+        } else {
+            photo->setFocus();
+            for (int i = 0; i < by; ++i) {
+                QTest::keyClick(photo, Qt::Key_Left, Qt::ControlModifier);
+                QTest::keyClick(photo, Qt::Key_Up, Qt::ControlModifier);
+            }
+        }
+    }
+    const QRect r = region();
+    QCOMPARE(window.document().draft().tasks[0].regions.size(), qsizetype(1));
+    const QSize shown = asThePupilSeesIt(r, *photo);
+    QVERIFY2(shown.width() >= pack::kMinFragmentPixels && shown.height() >= pack::kMinFragmentPixels,
+             qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+    // At the least, across: a pixel of the file less is too narrow.
+    const bool least = asThePupilSeesIt(r.adjusted(0, 0, -1, 0), *photo).width() < pack::kMinFragmentPixels;
+    QCOMPARE(least, stops);
+    if (how != u"resize")
+        QCOMPARE(asThePupilSeesIt(r.adjusted(0, 0, 0, -1), *photo).height() < pack::kMinFragmentPixels, stops);
+}
+
+void TestMaker::theQuizsTextsAreTypedSavedAndReadBack()
+{
+    // The quiz's title, mark and results texts and a fragment's caption, typed into their fields with
+    // spaces around them, are saved without the spaces, read back by the quiz, and undone like any edit.
+    MakerWindow window;
+    QVERIFY(startWith(window, m_photos[2]));
+    QVERIFY(drag(window, {0, 0}, {399, 299}));
+    window.refreshNow();
+    QVERIFY(drag(window, {799, 599}, {400, 300}));
+    typeLines(element<QPlainTextEdit>(window, "Names"), {QStringLiteral("Омметр"), QStringLiteral("Ваттметр")});
+    auto *answer = element<QComboBox>(window, "Answer");
+    answer->setFocus();
+    QTest::keyClick(answer, Qt::Key_Down);
+    QCOMPARE(window.photo()->selected(), 1);
+    const std::vector<std::pair<const char *, QString>> typed{
+        {"QuizTitle", QStringLiteral(" Электричество  ")}, {"Mark", QStringLiteral("А.Б. ")},
+        {"ResultsTitle", QStringLiteral(" Готово!")},      {"Farewell", QStringLiteral("До встречи ")},
+        {"ExitCaption", QStringLiteral(" Конец ")},        {"FragmentCaption", QStringLiteral(" Шкала ")}};
+    for (const auto &[name, text] : typed) {
+        auto *field = element<QLineEdit>(window, name);
+        QVERIFY2(field, name);
+        // Clicked where it is shown, as the teacher finds it.
+        const QPoint at = field->mapTo(&window, field->rect().center());
+        QCOMPARE(window.childAt(at), field);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(QApplication::focusWidget(), field);
+        test::typeText(field, text);
+        QCOMPARE(field->text(), text); // the spaces stay in the field while the teacher types
+    }
+    const pack::Draft made = window.document().draft();
+    QCOMPARE(made.tasks[0].captions, QStringList({QString(), QStringLiteral("Шкала")}));
+    window.refreshNow();
+    QVERIFY2(window.problems().empty(),
+             window.problems().empty() ? "" : qPrintable(pack::describe(window.problems().front())));
+    const QString saved = m_dir.filePath(QStringLiteral("texts.iqpack"));
+    QCOMPARE(window.saveAs(saved, false), std::nullopt);
+    const pack::Loaded read = pack::load(saved);
+    QVERIFY(read.pack);
+    const pack::Quiz &quiz = read.pack->quiz();
+    QCOMPARE(quiz.title, QStringLiteral("Электричество"));
+    QCOMPARE(quiz.mark, QStringLiteral("А.Б."));
+    QCOMPARE(quiz.results.title, QStringLiteral("Готово!"));
+    QCOMPARE(quiz.results.farewell, QStringLiteral("До встречи"));
+    QCOMPARE(quiz.results.exit, QStringLiteral("Конец"));
+    QCOMPARE(quiz.tasks[0].fragments[1].caption, QStringLiteral("Шкала"));
+    QCOMPARE(*pack::openDraft(saved).draft, made);
+
+    // Opened again, the fields show what was saved.
+    MakerWindow again;
+    QCOMPARE(again.open(saved), std::nullopt);
+    QCOMPARE(element<QLineEdit>(again, "Mark")->text(), QStringLiteral("А.Б."));
+    QCOMPARE(element<QLineEdit>(again, "Farewell")->text(), QStringLiteral("До встречи"));
+    element<QListWidget>(again, "Fragments")->setCurrentRow(1);
+    QCOMPARE(element<QLineEdit>(again, "FragmentCaption")->text(), QStringLiteral("Шкала"));
+    // Each field typed is a step undone on its own.
+    window.document().steps().undo();
+    QVERIFY(window.document().draft().tasks[0].captions.isEmpty());
+    QCOMPARE(element<QLineEdit>(window, "FragmentCaption")->text(), QString());
+    window.document().steps().undo();
+    QVERIFY(!window.document().draft().kept.value(QLatin1String("results")).toObject().contains(QLatin1String("exit")));
+    QCOMPARE(element<QLineEdit>(window, "ExitCaption")->text(), QString());
+    // Emptied, the mark is none.
+    auto *mark = element<QLineEdit>(window, "Mark");
+    mark->setFocus();
+    mark->selectAll();
+    QTest::keyClick(mark, Qt::Key_Backspace);
+    QVERIFY(!window.document().draft().kept.contains(QLatin1String("mark")));
+    QCOMPARE(pack::loadDraft(window.document().draft()).pack->quiz().mark, QString());
+}
+
+void TestMaker::theWindowFitsTheScreen()
+{
+    // However small the screen, the window opens within its free area with the problems in sight.
+    MakerWindow window;
+    QVERIFY(window.open(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters")) == std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::sendPostedEvents();
+    const QRect area = window.screen()->availableGeometry();
+    grabWindow(window, QStringLiteral("maker-%1x%2.png").arg(area.width()).arg(area.height()));
+    const QRect frame = window.frameGeometry();
+    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3 x %4 on %5 x %6")
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())
+                                                  .arg(area.width())
+                                                  .arg(area.height())));
+    for (const char *name : {"Problems", "Photo", "Names", "Fragments", "QuizTitle", "FragmentCaption"}) {
+        auto *w = element<QWidget>(window, name);
+        QVERIFY2(w && w->isVisible(), name);
+        const QRect shown(w->mapTo(&window, QPoint(0, 0)), w->size());
+        QVERIFY2(window.rect().contains(shown), name);
+        QVERIFY2(shown.height() >= w->fontMetrics().height(), name);
+        QWidget *under = window.childAt(shown.center());
+        while (under && under != w)
+            under = under->parentWidget();
+        QVERIFY2(under == w, name);
+    }
+    window.showTask(-1);
+    grabWindow(window, QStringLiteral("maker-%1x%2-final.png").arg(area.width()).arg(area.height()));
+}
+
+void TestMaker::aPastedPictureIsTakenAsADroppedOne_data()
+{
+    QTest::addColumn<QString>("what"); // the clipboard holds "image", "file" or "bad file"
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a picture") << "image" << true;
+    QTest::newRow("a picture file") << "file" << true;
+    QTest::newRow("a file no pack takes") << "bad file" << false;
+}
+
+void TestMaker::aPastedPictureIsTakenAsADroppedOne()
+{
+    // Ctrl+V on the window takes the clipboard's picture as a new task, checked as any picture added is.
+    QFETCH(QString, what);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    MakerWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *data = new QMimeData;
+    if (what == u"image") {
+        data->setImageData(test::quarters(640, 480));
+    } else {
+        test::writeFile(dir.path(), QStringLiteral("meter.png"),
+                        what == u"file" ? test::encoded(test::quarters(640, 480), "PNG") : QByteArray("not a picture"));
+        data->setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("meter.png")))});
+    }
+    QGuiApplication::clipboard()->setMimeData(data);
+    auto *paste = window.findChild<QAction *>(QStringLiteral("Paste"));
+    QCOMPARE(paste->shortcut(), QKeySequence(QKeySequence::Paste));
+    if (!taken) {
+        // Refused with the words a pack's picture is refused with; the question is answered from its own loop.
+        const auto asked = answerNextQuestion(QMessageBox::Ok);
+        paste->trigger();
+        QVERIFY(*asked);
+        QVERIFY(window.document().draft().tasks.isEmpty());
+        return;
+    }
+    element<QListWidget>(window, "Tasks")->setFocus();
+    QTest::keySequence(window.windowHandle(), QKeySequence::Paste);
+    QCOMPARE(window.document().draft().tasks.size(), qsizetype(1));
+    const pack::DraftTask &task = window.document().draft().tasks[0];
+    const QByteArray bytes = window.document().draft().files.value(task.photo);
+    QCOMPARE(pack::examinePicture(task.photo, bytes).size, QSize(640, 480));
+    QCOMPARE(task.photo, what == u"image" ? QStringLiteral("pasted.jpg") : QStringLiteral("meter.png"));
+    // In a text field, Ctrl+V pastes text.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Амперметр"));
+    auto *title = element<QLineEdit>(window, "QuizTitle");
+    title->setFocus();
+    QTest::keySequence(window.windowHandle(), QKeySequence::Paste);
+    QCOMPARE(title->text(), QStringLiteral("Амперметр"));
+    QCOMPARE(window.document().draft().tasks.size(), qsizetype(1));
+}
+
+void TestMaker::theDrawingZoomsAndTheTaskShowsAsThePupilSeesIt()
+{
+    // The photograph is drawn on as large as fits, larger or smaller by the zoom's keys and buttons; the
+    // pupil's screen is a key away, with the fragments where the pupil will see them.
+    MakerWindow window;
+    QVERIFY(startWith(window, m_photos[0])); // 1600 x 1200
+    QVERIFY(drag(window, {0, 0}, {399, 299}));
+    window.refreshNow();
+    PhotoView *photo = window.photo();
+    QCOMPARE(photo->zoom(), 0.0);
+    // Fitted, it fills the drawing area across or down.
+    const qreal fitted = photo->scale();
+    const QSize area = photo->parentWidget()->size();
+    QVERIFY(photo->size() == area);
+    QVERIFY2(std::max(1600 * fitted / area.width(), 1200 * fitted / area.height()) > 0.9,
+             qPrintable(QStringLiteral("%1 in %2 x %3, picture %4 x %5").arg(fitted).arg(area.width()).arg(area.height()).arg(photo->scene().picture.width()).arg(photo->scene().picture.height())));
+    photo->setFocus();
+    QTest::keySequence(window.windowHandle(), QKeySequence::ZoomIn);
+    QVERIFY(qFuzzyCompare(photo->scale(), fitted * 1.25));
+    auto *zoomIn = element<QPushButton>(window, "ZoomInButton");
+    const QPoint button = zoomIn->mapTo(&window, zoomIn->rect().center());
+    QCOMPARE(window.childAt(button), zoomIn);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button);
+    QVERIFY(qFuzzyCompare(photo->scale(), fitted * 1.25 * 1.25));
+    QVERIFY(photo->width() > photo->parentWidget()->width()); // scrolled
+    grabWindow(window, QStringLiteral("maker-zoomed.png"));
+    // A drag on the zoomed photograph lands where it is shown.
+    QVERIFY(drag(window, {420, 20}, {600, 200}));
+    QVERIFY(near(window.document().draft().tasks[0].regions.value(1), QRect(QPoint(420, 20), QPoint(600, 200)),
+                 slack(*photo)));
+    QTest::keySequence(window.windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    QCOMPARE(photo->zoom(), 0.0);
+    QTest::keySequence(window.windowHandle(), QKeySequence::ZoomOut);
+    QCOMPARE(photo->zoom(), 0.0); // smaller than fits is what fits
+    window.refreshNow();
+    auto *pupil = element<PhotoView>(window, "PupilView");
+    QVERIFY(!pupil->isVisible());
+    QTest::keyClick(window.windowHandle(), Qt::Key_F6);
+    QVERIFY(pupil->isVisible());
+    QCOMPARE(pupil->regions(), window.document().draft().tasks[0].regions);
+    QCOMPARE(pupil->scene().photo.size(), photo->scene().pupil);
+    grabWindow(window, QStringLiteral("maker-pupil.png"));
 }
 
 int main(int argc, char *argv[])

@@ -8,6 +8,8 @@
 #include "app/refusedpack.h"
 #include "builtin/pictures.h"
 #include "screens/finaltest.h"
+#include "screens/resultsscreen.h"
+#include "model/names.h"
 #include "builtin/export.h"
 #include "pack/pack.h"
 #include "pack/write.h"
@@ -281,6 +283,8 @@ private slots:
     void refusedPackIsShownWithItsProblems();
     void writtenQuizIsTheFileItWasReadFrom_data();
     void writtenQuizIsTheFileItWasReadFrom();
+    void theMarkIsTheQuizsOwn_data();
+    void theMarkIsTheQuizsOwn();
 
 private:
     QTemporaryDir m_exported;
@@ -680,6 +684,58 @@ void PackTest::writtenQuizIsTheFileItWasReadFrom()
     QVERIFY2(again.pack, qPrintable(problems(again)));
     QVERIFY(again.pack->quiz() == read.pack->quiz());
     QCOMPARE(catalogueRows(*again.pack), catalogueRows(*read.pack));
+}
+
+void PackTest::theMarkIsTheQuizsOwn_data()
+{
+    QTest::addColumn<QJsonValue>("given"); // undefined: the built-in quiz; null: no key
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QString>("shown"); // on every screen; empty: no mark at all
+    QTest::newRow("the built-in quiz") << QJsonValue(QJsonValue::Undefined) << true << QStringLiteral("Е.Л.Р.");
+    QTest::newRow("a pack that gives none") << QJsonValue() << true << QString();
+    QTest::newRow("an empty mark") << QJsonValue(QString()) << true << QString();
+    QTest::newRow("a teacher's own") << QJsonValue(QStringLiteral("А.Б.")) << true << QStringLiteral("А.Б.");
+    QTest::newRow("the longest") << QJsonValue(QString(pack::kMaxTextLength, u'ж')) << true
+                                 << QString(pack::kMaxTextLength, u'ж');
+    QTest::newRow("a letter too long") << QJsonValue(QString(pack::kMaxTextLength + 1, u'ж')) << false << QString();
+    QTest::newRow("only spaces") << QJsonValue(QStringLiteral("  ")) << false << QString();
+    QTest::newRow("not a text") << QJsonValue(7) << false << QString();
+}
+
+// A quiz shows its own maker's mark on every screen, or none; the built-in quiz keeps its own.
+void PackTest::theMarkIsTheQuizsOwn()
+{
+    QFETCH(QJsonValue, given);
+    QFETCH(bool, loads);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    pack::Loaded loaded;
+    if (!given.isUndefined()) {
+        copyFullForm(dir.path());
+        editJson(dir.path(), QStringLiteral("mark"), given.isNull() ? QJsonValue(QJsonValue::Undefined) : given);
+        loaded = loadPack(dir.path());
+        QCOMPARE(bool(loaded.pack), loads);
+        if (!loads) {
+            QVERIFY2(problems(loaded).startsWith(QStringLiteral("quiz.json: mark")), qPrintable(problems(loaded)));
+            return;
+        }
+    }
+    const pack::Pack &p = loaded.pack ? *loaded.pack : pack::builtIn();
+    const pack::Quiz &quiz = p.quiz();
+    QCOMPARE(quiz.mark, shown);
+    const tasks::TaskScreen task(quiz.tasks.front(), ui::Input::Mouse, p.pictures(), quiz.mark);
+    const closing::FinalTestScreen test(quiz.finalTest, ui::Input::Mouse, p.pictures(), quiz.mark);
+    const closing::ResultsScreen results(quiz.results, ui::Input::Mouse, p.pictures(), quiz.mark);
+    for (const ui::Screen *s : std::initializer_list<const ui::Screen *>{&task, &test, &results}) {
+        const ui::names::Name name =
+            s == &task ? ui::names::kTaskMark : s == &test ? ui::names::kFinalMark : ui::names::kResultsMark;
+        const auto *label = s->findChild<QLabel *>(QString(name));
+        QCOMPARE(label ? label->text() : QString(), shown);
+        QCOMPARE(bool(label), !shown.isEmpty());
+    }
+    // Written out, it reads back the same.
+    const QByteArray written = pack::writeQuiz(p);
+    QCOMPARE(written.contains("\"mark\""), !shown.isEmpty());
 }
 
 QTEST_MAIN(PackTest)

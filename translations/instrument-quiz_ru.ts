@@ -377,10 +377,6 @@
         <translation>%1: ответа пока нет</translation>
     </message>
     <message>
-        <source>The task as the pupil will see it. Drag on the photograph to draw a fragment; drag a fragment to move it, or its handles to resize it.</source>
-        <translation>Задание, каким его увидит ученик. Протяните мышью по фотографии, чтобы нарисовать фрагмент; тяните фрагмент, чтобы передвинуть его, или его уголки, чтобы изменить размер.</translation>
-    </message>
-    <message>
         <source>Drag on the photograph to draw its first fragment.</source>
         <translation>Протяните мышью по фотографии, чтобы нарисовать её первый фрагмент.</translation>
     </message>
@@ -519,6 +515,138 @@
     <message>
         <source>&quot;%1&quot; is made smaller, from %2 × %3 to %4 × %5 pixels: the quiz never shows it larger, and the pack stays small enough to send</source>
         <translation>«%1» уменьшена с %2 × %3 до %4 × %5 точек: крупнее викторина её не показывает, а пакет остаётся достаточно маленьким, чтобы его отправить</translation>
+    </message>
+    <message>
+        <source>The quiz</source>
+        <translation>Викторина</translation>
+    </message>
+    <message>
+        <source>Tit&amp;le:</source>
+        <translation>Н&amp;азвание:</translation>
+    </message>
+    <message>
+        <source>The quiz&apos;s title</source>
+        <translation>Название викторины</translation>
+    </message>
+    <message>
+        <source>the quiz&apos;s name in the class&apos;s results</source>
+        <translation>название викторины в результатах класса</translation>
+    </message>
+    <message>
+        <source>&amp;Mark:</source>
+        <translation>&amp;Метка:</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s mark in the corner of every screen</source>
+        <translation>Метка автора в углу каждого экрана</translation>
+    </message>
+    <message>
+        <source>none; your initials, if you like</source>
+        <translation>нет; например, ваши инициалы</translation>
+    </message>
+    <message>
+        <source>Results &amp;heading:</source>
+        <translation>Заголовок &amp;итогов:</translation>
+    </message>
+    <message>
+        <source>The results screen&apos;s heading</source>
+        <translation>Заголовок последнего экрана</translation>
+    </message>
+    <message>
+        <source>Fare&amp;well:</source>
+        <translation>Напутс&amp;твие:</translation>
+    </message>
+    <message>
+        <source>The results screen&apos;s farewell</source>
+        <translation>Напутствие на последнем экране</translation>
+    </message>
+    <message>
+        <source>E&amp;xit button:</source>
+        <translation>Кнопка в&amp;ыхода:</translation>
+    </message>
+    <message>
+        <source>The results screen&apos;s exit button</source>
+        <translation>Кнопка выхода на последнем экране</translation>
+    </message>
+    <message>
+        <source>Type the quiz&apos;s texts</source>
+        <translation>Набрать тексты викторины</translation>
+    </message>
+    <message>
+        <source>&amp;Paste a Picture</source>
+        <translation>&amp;Вставить картинку</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Ви&amp;д</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Крупнее</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Мельче</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the Photograph</source>
+        <translation>&amp;Вписать фотографию</translation>
+    </message>
+    <message>
+        <source>&amp;The Pupil&apos;s View</source>
+        <translation>&amp;Как видит ученик</translation>
+    </message>
+    <message>
+        <source>The task&apos;s photograph</source>
+        <translation>Фотография задания</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Мельче</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Крупнее</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Вписать</translation>
+    </message>
+    <message>
+        <source>Fit the photograph</source>
+        <translation>Вписать фотографию</translation>
+    </message>
+    <message>
+        <source>&amp;Drawing</source>
+        <translation>&amp;Разметка</translation>
+    </message>
+    <message>
+        <source>As the p&amp;upil sees it</source>
+        <translation>Как видит &amp;ученик</translation>
+    </message>
+    <message>
+        <source>Capt&amp;ion on the chosen one&apos;s button:</source>
+        <translation>Надпис&amp;ь на кнопке выбранного:</translation>
+    </message>
+    <message>
+        <source>Caption on the chosen fragment&apos;s button</source>
+        <translation>Надпись на кнопке выбранного фрагмента</translation>
+    </message>
+    <message>
+        <source>the quiz&apos;s own</source>
+        <translation>как в викторине</translation>
+    </message>
+    <message>
+        <source>Type a caption</source>
+        <translation>Набрать надпись</translation>
+    </message>
+    <message>
+        <source>Drag on the photograph to draw a fragment, on a fragment to move it, on its handles to resize it. F6 shows the task as the pupil will see it.</source>
+        <translation>Протяните мышью по фотографии, чтобы нарисовать фрагмент, по фрагменту — чтобы передвинуть его, по его маркерам — чтобы изменить размер. F6 показывает задание так, как его увидит ученик.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste</source>
+        <translation>В буфере обмена нет картинки для вставки</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1588,10 @@
     <message>
         <source>quiz&apos;s title</source>
         <translation>название викторины</translation>
+    </message>
+    <message>
+        <source>maker&apos;s mark</source>
+        <translation>метка автора</translation>
     </message>
     <message>
         <source>tasks</source>

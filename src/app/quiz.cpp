@@ -17,15 +17,15 @@ std::vector<ScreenChain::ScreenMaker> quizScreens(ui::Input input, const pack::P
     const pack::Quiz &quiz = pack.quiz();
     const assets::Catalogue &pictures = pack.pictures();
     for (const pack::Task &task : quiz.tasks)
-        screens.emplace_back([&task, input, &pictures] {
-            return std::make_unique<tasks::TaskScreen>(task, input, pictures);
+        screens.emplace_back([&task, input, &pictures, &mark = quiz.mark] {
+            return std::make_unique<tasks::TaskScreen>(task, input, pictures, mark);
         });
     if (!quiz.finalTest.items.isEmpty())
-        screens.emplace_back([&test = quiz.finalTest, input, &pictures] {
-            return std::make_unique<closing::FinalTestScreen>(test, input, pictures);
+        screens.emplace_back([&test = quiz.finalTest, input, &pictures, &mark = quiz.mark] {
+            return std::make_unique<closing::FinalTestScreen>(test, input, pictures, mark);
         });
-    screens.emplace_back([&results = quiz.results, input, &pictures] {
-        return std::make_unique<closing::ResultsScreen>(results, input, pictures);
+    screens.emplace_back([&results = quiz.results, input, &pictures, &mark = quiz.mark] {
+        return std::make_unique<closing::ResultsScreen>(results, input, pictures, mark);
     });
     return screens;
 }

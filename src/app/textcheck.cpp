@@ -58,7 +58,7 @@ std::vector<pack::Problem> textsCutOff(const pack::Pack &pack)
     for (qsizetype i = 0; i < quiz.tasks.size(); ++i) {
         const pack::Task &t = quiz.tasks[i];
         const pack::Place path = pack::Place().at("tasks").at(i);
-        const tasks::TaskScreen screen(t, ui::Input::Mouse, pack.pictures());
+        const tasks::TaskScreen screen(t, ui::Input::Mouse, pack.pictures(), quiz.mark);
         measure.text(&screen, ui::names::kTaskLine, t.taskLine, path.at("taskLine"));
         for (qsizetype j = 0; j < t.fragments.size(); ++j) {
             const pack::Fragment &f = t.fragments[j];
@@ -75,18 +75,21 @@ std::vector<pack::Problem> textsCutOff(const pack::Pack &pack)
     }
     const pack::FinalTest &test = quiz.finalTest;
     if (!test.items.isEmpty()) {
-        const closing::FinalTestScreen screen(test, ui::Input::Mouse, pack.pictures());
+        const closing::FinalTestScreen screen(test, ui::Input::Mouse, pack.pictures(), quiz.mark);
         const pack::Place finalPlace = pack::Place().at("final");
         measure.text(&screen, ui::names::kFinalHeading, test.heading, finalPlace.at("heading"));
         measure.text(&screen, ui::names::kFinalNote, test.note, finalPlace.at("note"));
         for (qsizetype i = 0; i < test.items.size(); ++i)
             measure.text(&screen, test.items[i].field, test.items[i].answer, finalPlace.at("items").at(i).at("answer"));
     }
-    const closing::ResultsScreen results(quiz.results, ui::Input::Mouse, pack.pictures());
+    const closing::ResultsScreen results(quiz.results, ui::Input::Mouse, pack.pictures(), quiz.mark);
     const pack::Place resultsPlace = pack::Place().at("results");
     measure.text(&results, ui::names::kResultsTitle, quiz.results.title, resultsPlace.at("title"));
     measure.text(&results, ui::names::kFarewell, quiz.results.farewell, resultsPlace.at("farewell"));
     measure.text(&results, ui::names::kExit, quiz.results.exit, resultsPlace.at("exit"));
+    // The mark is the same on every screen, in the same room.
+    if (!quiz.mark.isEmpty())
+        measure.text(&results, ui::names::kResultsMark, quiz.mark, pack::Place().at("mark"));
     return out;
 }
 

@@ -105,6 +105,7 @@ struct Results {
 
 struct Quiz {
     QString title;
+    QString mark; // the maker's mark in every screen's corner, such as "Е.Л.Р."; empty: none
     QList<Task> tasks;
     FinalTest finalTest;
     Results results;

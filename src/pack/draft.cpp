@@ -140,7 +140,11 @@ OpenedDraft openDraft(const QString &path)
             }
             const auto &r = *f.region;
             task.regions.push_back(QRect(QPoint(r[0], r[1]), QPoint(r[2], r[3])));
+            task.captions.push_back(textOf(f.caption));
         }
+        // As the maker keeps them: none past the last fragment given one.
+        while (!task.captions.isEmpty() && task.captions.back().isEmpty())
+            task.captions.removeLast();
         for (const GivenText &n : g.names)
             task.names.push_back(textOf(n));
         task.answer = textOf(g.answer);

@@ -24,6 +24,7 @@ namespace quiz::pack {
 struct DraftTask {
     QString photo; // a file of the draft
     QList<QRect> regions; // each fragment's, in the pixels of the photograph's file
+    QStringList captions; // each fragment's, in the same order; empty, or none: the quiz's own
     QStringList names; // the list the pupil chooses from
     QString answer; // one of names
     QJsonObject kept; // further keys of the short form, such as "caption", kept as they were
@@ -39,7 +40,7 @@ struct DraftItem {
 struct Draft {
     QList<DraftTask> tasks;
     QList<DraftItem> items; // the final test's
-    QJsonObject kept; // "title" and "results", kept as they were
+    QJsonObject kept; // "title", "mark" and "results": as they were given, or as the maker set them
     QJsonObject finalKept; // the final test's keys but its items, kept as they were
     QMap<QString, QByteArray> files; // pictures, by their names in the pack
     bool operator==(const Draft &) const = default;

@@ -31,6 +31,7 @@ struct GivenQuiz {
         Place path;
         QStringList keys; // as given, in the file's order
         std::optional<std::array<int, 4>> region; // none unless four whole numbers from 0 to kMaxTwips
+        GivenText caption;
     };
     struct Task {
         Place path;
@@ -52,7 +53,7 @@ struct GivenQuiz {
 
     QJsonValue format;
     QStringList keys; // the file's own
-    QJsonObject kept; // "title" and "results" as given
+    QJsonObject kept; // "title", "mark" and "results" as given
     std::vector<Task> tasks;
     QJsonObject finalKept; // the final test's keys but its items, as given
     std::vector<Item> items; // the final test's

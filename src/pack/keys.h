@@ -23,7 +23,7 @@ inline constexpr QLatin1StringView kQuizFile("quiz.json");
 
 namespace keys {
 
-inline constexpr std::array kQuiz{"$schema", "format", "title", "tasks", "final", "results"};
+inline constexpr std::array kQuiz{"$schema", "format", "title", "mark", "tasks", "final", "results"};
 inline constexpr std::array kTask{"caption",   "taskLine", "taskLineLeft", "clockLeft",     "photo",
                                   "photoPlace", "fragments", "names",      "answer",        "list",
                                   "assemblyLight", "checkLight", "arrowLeft", "labels",     "pictures"};
@@ -43,7 +43,7 @@ inline constexpr std::array kResults{"title", "farewell", "exit", "picture"};
 // is left out, and a pack that gives more is edited by hand.
 namespace shortForm {
 inline constexpr std::array kTask{"caption", "photo", "fragments", "names", "answer"};
-inline constexpr std::array kFragment{"region"};
+inline constexpr std::array kFragment{"region", "caption"};
 inline constexpr std::array kItem{"picture", "answer"};
 } // namespace shortForm
 

@@ -467,7 +467,8 @@ void Loader::readFragment(const QJsonObject &f, const Place &p, GivenTask &t)
     const auto region = numbers(f.value(QLatin1String("region")), p.at("region"), 4,
                                 QT_TRANSLATE_NOOP("quiz::pack::Loader", "[x0, y0, x1, y1], pixels of the photograph"));
     if (m_given) {
-        GivenQuiz::Fragment &given = m_given->tasks.back().fragments.emplace_back(p, f.keys());
+        GivenQuiz::Fragment &given = m_given->tasks.back().fragments.emplace_back(
+            p, f.keys(), std::nullopt, givenText(f.value(QLatin1String("caption"))));
         if (region)
             given.region = std::array{(*region)[0], (*region)[1], (*region)[2], (*region)[3]};
     }
@@ -979,6 +980,9 @@ bool Loader::readQuiz(const QJsonObject &root)
         return false;
     if (root.contains(QLatin1String("title")))
         m_quiz.title = text(root.value(QLatin1String("title")), Place().at("title")).value_or(QString());
+    // No mark unless the pack gives one; an empty text says none in so many words.
+    if (const QJsonValue mark = root.value(QLatin1String("mark")); !mark.isUndefined() && mark != QJsonValue(QString()))
+        m_quiz.mark = text(mark, Place().at("mark")).value_or(QString());
     eachObject(root, {}, "tasks", 1, kMaxTasks, keys::kTask,
                [&](const QJsonObject &task, const Place &p, int i) { readTask(task, p, i + 1); });
     if (m_given)
@@ -1013,7 +1017,7 @@ ReadQuiz Loader::readGiven()
     if (!root)
         return {std::nullopt, takeProblems()};
     GivenQuiz given{.format = root->value(QLatin1String("format")), .keys = root->keys()};
-    for (const char *key : {"title", "results"})
+    for (const char *key : {"title", "mark", "results"})
         if (root->contains(QLatin1String(key)))
             given.kept.insert(QLatin1String(key), root->value(QLatin1String(key)));
     m_given = &given;

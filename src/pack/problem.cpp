@@ -130,6 +130,7 @@ constexpr KeyWords kQuizWords[] = {
     {"$schema", QT_TRANSLATE_NOOP("quiz::pack::Place", "schema's address")},
     {"format", QT_TRANSLATE_NOOP("quiz::pack::Place", "format's number")},
     {"title", QT_TRANSLATE_NOOP("quiz::pack::Place", "quiz's title")},
+    {"mark", QT_TRANSLATE_NOOP("quiz::pack::Place", "maker's mark")},
     {"tasks", QT_TRANSLATE_NOOP("quiz::pack::Place", "tasks"), Holds::Task,
      QT_TRANSLATE_NOOP("quiz::pack::Place", "task %1")},
     {"final", QT_TRANSLATE_NOOP("quiz::pack::Place", "final test"), Holds::Final},

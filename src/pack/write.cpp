@@ -188,6 +188,8 @@ public:
         root.add("format", kWrittenFormat);
         if (!q.title.isEmpty())
             root.add("title", q.title);
+        if (!q.mark.isEmpty())
+            root.add("mark", q.mark);
         std::vector<Value> tasks;
         for (const Task &t : q.tasks)
             tasks.push_back(task(t));
@@ -302,6 +304,8 @@ QByteArray writeDraft(const Draft &draft)
     root.add("$schema", "file:///usr/share/instrument-quiz/quiz.schema.json").add("format", kFormat);
     if (draft.kept.contains(QLatin1String("title")))
         root.add("title", kept(draft.kept.value(QLatin1String("title"))));
+    if (draft.kept.contains(QLatin1String("mark")))
+        root.add("mark", kept(draft.kept.value(QLatin1String("mark"))));
     std::vector<Value> tasks;
     for (const DraftTask &t : draft.tasks) {
         Value task(keys::shortForm::kTask);
@@ -309,8 +313,14 @@ QByteArray writeDraft(const Draft &draft)
             task.add("caption", kept(t.kept.value(QLatin1String("caption"))));
         task.add("photo", t.photo);
         std::vector<Value> fragments;
-        for (const QRect &r : t.regions)
-            fragments.push_back(Value(keys::shortForm::kFragment).add("region", numbers({r.left(), r.top(), r.right(), r.bottom()})));
+        for (qsizetype j = 0; j < t.regions.size(); ++j) {
+            const QRect &r = t.regions[j];
+            Value fragment(keys::shortForm::kFragment);
+            fragment.add("region", numbers({r.left(), r.top(), r.right(), r.bottom()}));
+            if (!t.captions.value(j).isEmpty())
+                fragment.add("caption", t.captions[j]);
+            fragments.push_back(std::move(fragment));
+        }
         task.add("fragments", Value::list(std::move(fragments)));
         std::vector<Value> names(t.names.begin(), t.names.end());
         task.add("names", Value::list(std::move(names)));

@@ -17,14 +17,15 @@ namespace quiz::closing {
 using namespace quiz::ui;
 using pack::NamingItem;
 
-FinalTestScreen::FinalTestScreen(const pack::FinalTest &test, Input input, const assets::Catalogue &pictures)
+FinalTestScreen::FinalTestScreen(const pack::FinalTest &test, Input input, const assets::Catalogue &pictures,
+                                 const QString &mark)
     : Screen({.caption = test.caption,
               .width = pack::kFinalTestWidth,
               .height = pack::kFinalTestHeight,
               .clock = ClockSize::Small,
               .clockLeft = 11040,
               .clockTop = 240,
-              .mark = makersMark(names::kFinalMark, 120, 9600)},
+              .mark = makersMark(names::kFinalMark, 120, 9600, mark)},
              input),
       m_test(test), m_items(test.items.size())
 {

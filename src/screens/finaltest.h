@@ -21,8 +21,9 @@ namespace quiz::closing {
 class FinalTestScreen : public ui::Screen {
     Q_OBJECT
 public:
-    // The test and the catalogue outlive the screen.
-    FinalTestScreen(const pack::FinalTest &test, ui::Input input, const assets::Catalogue &pictures);
+    // The test and the catalogue outlive the screen; mark is the quiz's maker's mark, empty for none.
+    FinalTestScreen(const pack::FinalTest &test, ui::Input input, const assets::Catalogue &pictures,
+                    const QString &mark);
 
     int namesDone() const { return m_namesDone; }
     // The items as a pupil reads them: row by row, each row left to right.

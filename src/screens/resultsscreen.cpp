@@ -15,7 +15,8 @@ namespace quiz::closing {
 
 using namespace quiz::ui;
 
-ResultsScreen::ResultsScreen(const pack::Results &results, Input input, const assets::Catalogue &pictures)
+ResultsScreen::ResultsScreen(const pack::Results &results, Input input, const assets::Catalogue &pictures,
+                             const QString &mark)
     : Screen({.caption = {},
               .spoken = QStringLiteral("Результаты теста"),
               .width = kTaskScreenWidth, // as large as a task screen
@@ -23,7 +24,7 @@ ResultsScreen::ResultsScreen(const pack::Results &results, Input input, const as
               .clock = ClockSize::Large,
               .clockLeft = 3600,
               .clockTop = 2400,
-              .mark = makersMark(names::kResultsMark, 240, 8160)},
+              .mark = makersMark(names::kResultsMark, 240, 8160, mark)},
              input)
 {
     makeLabel(this, {.name = names::kResultsTitle, .rect = {2040, 360, 8055, 1695},

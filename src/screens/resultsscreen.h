@@ -16,8 +16,9 @@ namespace quiz::closing {
 class ResultsScreen : public ui::Screen {
     Q_OBJECT
 public:
-    // The catalogue outlives the screen.
-    ResultsScreen(const pack::Results &results, ui::Input input, const assets::Catalogue &pictures);
+    // The catalogue outlives the screen; mark is the quiz's maker's mark, empty for none.
+    ResultsScreen(const pack::Results &results, ui::Input input, const assets::Catalogue &pictures,
+                  const QString &mark);
 
     // One line under the farewell, such as why the run was not kept; hidden until then.
     void showNote(const QString &text);

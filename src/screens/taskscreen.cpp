@@ -19,7 +19,7 @@ namespace {
 
 using namespace quiz::ui;
 
-ScreenDef screenDef(const pack::Task &t)
+ScreenDef screenDef(const pack::Task &t, const QString &mark)
 {
     return {.caption = t.caption,
             .width = kTaskScreenWidth,
@@ -27,13 +27,13 @@ ScreenDef screenDef(const pack::Task &t)
             .clock = ClockSize::Small,
             .clockLeft = t.clockLeft,
             .clockTop = 720,
-            .mark = makersMark(names::kTaskMark, 120, 8160)};
+            .mark = makersMark(names::kTaskMark, 120, 8160, mark)};
 }
 
 } // namespace
 
-TaskScreen::TaskScreen(const pack::Task &t, Input input, const assets::Catalogue &pictures)
-    : Screen(screenDef(t), input), m_task(t), m_assembly(int(t.fragments.size())),
+TaskScreen::TaskScreen(const pack::Task &t, Input input, const assets::Catalogue &pictures, const QString &mark)
+    : Screen(screenDef(t, mark), input), m_task(t), m_assembly(int(t.fragments.size())),
       m_fragments(t.fragments.size())
 {
     // Labels and pictures, back to front.

@@ -20,8 +20,8 @@ namespace quiz::tasks {
 class TaskScreen : public ui::Screen {
     Q_OBJECT
 public:
-    // The table and the catalogue outlive the screen.
-    TaskScreen(const pack::Task &task, ui::Input input, const assets::Catalogue &pictures);
+    // The table and the catalogue outlive the screen; mark is the quiz's maker's mark, empty for none.
+    TaskScreen(const pack::Task &task, ui::Input input, const assets::Catalogue &pictures, const QString &mark);
 
     const pack::Task &task() const { return m_task; }
     const Assembly &assembly() const { return m_assembly; }

@@ -37,6 +37,10 @@ private:
 
 Document::Document() = default;
 
+// A stack with steps not saved says it is clean again as it goes, when what
+// it would tell of is partly gone already.
+Document::~Document() { m_steps.blockSignals(true); }
+
 void Document::change(const QString &what, pack::Draft after, Merge merge, int part)
 {
     if (after == m_draft)

@@ -14,12 +14,13 @@ namespace quiz::maker {
 
 // Keys under which steps in a row are one step: a rectangle moved key by
 // key, a list of names typed letter by letter.
-enum class Merge { None = -1, Region = 1, Names, ItemAnswer };
+enum class Merge { None = -1, Region = 1, Names, ItemAnswer, QuizText, Caption };
 
 class Document : public QObject {
     Q_OBJECT
 public:
     Document();
+    ~Document() override;
 
     const pack::Draft &draft() const { return m_draft; }
     QUndoStack &steps() { return m_steps; }

@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -22,7 +24,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,10 +36,13 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -50,6 +58,11 @@ constexpr int kCheckAfterMs = 250;
 constexpr qint64 kMaxReadBytes = pack::kMaxPictureFileBytes + 1;
 // The photograph alone, when the task cannot be laid out yet, is shown at most this large.
 constexpr QSize kPhotoAlone(720, 540);
+// A drawing is drawn this large to draw fragments on; a photograph at its own size.
+constexpr QSize kDrawingDrawn(1600, 1600);
+// The window's own size where the screen has room; the window system's frame comes around it.
+constexpr QSize kWindowSize(1200, 820);
+constexpr QSize kFrameRoom(16, 48);
 
 QString pictureFilter()
 {
@@ -57,19 +70,26 @@ QString pictureFilter()
                                        "Pictures (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG *.SVG)");
 }
 
-// The picture file at path, read with a limit, added to draft under a name
-// of its own; why not, when a pack would refuse it. *note tells the teacher
-// what was done to it, if anything.
-std::optional<QString> takePicture(const QString &path, pack::Draft &draft, QString *name, QString *note)
+// The picture file at path, read with a limit; why not, when it cannot be read.
+std::optional<QString> readPicture(const QString &path, QByteArray *bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QCoreApplication::translate("quiz::maker::Maker", "\"%1\" cannot be read: %2")
             .arg(QFileInfo(path).fileName(), file.errorString());
+    *bytes = file.read(kMaxReadBytes);
+    return std::nullopt;
+}
+
+// A picture's bytes, come by the name fileName, added to draft under a name
+// of its own; why not, when a pack would refuse it. *note tells the teacher
+// what was done to it, if anything.
+std::optional<QString> takePicture(const QString &fileName, const QByteArray &bytes, pack::Draft &draft,
+                                   QString *name, QString *note)
+{
     QString fault;
     QSize reducedFrom;
-    const auto taken =
-        pack::addPicture(draft, QFileInfo(path).fileName(), file.read(kMaxReadBytes), &fault, &reducedFrom);
+    const auto taken = pack::addPicture(draft, fileName, bytes, &fault, &reducedFrom);
     if (!taken)
         return fault;
     *name = *taken;
@@ -85,6 +105,60 @@ std::optional<QString> takePicture(const QString &path, pack::Draft &draft, QStr
                     .arg(now.height());
     }
     return std::nullopt;
+}
+
+// Why the draft takes no further task, or final test picture, if it takes none.
+std::optional<QString> tasksFull(const pack::Draft &d)
+{
+    if (d.tasks.size() < pack::kMaxTasks)
+        return std::nullopt;
+    return QCoreApplication::translate("quiz::maker::Maker", "a quiz has at most %1 tasks").arg(pack::kMaxTasks);
+}
+
+std::optional<QString> itemsFull(const pack::Draft &d)
+{
+    if (d.items.size() < pack::kMaxFinalItems)
+        return std::nullopt;
+    return QCoreApplication::translate("quiz::maker::Maker", "a final test has at most %1 pictures")
+        .arg(pack::kMaxFinalItems);
+}
+
+// The text the pack's key gives, "results/title" for a key of the results;
+// empty where it gives none, or no text.
+QString keptText(const QJsonObject &kept, const QString &key)
+{
+    const QStringList path = key.split(u'/');
+    const QJsonValue v = path.size() > 1 ? kept.value(path[0]).toObject().value(path[1]) : kept.value(key);
+    return v.toString();
+}
+
+// Sets the pack's key to text; empty takes the key away, and the quiz's own text stands.
+void setKeptText(QJsonObject &kept, const QString &key, const QString &text)
+{
+    const QStringList path = key.split(u'/');
+    if (path.size() == 1) {
+        if (text.isEmpty())
+            kept.remove(key);
+        else
+            kept.insert(key, text);
+        return;
+    }
+    QJsonObject inner = kept.value(path[0]).toObject();
+    if (text.isEmpty())
+        inner.remove(path[1]);
+    else
+        inner.insert(path[1], text);
+    if (inner.isEmpty())
+        kept.remove(path[0]);
+    else
+        kept.insert(path[0], inner);
+}
+
+// A list of texts with the empty ones at its end left out, as a draft keeps its captions.
+void dropEmptyEnd(QStringList &texts)
+{
+    while (!texts.isEmpty() && texts.back().isEmpty())
+        texts.removeLast();
 }
 
 // What the names editor's text makes of the list: a name a line, blank lines left out.
@@ -148,7 +222,9 @@ MakerWindow::MakerWindow(TryOut tryOut, Check check) : m_tryOut(std::move(tryOut
     m_problemsHeading = new QLabel;
     m_problemList = named(new QListWidget, QStringLiteral("Problems"),
                           QCoreApplication::translate("quiz::maker::Maker", "Problems of the quiz"));
-    m_problemList->setMaximumHeight(130);
+    m_problemList->setMaximumHeight(100);
+    // Two problems in sight however small the screen.
+    m_problemList->setMinimumHeight(2 * m_problemList->fontMetrics().lineSpacing() + 12);
     m_problemsHeading->setBuddy(m_problemList);
     connect(m_problemList, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { goToProblem(m_problemList->row(item)); });
@@ -157,6 +233,7 @@ MakerWindow::MakerWindow(TryOut tryOut, Check check) : m_tryOut(std::move(tryOut
 
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
+    layout->addWidget(buildQuizTexts());
     layout->addWidget(split, 1);
     layout->addWidget(m_problemsHeading);
     layout->addWidget(m_problemList);
@@ -170,7 +247,69 @@ MakerWindow::MakerWindow(TryOut tryOut, Check check) : m_tryOut(std::move(tryOut
     });
     connect(&m_document.steps(), &QUndoStack::cleanChanged, this, &MakerWindow::updateTitle);
     startNew();
-    resize(1200, 820);
+    placeOnScreen();
+}
+
+void MakerWindow::placeOnScreen()
+{
+    const QRect area = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const QSize size = kWindowSize.boundedTo(area.size() - kFrameRoom).expandedTo(minimumSizeHint());
+    resize(size);
+    move(area.left() + std::max(0, (area.width() - size.width()) / 2),
+         area.top() + std::max(0, (area.height() - size.height() - kFrameRoom.height()) / 2));
+}
+
+QWidget *MakerWindow::buildQuizTexts()
+{
+    auto *box = new QGroupBox(QCoreApplication::translate("quiz::maker::Maker", "The quiz"));
+    box->setObjectName(QStringLiteral("QuizTexts"));
+    auto *grid = new QGridLayout(box);
+    grid->setContentsMargins(6, 4, 6, 4);
+    const pack::Results defaults;
+    struct Field {
+        const char *key, *name;
+        QString label, spoken, placeholder;
+        int row, column, span;
+    };
+    const Field fields[] = {
+        {"title", "QuizTitle", QCoreApplication::translate("quiz::maker::Maker", "Tit&le:"),
+         QCoreApplication::translate("quiz::maker::Maker", "The quiz's title"),
+         QCoreApplication::translate("quiz::maker::Maker", "the quiz's name in the class's results"), 0, 0, 3},
+        {"mark", "Mark", QCoreApplication::translate("quiz::maker::Maker", "&Mark:"),
+         QCoreApplication::translate("quiz::maker::Maker", "The maker's mark in the corner of every screen"),
+         QCoreApplication::translate("quiz::maker::Maker", "none; your initials, if you like"), 0, 4, 1},
+        {"results/title", "ResultsTitle", QCoreApplication::translate("quiz::maker::Maker", "Results &heading:"),
+         QCoreApplication::translate("quiz::maker::Maker", "The results screen's heading"), defaults.title, 1, 0, 1},
+        {"results/farewell", "Farewell", QCoreApplication::translate("quiz::maker::Maker", "Fare&well:"),
+         QCoreApplication::translate("quiz::maker::Maker", "The results screen's farewell"), defaults.farewell, 1, 2,
+         1},
+        {"results/exit", "ExitCaption", QCoreApplication::translate("quiz::maker::Maker", "E&xit button:"),
+         QCoreApplication::translate("quiz::maker::Maker", "The results screen's exit button"), defaults.exit, 1, 4, 1},
+    };
+    for (const Field &f : fields) {
+        auto *label = new QLabel(f.label);
+        auto *field = named(new QLineEdit, QLatin1String(f.name), f.spoken);
+        field->setPlaceholderText(f.placeholder);
+        field->setMaxLength(pack::kMaxTextLength);
+        label->setBuddy(field);
+        grid->addWidget(label, f.row, f.column);
+        grid->addWidget(field, f.row, f.column + 1, 1, f.span);
+        const QString key = QLatin1String(f.key);
+        const int part = int(m_quizTexts.size());
+        m_quizTexts.emplace_back(key, field);
+        // Stored without the spaces around it; the field keeps them while the teacher types on.
+        connect(field, &QLineEdit::textEdited, this, [this, key, part](const QString &text) {
+            if (m_showing)
+                return;
+            const QString value = text.trimmed();
+            edit(
+                QCoreApplication::translate("quiz::maker::Maker", "Type the quiz's texts"),
+                [&](pack::Draft &d) { setKeptText(d.kept, key, value); }, Merge::QuizText, part);
+        });
+    }
+    for (int column : {1, 3, 5})
+        grid->setColumnStretch(column, 1);
+    return box;
 }
 
 MakerWindow::~MakerWindow() = default;
@@ -215,11 +354,46 @@ void MakerWindow::buildMenus()
     editMenu->addAction(undo);
     editMenu->addAction(redo);
     editMenu->addSeparator();
+    QAction *paste = editMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Paste a Picture"), this,
+                                         &MakerWindow::paste);
+    paste->setObjectName(QStringLiteral("Paste"));
+    paste->setShortcut(QKeySequence::Paste);
+    // Text fields keep Ctrl+V for their text.
+    paste->setShortcutContext(Qt::WindowShortcut);
     QAction *remove = editMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Delete"), this,
                                           &MakerWindow::deleteChosen);
     remove->setShortcut(QKeySequence::Delete);
     // Text fields keep Delete for their text: the shortcut acts where they do not.
     remove->setShortcutContext(Qt::WindowShortcut);
+
+    QMenu *view = menuBar()->addMenu(QCoreApplication::translate("quiz::maker::Maker", "&View"));
+    QAction *zoomIn =
+        view->addAction(QCoreApplication::translate("quiz::maker::Maker", "Zoom &In"), this, [this] {
+            m_views->setCurrentIndex(0);
+            m_photo->zoomIn();
+        });
+    zoomIn->setObjectName(QStringLiteral("ZoomIn"));
+    zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction *zoomOut =
+        view->addAction(QCoreApplication::translate("quiz::maker::Maker", "Zoom &Out"), this, [this] {
+            m_views->setCurrentIndex(0);
+            m_photo->zoomOut();
+        });
+    zoomOut->setObjectName(QStringLiteral("ZoomOut"));
+    zoomOut->setShortcut(QKeySequence::ZoomOut);
+    QAction *fit = view->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Fit the Photograph"), this,
+                                   [this] {
+                                       m_views->setCurrentIndex(0);
+                                       m_photo->setZoom(0);
+                                   });
+    fit->setObjectName(QStringLiteral("Fit"));
+    fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    QAction *pupils = view->addAction(QCoreApplication::translate("quiz::maker::Maker", "&The Pupil's View"), this,
+                                      [this] { m_views->setCurrentIndex(1 - m_views->currentIndex()); });
+    pupils->setObjectName(QStringLiteral("PupilsView"));
+    pupils->setShortcut(QKeySequence(Qt::Key_F6));
+    for (QAction *a : {zoomIn, zoomOut, fit, pupils})
+        a->setShortcutContext(Qt::WindowShortcut);
 
     QMenu *quizMenu = menuBar()->addMenu(QCoreApplication::translate("quiz::maker::Maker", "&Quiz"));
     QAction *addTask = quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "Add a &Task…"),
@@ -296,8 +470,9 @@ QWidget *MakerWindow::buildTaskPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
     m_photo = named(new PhotoView, QStringLiteral("Photo"),
-                    QCoreApplication::translate("quiz::maker::Maker", "The task as the pupil sees it"));
+                    QCoreApplication::translate("quiz::maker::Maker", "The task's photograph"));
     m_photo->setAccessibleDescription(QCoreApplication::translate(
         "quiz::maker::Maker",
         "Drag on the photograph to draw a fragment. Arrows move the chosen fragment, Ctrl with arrows resizes it, "
@@ -308,8 +483,41 @@ QWidget *MakerWindow::buildTaskPage()
     // Room for two lines whatever it says, so that the photograph never moves under the mouse.
     m_photoNote->setMinimumHeight(2 * m_photoNote->fontMetrics().lineSpacing() + 4);
     m_photoNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The photograph to draw on, as large as fits or at a zoom, and the pupil's screen beside it on a tab.
+    auto *area = new QScrollArea;
+    area->setObjectName(QStringLiteral("PhotoArea"));
+    area->setWidgetResizable(true);
+    area->setAlignment(Qt::AlignCenter);
+    area->setWidget(m_photo);
+    // The zoom's buttons beside the tabs, where they take no room from the photograph.
+    auto *zoomButtons = new QWidget;
+    auto *zoom = new QHBoxLayout(zoomButtons);
+    zoom->setContentsMargins(0, 0, 0, 2);
+    const auto zoomButton = [&](const char *name, const QString &text, const QString &spoken, auto pressed) {
+        QPushButton *b = button(QLatin1String(name), text, zoomButtons, pressed);
+        b->setAccessibleName(spoken);
+        b->setToolTip(spoken);
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(text) + 24);
+        zoom->addWidget(b);
+    };
+    zoomButton("ZoomOutButton", QStringLiteral("−"), QCoreApplication::translate("quiz::maker::Maker", "Zoom Out"),
+               [this] { m_photo->zoomOut(); });
+    zoomButton("ZoomInButton", QStringLiteral("+"), QCoreApplication::translate("quiz::maker::Maker", "Zoom In"),
+               [this] { m_photo->zoomIn(); });
+    zoomButton("FitButton", QCoreApplication::translate("quiz::maker::Maker", "Fit"),
+               QCoreApplication::translate("quiz::maker::Maker", "Fit the photograph"), [this] { m_photo->setZoom(0); });
+    m_pupilView = named(new PhotoView, QStringLiteral("PupilView"),
+                        QCoreApplication::translate("quiz::maker::Maker", "The task as the pupil sees it"));
+    // Shown only: the fragments are drawn on the photograph.
+    m_pupilView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pupilView->setFocusPolicy(Qt::NoFocus);
+    m_views = new QTabWidget;
+    m_views->setObjectName(QStringLiteral("Views"));
+    m_views->addTab(area, QCoreApplication::translate("quiz::maker::Maker", "&Drawing"));
+    m_views->setCornerWidget(zoomButtons);
+    m_views->addTab(m_pupilView, QCoreApplication::translate("quiz::maker::Maker", "As the p&upil sees it"));
     layout->addWidget(m_photoNote);
-    layout->addWidget(m_photo, 1);
+    layout->addWidget(m_views, 1);
     connect(m_photo, &PhotoView::regionsEdited, this, [this](const QList<QRect> &regions, int part) {
         const int t = m_task;
         edit(
@@ -319,6 +527,8 @@ QWidget *MakerWindow::buildTaskPage()
     connect(m_photo, &PhotoView::selectedChanged, this, [this](int index) {
         const bool was = std::exchange(m_showing, true);
         m_fragments->setCurrentRow(index);
+        m_pupilView->setSelected(index);
+        showCaption();
         m_showing = was;
     });
     return page;
@@ -370,11 +580,13 @@ QWidget *MakerWindow::buildFinalPage()
             return;
         edit(
             QCoreApplication::translate("quiz::maker::Maker", "Type an answer"),
-            [&](pack::Draft &d) { d.items[i].answer = lower; }, Merge::ItemAnswer, i);
+            [&](pack::Draft &d) { d.items[i].answer = lower.trimmed(); }, Merge::ItemAnswer, i);
     });
     m_itemPicture = new QLabel;
     m_itemPicture->setObjectName(QStringLiteral("ItemPicture"));
-    m_itemPicture->setMinimumHeight(200);
+    // The picture gives way on a small screen rather than push the window past it.
+    m_itemPicture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_itemPicture->setMinimumHeight(120);
     m_itemPicture->setAlignment(Qt::AlignCenter);
     m_itemPanel->addBelow(answerLabel);
     m_itemPanel->addBelow(m_itemAnswer);
@@ -391,14 +603,40 @@ QWidget *MakerWindow::buildTaskDetails()
                         QCoreApplication::translate("quiz::maker::Maker", "Fragments"));
     fragmentsLabel->setBuddy(m_fragments);
     connect(m_fragments, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_showing)
-            m_photo->setSelected(row);
+        if (m_showing)
+            return;
+        m_photo->setSelected(row);
+        m_pupilView->setSelected(row);
+        showCaption();
     });
     auto *add = button(QStringLiteral("AddFragment"), QCoreApplication::translate("quiz::maker::Maker", "Add Fragment"),
                        box, [this] { addFragment(); });
     auto *remove =
         button(QStringLiteral("RemoveFragment"), QCoreApplication::translate("quiz::maker::Maker", "Remove Fragment"),
                box, [this] { removeFragment(); });
+    auto *captionLabel =
+        new QLabel(QCoreApplication::translate("quiz::maker::Maker", "Capt&ion on the chosen one's button:"));
+    m_caption = named(new QLineEdit, QStringLiteral("FragmentCaption"),
+                      QCoreApplication::translate("quiz::maker::Maker", "Caption on the chosen fragment's button"));
+    m_caption->setPlaceholderText(QCoreApplication::translate("quiz::maker::Maker", "the quiz's own"));
+    m_caption->setMaxLength(pack::kMaxTextLength);
+    captionLabel->setBuddy(m_caption);
+    connect(m_caption, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const int t = m_task, j = m_photo->selected();
+        if (m_showing || t < 0 || j < 0)
+            return;
+        const QString caption = text.trimmed();
+        edit(
+            QCoreApplication::translate("quiz::maker::Maker", "Type a caption"),
+            [&](pack::Draft &d) {
+                QStringList &captions = d.tasks[t].captions;
+                while (captions.size() <= j)
+                    captions.push_back({});
+                captions[j] = caption;
+                dropEmptyEnd(captions);
+            },
+            Merge::Caption, t * 64 + j);
+    });
     auto *namesLabel = new QLabel(QCoreApplication::translate("quiz::maker::Maker", "&Names in the list, one a line:"));
     m_names = named(new QPlainTextEdit, QStringLiteral("Names"),
                     QCoreApplication::translate("quiz::maker::Maker", "Names in the list, one a line"));
@@ -430,7 +668,12 @@ QWidget *MakerWindow::buildTaskDetails()
     fragmentButtons->addWidget(remove);
     layout->addWidget(fragmentsLabel);
     layout->addWidget(m_fragments, 1);
+    // Small screens shrink the lists first, to three lines each.
+    for (QAbstractScrollArea *list : std::initializer_list<QAbstractScrollArea *>{m_fragments, m_names})
+        list->setMinimumHeight(3 * list->fontMetrics().lineSpacing() + 8);
     layout->addLayout(fragmentButtons);
+    layout->addWidget(captionLabel);
+    layout->addWidget(m_caption);
     layout->addWidget(namesLabel);
     layout->addWidget(m_names, 1);
     layout->addWidget(answerLabel);
@@ -448,6 +691,15 @@ void MakerWindow::edit(const QString &what, Edit change, Merge merge, int part)
 }
 
 int MakerWindow::currentTask() const { return m_task; }
+
+void MakerWindow::showCaption()
+{
+    const int j = m_task < 0 ? -1 : m_photo->selected();
+    const QString caption = j < 0 ? QString() : m_document.draft().tasks.value(m_task).captions.value(j);
+    if (m_caption->text().trimmed() != caption)
+        m_caption->setText(caption);
+    m_caption->setEnabled(j >= 0);
+}
 
 int MakerWindow::currentItem() const { return m_items->currentRow(); }
 
@@ -474,6 +726,9 @@ void MakerWindow::showDraft()
     tasks << QCoreApplication::translate("quiz::maker::Maker", "Final test (%n pictures)", nullptr,
                                          int(d.items.size()));
     m_taskPanel->showRows(tasks, m_task < 0 ? int(d.tasks.size()) : m_task);
+    for (const auto &[key, field] : m_quizTexts)
+        if (const QString text = keptText(d.kept, key); field->text().trimmed() != text)
+            field->setText(text);
     m_pages->setCurrentIndex(m_task < 0 ? 1 : 0);
     m_details->setEnabled(m_task >= 0);
 
@@ -488,7 +743,10 @@ void MakerWindow::showDraft()
                                      .arg(r.height()));
         }
         m_photo->setRegions(t.regions);
+        m_pupilView->setRegions(t.regions);
+        m_pupilView->setSelected(m_photo->selected());
         m_fragments->setCurrentRow(m_photo->selected());
+        showCaption();
         if (namesOf(m_names->toPlainText()) != t.names)
             m_names->setPlainText(t.names.join(u'\n'));
         m_answer->clear();
@@ -496,7 +754,9 @@ void MakerWindow::showDraft()
         m_answer->setCurrentIndex(int(t.names.indexOf(t.answer)));
     } else {
         m_photo->setRegions({});
+        m_pupilView->setRegions({});
         m_fragments->clear();
+        showCaption();
         m_names->clear();
         m_answer->clear();
     }
@@ -509,7 +769,7 @@ void MakerWindow::showDraft()
                                : QStringLiteral("%1: %2").arg(i.picture, i.answer));
     m_itemPanel->showRows(items, item);
     if (item >= 0) {
-        if (m_itemAnswer->text() != d.items[item].answer)
+        if (m_itemAnswer->text().trimmed() != d.items[item].answer)
             m_itemAnswer->setText(d.items[item].answer);
         m_itemAnswer->setEnabled(true);
         const QByteArray bytes = d.files.value(d.items[item].picture);
@@ -531,6 +791,7 @@ void MakerWindow::showPreview()
     const pack::Draft &d = m_document.draft();
     if (m_task < 0 || m_task >= d.tasks.size()) {
         m_photo->setScene({});
+        m_pupilView->setScene({});
         return;
     }
     const pack::DraftTask &task = d.tasks[m_task];
@@ -538,6 +799,7 @@ void MakerWindow::showPreview()
     const pack::PictureFile facts = pack::examinePicture(task.photo, bytes);
     if (!facts.fault.isEmpty()) {
         m_photo->setScene({});
+        m_pupilView->setScene({});
         m_photoNote->setText(facts.fault);
         return;
     }
@@ -555,25 +817,36 @@ void MakerWindow::showPreview()
     const pack::Loaded alone = m_checked || t.regions.isEmpty() ? pack::Loaded{} : pack::loadDraft(one);
     const pack::Pack *laidOut = m_checked ? m_checked.get() : alone.pack.get();
     const int number = m_checked ? m_task + 1 : 1;
+    QSize pupil;
     if (laidOut) {
         const pack::Task &shown = laidOut->quiz().tasks[number - 1];
-        tasks::TaskScreen screen(shown, ui::Input::Mouse, laidOut->pictures());
+        tasks::TaskScreen screen(shown, ui::Input::Mouse, laidOut->pictures(), laidOut->quiz().mark);
         const assets::Picture *photo = laidOut->pictures().find(pack::taskPicture(number, 1));
         const QRect hole = ui::toPixels(pack::holeRect({shown.photoLeft, shown.photoTop}, {0, 0, 0, 0}));
-        m_photo->setScene({screen.grab(), QRect(hole.topLeft(), QSize(photo->width, photo->height)), facts.size});
+        pupil = QSize(photo->width, photo->height);
+        m_pupilView->setScene({screen.grab(), QRect(hole.topLeft(), pupil), facts.size, pupil});
+        m_photoNote->setText(QCoreApplication::translate(
+            "quiz::maker::Maker",
+            "Drag on the photograph to draw a fragment, on a fragment to move it, on its handles to resize it. "
+            "F6 shows the task as the pupil will see it."));
+    } else {
+        m_pupilView->setScene({});
+        // As large as the quiz shows it with no fragment yet.
+        const auto layout = pack::layoutTask({.own = facts.size, .enlarge = facts.drawing});
+        pupil = layout ? layout->shown : pack::fitted(facts.size, kPhotoAlone, facts.drawing);
         m_photoNote->setText(
-            QCoreApplication::translate("quiz::maker::Maker",
-                                        "The task as the pupil will see it. Drag on the photograph to draw a fragment; "
-                                        "drag a fragment to move it, or its handles to resize it."));
-        return;
+            t.regions.isEmpty()
+                ? QCoreApplication::translate("quiz::maker::Maker", "Drag on the photograph to draw its first fragment.")
+                : QCoreApplication::translate("quiz::maker::Maker",
+                                              "The task cannot be laid out yet; the problems below say why."));
     }
-    const QSize shown = pack::fitted(facts.size, kPhotoAlone, facts.drawing);
-    m_photo->setScene({QPixmap::fromImage(pack::drawPicture(bytes, shown)), QRect(QPoint(0, 0), shown), facts.size});
-    m_photoNote->setText(
-        t.regions.isEmpty()
-            ? QCoreApplication::translate("quiz::maker::Maker", "Drag on the photograph to draw its first fragment.")
-            : QCoreApplication::translate("quiz::maker::Maker",
-                                          "The task cannot be laid out yet; the problems below say why."));
+    // Drawn once a photograph: the same is shown again after every change.
+    if (m_drawn.isNull() || m_drawnFrom != bytes) {
+        const QSize drawn = facts.drawing ? pack::fitted(facts.size, kDrawingDrawn, true) : facts.size;
+        m_drawn = QPixmap::fromImage(pack::drawPicture(bytes, drawn));
+        m_drawnFrom = bytes;
+    }
+    m_photo->setScene({m_drawn, QRect(QPoint(0, 0), m_drawn.deviceIndependentSize().toSize()), facts.size, pupil});
 }
 
 void MakerWindow::refreshNow()
@@ -671,13 +944,26 @@ void MakerWindow::startNew(const QString &path)
     refreshNow();
 }
 
-std::optional<QString> MakerWindow::addTask(const QString &path)
+std::optional<QString> MakerWindow::addFromFile(const QString &path, bool item)
 {
-    if (m_document.draft().tasks.size() >= pack::kMaxTasks)
-        return QCoreApplication::translate("quiz::maker::Maker", "a quiz has at most %1 tasks").arg(pack::kMaxTasks);
+    if (auto full = item ? itemsFull(m_document.draft()) : tasksFull(m_document.draft()))
+        return full;
+    QByteArray bytes;
+    if (auto fault = readPicture(path, &bytes))
+        return fault;
+    const QString name = QFileInfo(path).fileName();
+    return item ? addItemFrom(name, bytes) : addTaskFrom(name, bytes);
+}
+
+std::optional<QString> MakerWindow::addTask(const QString &path) { return addFromFile(path, false); }
+
+std::optional<QString> MakerWindow::addTaskFrom(const QString &fileName, const QByteArray &bytes)
+{
+    if (auto full = tasksFull(m_document.draft()))
+        return full;
     pack::Draft after = m_document.draft();
     QString name, note;
-    if (auto fault = takePicture(path, after, &name, &note))
+    if (auto fault = takePicture(fileName, bytes, after, &name, &note))
         return fault;
     statusBar()->showMessage(note, 10000);
     // A quiz's tasks mostly choose from the same instruments: the list of the task before stands ready to edit.
@@ -689,14 +975,15 @@ std::optional<QString> MakerWindow::addTask(const QString &path)
     return std::nullopt;
 }
 
-std::optional<QString> MakerWindow::addItem(const QString &path)
+std::optional<QString> MakerWindow::addItem(const QString &path) { return addFromFile(path, true); }
+
+std::optional<QString> MakerWindow::addItemFrom(const QString &fileName, const QByteArray &bytes)
 {
-    if (m_document.draft().items.size() >= pack::kMaxFinalItems)
-        return QCoreApplication::translate("quiz::maker::Maker", "a final test has at most %1 pictures")
-            .arg(pack::kMaxFinalItems);
+    if (auto full = itemsFull(m_document.draft()))
+        return full;
     pack::Draft after = m_document.draft();
     QString name, note;
-    if (auto fault = takePicture(path, after, &name, &note))
+    if (auto fault = takePicture(fileName, bytes, after, &name, &note))
         return fault;
     statusBar()->showMessage(note, 10000);
     after.items.push_back({name, {}});
@@ -731,7 +1018,12 @@ void MakerWindow::removeFragment()
     if (t < 0 || j < 0)
         return;
     edit(QCoreApplication::translate("quiz::maker::Maker", "Remove a fragment"),
-         [&](pack::Draft &d) { d.tasks[t].regions.removeAt(j); });
+         [&](pack::Draft &d) {
+             d.tasks[t].regions.removeAt(j);
+             if (j < d.tasks[t].captions.size())
+                 d.tasks[t].captions.removeAt(j);
+             dropEmptyEnd(d.tasks[t].captions);
+         });
 }
 
 void MakerWindow::deleteChosen()
@@ -906,14 +1198,56 @@ void MakerWindow::dragEnterEvent(QDragEnterEvent *event)
 
 void MakerWindow::dropEvent(QDropEvent *event)
 {
-    const bool finalTest = m_task < 0 && !m_document.draft().tasks.isEmpty();
-    for (const QUrl &url : event->mimeData()->urls()) {
+    addFiles(event->mimeData()->urls());
+    event->acceptProposedAction();
+}
+
+bool MakerWindow::picturesToFinalTest() const { return m_task < 0 && !m_document.draft().tasks.isEmpty(); }
+
+void MakerWindow::addFiles(const QList<QUrl> &urls)
+{
+    const bool finalTest = picturesToFinalTest();
+    for (const QUrl &url : urls) {
         if (!url.isLocalFile())
             continue;
         if (const auto fault = finalTest ? addItem(url.toLocalFile()) : addTask(url.toLocalFile()))
             warn(QCoreApplication::translate("quiz::maker::Maker", "The picture is not taken"), *fault);
     }
-    event->acceptProposedAction();
+}
+
+void MakerWindow::paste()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasUrls())
+        return addFiles(data->urls());
+    if (!data || !data->hasImage()) {
+        statusBar()->showMessage(
+            QCoreApplication::translate("quiz::maker::Maker", "The clipboard holds no picture to paste"), 5000);
+        return;
+    }
+    // The picture as the program it was copied from encoded it, if it says; else encoded here, a photograph
+    // as JPEG, one with transparency as PNG.
+    QByteArray bytes;
+    QString name;
+    for (const auto &[mime, file] : {std::pair{"image/jpeg", "pasted.jpg"}, std::pair{"image/png", "pasted.png"}})
+        if (data->hasFormat(QLatin1String(mime)) && bytes.isEmpty()) {
+            bytes = data->data(QLatin1String(mime)).left(kMaxReadBytes);
+            name = QLatin1String(file);
+        }
+    if (bytes.isEmpty() || bytes.size() > pack::kMaxPictureFileBytes) {
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        const bool alpha = image.hasAlphaChannel();
+        bytes.clear();
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        if (alpha)
+            image.save(&out, "PNG");
+        else
+            image.convertToFormat(QImage::Format_RGB32).save(&out, "JPEG", 92);
+        name = alpha ? QStringLiteral("pasted.png") : QStringLiteral("pasted.jpg");
+    }
+    if (const auto fault = picturesToFinalTest() ? addItemFrom(name, bytes) : addTaskFrom(name, bytes))
+        warn(QCoreApplication::translate("quiz::maker::Maker", "The picture is not taken"), *fault);
 }
 
 } // namespace quiz::maker

@@ -20,6 +20,7 @@
 #include <vector>
 
 class QComboBox;
+class QTabWidget;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -55,6 +56,9 @@ public:
     std::optional<QString> addTask(const QString &path);
     // Adds a final test item showing the picture file at path; the same.
     std::optional<QString> addItem(const QString &path);
+    // Adds what the clipboard holds, a picture or picture files, as a
+    // dropped picture is added; tells the teacher of those it refuses.
+    void paste();
     // Saves as the .iqpack file or into the folder at path; nothing, or why not.
     std::optional<QString> saveAs(const QString &path, bool folder);
 
@@ -81,6 +85,9 @@ private:
     QWidget *buildTaskPage();
     QWidget *buildFinalPage();
     QWidget *buildTaskDetails();
+    QWidget *buildQuizTexts();
+    // Places the window within the screen's free area, as large as it may be up to its own size.
+    void placeOnScreen();
 
     // The widgets show the draft as it now is.
     void showDraft();
@@ -93,6 +100,18 @@ private:
 
     // Asks for picture files and adds each by add, telling the teacher of those it refuses.
     void choosePictures(const QString &title, std::optional<QString> (MakerWindow::*add)(const QString &));
+    // A picture's bytes added as a new task's photograph, or as a final test
+    // item; fileName is the name it came by.
+    std::optional<QString> addTaskFrom(const QString &fileName, const QByteArray &bytes);
+    std::optional<QString> addItemFrom(const QString &fileName, const QByteArray &bytes);
+    // The picture file at path read and added so, as an item or a task.
+    std::optional<QString> addFromFile(const QString &path, bool item);
+    // Where a picture dropped or pasted goes: to the final test while its page is shown, else to a new task.
+    bool picturesToFinalTest() const;
+    // The picture files at urls added so, telling the teacher of those refused.
+    void addFiles(const QList<QUrl> &urls);
+    // The caption field shows the chosen fragment's.
+    void showCaption();
     void addFragment();
     void removeFragment();
     void deleteChosen();
@@ -119,6 +138,14 @@ private:
     QListWidget *m_tasks = nullptr;
     QStackedWidget *m_pages = nullptr;
     PhotoView *m_photo = nullptr;
+    PhotoView *m_pupilView = nullptr; // the task as the pupil sees it, shown only
+    QTabWidget *m_views = nullptr;
+    QLineEdit *m_caption = nullptr;
+    // The quiz's own texts, by the key of the pack each sets: "title", "mark", "results/title"…
+    std::vector<std::pair<QString, QLineEdit *>> m_quizTexts;
+    // The last photograph drawn for the drawing, and what it was drawn from.
+    QByteArray m_drawnFrom;
+    QPixmap m_drawn;
     QLabel *m_photoNote = nullptr;
     QWidget *m_details = nullptr;
     QListWidget *m_fragments = nullptr;

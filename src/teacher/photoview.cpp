@@ -3,6 +3,9 @@
 
 #include "teacher/photoview.h"
 
+#include "pack/layout.h"
+#include "pack/pack.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +20,9 @@ namespace {
 constexpr qreal kHandle = 9;  // a handle's side, in the widget's pixels
 constexpr int kLeastDrag = 4; // a drag shorter than this, in the widget's pixels, draws nothing
 constexpr qreal kEdge = 6;    // how far outside the photograph a drag may start, in the widget's pixels
+constexpr int kMargin = 8; // around the picture, where the handles of a region along its edge still show
+constexpr qreal kZoomStep = 1.25;
+constexpr qreal kMostZoom = 8; // the widget's pixels for one of the picture's, at most
 const QColor kChosen(0x0d, 0x47, 0xa1);
 const QColor kOther(0xe6, 0x51, 0x00);
 
@@ -29,12 +35,54 @@ PhotoView::PhotoView(QWidget *parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-QSize PhotoView::sizeHint() const { return m_scene.picture.isNull() ? QSize(640, 480) : m_scene.picture.size(); }
+QSize PhotoView::sizeHint() const
+{
+    const QSizeF picture = m_scene.picture.deviceIndependentSize();
+    if (picture.isEmpty())
+        return {640, 480};
+    return (m_zoom > 0 ? picture * m_zoom : picture).toSize() + QSize(2 * kMargin, 2 * kMargin);
+}
 
 void PhotoView::setScene(const Scene &scene)
 {
+    const bool otherSize = scene.picture.deviceIndependentSize() != m_scene.picture.deviceIndependentSize();
     m_scene = scene;
+    if (otherSize)
+        setZoom(m_zoom);
     update();
+}
+
+void PhotoView::setZoom(qreal zoom)
+{
+    m_zoom = std::clamp<qreal>(zoom, 0, kMostZoom);
+    // A scroll area that resizes this widget keeps it at least this large.
+    setMinimumSize(m_zoom > 0 ? sizeHint() : QSize(0, 0));
+    updateGeometry();
+    update();
+}
+
+qreal PhotoView::scale() const
+{
+    const QSizeF picture = m_scene.picture.deviceIndependentSize();
+    if (picture.isEmpty())
+        return 1;
+    return m_zoom > 0 ? m_zoom
+                      : std::max<qreal>(0.01, std::min((width() - 2 * kMargin) / picture.width(),
+                                                       (height() - 2 * kMargin) / picture.height()));
+}
+
+void PhotoView::zoomIn() { setZoom(scale() * kZoomStep); }
+
+void PhotoView::zoomOut()
+{
+    // Smaller than fits is what fitting shows.
+    const QSizeF picture = m_scene.picture.deviceIndependentSize();
+    const qreal next = scale() / kZoomStep;
+    const QWidget *area = parentWidget() ? parentWidget() : this;
+    const bool fits = picture.isEmpty()
+        || (picture.width() * next + 2 * kMargin <= area->width() + 0.5
+            && picture.height() * next + 2 * kMargin <= area->height() + 0.5);
+    setZoom(fits ? 0 : next);
 }
 
 void PhotoView::setRegions(const QList<QRect> &regions)
@@ -69,9 +117,10 @@ QRectF PhotoView::shownPicture() const
     const QSizeF picture = m_scene.picture.deviceIndependentSize();
     if (picture.isEmpty())
         return {};
-    const qreal scale = std::min(width() / picture.width(), height() / picture.height());
-    const QSizeF shown = picture * scale;
-    return {QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown};
+    const QSizeF shown = picture * scale();
+    return {QPointF(std::max<qreal>(kMargin, (width() - shown.width()) / 2),
+                    std::max<qreal>(kMargin, (height() - shown.height()) / 2)),
+            shown};
 }
 
 QPoint PhotoView::toView(QPoint p) const
@@ -79,7 +128,7 @@ QPoint PhotoView::toView(QPoint p) const
     const QRectF shown = shownPicture();
     if (shown.isEmpty() || m_scene.own.isEmpty())
         return {};
-    const qreal scale = shown.width() / m_scene.picture.deviceIndependentSize().width();
+    const qreal scale = this->scale();
     const QPointF inPicture(m_scene.photo.left() + (p.x() + 0.5) * m_scene.photo.width() / m_scene.own.width(),
                             m_scene.photo.top() + (p.y() + 0.5) * m_scene.photo.height() / m_scene.own.height());
     return (shown.topLeft() + inPicture * scale).toPoint();
@@ -90,7 +139,7 @@ QPoint PhotoView::toFile(QPointF viewPoint) const
     const QRectF shown = shownPicture();
     if (shown.isEmpty() || m_scene.own.isEmpty())
         return {};
-    const qreal scale = shown.width() / m_scene.picture.deviceIndependentSize().width();
+    const qreal scale = this->scale();
     const QPointF inPicture = (viewPoint - shown.topLeft()) / scale;
     const int x = int(std::floor((inPicture.x() - m_scene.photo.left()) * m_scene.own.width() / m_scene.photo.width()));
     const int y =
@@ -103,7 +152,7 @@ QRectF PhotoView::viewRect(const QRect &region) const
     const QRectF shown = shownPicture();
     if (shown.isEmpty() || m_scene.own.isEmpty())
         return {};
-    const qreal scale = shown.width() / m_scene.picture.deviceIndependentSize().width();
+    const qreal scale = this->scale();
     const qreal sx = m_scene.photo.width() * scale / m_scene.own.width();
     const qreal sy = m_scene.photo.height() * scale / m_scene.own.height();
     const QPointF origin = shown.topLeft() + QPointF(m_scene.photo.topLeft()) * scale;
@@ -124,6 +173,45 @@ QRect PhotoView::bounded(QRect r) const
     return r;
 }
 
+int PhotoView::pupilLength(int a, int b, bool across) const
+{
+    const QSize own = m_scene.own, pupil = m_scene.pupil.isEmpty() ? own : m_scene.pupil;
+    // As the quiz cuts the fragment from the photograph it shows.
+    const assets::Region r = across ? pack::shownRegion({a, 0, b, 0}, own, pupil)
+                                    : pack::shownRegion({0, a, 0, b}, own, pupil);
+    return across ? r.width() : r.height();
+}
+
+bool PhotoView::wideEnough(int left, int right) const
+{
+    return pupilLength(left, right, true) >= pack::kMinFragmentPixels;
+}
+
+bool PhotoView::tallEnough(int top, int bottom) const
+{
+    return pupilLength(top, bottom, false) >= pack::kMinFragmentPixels;
+}
+
+QRect PhotoView::grownToLeast(QRect r, int fixed) const
+{
+    const int w = m_scene.own.width(), h = m_scene.own.height();
+    r = r.normalized();
+    // One pixel at a time: the photograph is at most a few thousand across.
+    while (!wideEnough(r.left(), r.right()) && (r.left() > 0 || r.right() < w - 1)) {
+        if ((fixed & Qt::LeftEdge || r.left() == 0) && r.right() < w - 1)
+            r.setRight(r.right() + 1);
+        else
+            r.setLeft(r.left() - 1);
+    }
+    while (!tallEnough(r.top(), r.bottom()) && (r.top() > 0 || r.bottom() < h - 1)) {
+        if ((fixed & Qt::TopEdge || r.top() == 0) && r.bottom() < h - 1)
+            r.setBottom(r.bottom() + 1);
+        else
+            r.setTop(r.top() - 1);
+    }
+    return r;
+}
+
 int PhotoView::handleAt(QPointF point) const
 {
     if (m_selected < 0)
@@ -135,7 +223,8 @@ int PhotoView::handleAt(QPointF point) const
         for (int j = 0; j < 3; ++j) {
             if (i == 1 && j == 1)
                 continue;
-            if (std::abs(point.x() - xs[i]) <= kHandle / 2 + 1 && std::abs(point.y() - ys[j]) <= kHandle / 2 + 1)
+            // On the handle itself: a drag that starts beside it draws a new fragment.
+            if (std::abs(point.x() - xs[i]) <= kHandle / 2 && std::abs(point.y() - ys[j]) <= kHandle / 2)
                 return (i == 0       ? Qt::LeftEdge
                             : i == 2 ? Qt::RightEdge
                                      : 0)
@@ -244,7 +333,10 @@ void PhotoView::mouseMoveEvent(QMouseEvent *event)
     const QPoint file = toFile(at);
     switch (m_drag) {
     case Drag::Draw: {
-        const QRect r = QRect(m_anchor, file).normalized();
+        // Drawn from where the drag began, at least as large as a fragment may be.
+        const QRect r = grownToLeast(QRect(m_anchor, file).normalized(),
+                                     (file.x() >= m_anchor.x() ? Qt::LeftEdge : Qt::RightEdge)
+                                         | (file.y() >= m_anchor.y() ? Qt::TopEdge : Qt::BottomEdge));
         if (m_selected >= 0 && m_drawing)
             m_regions[m_selected] = r;
         else {
@@ -259,15 +351,22 @@ void PhotoView::mouseMoveEvent(QMouseEvent *event)
         m_regions[m_selected] = bounded(m_original.translated(file - m_anchor));
         break;
     case Drag::Resize: {
+        // An edge stops where the fragment would become too small, never passing the other.
         QRect r = m_original;
         if (m_edges & Qt::LeftEdge)
-            r.setLeft(std::min(file.x(), r.right()));
+            for (r.setLeft(std::min(file.x(), r.right())); r.left() > 0 && !wideEnough(r.left(), r.right());)
+                r.setLeft(r.left() - 1);
         if (m_edges & Qt::RightEdge)
-            r.setRight(std::max(file.x(), r.left()));
+            for (r.setRight(std::max(file.x(), r.left()));
+                 r.right() < m_scene.own.width() - 1 && !wideEnough(r.left(), r.right());)
+                r.setRight(r.right() + 1);
         if (m_edges & Qt::TopEdge)
-            r.setTop(std::min(file.y(), r.bottom()));
+            for (r.setTop(std::min(file.y(), r.bottom())); r.top() > 0 && !tallEnough(r.top(), r.bottom());)
+                r.setTop(r.top() - 1);
         if (m_edges & Qt::BottomEdge)
-            r.setBottom(std::max(file.y(), r.top()));
+            for (r.setBottom(std::max(file.y(), r.top()));
+                 r.bottom() < m_scene.own.height() - 1 && !tallEnough(r.top(), r.bottom());)
+                r.setBottom(r.bottom() + 1);
         m_regions[m_selected] = r;
         break;
     }
@@ -304,7 +403,7 @@ void PhotoView::keyPressEvent(QKeyEvent *event)
         // A quarter of the photograph across and down, in its middle.
         const QSize size(std::max(1, m_scene.own.width() / 4), std::max(1, m_scene.own.height() / 4));
         const QPoint middle((m_scene.own.width() - size.width()) / 2, (m_scene.own.height() - size.height()) / 2);
-        m_regions.push_back(QRect(middle, size));
+        m_regions.push_back(grownToLeast(QRect(middle, size), Qt::LeftEdge | Qt::TopEdge));
         choose(int(m_regions.size()) - 1);
         edited(++m_part);
         ++m_part; // keys that move it next are a step of their own
@@ -330,13 +429,20 @@ void PhotoView::keyPressEvent(QKeyEvent *event)
     }
     if (m_selected < 0)
         return;
-    // A step is a pixel of the screen, in the file's pixels, or ten with Shift.
-    const int unit = std::max(1, int(std::lround(qreal(m_scene.own.width()) / std::max(1, m_scene.photo.width()))));
+    // A step is a pixel of the photograph as the pupil sees it, in the file's pixels, or ten with Shift.
+    const QSize pupil = m_scene.pupil.isEmpty() ? m_scene.own : m_scene.pupil;
+    const int unit = std::max(1, int(std::lround(qreal(m_scene.own.width()) / std::max(1, pupil.width()))));
     const int step = unit * (mods & Qt::ShiftModifier ? 10 : 1);
     QRect r = m_regions[m_selected];
     if (mods & Qt::ControlModifier) {
+        // Made smaller, it stops at the least size; one smaller already, as a pack gave it, grows no smaller.
+        const QRect was = r;
         r.setRight(std::clamp(r.right() + dx * step, r.left(), m_scene.own.width() - 1));
         r.setBottom(std::clamp(r.bottom() + dy * step, r.top(), m_scene.own.height() - 1));
+        while (r.right() < was.right() && !wideEnough(r.left(), r.right()))
+            r.setRight(r.right() + 1);
+        while (r.bottom() < was.bottom() && !tallEnough(r.top(), r.bottom()))
+            r.setBottom(r.bottom() + 1);
     } else {
         r = bounded(r.translated(dx * step, dy * step));
     }

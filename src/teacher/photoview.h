@@ -9,7 +9,10 @@
 // arrows move the chosen region, Ctrl with the arrows resizes it, Shift
 // makes the steps ten times larger, Page Up and Page Down choose another and
 // Insert adds one in the middle. Regions are in whole pixels of the
-// photograph's file and stay inside it.
+// photograph's file and stay inside it, and none is made smaller than
+// pack::kMinFragmentPixels either way as the pupil is shown it. The
+// photograph fits the widget, or is shown larger or smaller at a zoom, in a
+// scroll area.
 
 #include <QList>
 #include <QPixmap>
@@ -23,12 +26,14 @@ class PhotoView : public QWidget {
 public:
     explicit PhotoView(QWidget *parent = nullptr);
 
-    // What is shown: the screen as the pupil sees it, or the photograph
-    // alone, and where in it the photograph lies, whose file is own.
+    // What is shown: the photograph, or a screen with it, and where in the
+    // picture the photograph lies, whose file is own; pupil is its size as
+    // the pupil is shown it (empty: its file's).
     struct Scene {
         QPixmap picture;
         QRect photo;
         QSize own;
+        QSize pupil;
     };
     void setScene(const Scene &scene);
     const Scene &scene() const { return m_scene; }
@@ -40,6 +45,21 @@ public:
 
     // Where the pixel p of the photograph's file is drawn, in this widget.
     QPoint toView(QPoint p) const;
+    // Where the region of that index is drawn, in this widget.
+    QRectF regionRect(int index) const { return viewRect(m_regions.value(index)); }
+
+    // How large the picture is shown: 0 fits it to the widget, else the
+    // widget's pixels for one of the picture's.
+    qreal zoom() const { return m_zoom; }
+    void setZoom(qreal zoom);
+    void zoomIn();
+    void zoomOut();
+    // The picture's pixels scaled to the widget's, now.
+    qreal scale() const;
+    // Whether a region from one edge to the other, in the file's pixels, is
+    // as wide, or as tall, as the pupil must be shown a fragment.
+    bool wideEnough(int left, int right) const;
+    bool tallEnough(int top, int bottom) const;
 
 signals:
     // The teacher changed the regions; changes with the same part are one
@@ -68,6 +88,11 @@ private:
     void choose(int index);
     void edited(int part);
     QRect bounded(QRect r) const;
+    // r grown to a region's least size, away from its edges in fixed (a
+    // mask of Qt::Edge) where it can, else the other way, inside the photograph.
+    QRect grownToLeast(QRect r, int fixed) const;
+    // The length a region from a to b of the file's pixels has as the pupil is shown it.
+    int pupilLength(int a, int b, bool across) const;
 
     Scene m_scene;
     QList<QRect> m_regions;
@@ -81,6 +106,7 @@ private:
     bool m_drawing = false; // the region being drawn is already in the list
     QPointF m_pressedAt;
     int m_part = 0; // the gesture the changes belong to
+    qreal m_zoom = 0;
 };
 
 } // namespace quiz::maker

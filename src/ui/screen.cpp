@@ -64,7 +64,8 @@ Screen::Screen(const ScreenDef &def, Input input)
     }
 
     m_clock = new ClockFrame(this, def.clock, def.clockLeft, def.clockTop);
-    m_mark = makeLabel(this, def.mark);
+    if (!def.mark.text.isEmpty())
+        m_mark = makeLabel(this, def.mark);
 }
 
 void Screen::finishBuilding(std::vector<TabStop> tabStops, std::vector<QWidget *> keyboardStops)
@@ -78,7 +79,8 @@ void Screen::finishBuilding(std::vector<TabStop> tabStops, std::vector<QWidget *
         if (isFrontKind(w))
             w->raise();
     // The mark overlaps nothing; last among the children, it is read last too.
-    m_mark->raise();
+    if (m_mark)
+        m_mark->raise();
 
     std::ranges::sort(tabStops, {}, &TabStop::index);
     m_tabOrder.clear();

@@ -35,13 +35,14 @@ struct ScreenDef {
     int width, height;        // client area, twips
     ClockSize clock;
     int clockLeft, clockTop;  // twips
-    LabelDef mark;            // the maker's mark "Е.Л.Р."
+    LabelDef mark;            // the maker's mark, such as "Е.Л.Р."; no text: none
 };
 
-// The maker's mark in the bottom-left corner, the same on every screen but for its place.
-inline LabelDef makersMark(const QString &name, int left, int top)
+// The maker's mark in the bottom-left corner, the same on every screen but
+// for its place; text is the quiz's, empty for none.
+inline LabelDef makersMark(const QString &name, int left, int top, const QString &text)
 {
-    return {.name = name, .rect = {left, top, 495, 255}, .text = QStringLiteral("Е.Л.Р."), .font = kMarkFont};
+    return {.name = name, .rect = {left, top, 495, 255}, .text = text, .font = kMarkFont};
 }
 
 // An element that takes the keyboard focus, and its place in the tab order.
@@ -99,7 +100,7 @@ private:
     Input m_input;
     QLabel *m_announcer = nullptr; // made at the first announcement
     ClockFrame *m_clock;
-    QWidget *m_mark;
+    QWidget *m_mark = nullptr;
     QPoint m_origin;
     std::vector<QWidget *> m_tabOrder;
     bool m_shown = false;

@@ -107,7 +107,7 @@ def screen_pixels():
 
 def photo_on_screen(own):
     """Where the photograph of size own is shown: its marked quarter found on the screen, doubled."""
-    view = element("Задание, каким его видит ученик")
+    view = element("Фотография задания")
     e = view.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     width, _, data = screen_pixels()
     xs, ys = [], []
