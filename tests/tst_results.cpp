@@ -239,6 +239,7 @@ private slots:
     void theQuizBeginsOnceThePupilIsNamed();
     void aRunThatCannotBeKeptSaysSoAndTheQuizEnds();
     void thirtyWritersLoseNothing();
+    void thirtyRunsKeptAsTheyGoKeepAFileEach();
     void aFolderThatFillsUpKeepsNoHalfRun();
     void fileNamesAreSafeEverywhere_data();
     void fileNamesAreSafeEverywhere();
@@ -275,21 +276,49 @@ private slots:
 void TestResults::aRunIsKeptAsItWent()
 {
     // A scripted run, with a wrong pair, a wrong name and a wrong final entry, is kept as it went, and nothing more.
+    // Its one file is there from the moment the pupil is named, unfinished with the tasks done so far, whole after
+    // every step: a run stopped at any of them leaves that file.
     QTemporaryDir dir;
     Clock clock;
+    const QString file = QStringLiteral("2026-12-14_10-15-30_pc07_Иванов-Иван.json");
     app::RunRecorder *recorder = nullptr;
+    std::unique_ptr<QSignalSpy> soFar;
     test::Run run({}, ui::Input::Mouse, example(), [&](app::ScreenChain &chain) {
         recorder = new app::RunRecorder(
             chain, example(), QStringLiteral("  Иванов Иван "), QStringLiteral("7Б"),
             {.dir = dir.path(), .computer = QStringLiteral("pc07"), .now = [&clock] { return clock.at; }});
+        soFar = std::make_unique<QSignalSpy>(recorder, &app::RunRecorder::keptSoFar);
     });
     QSignalSpy written(recorder, &app::RunRecorder::written);
+    // The run as its file holds it once the writer has kept it with done tasks.
+    const auto keptWith = [&](int done) {
+        while (soFar->isEmpty() || soFar->back().at(1).toInt() != done)
+            if (!soFar->wait(10000))
+                return RunRecord();
+        const results::Written outcome = soFar->back().front().value<results::Written>();
+        if (outcome.file != file || runFiles(dir.path()) != QStringList{file})
+            return RunRecord();
+        QString why;
+        return results::fromJson(readAll(dir.filePath(file)), &why).value_or(RunRecord());
+    };
+    const RunRecord named = keptWith(0);
+    QCOMPARE(named.name, QStringLiteral("Иванов Иван"));
+    QCOMPARE(named.finished, false);
+    QCOMPARE(named.tasks, QList<results::TaskRecord>());
+    QVERIFY(!named.hasFinal);
     auto *first = qobject_cast<tasks::TaskScreen *>(run.current());
     test::clickOn(first, "Command2");
     test::clickOn(first, "Image3"); // not fragment 2's piece
     run.tick(1, 5);
     QVERIFY(test::solveTask(first));
+    clock.at = clock.at.addSecs(5);
     QCOMPARE(test::clickOn(first, "ImageNext"), QStringLiteral("ImageNext"));
+    const RunRecord afterFirst = keptWith(1);
+    QCOMPARE(afterFirst.finished, false);
+    QCOMPARE(afterFirst.tasks, (QList<results::TaskRecord>{{5, 1, 0}}));
+    QCOMPARE(afterFirst.seconds, 5);
+    QCOMPARE(afterFirst.end, Clock().at.addSecs(5));
+    QCOMPARE(afterFirst.start, Clock().at);
     auto *second = qobject_cast<tasks::TaskScreen *>(run.current());
     for (int k = 2; k <= 4; ++k) {
         test::clickOn(second, qPrintable(ui::names::fragmentButton(k)));
@@ -303,6 +332,11 @@ void TestResults::aRunIsKeptAsItWent()
     test::clickOn(second, "ImageRed2");
     run.tick(1, 3);
     QCOMPARE(test::clickOn(second, "ImageNext"), QStringLiteral("ImageNext"));
+    const RunRecord afterSecond = keptWith(2);
+    QCOMPARE(afterSecond.finished, false);
+    QCOMPARE(afterSecond.tasks, (QList<results::TaskRecord>{{5, 1, 0}, {3, 0, 1}}));
+    QCOMPARE(afterSecond.seconds, 8);
+    QVERIFY(!afterSecond.hasFinal); // the final test is not done yet
     ui::Screen *test = run.current();
     const auto enter = [&](int n, const QString &text) {
         test::replaceText(test->findChild<QLineEdit *>(example().quiz().finalTest.items[n - 1].field), text);
@@ -312,12 +346,12 @@ void TestResults::aRunIsKeptAsItWent()
     enter(1, QStringLiteral("вольтметр"));
     enter(2, QStringLiteral("амперметр"));
     run.tick(1, 7);
-    clock.at = clock.at.addSecs(15);
+    clock.at = clock.at.addSecs(10);
     test::clickOn(test, "ImageNext");
     QVERIFY(written.wait(10000));
     const results::Written outcome = written.front().front().value<results::Written>();
     QCOMPARE(outcome.fault, QString());
-    QCOMPARE(outcome.file, QStringLiteral("2026-12-14_10-15-45_pc07_Иванов-Иван.json"));
+    QCOMPARE(outcome.file, file); // named when the run began
     QCOMPARE(runFiles(dir.path()), QStringList{outcome.file}); // and no temporary file left
 
     const QByteArray json = readAll(dir.filePath(outcome.file));
@@ -337,9 +371,11 @@ void TestResults::aRunIsKeptAsItWent()
     QCOMPARE(kept->finalSeconds, 7);
     QCOMPARE(kept->items, (QList<results::ItemRecord>{{{QStringLiteral("амперметр")}}, {}}));
     QCOMPARE(kept->mistakes(), 3);
+    QVERIFY(kept->finished);
     // Nothing else about the computer or the pupil.
     const QJsonObject root = QJsonDocument::fromJson(json).object();
-    QCOMPARE(root.keys(), (QStringList{"end", "final", "format", "pupil", "quiz", "seconds", "start", "tasks"}));
+    QCOMPARE(root.keys(),
+             (QStringList{"end", "final", "finished", "format", "pupil", "quiz", "seconds", "start", "tasks"}));
     QCOMPARE(root.value("pupil").toObject().keys(), (QStringList{"class", "name"}));
     QCOMPARE(root.value("start").toString(), QStringLiteral("2026-12-14T10:15:30+03:00"));
     QVERIFY(!json.contains("pc07"));
@@ -403,6 +439,12 @@ void TestResults::theQuizBeginsOnceThePupilIsNamed()
     QVERIFY(recorder);
     QCOMPARE(recorder->record().name, QStringLiteral("Оля"));
     QCOMPARE(recorder->record().group, QStringLiteral("7В"));
+    // Kept from now on, in a file of its own.
+    QSignalSpy kept(recorder, &app::RunRecorder::keptSoFar);
+    QVERIFY(!kept.isEmpty() || kept.wait(10000));
+    const QStringList named = runFiles(dir.path());
+    QCOMPARE(named.size(), 1);
+    QVERIFY(named.front().endsWith(QStringLiteral("_pc_Оля.json")));
 
     auto closed = app::makeQuiz({}, tickers, ui::Input::Mouse, example());
     QSignalSpy finished(closed.get(), &app::ScreenChain::finished);
@@ -411,7 +453,7 @@ void TestResults::theQuizBeginsOnceThePupilIsNamed()
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.front().front().toInt(), 0);
     QVERIFY(!closed->screen(1));
-    QVERIFY(runFiles(dir.path()).isEmpty());
+    QCOMPARE(runFiles(dir.path()), named); // no pupil named, no run
 }
 
 void TestResults::aRunThatCannotBeKeptSaysSoAndTheQuizEnds()
@@ -499,6 +541,51 @@ void TestResults::thirtyWritersLoseNothing()
     const results::Written nowhere = results::writeRun(dir.filePath(QStringLiteral("gone")), runs[0], {});
     QVERIFY(nowhere.file.isEmpty());
     QVERIFY(nowhere.fault.contains(QStringLiteral("gone")));
+}
+
+void TestResults::thirtyRunsKeptAsTheyGoKeepAFileEach()
+{
+    // Thirty pupils named at the same second, some with the same name, each run rewritten after each task while the
+    // others are: every run ends in one file of its own, whole, as it was last kept, and nothing else is left.
+    QTemporaryDir dir;
+    std::vector<RunRecord> runs;
+    for (int i = 0; i < 30; ++i)
+        runs.push_back(sample(i % 3 ? QStringLiteral("Ученик %1").arg(i) : QStringLiteral("Иванов"), 300 + i, i));
+    std::vector<QString> files(runs.size());
+    std::vector<QString> faults(runs.size());
+    std::atomic<int> ready{0};
+    std::vector<std::thread> writers;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        writers.emplace_back([&, i] {
+            ++ready;
+            while (ready < int(runs.size()))
+                std::this_thread::yield();
+            RunRecord soFar = runs[i];
+            soFar.finished = false;
+            soFar.hasFinal = false;
+            soFar.items.clear();
+            soFar.tasks.clear();
+            results::Written w = results::writeRun(dir.path(), soFar, QStringLiteral("pc"));
+            for (qsizetype done = 1; done <= runs[i].tasks.size() && w.fault.isEmpty(); ++done) {
+                soFar.tasks = runs[i].tasks.mid(0, done);
+                w = results::rewriteRun(dir.path(), w.file, soFar);
+            }
+            if (w.fault.isEmpty())
+                w = results::rewriteRun(dir.path(), w.file, runs[i]);
+            files[i] = w.file;
+            faults[i] = w.fault;
+        });
+    for (std::thread &t : writers)
+        t.join();
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        QCOMPARE(faults[i], QString());
+        QString why;
+        const auto read = results::fromJson(readAll(dir.filePath(files[i])), &why);
+        QVERIFY2(read, qPrintable(why));
+        QCOMPARE(*read, runs[i]);
+    }
+    QCOMPARE(QSet<QString>(files.begin(), files.end()).size(), 30);
+    QCOMPARE(runFiles(dir.path()).size(), 30); // nothing else, no temporary file
 }
 
 void TestResults::aFolderThatFillsUpKeepsNoHalfRun()
@@ -613,9 +700,31 @@ void TestResults::theFiguresAreTheClasss()
     QCOMPARE(t.taskSeconds, (QList<double>{50.5, 90.5}));
     QCOMPARE(t.meanSeconds, 200.5);
     const QString html = QString::fromUtf8(results::html(timed, {}, {}));
-    QVERIFY2(html.contains(QStringLiteral("<p>2 runs; mean time 3:21</p>")), qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("<p>2 finished runs; mean time 3:21</p>")), qPrintable(html));
     QVERIFY(html.contains(QStringLiteral("<tr><td>Task 1</td><td class=\"n\">0:51</td>")));
     QVERIFY(html.contains(QStringLiteral("<tr><td>Task 2</td><td class=\"n\">1:31</td>")));
+    // A run stopped on the way is listed with how far it went and counted in no figure: its one long task, its
+    // mistakes and its time would change every one of them.
+    results::QuizRuns withStopped = timed;
+    RunRecord stopped = sample(QStringLiteral("Вера"), 900, 7);
+    stopped.finished = false;
+    stopped.tasks = {{900, 7, 3}};
+    stopped.hasFinal = false;
+    stopped.items.clear();
+    withStopped.runs.push_back(stopped);
+    const results::Figures s = results::figures(withStopped);
+    QCOMPARE(s.taskSeconds, t.taskSeconds);
+    QCOMPARE(s.taskMistakes, t.taskMistakes);
+    QCOMPARE(s.itemMistakes, t.itemMistakes);
+    QCOMPARE(s.meanSeconds, t.meanSeconds);
+    const QString stoppedHtml = QString::fromUtf8(results::html(withStopped, {}, {}));
+    QVERIFY2(stoppedHtml.contains(QStringLiteral("<p>2 finished runs; mean time 3:21; 1 not finished</p>")),
+             qPrintable(stoppedHtml));
+    QVERIFY(stoppedHtml.contains(QStringLiteral("<td>Вера</td><td>7Б</td><td class=\"n\">15:00</td>"
+                                                "<td class=\"n\">10</td><td>not finished, 1 task done</td>")));
+    const QList<QStringList> rows = csvRows(results::csv(withStopped));
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows[3].mid(0, 5), (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "10"}));
     QTemporaryDir dir;
     for (const RunRecord &r : timed.runs)
         QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());

@@ -1918,14 +1918,6 @@
         <source>Results: %1</source>
         <translation>Результаты: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n runs; mean time %1</source>
-        <translation>
-            <numerusform>%n прохождение; среднее время %1</numerusform>
-            <numerusform>%n прохождения; среднее время %1</numerusform>
-            <numerusform>%n прохождений; среднее время %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Time</source>
         <translation>Время</translation>
@@ -1953,6 +1945,30 @@
     <message>
         <source>Files skipped</source>
         <translation>Пропущенные файлы</translation>
+    </message>
+    <message numerus="yes">
+        <source>not finished, %n task(s) done</source>
+        <translation>
+            <numerusform>не закончил, выполнено заданий: %n</numerusform>
+            <numerusform>не закончил, выполнено заданий: %n</numerusform>
+            <numerusform>не закончил, выполнено заданий: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n not finished</source>
+        <translation>
+            <numerusform>; не закончили: %n</numerusform>
+            <numerusform>; не закончили: %n</numerusform>
+            <numerusform>; не закончили: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished runs; mean time %1</source>
+        <translation>
+            <numerusform>%n законченное прохождение; среднее время %1</numerusform>
+            <numerusform>%n законченных прохождения; среднее время %1</numerusform>
+            <numerusform>%n законченных прохождений; среднее время %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,11 @@ std::pair<qsizetype, qsizetype> extent(const QuizRuns &quiz)
 
 QString local(const QDateTime &t) { return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
 
+qsizetype finishedRuns(const QuizRuns &quiz)
+{
+    return std::count_if(quiz.runs.begin(), quiz.runs.end(), [](const RunRecord &r) { return r.finished; });
+}
+
 // The runs as a class list reads: by class, then by name, as the teacher's language sorts them.
 std::vector<const RunRecord *> byClassAndName(const QuizRuns &quiz)
 {
@@ -114,6 +119,13 @@ std::vector<const RunRecord *> byClassAndName(const QuizRuns &quiz)
 }
 
 } // namespace
+
+QString finishedText(const RunRecord &run)
+{
+    return run.finished ? local(run.end)
+                        : QCoreApplication::translate("quiz::results::Report", "not finished, %n task(s) done", nullptr,
+                                                      int(run.tasks.size()));
+}
 
 QString minutesAndSeconds(int seconds)
 {
@@ -178,6 +190,8 @@ Figures figures(const QuizRuns &quiz)
     QList<int> counted(tasks, 0);
     qint64 total = 0;
     for (const RunRecord &r : quiz.runs) {
+        if (!r.finished) // stopped on the way: its times are not a whole run's
+            continue;
         total = added(total, r.seconds);
         for (qsizetype i = 0; i < r.tasks.size(); ++i) {
             f.taskSeconds[i] += r.tasks[i].seconds;
@@ -189,7 +203,8 @@ Figures figures(const QuizRuns &quiz)
     }
     for (qsizetype i = 0; i < tasks; ++i)
         f.taskSeconds[i] = counted[i] ? f.taskSeconds[i] / counted[i] : 0;
-    f.meanSeconds = quiz.runs.isEmpty() ? 0 : double(total) / quiz.runs.size();
+    const qsizetype finished = finishedRuns(quiz);
+    f.meanSeconds = finished == 0 ? 0 : double(total) / finished;
     return f;
 }
 
@@ -216,7 +231,7 @@ QByteArray csv(const QuizRuns &quiz)
     line(header);
     for (const RunRecord *run : byClassAndName(quiz)) {
         const RunRecord &r = *run;
-        QStringList cells{r.name, r.group, local(r.end), QString::number(r.seconds), QString::number(r.mistakes())};
+        QStringList cells{r.name, r.group, finishedText(r), QString::number(r.seconds), QString::number(r.mistakes())};
         for (qsizetype i = 0; i < tasks; ++i) {
             const TaskRecord t = r.tasks.value(i);
             cells << QString::number(t.seconds) << QString::number(qint64(t.wrongPairs) + t.wrongNames);
@@ -241,11 +256,16 @@ QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByte
                        "td.n{text-align:right}</style>\n</head>\n<body>\n")
             .arg(QLocale().name().section(u'_', 0, 0),
                  e(QCoreApplication::translate("quiz::results::Report", "Results: %1").arg(quiz.title)));
+    const int stopped = int(quiz.runs.size() - finishedRuns(quiz));
+    const QString unfinished = stopped == 0 ? QString()
+                                            : QCoreApplication::translate("quiz::results::Report", "; %n not finished",
+                                                                          nullptr, stopped);
     out += QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n")
                .arg(e(QCoreApplication::translate("quiz::results::Report", "Results: %1").arg(quiz.title)),
-                    e(QCoreApplication::translate("quiz::results::Report", "%n runs; mean time %1", nullptr,
-                                                  int(quiz.runs.size()))
-                          .arg(minutesAndSeconds(int(f.meanSeconds + 0.5)))));
+                    e(QCoreApplication::translate("quiz::results::Report", "%n finished runs; mean time %1", nullptr,
+                                                  int(finishedRuns(quiz)))
+                          .arg(minutesAndSeconds(int(f.meanSeconds + 0.5)))
+                      + unfinished));
     out += QStringLiteral("<table>\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr>\n")
                .arg(e(QCoreApplication::translate("quiz::results::Report", "Name")),
                     e(QCoreApplication::translate("quiz::results::Report", "Class")),
@@ -256,7 +276,7 @@ QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByte
         out +=
             QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td><td class=\"n\">%4</td><td>%5</td></tr>\n")
                 .arg(e(r->name), e(r->group), minutesAndSeconds(r->seconds), QString::number(r->mistakes()),
-                     e(local(r->end)));
+                     e(finishedText(*r)));
     out += QStringLiteral("</table>\n<h2>%1</h2>\n")
                .arg(e(QCoreApplication::translate("quiz::results::Report", "Where the class struggled")));
     if (!chartPng.isEmpty())

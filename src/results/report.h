@@ -38,8 +38,9 @@ struct Folder {
 Folder readRuns(const QString &dir);
 
 // Where a class struggled: for each task its mean time and its mistakes
-// (wrong pairs and wrong names of every run), for each final test item its
-// wrong entries. Summed in 64 bits: a folder holds any number of runs.
+// (wrong pairs and wrong names of every finished run), for each final test
+// item its wrong entries; a run stopped on the way is not counted. Summed in
+// 64 bits: a folder holds any number of runs.
 struct Figures {
     QList<double> taskSeconds;
     QList<qint64> taskMistakes;
@@ -58,6 +59,9 @@ QByteArray csv(const QuizRuns &quiz);
 // figures, the chart (a PNG, given) and the files skipped. What the runs'
 // files say is put in as text, control characters written out.
 QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByteArray &chartPng);
+
+// When the run ended, or how far it went when it stopped on the way: "not finished, 2 tasks done".
+QString finishedText(const RunRecord &run);
 
 // "5:07" for 307 seconds.
 QString minutesAndSeconds(int seconds);

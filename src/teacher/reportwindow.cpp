@@ -215,7 +215,7 @@ void ReportWindow::showRuns()
                                 cell(pack::printable(r.group), r.group.toLower()),
                                 cell(results::minutesAndSeconds(r.seconds), r.seconds),
                                 cell(QString::number(r.mistakes()), r.mistakes()),
-                                cell(r.end.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")), r.end)});
+                                cell(results::finishedText(r), r.end)});
         const results::Figures f = results::figures(quiz);
         QStringList categories;
         auto *mistakes = new QBarSet(QCoreApplication::translate("quiz::results::Report", "Mistakes"));
