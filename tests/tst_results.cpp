@@ -128,42 +128,58 @@ std::vector<results::Written> writeAtOnce(const std::vector<RunRecord> &runs, co
     return outcomes;
 }
 
-// The CSV's cells, read as a spreadsheet that follows RFC 4180 reads them; a quote out of place fails the test.
-QList<QStringList> csvRows(const QByteArray &csv)
+// The CSV's cells, read strictly as RFC 4180 has them, with the separator given: a byte order mark first, every
+// line ended by CR LF, a quote only around a whole cell or doubled inside one. Nothing, with a warning, at the first
+// fault: the test then fails on what it compares.
+QList<QStringList> csvRows(const QByteArray &csv, QChar separator = u',')
 {
+    const auto fault = [](const char *what, qsizetype at) {
+        qWarning("the CSV breaks its form at %lld: %s", qint64(at), what);
+        return QList<QStringList>();
+    };
+    if (!csv.startsWith("\xEF\xBB\xBF"))
+        return fault("no byte order mark", 0);
     QList<QStringList> rows;
     const QString text = QString::fromUtf8(csv.mid(3));
     QStringList row;
     QString cell;
-    bool quoted = false, wasQuoted = false;
-    const auto next = [&](qsizetype i) { return i + 1 < text.size() ? text[i + 1] : QChar(); };
+    enum { Start, Unquoted, Quoted, Closed } state = Start;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"' && next(i) == u'"')
+        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+        if (state == Quoted) {
+            if (c == u'"' && next == u'"')
                 cell += text[++i];
             else if (c == u'"')
-                quoted = false;
+                state = Closed;
             else
                 cell += c;
-        } else if (c == u'"') {
-            if (!cell.isEmpty() || wasQuoted)
-                qWarning("a quote inside an unquoted cell");
-            quoted = wasQuoted = true;
-        } else if (c == u',' || c == u'\r') {
-            row << cell;
-            cell.clear();
-            wasQuoted = false;
+        } else if (c == separator || c == u'\r') {
+            if (c == u'\r' && next != u'\n')
+                return fault("a CR without LF", i);
+            row << std::exchange(cell, QString());
+            state = Start;
             if (c == u'\r') {
-                if (next(i) == u'\n')
-                    ++i;
-                rows << row;
-                row.clear();
+                ++i;
+                rows << std::exchange(row, QStringList());
             }
+        } else if (state == Closed) {
+            return fault("text after a closing quote", i);
+        } else if (c == u'"') {
+            if (state != Start)
+                return fault("a quote inside an unquoted cell", i);
+            state = Quoted;
+        } else if (c == u'\n') {
+            return fault("a line ended without CR", i);
         } else {
             cell += c;
+            state = Unquoted;
         }
     }
+    if (state == Quoted)
+        return fault("a quote left open", text.size());
+    if (!row.isEmpty() || !cell.isEmpty())
+        return fault("a last line without CR LF", text.size());
     return rows;
 }
 
@@ -249,6 +265,8 @@ private slots:
     void theTeachersViewSortsAndKeepsQuizzesApart();
     void markersInTextStayText_data();
     void markersInTextStayText();
+    void theTableFollowsTheTeachersLocale_data();
+    void theTableFollowsTheTeachersLocale();
     void csvCellsNeverReadAsFormulas_data();
     void csvCellsNeverReadAsFormulas();
     void countsAreKeptAsTheReaderTakesThem_data();
@@ -723,7 +741,7 @@ void TestResults::theFiguresAreTheClasss()
     QVERIFY(stoppedHtml.contains(QStringLiteral("<td>Вера</td><td>7Б</td><td class=\"n\">15:00</td>"
                                                 "<td class=\"n\">10</td><td>not finished, 1 task done</td>")));
     const QList<QStringList> rows = csvRows(results::csv(withStopped));
-    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.size(), 5);
     QCOMPARE(rows[3].mid(0, 5), (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "10"}));
     QTemporaryDir dir;
     for (const RunRecord &r : timed.runs)
@@ -747,7 +765,7 @@ void TestResults::theTableAndTheReportAreSaved()
     const QByteArray csv = results::csv(quiz);
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.size(), 4);
     QVERIFY(lines[0].startsWith(
         QLatin1String("\"Name\",\"Class\",\"Finished\",\"Seconds\",\"Mistakes\",\"Task 1, seconds\"")));
     QVERIFY2(lines[1].startsWith(QStringLiteral("\"<b>Вася</b>, 7\",\"7А\",")), qPrintable(lines[1]));
@@ -852,7 +870,7 @@ void TestResults::markersInTextStayText()
     QVERIFY(html.contains(QStringLiteral("<tr><td>Task 2</td><td class=\"n\">0:35</td><td class=\"n\">4</td></tr>")));
 
     const QList<QStringList> rows = csvRows(results::csv(quiz));
-    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[1], (QStringList{marker + QStringLiteral(" Петров"), marker, finished, "65", "9", "30", "3", "35",
                                    "4", marker + QStringLiteral(" ом; вольт"), ""}));
 
@@ -871,6 +889,58 @@ void TestResults::markersInTextStayText()
                 ->item(0)
                 ->text()
                 .startsWith(marker + QStringLiteral(".txt: not a run file")));
+}
+
+void TestResults::theTableFollowsTheTeachersLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("point"); // the decimal one
+    // Where the decimal point is a comma, a spreadsheet splits on ';'.
+    QTest::newRow("Russian") << "ru_RU" << QChar(u';') << ",";
+    QTest::newRow("German") << "de_DE" << QChar(u';') << ",";
+    QTest::newRow("English") << "en_US" << QChar(u',') << ".";
+    QTest::newRow("C") << "C" << QChar(u',') << ".";
+}
+
+void TestResults::theTableFollowsTheTeachersLocale()
+{
+    // A spreadsheet of the teacher's locale opening the file by a double click finds every cell in its column and
+    // every mean a number; markup, formula signs and both separators in every text stay text.
+    QFETCH(QString, locale);
+    QFETCH(QChar, separator);
+    QFETCH(QString, point);
+    const QString hostile = QStringLiteral("=1+1;@A1,<b>\"x\"</b>");
+    const QString kept = QStringLiteral("'=1+1;'@A1,<b>\"x\"</b>");
+    results::QuizRuns quiz;
+    quiz.runs = {sample(QStringLiteral("Аня ") + hostile, 101, 1), sample(QStringLiteral("Боря"), 300, 4)};
+    quiz.runs[0].tasks = {{20, 1, 0}, {31, 0, 1}};
+    quiz.runs[0].items = {{{hostile}}, {{QStringLiteral("-5")}}};
+    quiz.runs[1].tasks = {{81, 4, 2}, {150, 3, 1}};
+    quiz.runs[1].group = hostile;
+    RunRecord stopped = sample(QStringLiteral("Вера"), 900, 7);
+    stopped.finished = false;
+    stopped.tasks = {{900, 7, 3}};
+    stopped.hasFinal = false;
+    stopped.items.clear();
+    quiz.runs << stopped;
+    const QByteArray csv = results::csv(quiz, QLocale(locale));
+    const QList<QStringList> rows = csvRows(csv, separator);
+    QCOMPARE(rows.size(), 5);
+    for (const QStringList &row : rows)
+        QCOMPARE(row.size(), 11);
+    const QString ended = quiz.runs[0].end.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    QCOMPARE(rows[1], (QStringList{QStringLiteral("Аня =1+1;'@A1,<b>\"x\"</b>"), "7Б", ended, "101", "4", "20", "1", "31",
+                                   "1", kept, "'-5"}));
+    QCOMPARE(rows[2], (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "10", "900", "10", "0", "0", "",
+                                   ""}));
+    QCOMPARE(rows[3].mid(0, 2), (QStringList{"Боря", kept}));
+    // Means that are not whole, of the finished runs alone, with the locale's decimal point.
+    QCOMPARE(rows[4], (QStringList{"Mean of the finished runs", "", "", "200" + point + "5", "", "50" + point + "5",
+                                   "", "90" + point + "5", "", "", ""}));
+    // Read with the other separator, it is not a table at all.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the CSV breaks its form"));
+    QVERIFY(csvRows(csv, separator == u';' ? u',' : u';').isEmpty());
 }
 
 void TestResults::csvCellsNeverReadAsFormulas_data()
@@ -922,7 +992,7 @@ void TestResults::csvCellsNeverReadAsFormulas()
     r.items = {{{QStringLiteral("омметр"), text}}, {{text}}};
     const QByteArray csv = results::csv({r.title, r.checksum, {r}, {}});
     const QList<QStringList> rows = csvRows(csv);
-    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[1].size(), 11);
     QCOMPARE(rows[1][0], cell);
     QCOMPARE(rows[1][1], cell);
@@ -1306,7 +1376,7 @@ void TestResults::pupilsAreListedByClassThenName()
     const QStringList byClass{"Борис", "Вера", "Анна", "Глеб"};
     QStringList listed;
     const QList<QStringList> rows = csvRows(results::csv(quiz));
-    for (const QStringList &row : rows.mid(1))
+    for (const QStringList &row : rows.mid(1, rows.size() - 2)) // between the heading and the means
         listed << row[0];
     QCOMPARE(listed, byClass);
     const QString html = QString::fromUtf8(results::html(quiz, {}, {}));

@@ -1970,6 +1970,10 @@
             <numerusform>%n законченных прохождений; среднее время %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Mean of the finished runs</source>
+        <translation>Среднее законченных прохождений</translation>
+    </message>
 </context>
 <context>
     <name>quiz::results::Run</name>

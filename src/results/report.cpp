@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <cerrno>
@@ -208,9 +209,16 @@ Figures figures(const QuizRuns &quiz)
     return f;
 }
 
-QByteArray csv(const QuizRuns &quiz)
+QByteArray csv(const QuizRuns &quiz, const QLocale &locale)
 {
     const auto [tasks, items] = extent(quiz);
+    // A spreadsheet splits a line where its locale's list separator is: ';' wherever ',' is the decimal point.
+    const QChar separator = locale.decimalPoint() == QStringLiteral(",") ? u';' : u',';
+    QLocale numbers = locale;
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto number = [&](qint64 n) { return numbers.toString(n); };
+    // A mean to a tenth, as the spreadsheet's locale writes it.
+    const auto mean = [&](double n) { return numbers.toString(n, 'f', n == std::floor(n) ? 0 : 1); };
     QStringList header{QCoreApplication::translate("quiz::results::Report", "Name"),
                        QCoreApplication::translate("quiz::results::Report", "Class"),
                        QCoreApplication::translate("quiz::results::Report", "Finished"),
@@ -226,20 +234,29 @@ QByteArray csv(const QuizRuns &quiz)
         QStringList quoted;
         for (const QString &c : cells)
             quoted << csvCell(c);
-        out += quoted.join(u',') + QStringLiteral("\r\n");
+        out += quoted.join(separator) + QStringLiteral("\r\n");
     };
     line(header);
     for (const RunRecord *run : byClassAndName(quiz)) {
         const RunRecord &r = *run;
-        QStringList cells{r.name, r.group, finishedText(r), QString::number(r.seconds), QString::number(r.mistakes())};
+        QStringList cells{r.name, r.group, finishedText(r), number(r.seconds), number(r.mistakes())};
         for (qsizetype i = 0; i < tasks; ++i) {
             const TaskRecord t = r.tasks.value(i);
-            cells << QString::number(t.seconds) << QString::number(qint64(t.wrongPairs) + t.wrongNames);
+            cells << number(t.seconds) << number(qint64(t.wrongPairs) + t.wrongNames);
         }
         for (qsizetype i = 0; i < items; ++i)
             cells << r.items.value(i).wrong.join(QStringLiteral("; "));
         line(cells);
     }
+    // The class's means, as the report gives them: of the finished runs, the time of each and of each task.
+    const Figures f = figures(quiz);
+    QStringList means{QCoreApplication::translate("quiz::results::Report", "Mean of the finished runs"), {}, {},
+                      mean(f.meanSeconds), {}};
+    for (qsizetype i = 0; i < tasks; ++i)
+        means << mean(f.taskSeconds[i]) << QString();
+    for (qsizetype i = 0; i < items; ++i)
+        means << QString();
+    line(means);
     return "\xEF\xBB\xBF" + out.toUtf8();
 }
 

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 namespace quiz::results {
@@ -49,11 +50,15 @@ struct Figures {
 };
 Figures figures(const QuizRuns &quiz);
 
-// The table of pupils, by class and then by name, as CSV for a spreadsheet: UTF-8 with a byte order
-// mark, comma-separated, every cell quoted; a cell, or a part of one after a
-// ';' (where a spreadsheet splits on ';'), that a spreadsheet would take for a
-// formula is kept as text, and control characters are written out.
-QByteArray csv(const QuizRuns &quiz);
+// The table of pupils, by class and then by name, as CSV for a spreadsheet
+// of the teacher's locale, which opens it by a double click: UTF-8 with a
+// byte order mark; where the locale writes a decimal comma (Russian), cells
+// separated by ';' and numbers with a decimal comma, elsewhere by ',' with a
+// decimal point; every cell quoted. A last row holds the means of the
+// finished runs. A cell, or a part of one after a ';' (where a spreadsheet
+// splits on ';'), that a spreadsheet would take for a formula is kept as
+// text, and control characters are written out.
+QByteArray csv(const QuizRuns &quiz, const QLocale &locale = QLocale());
 
 // The whole report as one HTML file, to print or send: the pupils (in the same order), the
 // figures, the chart (a PNG, given) and the files skipped. What the runs'
