@@ -333,7 +333,7 @@ void TestResults::aRunIsKeptAsItWent()
     QCOMPARE(test::clickOn(first, "ImageNext"), QStringLiteral("ImageNext"));
     const RunRecord afterFirst = keptWith(1);
     QCOMPARE(afterFirst.finished, false);
-    QCOMPARE(afterFirst.tasks, (QList<results::TaskRecord>{{5, 1, 0}}));
+    QCOMPARE(afterFirst.tasks, (QList<results::TaskRecord>{{5, 1, 0, QStringLiteral("Амперметр")}}));
     QCOMPARE(afterFirst.seconds, 5);
     QCOMPARE(afterFirst.end, Clock().at.addSecs(5));
     QCOMPARE(afterFirst.start, Clock().at);
@@ -352,7 +352,7 @@ void TestResults::aRunIsKeptAsItWent()
     QCOMPARE(test::clickOn(second, "ImageNext"), QStringLiteral("ImageNext"));
     const RunRecord afterSecond = keptWith(2);
     QCOMPARE(afterSecond.finished, false);
-    QCOMPARE(afterSecond.tasks, (QList<results::TaskRecord>{{5, 1, 0}, {3, 0, 1}}));
+    QCOMPARE(afterSecond.tasks, (QList<results::TaskRecord>{{5, 1, 0, QStringLiteral("Амперметр")}, {3, 0, 1, QStringLiteral("Вольтметр")}}));
     QCOMPARE(afterSecond.seconds, 8);
     QVERIFY(!afterSecond.hasFinal); // the final test is not done yet
     ui::Screen *test = run.current();
@@ -384,7 +384,7 @@ void TestResults::aRunIsKeptAsItWent()
     QCOMPARE(kept->start, Clock().at);
     QCOMPARE(kept->end, Clock().at.addSecs(15));
     QCOMPARE(kept->seconds, 15);
-    QCOMPARE(kept->tasks, (QList<results::TaskRecord>{{5, 1, 0}, {3, 0, 1}}));
+    QCOMPARE(kept->tasks, (QList<results::TaskRecord>{{5, 1, 0, QStringLiteral("Амперметр")}, {3, 0, 1, QStringLiteral("Вольтметр")}}));
     QVERIFY(kept->hasFinal);
     QCOMPARE(kept->finalSeconds, 7);
     QCOMPARE(kept->items, (QList<results::ItemRecord>{{{QStringLiteral("амперметр")}}, {}}));
@@ -1194,6 +1194,7 @@ void TestResults::textsAreKeptAsTheReaderTakesThem_data()
                                                            {"title", results::kMaxRunTitle},
                                                            {"checksum", results::kMaxRunChecksum},
                                                            {"entry", results::kMaxEntryLength},
+                                                           {"answer", results::kMaxEntryLength},
                                                            {"entries", results::kMaxWrongEntries},
                                                            {"tasks", results::kMaxRunTasks},
                                                            {"items", results::kMaxRunItems}};
@@ -1228,6 +1229,8 @@ void TestResults::textsAreKeptAsTheReaderTakesThem()
             r.checksum = awkward(n, QStringLiteral("sha256:<"));
         else if (what == u"entry")
             r.items[1].wrong = {QStringLiteral("ом"), awkward(n, QStringLiteral("@<b>"))};
+        else if (what == u"answer")
+            r.tasks[1].answer = awkward(n, QStringLiteral("=<i>"));
         else if (what == u"entries")
             r.items[1].wrong = QStringList(n, QStringLiteral("=<b>"));
         else if (what == u"tasks")
@@ -1258,12 +1261,13 @@ void TestResults::textsAreKeptAsTheReaderTakesThem()
         within(QStringLiteral("quiz"), QStringLiteral("title"), r.title);
     else if (what == u"checksum")
         within(QStringLiteral("quiz"), QStringLiteral("checksum"), r.checksum);
-    else if (what == u"tasks") {
+    else if (what == u"tasks" || what == u"answer") {
         QJsonArray tasks;
         for (const results::TaskRecord &task : r.tasks)
             tasks.append(QJsonObject{{QStringLiteral("seconds"), task.seconds},
                                      {QStringLiteral("wrongPairs"), task.wrongPairs},
-                                     {QStringLiteral("wrongNames"), task.wrongNames}});
+                                     {QStringLiteral("wrongNames"), task.wrongNames},
+                                     {QStringLiteral("answer"), task.answer}});
         root.insert(QStringLiteral("tasks"), tasks);
     } else {
         QJsonArray items;

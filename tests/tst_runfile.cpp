@@ -52,7 +52,10 @@ RunRecord todaysRun()
             .checksum = QStringLiteral("sha256:e3a1f0c2d4b6987a5c3e1f0d2b4a6c8e0f1a3c5e7d9b2a4c6e8f0a1b3c5d7e9f"),
             .name = QStringLiteral("Иванова Мария"), .group = QStringLiteral("7Б"),
             .start = at(QDate(2026, 12, 14), QTime(10, 0), 3), .end = at(QDate(2026, 12, 14), QTime(10, 12, 41), 3),
-            .seconds = 755, .tasks = {{312, 2, 0}, {280, 0, 3}, {97, 1, 1}}, .hasFinal = true, .finalSeconds = 66,
+            .seconds = 755,
+            .tasks = {{312, 2, 0, QStringLiteral("Амперметр")}, {280, 0, 3, QStringLiteral("Вольтметр")},
+                      {97, 1, 1, QStringLiteral("Омметр <R>")}},
+            .hasFinal = true, .finalSeconds = 66,
             .items = {{{QStringLiteral("амперметр"), QStringLiteral("омметр")}}, {}, {{QStringLiteral("ваттметр")}}}};
 }
 
@@ -63,7 +66,15 @@ RunRecord stoppedRun()
             .checksum = QStringLiteral("sha256:e3a1f0c2d4b6987a5c3e1f0d2b4a6c8e0f1a3c5e7d9b2a4c6e8f0a1b3c5d7e9f"),
             .name = QStringLiteral("Сидоров Олег"), .group = QStringLiteral("7Б"),
             .start = at(QDate(2026, 12, 14), QTime(10, 0), 3), .end = at(QDate(2026, 12, 14), QTime(10, 6, 2), 3),
-            .seconds = 362, .tasks = {{312, 2, 1}}, .finished = false};
+            .seconds = 362, .tasks = {{312, 2, 1, QStringLiteral("Амперметр")}}, .finished = false};
+}
+
+// The run as a version before tasks were named read it.
+RunRecord withoutAnswers(RunRecord run)
+{
+    for (results::TaskRecord &t : run.tasks)
+        t.answer.clear();
+    return run;
 }
 
 const QString kToday = QStringLiteral("format1-finished.json");
@@ -145,7 +156,7 @@ void TestRunFile::everyVersionsFileIsRead_data()
     // Written by the first version's writer, of a quiz with no final test.
     QTest::newRow("format 1, first version") << QStringLiteral("format1-first-version.json") << firstVersionsRun();
     // Written before a run was kept unfinished: every run it kept was finished.
-    QTest::newRow("format 1, before unfinished runs") << QStringLiteral("format1.json") << todaysRun();
+    QTest::newRow("format 1, before unfinished runs") << QStringLiteral("format1.json") << withoutAnswers(todaysRun());
     QTest::newRow("format 1, today") << kToday << todaysRun();
     QTest::newRow("format 1, today, unfinished") << QStringLiteral("format1-unfinished.json") << stoppedRun();
 }
@@ -223,10 +234,11 @@ void TestRunFile::aFileWithoutAKeyItMustHaveIsRefused_data()
     QTest::addColumn<RunRecord>("run"); // as read, when it is
     QTest::addColumn<QString>("why"); // as refused, when it is not
     // Every key of today's file: each one the first version wrote but the final test must be there; a file without
-    // "finished" was written before runs were kept unfinished, and its run is a finished one.
+    // "finished" was written before runs were kept unfinished, and its run is a finished one; a task without "answer"
+    // before tasks were named.
     QStringList paths;
     keyPaths(QJsonDocument::fromJson(runFile(kToday)).object(), QString(), &paths);
-    QCOMPARE(paths.size(), 27);
+    QCOMPARE(paths.size(), 30);
     RunRecord withoutFinal = todaysRun();
     withoutFinal.hasFinal = false;
     withoutFinal.finalSeconds = 0;
@@ -236,6 +248,12 @@ void TestRunFile::aFileWithoutAKeyItMustHaveIsRefused_data()
             QTest::addRow("without %s", qPrintable(path)) << path << true << withoutFinal << QString();
         else if (path == u"finished")
             QTest::addRow("without %s", qPrintable(path)) << path << true << todaysRun() << QString();
+        else if (path.endsWith(u"/answer")) {
+            // Only that task's name is missing.
+            RunRecord unnamed = todaysRun();
+            unnamed.tasks[path.section(u'/', 1, 1).toInt()].answer.clear();
+            QTest::addRow("without %s", qPrintable(path)) << path << true << unnamed << QString();
+        }
         else
             QTest::addRow("without %s", qPrintable(path))
                 << path << false << RunRecord()

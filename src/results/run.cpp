@@ -164,6 +164,8 @@ const Key<TaskRecord> kTaskKeys[] = {
     key<Count, &TaskRecord::seconds>("seconds"),
     key<Count, &TaskRecord::wrongPairs>("wrongPairs"),
     key<Count, &TaskRecord::wrongNames>("wrongNames"),
+    // The report names a task by it; runs were kept without it at first.
+    key<Text<kMaxEntryLength>, &TaskRecord::answer>("answer", Need::Optional, QString()),
 };
 const Key<ItemRecord> kItemKeys[] = {
     key<List<Text<kMaxEntryLength>, kMaxWrongEntries>, &ItemRecord::wrong>("wrong"),

@@ -42,6 +42,7 @@ struct TaskRecord {
     int seconds = 0; // on the task's screen, by the quiz's clock
     int wrongPairs = 0; // loose pieces clicked that were not the chosen fragment's
     int wrongNames = 0; // wrong names checked
+    QString answer; // the instrument the task is about, as its quiz names it; empty in a file kept before it was
     bool operator==(const TaskRecord &) const = default;
 };
 

@@ -47,7 +47,8 @@ RunRecorder::RunRecorder(ScreenChain &chain, const pack::Pack &pack, const QStri
     m_record.name = results::keptText(name.trimmed(), results::kMaxPupilText);
     m_record.group = results::keptText(group.trimmed(), results::kMaxPupilText);
     m_record.start = m_where.now();
-    m_record.tasks.resize(quiz.tasks.size());
+    for (const auto &task : quiz.tasks)
+        m_record.tasks.push_back({.answer = results::keptText(task.answer, results::kMaxEntryLength)});
     m_record.hasFinal = !quiz.finalTest.items.isEmpty();
     m_record.items.resize(quiz.finalTest.items.size());
     connect(&chain, &ScreenChain::loaded, this, &RunRecorder::arrived);
