@@ -18,6 +18,7 @@
 #include "model/names.h"
 
 #include <QApplication>
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -42,6 +43,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QValueAxis>
 #include <QtTest>
@@ -265,6 +267,9 @@ private slots:
     void theTeachersViewSortsAndKeepsQuizzesApart();
     void markersInTextStayText_data();
     void markersInTextStayText();
+    void scalesStepByWholeNumbers_data();
+    void scalesStepByWholeNumbers();
+    void theChartNamesEachTaskWholeAndTellsItsData();
     void theTableFollowsTheTeachersLocale_data();
     void theTableFollowsTheTeachersLocale();
     void csvCellsNeverReadAsFormulas_data();
@@ -889,6 +894,84 @@ void TestResults::markersInTextStayText()
                 ->item(0)
                 ->text()
                 .startsWith(marker + QStringLiteral(".txt: not a run file")));
+}
+
+void TestResults::scalesStepByWholeNumbers_data()
+{
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<qint64>("top");
+    QTest::addColumn<qint64>("step");
+    // Each side of where a step grows: eight steps at most.
+    QTest::newRow("nothing") << 0.0 << qint64(1) << qint64(1);
+    QTest::newRow("two, in halves before") << 2.0 << qint64(2) << qint64(1);
+    QTest::newRow("a mean past a whole") << 2.5 << qint64(3) << qint64(1);
+    QTest::newRow("eight") << 8.0 << qint64(8) << qint64(1);
+    QTest::newRow("nine") << 9.0 << qint64(10) << qint64(2);
+    QTest::newRow("sixteen") << 16.0 << qint64(16) << qint64(2);
+    QTest::newRow("seventeen") << 17.0 << qint64(20) << qint64(5);
+    QTest::newRow("forty") << 40.0 << qint64(40) << qint64(5);
+    QTest::newRow("forty-one") << 41.0 << qint64(50) << qint64(10);
+    // A sum near the largest count: the scale stops short of it rather than wrap round.
+    QTest::newRow("a large class's sum") << 9.0e18 << qint64(4'000'000'000'000'000'000) << qint64(500'000'000'000'000'000);
+}
+
+void TestResults::scalesStepByWholeNumbers()
+{
+    QFETCH(double, largest);
+    QFETCH(qint64, top);
+    QFETCH(qint64, step);
+    QCOMPARE(results::wholeScale(largest), (results::Scale{top, step}));
+}
+
+void TestResults::theChartNamesEachTaskWholeAndTellsItsData()
+{
+    // Tasks named by their instruments, long ones on more lines but never cut, markup only text; each scale in
+    // whole steps from nought; and the figures told to a screen reader in words. A stopped run counts in none of it.
+    QTemporaryDir dir;
+    const QStringList answers{QStringLiteral("Ваттметр электродинамический"), QStringLiteral("<b>Ом</b>метр &amp;")};
+    RunRecord a = sample(QStringLiteral("Аня"), 100, 1), b = sample(QStringLiteral("Боря"), 201, 2);
+    for (RunRecord *r : {&a, &b})
+        for (qsizetype i = 0; i < answers.size(); ++i)
+            r->tasks[i].answer = answers[i];
+    RunRecord stopped = sample(QStringLiteral("Вера"), 900, 40);
+    stopped.finished = false;
+    stopped.tasks = {{900, 40, 0, answers[0]}};
+    stopped.items.clear();
+    stopped.hasFinal = false;
+    for (const RunRecord &r : {a, b, stopped})
+        QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
+    report::ReportWindow view(dir.path());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *chartView = view.findChild<QChartView *>(QStringLiteral("Chart"));
+    QChart *chart = chartView->chart();
+    auto *across = qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
+    QVERIFY(across);
+    QVERIFY(!across->truncateLabels());
+    QStringList shown;
+    for (QString label : across->categories())
+        shown << QTextDocumentFragment::fromHtml(label.replace(QStringLiteral("-<br>"), QString())
+                                                     .replace(QStringLiteral("<br>"), QStringLiteral(" ")))
+                     .toPlainText();
+    QCOMPARE(shown, (QStringList{answers[0], answers[1], "Final 1", "Final 2"}));
+    QVERIFY(across->categories()[0].contains(QStringLiteral("<br>")));
+    // Mistakes 3 at most, mean times 75.5 s at most: whole ticks, none twice.
+    const QList<QAbstractAxis *> scales = chart->axes(Qt::Vertical);
+    QCOMPARE(scales.size(), 2);
+    QList<qint64> tops;
+    for (QAbstractAxis *axis : scales) {
+        auto *values = qobject_cast<QValueAxis *>(axis);
+        QCOMPARE(values->min(), 0.0);
+        const double step = values->max() / (values->tickCount() - 1);
+        QVERIFY2(step >= 1 && step == std::floor(step), qPrintable(QString::number(step)));
+        tops << qint64(values->max());
+    }
+    QCOMPARE(tops, (QList<qint64>{3, 80}));
+    const QString told = chartView->accessibleDescription();
+    QVERIFY2(told.contains(answers[0] + QStringLiteral(": 3 mistakes, mean time 1:15"))
+                 && told.contains(answers[1] + QStringLiteral(": 2 mistakes, mean time 1:16"))
+                 && told.contains(QStringLiteral("Final 1: 2 mistakes")),
+             qPrintable(told));
 }
 
 void TestResults::theTableFollowsTheTeachersLocale_data()

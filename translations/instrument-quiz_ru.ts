@@ -1851,6 +1851,14 @@
         <source>&amp;Replace</source>
         <translation>&amp;Заменить</translation>
     </message>
+    <message>
+        <source>%1: %2 mistakes, mean time %3</source>
+        <translation>%1: ошибок %2, среднее время %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 mistakes</source>
+        <translation>%1: ошибок %2</translation>
+    </message>
 </context>
 <context>
     <name>quiz::results::Report</name>

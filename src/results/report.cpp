@@ -181,10 +181,30 @@ Folder readRuns(const QString &dir)
     return out;
 }
 
+Scale wholeScale(double largest)
+{
+    constexpr qint64 kMaxSteps = 8;
+    // Far past any class's count, and so far inside 64 bits that no step or top below wraps round.
+    constexpr double kFurthest = 4e18;
+    const double most = std::clamp(std::ceil(largest), 1.0, kFurthest);
+    for (qint64 power = 1;; power *= 10)
+        for (const qint64 step : {power, 2 * power, 5 * power})
+            if (most / double(step) <= double(kMaxSteps))
+                return {qint64(std::ceil(most / double(step))) * step, step};
+}
+
 Figures figures(const QuizRuns &quiz)
 {
     Figures f;
     const auto [tasks, items] = extent(quiz);
+    for (qsizetype i = 0; i < tasks; ++i) {
+        QString name;
+        for (const RunRecord &r : quiz.runs)
+            if (name.isEmpty() && i < r.tasks.size())
+                name = r.tasks[i].answer.trimmed();
+        f.taskNames << (name.isEmpty() ? QCoreApplication::translate("quiz::results::Report", "Task %1").arg(i + 1)
+                                       : name);
+    }
     f.taskSeconds.fill(0, tasks);
     f.taskMistakes.fill(0, tasks);
     f.itemMistakes.fill(0, items);
@@ -305,8 +325,8 @@ QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByte
                     e(QCoreApplication::translate("quiz::results::Report", "Mistakes")));
     for (qsizetype i = 0; i < f.taskSeconds.size(); ++i)
         out += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td></tr>\n")
-                   .arg(e(QCoreApplication::translate("quiz::results::Report", "Task %1").arg(i + 1)),
-                        minutesAndSeconds(int(f.taskSeconds[i] + 0.5)), QString::number(f.taskMistakes[i]));
+                   .arg(e(f.taskNames[i]), minutesAndSeconds(int(f.taskSeconds[i] + 0.5)),
+                        QString::number(f.taskMistakes[i]));
     for (qsizetype i = 0; i < f.itemMistakes.size(); ++i)
         out += QStringLiteral("<tr><td>%1</td><td></td><td class=\"n\">%2</td></tr>\n")
                    .arg(e(QCoreApplication::translate("quiz::results::Report", "Final test %1").arg(i + 1)),

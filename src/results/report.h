@@ -43,6 +43,7 @@ Folder readRuns(const QString &dir);
 // item its wrong entries; a run stopped on the way is not counted. Summed in
 // 64 bits: a folder holds any number of runs.
 struct Figures {
+    QStringList taskNames; // each task's instrument, as its runs name it; "Task 2" where none does
     QList<double> taskSeconds;
     QList<qint64> taskMistakes;
     QList<qint64> itemMistakes;
@@ -64,6 +65,14 @@ QByteArray csv(const QuizRuns &quiz, const QLocale &locale = QLocale());
 // figures, the chart (a PNG, given) and the files skipped. What the runs'
 // files say is put in as text, control characters written out.
 QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByteArray &chartPng);
+
+// A scale from nought for counts up to largest: whole steps of 1, 2 or 5
+// times a power of ten, at most eight of them, top a whole number of steps.
+struct Scale {
+    qint64 top = 1, step = 1;
+    bool operator==(const Scale &) const = default;
+};
+Scale wholeScale(double largest);
 
 // When the run ended, or how far it went when it stopped on the way: "not finished, 2 tasks done".
 QString finishedText(const RunRecord &run);
