@@ -1015,7 +1015,7 @@ void TestResults::theTableFollowsTheTeachersLocale()
     const QString ended = quiz.runs[0].end.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     QCOMPARE(rows[1], (QStringList{QStringLiteral("Аня =1+1;'@A1,<b>\"x\"</b>"), "7Б", ended, "101", "4", "20", "1", "31",
                                    "1", kept, "'-5"}));
-    QCOMPARE(rows[2], (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "10", "900", "10", "0", "0", "",
+    QCOMPARE(rows[2], (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "10", "900", "10", "", "", "",
                                    ""}));
     QCOMPARE(rows[3].mid(0, 2), (QStringList{"Боря", kept}));
     // Means that are not whole, of the finished runs alone, with the locale's decimal point.

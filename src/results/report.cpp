@@ -260,9 +260,12 @@ QByteArray csv(const QuizRuns &quiz, const QLocale &locale)
     for (const RunRecord *run : byClassAndName(quiz)) {
         const RunRecord &r = *run;
         QStringList cells{r.name, r.group, finishedText(r), number(r.seconds), number(r.mistakes())};
+        // A task a stopped run never came to is left empty, not taken for one done in no time.
         for (qsizetype i = 0; i < tasks; ++i) {
             const TaskRecord t = r.tasks.value(i);
-            cells << number(t.seconds) << number(qint64(t.wrongPairs) + t.wrongNames);
+            const bool done = i < r.tasks.size();
+            cells << (done ? number(t.seconds) : QString())
+                  << (done ? number(qint64(t.wrongPairs) + t.wrongNames) : QString());
         }
         for (qsizetype i = 0; i < items; ++i)
             cells << r.items.value(i).wrong.join(QStringLiteral("; "));

@@ -25,11 +25,14 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextDocument>
+#include <QUrl>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -308,6 +311,40 @@ QByteArray ReportWindow::chartPng() const
     out.open(QIODevice::WriteOnly);
     m_chart->grab().save(&out, "PNG");
     return png;
+}
+
+std::optional<QByteArray> ReportWindow::report(const QString &suffix) const
+{
+    const int index = quizShown();
+    if (index < 0)
+        return std::nullopt;
+    const results::QuizRuns &quiz = m_folder.quizzes[index];
+    if (suffix == u"csv")
+        return results::csv(quiz);
+    if (suffix != u"html" && suffix != u"pdf")
+        return std::nullopt;
+    const QByteArray png = chartPng();
+    const QByteArray html = results::html(quiz, m_folder.skipped, png);
+    if (suffix == u"html")
+        return html;
+    // The same HTML, laid out on A4 pages. A text document finds a picture by its address: the chart's is the data
+    // the HTML names it by.
+    QTextDocument document;
+    const QString chartAddress = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    document.addResource(QTextDocument::ImageResource, QUrl(chartAddress), QImage::fromData(png, "PNG"));
+    document.setHtml(QString::fromUtf8(html));
+    QByteArray pdf;
+    QBuffer out(&pdf);
+    out.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&out);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setTitle(QCoreApplication::translate("quiz::results::Report", "Results: %1").arg(quiz.title));
+        writer.setCreator(QCoreApplication::applicationName());
+        document.print(&writer);
+    }
+    return pdf;
 }
 
 std::optional<QString> ReportWindow::saveAs(const QString &base)
