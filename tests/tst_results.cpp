@@ -943,6 +943,11 @@ void TestResults::theChartNamesEachTaskWholeAndTellsItsData()
     report::ReportWindow view(dir.path());
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // The stopped run is in the table, with how far it went.
+    const QAbstractItemModel *pupils = view.findChild<QTableView *>(QStringLiteral("Pupils"))->model();
+    QCOMPARE(pupils->rowCount(), 3);
+    QCOMPARE(pupils->index(2, 0).data().toString(), QStringLiteral("Вера"));
+    QCOMPARE(pupils->index(2, 4).data().toString(), QStringLiteral("not finished, 1 task done"));
     auto *chartView = view.findChild<QChartView *>(QStringLiteral("Chart"));
     QChart *chart = chartView->chart();
     auto *across = qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
