@@ -43,6 +43,8 @@ int main(int argc, char *argv[])
         return quiz::app::runMaker(commandLine.pack);
     if (commandLine.task == Task::Report)
         return quiz::app::runReport(commandLine.results);
+    if (commandLine.task == Task::SaveReport)
+        return quiz::app::saveReport(commandLine.results, commandLine.save, stderr);
 
     // A teacher's pack, when one is named; it lives as long as the run.
     std::unique_ptr<quiz::pack::Pack> pack;

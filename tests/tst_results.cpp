@@ -18,6 +18,7 @@
 #include "model/names.h"
 
 #include <QApplication>
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -42,6 +43,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QValueAxis>
 #include <QtTest>
@@ -128,42 +130,58 @@ std::vector<results::Written> writeAtOnce(const std::vector<RunRecord> &runs, co
     return outcomes;
 }
 
-// The CSV's cells, read as a spreadsheet that follows RFC 4180 reads them; a quote out of place fails the test.
-QList<QStringList> csvRows(const QByteArray &csv)
+// The CSV's cells, read strictly as RFC 4180 has them, with the separator given: a byte order mark first, every
+// line ended by CR LF, a quote only around a whole cell or doubled inside one. Nothing, with a warning, at the first
+// fault: the test then fails on what it compares.
+QList<QStringList> csvRows(const QByteArray &csv, QChar separator = u',')
 {
+    const auto fault = [](const char *what, qsizetype at) {
+        qWarning("the CSV breaks its form at %lld: %s", qint64(at), what);
+        return QList<QStringList>();
+    };
+    if (!csv.startsWith("\xEF\xBB\xBF"))
+        return fault("no byte order mark", 0);
     QList<QStringList> rows;
     const QString text = QString::fromUtf8(csv.mid(3));
     QStringList row;
     QString cell;
-    bool quoted = false, wasQuoted = false;
-    const auto next = [&](qsizetype i) { return i + 1 < text.size() ? text[i + 1] : QChar(); };
+    enum { Start, Unquoted, Quoted, Closed } state = Start;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"' && next(i) == u'"')
+        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+        if (state == Quoted) {
+            if (c == u'"' && next == u'"')
                 cell += text[++i];
             else if (c == u'"')
-                quoted = false;
+                state = Closed;
             else
                 cell += c;
-        } else if (c == u'"') {
-            if (!cell.isEmpty() || wasQuoted)
-                qWarning("a quote inside an unquoted cell");
-            quoted = wasQuoted = true;
-        } else if (c == u',' || c == u'\r') {
-            row << cell;
-            cell.clear();
-            wasQuoted = false;
+        } else if (c == separator || c == u'\r') {
+            if (c == u'\r' && next != u'\n')
+                return fault("a CR without LF", i);
+            row << std::exchange(cell, QString());
+            state = Start;
             if (c == u'\r') {
-                if (next(i) == u'\n')
-                    ++i;
-                rows << row;
-                row.clear();
+                ++i;
+                rows << std::exchange(row, QStringList());
             }
+        } else if (state == Closed) {
+            return fault("text after a closing quote", i);
+        } else if (c == u'"') {
+            if (state != Start)
+                return fault("a quote inside an unquoted cell", i);
+            state = Quoted;
+        } else if (c == u'\n') {
+            return fault("a line ended without CR", i);
         } else {
             cell += c;
+            state = Unquoted;
         }
     }
+    if (state == Quoted)
+        return fault("a quote left open", text.size());
+    if (!row.isEmpty() || !cell.isEmpty())
+        return fault("a last line without CR LF", text.size());
     return rows;
 }
 
@@ -239,6 +257,7 @@ private slots:
     void theQuizBeginsOnceThePupilIsNamed();
     void aRunThatCannotBeKeptSaysSoAndTheQuizEnds();
     void thirtyWritersLoseNothing();
+    void thirtyRunsKeptAsTheyGoKeepAFileEach();
     void aFolderThatFillsUpKeepsNoHalfRun();
     void fileNamesAreSafeEverywhere_data();
     void fileNamesAreSafeEverywhere();
@@ -248,6 +267,11 @@ private slots:
     void theTeachersViewSortsAndKeepsQuizzesApart();
     void markersInTextStayText_data();
     void markersInTextStayText();
+    void scalesStepByWholeNumbers_data();
+    void scalesStepByWholeNumbers();
+    void theChartNamesEachTaskWholeAndTellsItsData();
+    void theTableFollowsTheTeachersLocale_data();
+    void theTableFollowsTheTeachersLocale();
     void csvCellsNeverReadAsFormulas_data();
     void csvCellsNeverReadAsFormulas();
     void countsAreKeptAsTheReaderTakesThem_data();
@@ -275,21 +299,49 @@ private slots:
 void TestResults::aRunIsKeptAsItWent()
 {
     // A scripted run, with a wrong pair, a wrong name and a wrong final entry, is kept as it went, and nothing more.
+    // Its one file is there from the moment the pupil is named, unfinished with the tasks done so far, whole after
+    // every step: a run stopped at any of them leaves that file.
     QTemporaryDir dir;
     Clock clock;
+    const QString file = QStringLiteral("2026-12-14_10-15-30_pc07_Иванов-Иван.json");
     app::RunRecorder *recorder = nullptr;
+    std::unique_ptr<QSignalSpy> soFar;
     test::Run run({}, ui::Input::Mouse, example(), [&](app::ScreenChain &chain) {
         recorder = new app::RunRecorder(
             chain, example(), QStringLiteral("  Иванов Иван "), QStringLiteral("7Б"),
             {.dir = dir.path(), .computer = QStringLiteral("pc07"), .now = [&clock] { return clock.at; }});
+        soFar = std::make_unique<QSignalSpy>(recorder, &app::RunRecorder::keptSoFar);
     });
     QSignalSpy written(recorder, &app::RunRecorder::written);
+    // The run as its file holds it once the writer has kept it with done tasks.
+    const auto keptWith = [&](int done) {
+        while (soFar->isEmpty() || soFar->back().at(1).toInt() != done)
+            if (!soFar->wait(10000))
+                return RunRecord();
+        const results::Written outcome = soFar->back().front().value<results::Written>();
+        if (outcome.file != file || runFiles(dir.path()) != QStringList{file})
+            return RunRecord();
+        QString why;
+        return results::fromJson(readAll(dir.filePath(file)), &why).value_or(RunRecord());
+    };
+    const RunRecord named = keptWith(0);
+    QCOMPARE(named.name, QStringLiteral("Иванов Иван"));
+    QCOMPARE(named.finished, false);
+    QCOMPARE(named.tasks, QList<results::TaskRecord>());
+    QVERIFY(!named.hasFinal);
     auto *first = qobject_cast<tasks::TaskScreen *>(run.current());
     test::clickOn(first, "Command2");
     test::clickOn(first, "Image3"); // not fragment 2's piece
     run.tick(1, 5);
     QVERIFY(test::solveTask(first));
+    clock.at = clock.at.addSecs(5);
     QCOMPARE(test::clickOn(first, "ImageNext"), QStringLiteral("ImageNext"));
+    const RunRecord afterFirst = keptWith(1);
+    QCOMPARE(afterFirst.finished, false);
+    QCOMPARE(afterFirst.tasks, (QList<results::TaskRecord>{{5, 1, 0, QStringLiteral("Амперметр")}}));
+    QCOMPARE(afterFirst.seconds, 5);
+    QCOMPARE(afterFirst.end, Clock().at.addSecs(5));
+    QCOMPARE(afterFirst.start, Clock().at);
     auto *second = qobject_cast<tasks::TaskScreen *>(run.current());
     for (int k = 2; k <= 4; ++k) {
         test::clickOn(second, qPrintable(ui::names::fragmentButton(k)));
@@ -303,6 +355,11 @@ void TestResults::aRunIsKeptAsItWent()
     test::clickOn(second, "ImageRed2");
     run.tick(1, 3);
     QCOMPARE(test::clickOn(second, "ImageNext"), QStringLiteral("ImageNext"));
+    const RunRecord afterSecond = keptWith(2);
+    QCOMPARE(afterSecond.finished, false);
+    QCOMPARE(afterSecond.tasks, (QList<results::TaskRecord>{{5, 1, 0, QStringLiteral("Амперметр")}, {3, 0, 1, QStringLiteral("Вольтметр")}}));
+    QCOMPARE(afterSecond.seconds, 8);
+    QVERIFY(!afterSecond.hasFinal); // the final test is not done yet
     ui::Screen *test = run.current();
     const auto enter = [&](int n, const QString &text) {
         test::replaceText(test->findChild<QLineEdit *>(example().quiz().finalTest.items[n - 1].field), text);
@@ -312,12 +369,12 @@ void TestResults::aRunIsKeptAsItWent()
     enter(1, QStringLiteral("вольтметр"));
     enter(2, QStringLiteral("амперметр"));
     run.tick(1, 7);
-    clock.at = clock.at.addSecs(15);
+    clock.at = clock.at.addSecs(10);
     test::clickOn(test, "ImageNext");
     QVERIFY(written.wait(10000));
     const results::Written outcome = written.front().front().value<results::Written>();
     QCOMPARE(outcome.fault, QString());
-    QCOMPARE(outcome.file, QStringLiteral("2026-12-14_10-15-45_pc07_Иванов-Иван.json"));
+    QCOMPARE(outcome.file, file); // named when the run began
     QCOMPARE(runFiles(dir.path()), QStringList{outcome.file}); // and no temporary file left
 
     const QByteArray json = readAll(dir.filePath(outcome.file));
@@ -332,14 +389,16 @@ void TestResults::aRunIsKeptAsItWent()
     QCOMPARE(kept->start, Clock().at);
     QCOMPARE(kept->end, Clock().at.addSecs(15));
     QCOMPARE(kept->seconds, 15);
-    QCOMPARE(kept->tasks, (QList<results::TaskRecord>{{5, 1, 0}, {3, 0, 1}}));
+    QCOMPARE(kept->tasks, (QList<results::TaskRecord>{{5, 1, 0, QStringLiteral("Амперметр")}, {3, 0, 1, QStringLiteral("Вольтметр")}}));
     QVERIFY(kept->hasFinal);
     QCOMPARE(kept->finalSeconds, 7);
     QCOMPARE(kept->items, (QList<results::ItemRecord>{{{QStringLiteral("амперметр")}}, {}}));
     QCOMPARE(kept->mistakes(), 3);
+    QVERIFY(kept->finished);
     // Nothing else about the computer or the pupil.
     const QJsonObject root = QJsonDocument::fromJson(json).object();
-    QCOMPARE(root.keys(), (QStringList{"end", "final", "format", "pupil", "quiz", "seconds", "start", "tasks"}));
+    QCOMPARE(root.keys(),
+             (QStringList{"end", "final", "finished", "format", "pupil", "quiz", "seconds", "start", "tasks"}));
     QCOMPARE(root.value("pupil").toObject().keys(), (QStringList{"class", "name"}));
     QCOMPARE(root.value("start").toString(), QStringLiteral("2026-12-14T10:15:30+03:00"));
     QVERIFY(!json.contains("pc07"));
@@ -403,6 +462,12 @@ void TestResults::theQuizBeginsOnceThePupilIsNamed()
     QVERIFY(recorder);
     QCOMPARE(recorder->record().name, QStringLiteral("Оля"));
     QCOMPARE(recorder->record().group, QStringLiteral("7В"));
+    // Kept from now on, in a file of its own.
+    QSignalSpy kept(recorder, &app::RunRecorder::keptSoFar);
+    QVERIFY(!kept.isEmpty() || kept.wait(10000));
+    const QStringList named = runFiles(dir.path());
+    QCOMPARE(named.size(), 1);
+    QVERIFY(named.front().endsWith(QStringLiteral("_pc_Оля.json")));
 
     auto closed = app::makeQuiz({}, tickers, ui::Input::Mouse, example());
     QSignalSpy finished(closed.get(), &app::ScreenChain::finished);
@@ -411,7 +476,7 @@ void TestResults::theQuizBeginsOnceThePupilIsNamed()
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.front().front().toInt(), 0);
     QVERIFY(!closed->screen(1));
-    QVERIFY(runFiles(dir.path()).isEmpty());
+    QCOMPARE(runFiles(dir.path()), named); // no pupil named, no run
 }
 
 void TestResults::aRunThatCannotBeKeptSaysSoAndTheQuizEnds()
@@ -499,6 +564,51 @@ void TestResults::thirtyWritersLoseNothing()
     const results::Written nowhere = results::writeRun(dir.filePath(QStringLiteral("gone")), runs[0], {});
     QVERIFY(nowhere.file.isEmpty());
     QVERIFY(nowhere.fault.contains(QStringLiteral("gone")));
+}
+
+void TestResults::thirtyRunsKeptAsTheyGoKeepAFileEach()
+{
+    // Thirty pupils named at the same second, some with the same name, each run rewritten after each task while the
+    // others are: every run ends in one file of its own, whole, as it was last kept, and nothing else is left.
+    QTemporaryDir dir;
+    std::vector<RunRecord> runs;
+    for (int i = 0; i < 30; ++i)
+        runs.push_back(sample(i % 3 ? QStringLiteral("Ученик %1").arg(i) : QStringLiteral("Иванов"), 300 + i, i));
+    std::vector<QString> files(runs.size());
+    std::vector<QString> faults(runs.size());
+    std::atomic<int> ready{0};
+    std::vector<std::thread> writers;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        writers.emplace_back([&, i] {
+            ++ready;
+            while (ready < int(runs.size()))
+                std::this_thread::yield();
+            RunRecord soFar = runs[i];
+            soFar.finished = false;
+            soFar.hasFinal = false;
+            soFar.items.clear();
+            soFar.tasks.clear();
+            results::Written w = results::writeRun(dir.path(), soFar, QStringLiteral("pc"));
+            for (qsizetype done = 1; done <= runs[i].tasks.size() && w.fault.isEmpty(); ++done) {
+                soFar.tasks = runs[i].tasks.mid(0, done);
+                w = results::rewriteRun(dir.path(), w.file, soFar);
+            }
+            if (w.fault.isEmpty())
+                w = results::rewriteRun(dir.path(), w.file, runs[i]);
+            files[i] = w.file;
+            faults[i] = w.fault;
+        });
+    for (std::thread &t : writers)
+        t.join();
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        QCOMPARE(faults[i], QString());
+        QString why;
+        const auto read = results::fromJson(readAll(dir.filePath(files[i])), &why);
+        QVERIFY2(read, qPrintable(why));
+        QCOMPARE(*read, runs[i]);
+    }
+    QCOMPARE(QSet<QString>(files.begin(), files.end()).size(), 30);
+    QCOMPARE(runFiles(dir.path()).size(), 30); // nothing else, no temporary file
 }
 
 void TestResults::aFolderThatFillsUpKeepsNoHalfRun()
@@ -613,9 +723,31 @@ void TestResults::theFiguresAreTheClasss()
     QCOMPARE(t.taskSeconds, (QList<double>{50.5, 90.5}));
     QCOMPARE(t.meanSeconds, 200.5);
     const QString html = QString::fromUtf8(results::html(timed, {}, {}));
-    QVERIFY2(html.contains(QStringLiteral("<p>2 runs; mean time 3:21</p>")), qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("<p>2 finished runs; mean time 3:21</p>")), qPrintable(html));
     QVERIFY(html.contains(QStringLiteral("<tr><td>Task 1</td><td class=\"n\">0:51</td>")));
     QVERIFY(html.contains(QStringLiteral("<tr><td>Task 2</td><td class=\"n\">1:31</td>")));
+    // A run stopped on the way is listed with how far it went and counted in no figure: its one long task, its
+    // mistakes and its time would change every one of them.
+    results::QuizRuns withStopped = timed;
+    RunRecord stopped = sample(QStringLiteral("Вера"), 900, 7);
+    stopped.finished = false;
+    stopped.tasks = {{900, 7, 3}};
+    stopped.hasFinal = false;
+    stopped.items.clear();
+    withStopped.runs.push_back(stopped);
+    const results::Figures s = results::figures(withStopped);
+    QCOMPARE(s.taskSeconds, t.taskSeconds);
+    QCOMPARE(s.taskMistakes, t.taskMistakes);
+    QCOMPARE(s.itemMistakes, t.itemMistakes);
+    QCOMPARE(s.meanSeconds, t.meanSeconds);
+    const QString stoppedHtml = QString::fromUtf8(results::html(withStopped, {}, {}));
+    QVERIFY2(stoppedHtml.contains(QStringLiteral("<p>2 finished runs; mean time 3:21; 1 not finished</p>")),
+             qPrintable(stoppedHtml));
+    QVERIFY(stoppedHtml.contains(QStringLiteral("<td>Вера</td><td>7Б</td><td class=\"n\">15:00</td>"
+                                                "<td class=\"n\">10</td><td>not finished, 1 task done</td>")));
+    const QList<QStringList> rows = csvRows(results::csv(withStopped));
+    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows[3].mid(0, 5), (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "10"}));
     QTemporaryDir dir;
     for (const RunRecord &r : timed.runs)
         QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
@@ -638,7 +770,7 @@ void TestResults::theTableAndTheReportAreSaved()
     const QByteArray csv = results::csv(quiz);
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.size(), 4);
     QVERIFY(lines[0].startsWith(
         QLatin1String("\"Name\",\"Class\",\"Finished\",\"Seconds\",\"Mistakes\",\"Task 1, seconds\"")));
     QVERIFY2(lines[1].startsWith(QStringLiteral("\"<b>Вася</b>, 7\",\"7А\",")), qPrintable(lines[1]));
@@ -743,7 +875,7 @@ void TestResults::markersInTextStayText()
     QVERIFY(html.contains(QStringLiteral("<tr><td>Task 2</td><td class=\"n\">0:35</td><td class=\"n\">4</td></tr>")));
 
     const QList<QStringList> rows = csvRows(results::csv(quiz));
-    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[1], (QStringList{marker + QStringLiteral(" Петров"), marker, finished, "65", "9", "30", "3", "35",
                                    "4", marker + QStringLiteral(" ом; вольт"), ""}));
 
@@ -762,6 +894,141 @@ void TestResults::markersInTextStayText()
                 ->item(0)
                 ->text()
                 .startsWith(marker + QStringLiteral(".txt: not a run file")));
+}
+
+void TestResults::scalesStepByWholeNumbers_data()
+{
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<qint64>("top");
+    QTest::addColumn<qint64>("step");
+    // Each side of where a step grows: eight steps at most.
+    QTest::newRow("nothing") << 0.0 << qint64(1) << qint64(1);
+    QTest::newRow("two, in halves before") << 2.0 << qint64(2) << qint64(1);
+    QTest::newRow("a mean past a whole") << 2.5 << qint64(3) << qint64(1);
+    QTest::newRow("eight") << 8.0 << qint64(8) << qint64(1);
+    QTest::newRow("nine") << 9.0 << qint64(10) << qint64(2);
+    QTest::newRow("sixteen") << 16.0 << qint64(16) << qint64(2);
+    QTest::newRow("seventeen") << 17.0 << qint64(20) << qint64(5);
+    QTest::newRow("forty") << 40.0 << qint64(40) << qint64(5);
+    QTest::newRow("forty-one") << 41.0 << qint64(50) << qint64(10);
+    // A sum near the largest count: the scale stops short of it rather than wrap round.
+    QTest::newRow("a large class's sum") << 9.0e18 << qint64(4'000'000'000'000'000'000) << qint64(500'000'000'000'000'000);
+}
+
+void TestResults::scalesStepByWholeNumbers()
+{
+    QFETCH(double, largest);
+    QFETCH(qint64, top);
+    QFETCH(qint64, step);
+    QCOMPARE(results::wholeScale(largest), (results::Scale{top, step}));
+}
+
+void TestResults::theChartNamesEachTaskWholeAndTellsItsData()
+{
+    // Tasks named by their instruments, long ones on more lines but never cut, markup only text; each scale in
+    // whole steps from nought; and the figures told to a screen reader in words. A stopped run counts in none of it.
+    QTemporaryDir dir;
+    const QStringList answers{QStringLiteral("Ваттметр электродинамический"), QStringLiteral("<b>Ом</b>метр &amp;")};
+    RunRecord a = sample(QStringLiteral("Аня"), 100, 1), b = sample(QStringLiteral("Боря"), 201, 2);
+    for (RunRecord *r : {&a, &b})
+        for (qsizetype i = 0; i < answers.size(); ++i)
+            r->tasks[i].answer = answers[i];
+    RunRecord stopped = sample(QStringLiteral("Вера"), 900, 40);
+    stopped.finished = false;
+    stopped.tasks = {{900, 40, 0, answers[0]}};
+    stopped.items.clear();
+    stopped.hasFinal = false;
+    for (const RunRecord &r : {a, b, stopped})
+        QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
+    report::ReportWindow view(dir.path());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // The stopped run is in the table, with how far it went.
+    const QAbstractItemModel *pupils = view.findChild<QTableView *>(QStringLiteral("Pupils"))->model();
+    QCOMPARE(pupils->rowCount(), 3);
+    QCOMPARE(pupils->index(2, 0).data().toString(), QStringLiteral("Вера"));
+    QCOMPARE(pupils->index(2, 4).data().toString(), QStringLiteral("not finished, 1 task done"));
+    auto *chartView = view.findChild<QChartView *>(QStringLiteral("Chart"));
+    QChart *chart = chartView->chart();
+    auto *across = qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
+    QVERIFY(across);
+    QVERIFY(!across->truncateLabels());
+    QStringList shown;
+    for (QString label : across->categories())
+        shown << QTextDocumentFragment::fromHtml(label.replace(QStringLiteral("-<br>"), QString())
+                                                     .replace(QStringLiteral("<br>"), QStringLiteral(" ")))
+                     .toPlainText();
+    QCOMPARE(shown, (QStringList{answers[0], answers[1], "Final 1", "Final 2"}));
+    QVERIFY(across->categories()[0].contains(QStringLiteral("<br>")));
+    // Mistakes 3 at most, mean times 75.5 s at most: whole ticks, none twice.
+    const QList<QAbstractAxis *> scales = chart->axes(Qt::Vertical);
+    QCOMPARE(scales.size(), 2);
+    QList<qint64> tops;
+    for (QAbstractAxis *axis : scales) {
+        auto *values = qobject_cast<QValueAxis *>(axis);
+        QCOMPARE(values->min(), 0.0);
+        const double step = values->max() / (values->tickCount() - 1);
+        QVERIFY2(step >= 1 && step == std::floor(step), qPrintable(QString::number(step)));
+        tops << qint64(values->max());
+    }
+    QCOMPARE(tops, (QList<qint64>{3, 80}));
+    const QString told = chartView->accessibleDescription();
+    QVERIFY2(told.contains(answers[0] + QStringLiteral(": 3 mistakes, mean time 1:15"))
+                 && told.contains(answers[1] + QStringLiteral(": 2 mistakes, mean time 1:16"))
+                 && told.contains(QStringLiteral("Final 1: 2 mistakes")),
+             qPrintable(told));
+}
+
+void TestResults::theTableFollowsTheTeachersLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("point"); // the decimal one
+    // Where the decimal point is a comma, a spreadsheet splits on ';'.
+    QTest::newRow("Russian") << "ru_RU" << QChar(u';') << ",";
+    QTest::newRow("German") << "de_DE" << QChar(u';') << ",";
+    QTest::newRow("English") << "en_US" << QChar(u',') << ".";
+    QTest::newRow("C") << "C" << QChar(u',') << ".";
+}
+
+void TestResults::theTableFollowsTheTeachersLocale()
+{
+    // A spreadsheet of the teacher's locale opening the file by a double click finds every cell in its column and
+    // every mean a number; markup, formula signs and both separators in every text stay text.
+    QFETCH(QString, locale);
+    QFETCH(QChar, separator);
+    QFETCH(QString, point);
+    const QString hostile = QStringLiteral("=1+1;@A1,<b>\"x\"</b>");
+    const QString kept = QStringLiteral("'=1+1;'@A1,<b>\"x\"</b>");
+    results::QuizRuns quiz;
+    quiz.runs = {sample(QStringLiteral("Аня ") + hostile, 101, 1), sample(QStringLiteral("Боря"), 300, 4)};
+    quiz.runs[0].tasks = {{20, 1, 0}, {31, 0, 1}};
+    quiz.runs[0].items = {{{hostile}}, {{QStringLiteral("-5")}}};
+    quiz.runs[1].tasks = {{81, 4, 2}, {150, 3, 1}};
+    quiz.runs[1].group = hostile;
+    RunRecord stopped = sample(QStringLiteral("Вера"), 900, 7);
+    stopped.finished = false;
+    stopped.tasks = {{900, 7, 3}};
+    stopped.hasFinal = false;
+    stopped.items.clear();
+    quiz.runs << stopped;
+    const QByteArray csv = results::csv(quiz, QLocale(locale));
+    const QList<QStringList> rows = csvRows(csv, separator);
+    QCOMPARE(rows.size(), 5);
+    for (const QStringList &row : rows)
+        QCOMPARE(row.size(), 11);
+    const QString ended = quiz.runs[0].end.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    QCOMPARE(rows[1], (QStringList{QStringLiteral("Аня =1+1;'@A1,<b>\"x\"</b>"), "7Б", ended, "101", "4", "20", "1", "31",
+                                   "1", kept, "'-5"}));
+    QCOMPARE(rows[2], (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "10", "900", "10", "", "", "",
+                                   ""}));
+    QCOMPARE(rows[3].mid(0, 2), (QStringList{"Боря", kept}));
+    // Means that are not whole, of the finished runs alone, with the locale's decimal point.
+    QCOMPARE(rows[4], (QStringList{"Mean of the finished runs", "", "", "200" + point + "5", "", "50" + point + "5",
+                                   "", "90" + point + "5", "", "", ""}));
+    // Read with the other separator, it is not a table at all.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the CSV breaks its form"));
+    QVERIFY(csvRows(csv, separator == u';' ? u',' : u';').isEmpty());
 }
 
 void TestResults::csvCellsNeverReadAsFormulas_data()
@@ -813,7 +1080,7 @@ void TestResults::csvCellsNeverReadAsFormulas()
     r.items = {{{QStringLiteral("омметр"), text}}, {{text}}};
     const QByteArray csv = results::csv({r.title, r.checksum, {r}, {}});
     const QList<QStringList> rows = csvRows(csv);
-    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[1].size(), 11);
     QCOMPARE(rows[1][0], cell);
     QCOMPARE(rows[1][1], cell);
@@ -1015,6 +1282,7 @@ void TestResults::textsAreKeptAsTheReaderTakesThem_data()
                                                            {"title", results::kMaxRunTitle},
                                                            {"checksum", results::kMaxRunChecksum},
                                                            {"entry", results::kMaxEntryLength},
+                                                           {"answer", results::kMaxEntryLength},
                                                            {"entries", results::kMaxWrongEntries},
                                                            {"tasks", results::kMaxRunTasks},
                                                            {"items", results::kMaxRunItems}};
@@ -1049,6 +1317,8 @@ void TestResults::textsAreKeptAsTheReaderTakesThem()
             r.checksum = awkward(n, QStringLiteral("sha256:<"));
         else if (what == u"entry")
             r.items[1].wrong = {QStringLiteral("ом"), awkward(n, QStringLiteral("@<b>"))};
+        else if (what == u"answer")
+            r.tasks[1].answer = awkward(n, QStringLiteral("=<i>"));
         else if (what == u"entries")
             r.items[1].wrong = QStringList(n, QStringLiteral("=<b>"));
         else if (what == u"tasks")
@@ -1079,12 +1349,13 @@ void TestResults::textsAreKeptAsTheReaderTakesThem()
         within(QStringLiteral("quiz"), QStringLiteral("title"), r.title);
     else if (what == u"checksum")
         within(QStringLiteral("quiz"), QStringLiteral("checksum"), r.checksum);
-    else if (what == u"tasks") {
+    else if (what == u"tasks" || what == u"answer") {
         QJsonArray tasks;
         for (const results::TaskRecord &task : r.tasks)
             tasks.append(QJsonObject{{QStringLiteral("seconds"), task.seconds},
                                      {QStringLiteral("wrongPairs"), task.wrongPairs},
-                                     {QStringLiteral("wrongNames"), task.wrongNames}});
+                                     {QStringLiteral("wrongNames"), task.wrongNames},
+                                     {QStringLiteral("answer"), task.answer}});
         root.insert(QStringLiteral("tasks"), tasks);
     } else {
         QJsonArray items;
@@ -1197,7 +1468,7 @@ void TestResults::pupilsAreListedByClassThenName()
     const QStringList byClass{"Борис", "Вера", "Анна", "Глеб"};
     QStringList listed;
     const QList<QStringList> rows = csvRows(results::csv(quiz));
-    for (const QStringList &row : rows.mid(1))
+    for (const QStringList &row : rows.mid(1, rows.size() - 2)) // between the heading and the means
         listed << row[0];
     QCOMPARE(listed, byClass);
     const QString html = QString::fromUtf8(results::html(quiz, {}, {}));

@@ -52,11 +52,32 @@ RunRecord todaysRun()
             .checksum = QStringLiteral("sha256:e3a1f0c2d4b6987a5c3e1f0d2b4a6c8e0f1a3c5e7d9b2a4c6e8f0a1b3c5d7e9f"),
             .name = QStringLiteral("Иванова Мария"), .group = QStringLiteral("7Б"),
             .start = at(QDate(2026, 12, 14), QTime(10, 0), 3), .end = at(QDate(2026, 12, 14), QTime(10, 12, 41), 3),
-            .seconds = 755, .tasks = {{312, 2, 0}, {280, 0, 3}, {97, 1, 1}}, .hasFinal = true, .finalSeconds = 66,
+            .seconds = 755,
+            .tasks = {{312, 2, 0, QStringLiteral("Амперметр")}, {280, 0, 3, QStringLiteral("Вольтметр")},
+                      {97, 1, 1, QStringLiteral("Омметр <R>")}},
+            .hasFinal = true, .finalSeconds = 66,
             .items = {{{QStringLiteral("амперметр"), QStringLiteral("омметр")}}, {}, {{QStringLiteral("ваттметр")}}}};
 }
 
-const QString kToday = QStringLiteral("format1.json");
+// A pupil who closed the window on the second task: kept with the first task done, its end when it was last kept.
+RunRecord stoppedRun()
+{
+    return {.title = QStringLiteral("Электроизмерительные приборы"),
+            .checksum = QStringLiteral("sha256:e3a1f0c2d4b6987a5c3e1f0d2b4a6c8e0f1a3c5e7d9b2a4c6e8f0a1b3c5d7e9f"),
+            .name = QStringLiteral("Сидоров Олег"), .group = QStringLiteral("7Б"),
+            .start = at(QDate(2026, 12, 14), QTime(10, 0), 3), .end = at(QDate(2026, 12, 14), QTime(10, 6, 2), 3),
+            .seconds = 362, .tasks = {{312, 2, 1, QStringLiteral("Амперметр")}}, .finished = false};
+}
+
+// The run as a version before tasks were named read it.
+RunRecord withoutAnswers(RunRecord run)
+{
+    for (results::TaskRecord &t : run.tasks)
+        t.answer.clear();
+    return run;
+}
+
+const QString kToday = QStringLiteral("format1-finished.json");
 
 // The value v with the object that path leads to ("tasks/1": the second task) changed by change.
 QJsonValue changedAt(const QJsonValue &v, QStringView path, const std::function<void(QJsonObject &)> &change)
@@ -118,6 +139,7 @@ class TestRunFile : public QObject {
 private slots:
     void everyVersionsFileIsRead_data();
     void everyVersionsFileIsRead();
+    void todaysFileIsTheOneWritten_data();
     void todaysFileIsTheOneWritten();
     void keysOfALaterVersionArePassedOver_data();
     void keysOfALaterVersionArePassedOver();
@@ -133,7 +155,10 @@ void TestRunFile::everyVersionsFileIsRead_data()
     QTest::addColumn<RunRecord>("run");
     // Written by the first version's writer, of a quiz with no final test.
     QTest::newRow("format 1, first version") << QStringLiteral("format1-first-version.json") << firstVersionsRun();
+    // Written before a run was kept unfinished: every run it kept was finished.
+    QTest::newRow("format 1, before unfinished runs") << QStringLiteral("format1.json") << withoutAnswers(todaysRun());
     QTest::newRow("format 1, today") << kToday << todaysRun();
+    QTest::newRow("format 1, today, unfinished") << QStringLiteral("format1-unfinished.json") << stoppedRun();
 }
 
 void TestRunFile::everyVersionsFileIsRead()
@@ -144,11 +169,21 @@ void TestRunFile::everyVersionsFileIsRead()
     compareRuns(results::fromJson(runFile(file), &why), why, run);
 }
 
+void TestRunFile::todaysFileIsTheOneWritten_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<RunRecord>("run");
+    QTest::newRow("finished") << kToday << todaysRun();
+    QTest::newRow("unfinished") << QStringLiteral("format1-unfinished.json") << stoppedRun();
+}
+
 void TestRunFile::todaysFileIsTheOneWritten()
 {
-    // The writer writes today's file: a version that changes what it writes adds a file of its own to tests/runs and
-    // keeps this one, which its reader must still read.
-    QCOMPARE(QJsonDocument::fromJson(results::toJson(todaysRun())), QJsonDocument::fromJson(runFile(kToday)));
+    // The writer writes today's files: a version that changes what it writes adds files of its own to tests/runs and
+    // keeps these, which its reader must still read.
+    QFETCH(QString, file);
+    QFETCH(RunRecord, run);
+    QCOMPARE(QJsonDocument::fromJson(results::toJson(run)), QJsonDocument::fromJson(runFile(file)));
 }
 
 void TestRunFile::keysOfALaterVersionArePassedOver_data()
@@ -198,10 +233,12 @@ void TestRunFile::aFileWithoutAKeyItMustHaveIsRefused_data()
     QTest::addColumn<bool>("read");
     QTest::addColumn<RunRecord>("run"); // as read, when it is
     QTest::addColumn<QString>("why"); // as refused, when it is not
-    // Every key of today's file: each one the first version wrote but the final test must be there.
+    // Every key of today's file: each one the first version wrote but the final test must be there; a file without
+    // "finished" was written before runs were kept unfinished, and its run is a finished one; a task without "answer"
+    // before tasks were named.
     QStringList paths;
     keyPaths(QJsonDocument::fromJson(runFile(kToday)).object(), QString(), &paths);
-    QCOMPARE(paths.size(), 26);
+    QCOMPARE(paths.size(), 30);
     RunRecord withoutFinal = todaysRun();
     withoutFinal.hasFinal = false;
     withoutFinal.finalSeconds = 0;
@@ -209,6 +246,14 @@ void TestRunFile::aFileWithoutAKeyItMustHaveIsRefused_data()
     for (const QString &path : paths) {
         if (path == u"final")
             QTest::addRow("without %s", qPrintable(path)) << path << true << withoutFinal << QString();
+        else if (path == u"finished")
+            QTest::addRow("without %s", qPrintable(path)) << path << true << todaysRun() << QString();
+        else if (path.endsWith(u"/answer")) {
+            // Only that task's name is missing.
+            RunRecord unnamed = todaysRun();
+            unnamed.tasks[path.section(u'/', 1, 1).toInt()].answer.clear();
+            QTest::addRow("without %s", qPrintable(path)) << path << true << unnamed << QString();
+        }
         else
             QTest::addRow("without %s", qPrintable(path))
                 << path << false << RunRecord()

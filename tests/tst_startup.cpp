@@ -147,6 +147,19 @@ void StartupTest::commandLine_data()
     row("--report twice", {"--report", "r", "--report", "s"}, true, 2, "--report names one results folder");
     row("--results with --pack", {"--results", "r", "--pack", "a", "--keyboard"}, false, 0, none, true, Task::Run,
         "a");
+    // The report written without a window: --save beside --report, once, and naming a file.
+    row("--report and --save", {"--report", "r", "--save", "r.csv"}, false, 0, none, false, Task::SaveReport);
+    row("--save before --report, among Qt's own", {"-reverse", "--save", "r.pdf", "--report", "r"}, false, 0, none,
+        false, Task::SaveReport);
+    row("--save without --report", {"--save", "r.csv"}, true, 2, "--save names one new file, for --report DIR");
+    row("--save with --results", {"--results", "r", "--save", "r.csv"}, true, 2, "--save names one new file");
+    row("--save twice", {"--report", "r", "--save", "a.csv", "--save", "b.csv"}, true, 2,
+        "--save names one new file");
+    row("--save empty", {"--report", "r", "--save="}, true, 2, "--save names one new file");
+    row("--save with --fullscreen", {"--report", "r", "--save", "a.csv", "--fullscreen"}, true, 2,
+        "--save names one new file");
+    row("--save taken by a Qt option", {"--report", "r", "-qwindowtitle", "--save=a.csv"}, true, 2,
+        "a Qt option took --save");
     row("--results empty", {"--results="}, true, 2, "--results names one folder");
     row("--results with --edit", {"--results", "r", "--edit"}, true, 2, "--results names one folder");
     row("--results with --check-pack", {"--check-pack", "a", "--results", "r"}, true, 2, "--results names one folder");

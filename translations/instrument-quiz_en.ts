@@ -79,10 +79,24 @@
 <context>
     <name>quiz::results::Report</name>
     <message numerus="yes">
-        <source>%n runs; mean time %1</source>
+        <source>not finished, %n task(s) done</source>
         <translation>
-            <numerusform>%n run; mean time %1</numerusform>
-            <numerusform>%n runs; mean time %1</numerusform>
+            <numerusform>not finished, %n task done</numerusform>
+            <numerusform>not finished, %n tasks done</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n not finished</source>
+        <translation>
+            <numerusform>; %n not finished</numerusform>
+            <numerusform>; %n not finished</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished runs; mean time %1</source>
+        <translation>
+            <numerusform>%n finished run; mean time %1</numerusform>
+            <numerusform>%n finished runs; mean time %1</numerusform>
         </translation>
     </message>
 </context>

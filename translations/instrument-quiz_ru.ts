@@ -74,10 +74,6 @@
         <translation>--edit принимает пакет просто как PACK, без других параметров пакета</translation>
     </message>
     <message>
-        <source>Keeps each pupil&apos;s run in the folder DIR, such as a class&apos;s shared folder: the pupil&apos;s name and class are asked first, and one file per run is written at the results screen.</source>
-        <translation>Сохраняет прохождение каждого ученика в папке DIR, например в общей папке класса: сначала спрашиваются имя и класс ученика, а на экране результатов записывается один файл на прохождение.</translation>
-    </message>
-    <message>
         <source>Shows how the class did: the runs kept in the folder DIR, as a table of pupils and a chart of where they struggled, to save as CSV and HTML.</source>
         <translation>Показывает, как справился класс: прохождения из папки DIR — таблицей учеников и диаграммой трудных мест, с сохранением в CSV и HTML.</translation>
     </message>
@@ -96,6 +92,18 @@
     <message>
         <source>Every screen of the quiz fills the display, drawn larger as a whole so that it fits: for a projector, a whiteboard or a pupil who needs larger pictures. Closing a window still ends the program.</source>
         <translation>Каждый экран викторины занимает весь дисплей и целиком увеличен так, чтобы поместиться: для проектора, интерактивной доски или ученика, которому нужны картинки крупнее. Закрытие окна по-прежнему завершает программу.</translation>
+    </message>
+    <message>
+        <source>Keeps each pupil&apos;s run in the folder DIR, such as a class&apos;s shared folder: the pupil&apos;s name and class are asked first; the run&apos;s one file is written then, marked unfinished, and again after each task and at the results screen.</source>
+        <translation>Записывает прохождение каждого ученика в папку DIR, например в общую папку класса: сначала спрашиваются имя и класс ученика; файл прохождения записывается сразу, с пометкой «не закончено», и заново после каждого задания и на экране результатов.</translation>
+    </message>
+    <message>
+        <source>With --report DIR: writes the report into the new file FILE instead of showing it, as CSV, HTML or PDF by the name&apos;s ending (.csv, .html, .pdf), and ends; a file already there is not replaced.</source>
+        <translation>Вместе с --report DIR: записывает отчёт в новый файл FILE вместо того, чтобы показать его, — в CSV, HTML или PDF по окончанию имени (.csv, .html, .pdf) — и завершается; уже существующий файл не заменяется.</translation>
+    </message>
+    <message>
+        <source>--save names one new file, for --report DIR</source>
+        <translation>--save называет один новый файл для --report DIR</translation>
     </message>
 </context>
 <context>
@@ -142,6 +150,21 @@
     <message>
         <source>Problems of the quiz</source>
         <translation>Ошибки викторины</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::app::Report</name>
+    <message>
+        <source>%1: give a file name ending in .csv, .html or .pdf</source>
+        <translation>%1: укажите имя файла с окончанием .csv, .html или .pdf</translation>
+    </message>
+    <message>
+        <source>no runs are kept in %1</source>
+        <translation>в %1 нет сохранённых прохождений</translation>
+    </message>
+    <message>
+        <source>%1 exists already; give the name of a new file</source>
+        <translation>%1 уже существует; укажите имя нового файла</translation>
     </message>
 </context>
 <context>
@@ -1983,6 +2006,14 @@
         <source>&amp;Replace</source>
         <translation>&amp;Заменить</translation>
     </message>
+    <message>
+        <source>%1: %2 mistakes, mean time %3</source>
+        <translation>%1: ошибок %2, среднее время %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 mistakes</source>
+        <translation>%1: ошибок %2</translation>
+    </message>
 </context>
 <context>
     <name>quiz::results::Report</name>
@@ -2050,14 +2081,6 @@
         <source>Results: %1</source>
         <translation>Результаты: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n runs; mean time %1</source>
-        <translation>
-            <numerusform>%n прохождение; среднее время %1</numerusform>
-            <numerusform>%n прохождения; среднее время %1</numerusform>
-            <numerusform>%n прохождений; среднее время %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Time</source>
         <translation>Время</translation>
@@ -2085,6 +2108,34 @@
     <message>
         <source>Files skipped</source>
         <translation>Пропущенные файлы</translation>
+    </message>
+    <message numerus="yes">
+        <source>not finished, %n task(s) done</source>
+        <translation>
+            <numerusform>не закончил, выполнено заданий: %n</numerusform>
+            <numerusform>не закончил, выполнено заданий: %n</numerusform>
+            <numerusform>не закончил, выполнено заданий: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n not finished</source>
+        <translation>
+            <numerusform>; не закончили: %n</numerusform>
+            <numerusform>; не закончили: %n</numerusform>
+            <numerusform>; не закончили: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finished runs; mean time %1</source>
+        <translation>
+            <numerusform>%n законченное прохождение; среднее время %1</numerusform>
+            <numerusform>%n законченных прохождения; среднее время %1</numerusform>
+            <numerusform>%n законченных прохождений; среднее время %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mean of the finished runs</source>
+        <translation>Среднее законченных прохождений</translation>
     </message>
 </context>
 <context>

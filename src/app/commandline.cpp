@@ -16,10 +16,10 @@ namespace {
 
 using Task = CommandLine::Task;
 
-enum class Option { Help, Version, Keyboard, FullScreen, Pack, CheckPack, ExportPack, Edit, Results, Report, Bare };
+enum class Option { Help, Version, Keyboard, FullScreen, Pack, CheckPack, ExportPack, Edit, Results, Save, Report, Bare };
 
 // What an option on the line makes of the program's CommandLine.
-enum class Gives { Nothing, KeyboardInput, WholeScreen, Pack, Results };
+enum class Gives { Nothing, KeyboardInput, WholeScreen, Pack, Results, Save };
 
 struct OptionRow {
     Option option;
@@ -78,9 +78,16 @@ const OptionRow kOptions[] = {
     {.option = Option::Results, .name = "results",
      .help = QT_TRANSLATE_NOOP("quiz::app::CommandLine",
                                "Keeps each pupil's run in the folder DIR, such as a class's shared folder: the "
-                               "pupil's name and class are asked first, and one file per run is written at the "
-                               "results screen."),
+                               "pupil's name and class are asked first; the run's one file is written then, marked "
+                               "unfinished, and again after each task and at the results screen."),
      .valueName = "DIR", .gives = Gives::Results},
+    // Before --report, whose task it takes over: a line with both asks for the report without a window.
+    {.option = Option::Save, .name = "save",
+     .help = QT_TRANSLATE_NOOP("quiz::app::CommandLine",
+                               "With --report DIR: writes the report into the new file FILE instead of showing it, "
+                               "as CSV, HTML or PDF by the name's ending (.csv, .html, .pdf), and ends; a file "
+                               "already there is not replaced."),
+     .valueName = "FILE", .task = Task::SaveReport, .gives = Gives::Save},
     {.option = Option::Report, .name = "report",
      .help = QT_TRANSLATE_NOOP("quiz::app::CommandLine",
                                "Shows how the class did: the runs kept in the folder DIR, as a table of pupils "
@@ -92,12 +99,13 @@ const OptionRow kOptions[] = {
 };
 
 // What goes together: a line with one of these options on it may have none
-// of notWith (but itself) beside it; with once, each of these is given once;
+// of notWith (but itself) beside it, and has each of needs; with once, each of these is given once;
 // with named, its value is not empty. A line that does not keep a rule is a
 // mistake, said in fault; the first rule broken here is the one said.
 struct Rule {
     QList<Option> these;
     QList<Option> notWith;
+    QList<Option> needs; // each of them on the line too
     bool once = false;
     bool named = false;
     const char *fault;
@@ -122,6 +130,12 @@ const Rule kRules[] = {
      .once = true,
      .named = true,
      .fault = QT_TRANSLATE_NOOP("quiz::app::CommandLine", "--results names one folder, for a run of the quiz")},
+    {.these = {Option::Save},
+     .notWith = {Option::Keyboard, Option::FullScreen},
+     .needs = {Option::Report},
+     .once = true,
+     .named = true,
+     .fault = QT_TRANSLATE_NOOP("quiz::app::CommandLine", "--save names one new file, for --report DIR")},
     {.these = {Option::FullScreen},
      .notWith = {Option::CheckPack, Option::ExportPack, Option::Edit, Option::Report},
      .fault = QT_TRANSLATE_NOOP("quiz::app::CommandLine", "--fullscreen is for a run of the quiz")},
@@ -143,7 +157,8 @@ public:
         return std::ranges::any_of(rule.these, [&](Option o) {
             return has(o)
                 && ((rule.once && values(o).size() > 1) || (rule.named && value(o).isEmpty())
-                    || std::ranges::any_of(rule.notWith, [&](Option other) { return other != o && has(other); }));
+                    || std::ranges::any_of(rule.notWith, [&](Option other) { return other != o && has(other); })
+                || std::ranges::any_of(rule.needs, [&](Option needed) { return !has(needed); }));
         });
     }
 
@@ -170,6 +185,8 @@ public:
                 result.pack = value(row.option);
             else if (row.gives == Gives::Results)
                 result.results = value(row.option);
+            else if (row.gives == Gives::Save)
+                result.save = value(row.option);
         }
         return result;
     }

@@ -20,10 +20,12 @@ struct CommandLine {
         ExportPack, // --export-pack: write the built-in quiz as a pack
         Edit,       // --edit: the quiz maker, on the pack named or a new one
         Report,     // --report: the class's results in a folder
+        SaveReport, // --report with --save: the class's results written into a file, no window
     };
     Task task = Task::Run;
     QString pack; // the pack's folder or .iqpack file; empty: the built-in quiz
     QString results; // --results: the folder each run is kept in; --report: the folder read
+    QString save; // --save: the new file the report is written into
     ui::Input input = ui::Input::Mouse;
     bool wholeScreen = false; // --fullscreen: every screen fills the display
     bool exitNow = false; // --help, --version, a mistake or no display: print and stop

@@ -2,13 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The teacher's view of a class's results as the program starts it: --report DIR.
+// The teacher's view of a class's results as the program starts it: --report DIR, in a window or, with --save FILE,
+// written into a file for a school's scripts.
 
 #include <QString>
+
+#include <cstdio>
 
 namespace quiz::app {
 
 // Shows the runs kept in the folder dir until the window is closed; the program's status.
 int runReport(const QString &dir);
+
+// Writes the report of the runs kept in the folder dir into the new file file, as CSV, HTML or PDF by its name's
+// ending, and says on err why not when it cannot: no runs, another ending, a file already there (never replaced), a
+// folder not written. The program's status: 0 once written, else 1.
+int saveReport(const QString &dir, const QString &file, std::FILE *err);
 
 } // namespace quiz::app

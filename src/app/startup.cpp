@@ -68,13 +68,14 @@ Start start(int &argc, char **argv)
     // Which application object is made is decided before Qt has taken its own
     // options, by what the program's own ask for.
     std::unique_ptr<QGuiApplication> app;
-    const bool offscreen = first.asked == Task::CheckPack || first.asked == Task::ExportPack;
+    const bool offscreen
+        = first.asked == Task::CheckPack || first.asked == Task::ExportPack || first.asked == Task::SaveReport;
     if (offscreen) {
-        // Nothing is shown: a pack's pictures are drawn off the screen.
+        // Nothing is shown: a pack's pictures, or a report's chart, are drawn off the screen.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Checking measures the pack's texts in widgets, as the quiz shows them.
-        if (first.asked == Task::CheckPack) {
+        // Checking measures the pack's texts in widgets, as the quiz shows them; the report's chart is one.
+        if (first.asked == Task::CheckPack || first.asked == Task::SaveReport) {
             app = std::make_unique<QApplication>(argc, argv);
             QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         } else {
@@ -112,8 +113,9 @@ Start start(int &argc, char **argv)
     if (offscreen && !commandLine.exitNow && commandLine.task != first.asked)
         commandLine = commandLineMistake(
             QCoreApplication::translate("quiz::app::CommandLine", "a Qt option took %1 as its value")
-                .arg(first.asked == Task::CheckPack ? QStringLiteral("--check-pack")
-                                                    : QStringLiteral("--export-pack")));
+                .arg(first.asked == Task::CheckPack    ? QStringLiteral("--check-pack")
+                     : first.asked == Task::SaveReport ? QStringLiteral("--save")
+                                                       : QStringLiteral("--export-pack")));
     return {std::move(app), commandLine};
 }
 

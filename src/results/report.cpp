@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <cerrno>
@@ -100,6 +101,11 @@ std::pair<qsizetype, qsizetype> extent(const QuizRuns &quiz)
 
 QString local(const QDateTime &t) { return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
 
+qsizetype finishedRuns(const QuizRuns &quiz)
+{
+    return std::count_if(quiz.runs.begin(), quiz.runs.end(), [](const RunRecord &r) { return r.finished; });
+}
+
 // The runs as a class list reads: by class, then by name, as the teacher's language sorts them.
 std::vector<const RunRecord *> byClassAndName(const QuizRuns &quiz)
 {
@@ -114,6 +120,13 @@ std::vector<const RunRecord *> byClassAndName(const QuizRuns &quiz)
 }
 
 } // namespace
+
+QString finishedText(const RunRecord &run)
+{
+    return run.finished ? local(run.end)
+                        : QCoreApplication::translate("quiz::results::Report", "not finished, %n task(s) done", nullptr,
+                                                      int(run.tasks.size()));
+}
 
 QString minutesAndSeconds(int seconds)
 {
@@ -168,16 +181,38 @@ Folder readRuns(const QString &dir)
     return out;
 }
 
+Scale wholeScale(double largest)
+{
+    constexpr qint64 kMaxSteps = 8;
+    // Far past any class's count, and so far inside 64 bits that no step or top below wraps round.
+    constexpr double kFurthest = 4e18;
+    const double most = std::clamp(std::ceil(largest), 1.0, kFurthest);
+    for (qint64 power = 1;; power *= 10)
+        for (const qint64 step : {power, 2 * power, 5 * power})
+            if (most / double(step) <= double(kMaxSteps))
+                return {qint64(std::ceil(most / double(step))) * step, step};
+}
+
 Figures figures(const QuizRuns &quiz)
 {
     Figures f;
     const auto [tasks, items] = extent(quiz);
+    for (qsizetype i = 0; i < tasks; ++i) {
+        QString name;
+        for (const RunRecord &r : quiz.runs)
+            if (name.isEmpty() && i < r.tasks.size())
+                name = r.tasks[i].answer.trimmed();
+        f.taskNames << (name.isEmpty() ? QCoreApplication::translate("quiz::results::Report", "Task %1").arg(i + 1)
+                                       : name);
+    }
     f.taskSeconds.fill(0, tasks);
     f.taskMistakes.fill(0, tasks);
     f.itemMistakes.fill(0, items);
     QList<int> counted(tasks, 0);
     qint64 total = 0;
     for (const RunRecord &r : quiz.runs) {
+        if (!r.finished) // stopped on the way: its times are not a whole run's
+            continue;
         total = added(total, r.seconds);
         for (qsizetype i = 0; i < r.tasks.size(); ++i) {
             f.taskSeconds[i] += r.tasks[i].seconds;
@@ -189,13 +224,21 @@ Figures figures(const QuizRuns &quiz)
     }
     for (qsizetype i = 0; i < tasks; ++i)
         f.taskSeconds[i] = counted[i] ? f.taskSeconds[i] / counted[i] : 0;
-    f.meanSeconds = quiz.runs.isEmpty() ? 0 : double(total) / quiz.runs.size();
+    const qsizetype finished = finishedRuns(quiz);
+    f.meanSeconds = finished == 0 ? 0 : double(total) / finished;
     return f;
 }
 
-QByteArray csv(const QuizRuns &quiz)
+QByteArray csv(const QuizRuns &quiz, const QLocale &locale)
 {
     const auto [tasks, items] = extent(quiz);
+    // A spreadsheet splits a line where its locale's list separator is: ';' wherever ',' is the decimal point.
+    const QChar separator = locale.decimalPoint() == QStringLiteral(",") ? u';' : u',';
+    QLocale numbers = locale;
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto number = [&](qint64 n) { return numbers.toString(n); };
+    // A mean to a tenth, as the spreadsheet's locale writes it.
+    const auto mean = [&](double n) { return numbers.toString(n, 'f', n == std::floor(n) ? 0 : 1); };
     QStringList header{QCoreApplication::translate("quiz::results::Report", "Name"),
                        QCoreApplication::translate("quiz::results::Report", "Class"),
                        QCoreApplication::translate("quiz::results::Report", "Finished"),
@@ -211,20 +254,32 @@ QByteArray csv(const QuizRuns &quiz)
         QStringList quoted;
         for (const QString &c : cells)
             quoted << csvCell(c);
-        out += quoted.join(u',') + QStringLiteral("\r\n");
+        out += quoted.join(separator) + QStringLiteral("\r\n");
     };
     line(header);
     for (const RunRecord *run : byClassAndName(quiz)) {
         const RunRecord &r = *run;
-        QStringList cells{r.name, r.group, local(r.end), QString::number(r.seconds), QString::number(r.mistakes())};
+        QStringList cells{r.name, r.group, finishedText(r), number(r.seconds), number(r.mistakes())};
+        // A task a stopped run never came to is left empty, not taken for one done in no time.
         for (qsizetype i = 0; i < tasks; ++i) {
             const TaskRecord t = r.tasks.value(i);
-            cells << QString::number(t.seconds) << QString::number(qint64(t.wrongPairs) + t.wrongNames);
+            const bool done = i < r.tasks.size();
+            cells << (done ? number(t.seconds) : QString())
+                  << (done ? number(qint64(t.wrongPairs) + t.wrongNames) : QString());
         }
         for (qsizetype i = 0; i < items; ++i)
             cells << r.items.value(i).wrong.join(QStringLiteral("; "));
         line(cells);
     }
+    // The class's means, as the report gives them: of the finished runs, the time of each and of each task.
+    const Figures f = figures(quiz);
+    QStringList means{QCoreApplication::translate("quiz::results::Report", "Mean of the finished runs"), {}, {},
+                      mean(f.meanSeconds), {}};
+    for (qsizetype i = 0; i < tasks; ++i)
+        means << mean(f.taskSeconds[i]) << QString();
+    for (qsizetype i = 0; i < items; ++i)
+        means << QString();
+    line(means);
     return "\xEF\xBB\xBF" + out.toUtf8();
 }
 
@@ -241,11 +296,16 @@ QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByte
                        "td.n{text-align:right}</style>\n</head>\n<body>\n")
             .arg(QLocale().name().section(u'_', 0, 0),
                  e(QCoreApplication::translate("quiz::results::Report", "Results: %1").arg(quiz.title)));
+    const int stopped = int(quiz.runs.size() - finishedRuns(quiz));
+    const QString unfinished = stopped == 0 ? QString()
+                                            : QCoreApplication::translate("quiz::results::Report", "; %n not finished",
+                                                                          nullptr, stopped);
     out += QStringLiteral("<h1>%1</h1>\n<p>%2</p>\n")
                .arg(e(QCoreApplication::translate("quiz::results::Report", "Results: %1").arg(quiz.title)),
-                    e(QCoreApplication::translate("quiz::results::Report", "%n runs; mean time %1", nullptr,
-                                                  int(quiz.runs.size()))
-                          .arg(minutesAndSeconds(int(f.meanSeconds + 0.5)))));
+                    e(QCoreApplication::translate("quiz::results::Report", "%n finished runs; mean time %1", nullptr,
+                                                  int(finishedRuns(quiz)))
+                          .arg(minutesAndSeconds(int(f.meanSeconds + 0.5)))
+                      + unfinished));
     out += QStringLiteral("<table>\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr>\n")
                .arg(e(QCoreApplication::translate("quiz::results::Report", "Name")),
                     e(QCoreApplication::translate("quiz::results::Report", "Class")),
@@ -256,7 +316,7 @@ QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByte
         out +=
             QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td><td class=\"n\">%4</td><td>%5</td></tr>\n")
                 .arg(e(r->name), e(r->group), minutesAndSeconds(r->seconds), QString::number(r->mistakes()),
-                     e(local(r->end)));
+                     e(finishedText(*r)));
     out += QStringLiteral("</table>\n<h2>%1</h2>\n")
                .arg(e(QCoreApplication::translate("quiz::results::Report", "Where the class struggled")));
     if (!chartPng.isEmpty())
@@ -268,8 +328,8 @@ QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByte
                     e(QCoreApplication::translate("quiz::results::Report", "Mistakes")));
     for (qsizetype i = 0; i < f.taskSeconds.size(); ++i)
         out += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td></tr>\n")
-                   .arg(e(QCoreApplication::translate("quiz::results::Report", "Task %1").arg(i + 1)),
-                        minutesAndSeconds(int(f.taskSeconds[i] + 0.5)), QString::number(f.taskMistakes[i]));
+                   .arg(e(f.taskNames[i]), minutesAndSeconds(int(f.taskSeconds[i] + 0.5)),
+                        QString::number(f.taskMistakes[i]));
     for (qsizetype i = 0; i < f.itemMistakes.size(); ++i)
         out += QStringLiteral("<tr><td>%1</td><td></td><td class=\"n\">%2</td></tr>\n")
                    .arg(e(QCoreApplication::translate("quiz::results::Report", "Final test %1").arg(i + 1)),

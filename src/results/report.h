@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 namespace quiz::results {
@@ -38,9 +39,11 @@ struct Folder {
 Folder readRuns(const QString &dir);
 
 // Where a class struggled: for each task its mean time and its mistakes
-// (wrong pairs and wrong names of every run), for each final test item its
-// wrong entries. Summed in 64 bits: a folder holds any number of runs.
+// (wrong pairs and wrong names of every finished run), for each final test
+// item its wrong entries; a run stopped on the way is not counted. Summed in
+// 64 bits: a folder holds any number of runs.
 struct Figures {
+    QStringList taskNames; // each task's instrument, as its runs name it; "Task 2" where none does
     QList<double> taskSeconds;
     QList<qint64> taskMistakes;
     QList<qint64> itemMistakes;
@@ -48,16 +51,31 @@ struct Figures {
 };
 Figures figures(const QuizRuns &quiz);
 
-// The table of pupils, by class and then by name, as CSV for a spreadsheet: UTF-8 with a byte order
-// mark, comma-separated, every cell quoted; a cell, or a part of one after a
-// ';' (where a spreadsheet splits on ';'), that a spreadsheet would take for a
-// formula is kept as text, and control characters are written out.
-QByteArray csv(const QuizRuns &quiz);
+// The table of pupils, by class and then by name, as CSV for a spreadsheet
+// of the teacher's locale, which opens it by a double click: UTF-8 with a
+// byte order mark; where the locale writes a decimal comma (Russian), cells
+// separated by ';' and numbers with a decimal comma, elsewhere by ',' with a
+// decimal point; every cell quoted. A last row holds the means of the
+// finished runs. A cell, or a part of one after a ';' (where a spreadsheet
+// splits on ';'), that a spreadsheet would take for a formula is kept as
+// text, and control characters are written out.
+QByteArray csv(const QuizRuns &quiz, const QLocale &locale = QLocale());
 
 // The whole report as one HTML file, to print or send: the pupils (in the same order), the
 // figures, the chart (a PNG, given) and the files skipped. What the runs'
 // files say is put in as text, control characters written out.
 QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByteArray &chartPng);
+
+// A scale from nought for counts up to largest: whole steps of 1, 2 or 5
+// times a power of ten, at most eight of them, top a whole number of steps.
+struct Scale {
+    qint64 top = 1, step = 1;
+    bool operator==(const Scale &) const = default;
+};
+Scale wholeScale(double largest);
+
+// When the run ended, or how far it went when it stopped on the way: "not finished, 2 tasks done".
+QString finishedText(const RunRecord &run);
 
 // "5:07" for 307 seconds.
 QString minutesAndSeconds(int seconds);

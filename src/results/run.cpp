@@ -66,6 +66,15 @@ struct Count {
     }
 };
 
+struct Flag {
+    static QJsonValue write(bool b) { return b; }
+    static bool read(const QJsonValue &v, bool &b)
+    {
+        b = v.toBool();
+        return v.isBool();
+    }
+};
+
 struct Date {
     static QJsonValue write(const QDateTime &t) { return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODate); }
     static bool read(const QJsonValue &v, QDateTime &t)
@@ -155,6 +164,8 @@ const Key<TaskRecord> kTaskKeys[] = {
     key<Count, &TaskRecord::seconds>("seconds"),
     key<Count, &TaskRecord::wrongPairs>("wrongPairs"),
     key<Count, &TaskRecord::wrongNames>("wrongNames"),
+    // The report names a task by it; runs were kept without it at first.
+    key<Text<kMaxEntryLength>, &TaskRecord::answer>("answer", Need::Optional, QString()),
 };
 const Key<ItemRecord> kItemKeys[] = {
     key<List<Text<kMaxEntryLength>, kMaxWrongEntries>, &ItemRecord::wrong>("wrong"),
@@ -185,6 +196,8 @@ const Key<RunRecord> kRunKeys[] = {
          r.hasFinal = !v.isUndefined();
          return !r.hasFinal || Object<kFinalKeys>::read(v, r);
      }},
+    // Runs were kept only once finished before an unfinished one was.
+    key<Flag, &RunRecord::finished>("finished", Need::Optional, true),
 };
 
 // Each format a run file has had, by the number its "format" key gives, and how a file of it is read. A version
@@ -239,14 +252,22 @@ void removeStaleTemporaries(const pack::OutputFolder &folder)
     }
 }
 
+QString cannotWrite(const QString &dir, int error)
+{
+    return QCoreApplication::translate("quiz::results::Run", "the run cannot be written into %1: %2")
+        .arg(dir, errnoText(error));
+}
+
+QString cannotOpen(const QString &dir, const pack::OutputFolder &folder)
+{
+    return QCoreApplication::translate("quiz::results::Run", "the results folder %1 cannot be opened: %2")
+        .arg(dir, errnoText(folder.openError()));
+}
+
 // The run written as writeRun tells, without the clean-up.
 Written place(const pack::OutputFolder &folder, const QString &dir, const RunRecord &run, const QString &computer)
 {
-    const auto cannot = [&](int error) {
-        return Written{{},
-                       QCoreApplication::translate("quiz::results::Run", "the run cannot be written into %1: %2")
-                           .arg(dir, errnoText(error))};
-    };
+    const auto cannot = [&](int error) { return Written{{}, cannotWrite(dir, error)}; };
     // Hidden while it is written, so that a report never reads half a run.
     const QString temporary = temporaryRunName(::getpid());
     if (const int error = folder.writeNewSynced(temporary, toJson(run))) {
@@ -341,7 +362,7 @@ QString safeForFileNames(const QString &text, int max)
 QString runFileName(const RunRecord &run, const QString &computer)
 {
     return QStringLiteral("%1_%2_%3.json")
-        .arg(run.end.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")), safeForFileNames(computer, 30),
+        .arg(run.start.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")), safeForFileNames(computer, 30),
              safeForFileNames(run.name, 40));
 }
 
@@ -357,12 +378,25 @@ Written writeRun(const QString &dir, const RunRecord &run, const QString &comput
 {
     const pack::OutputFolder folder(dir);
     if (!folder.isOpen())
-        return {{},
-                QCoreApplication::translate("quiz::results::Run", "the results folder %1 cannot be opened: %2")
-                    .arg(dir, errnoText(folder.openError()))};
+        return {{}, cannotOpen(dir, folder)};
     const Written out = place(folder, dir, run, computer);
     removeStaleTemporaries(folder);
     return out;
+}
+
+Written rewriteRun(const QString &dir, const QString &file, const RunRecord &run)
+{
+    const pack::OutputFolder folder(dir);
+    if (!folder.isOpen())
+        return {{}, cannotOpen(dir, folder)};
+    // Under a run's temporary name, so that one a killed writer leaves is cleared away as writeRun's are.
+    const QString temporary = temporaryRunName(::getpid());
+    int error = folder.writeNewSynced(temporary, toJson(run));
+    if (error && error != EEXIST)
+        folder.remove(temporary);
+    if (!error)
+        error = folder.replace(temporary, file);
+    return error ? Written{{}, cannotWrite(dir, error)} : Written{file, {}};
 }
 
 } // namespace quiz::results

@@ -42,6 +42,7 @@ struct TaskRecord {
     int seconds = 0; // on the task's screen, by the quiz's clock
     int wrongPairs = 0; // loose pieces clicked that were not the chosen fragment's
     int wrongNames = 0; // wrong names checked
+    QString answer; // the instrument the task is about, as its quiz names it; empty in a file kept before it was
     bool operator==(const TaskRecord &) const = default;
 };
 
@@ -60,6 +61,10 @@ struct RunRecord {
     bool hasFinal = false;
     int finalSeconds = 0;
     QList<ItemRecord> items;
+    // A run is kept from the moment the pupil is named and rewritten as each task ends: one that never came to its
+    // results screen (the window closed, the computer switched off) stays unfinished, its tasks those done, no final
+    // test, and its end and seconds when it was last kept.
+    bool finished = true;
     bool operator==(const RunRecord &) const = default;
 
     // Wrong pairs, wrong names and wrong final entries, all together.
@@ -80,8 +85,8 @@ std::optional<RunRecord> fromJson(const QByteArray &json, QString *why);
 // network share): letters and digits of any script, the rest made '-', at
 // most max characters, never empty.
 QString safeForFileNames(const QString &text, int max);
-// "2026-12-13_10-15-30_pc07_Иванов-Иван.json": when the run ended, the
-// computer and the pupil.
+// "2026-12-13_10-15-30_pc07_Иванов-Иван.json": when the run began (its file
+// is made then), the computer and the pupil.
 QString runFileName(const RunRecord &run, const QString &computer);
 
 // The hidden name a run is written under by the process pid of this
@@ -105,5 +110,10 @@ struct Written {
     QString fault; // why not, when not
 };
 Written writeRun(const QString &dir, const RunRecord &run, const QString &computer);
+// Puts the run in the place of its own file, file in dir, which writeRun()
+// made: a new hidden temporary file, synced, renamed over it, so that a
+// reader sees the old run or the new one whole. Gives file, or why the run
+// was not written; the old file is then left as it was.
+Written rewriteRun(const QString &dir, const QString &file, const RunRecord &run);
 
 } // namespace quiz::results

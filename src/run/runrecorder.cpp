@@ -9,10 +9,13 @@
 #include "screens/taskscreen.h"
 
 #include <QCoreApplication>
+#include <QMutex>
 #include <QPointer>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <algorithm>
+#include <utility>
 
 namespace quiz::app {
 
@@ -24,9 +27,19 @@ constexpr int kWriteWaitMs = 10000;
 void countOne(int &n) { n = std::min(n + 1, results::kMaxRunCount); }
 } // namespace
 
+// What the writer is to write next. Only the latest state of the run is worth writing: one the writer has not come
+// to yet is replaced by a later one.
+struct RunRecorder::Queue {
+    QMutex lock;
+    QWaitCondition woken;
+    std::optional<results::RunRecord> next;
+    bool closing = false; // the writer ends once nothing is left to write
+    QString file; // the run's own file, once made
+};
+
 RunRecorder::RunRecorder(ScreenChain &chain, const pack::Pack &pack, const QString &name, const QString &group,
                          Where where)
-    : QObject(&chain), m_chain(chain), m_where(std::move(where))
+    : QObject(&chain), m_chain(chain), m_where(std::move(where)), m_queue(std::make_shared<Queue>())
 {
     const pack::Quiz &quiz = pack.quiz();
     m_record.title = quiz.title;
@@ -34,16 +47,53 @@ RunRecorder::RunRecorder(ScreenChain &chain, const pack::Pack &pack, const QStri
     m_record.name = results::keptText(name.trimmed(), results::kMaxPupilText);
     m_record.group = results::keptText(group.trimmed(), results::kMaxPupilText);
     m_record.start = m_where.now();
-    m_record.tasks.resize(quiz.tasks.size());
+    for (const auto &task : quiz.tasks)
+        m_record.tasks.push_back({.answer = results::keptText(task.answer, results::kMaxEntryLength)});
     m_record.hasFinal = !quiz.finalTest.items.isEmpty();
     m_record.items.resize(quiz.finalTest.items.size());
     connect(&chain, &ScreenChain::loaded, this, &RunRecorder::arrived);
+
+    // Written beside the screens: a slow network folder never holds the pupil up.
+    QPointer<RunRecorder> self(this);
+    m_writer.reset(QThread::create([queue = m_queue, dir = m_where.dir, computer = m_where.computer, self] {
+        for (;;) {
+            results::RunRecord run;
+            QString file;
+            {
+                QMutexLocker locked(&queue->lock);
+                while (!queue->next && !queue->closing)
+                    queue->woken.wait(&queue->lock);
+                if (!queue->next)
+                    return;
+                run = *std::exchange(queue->next, std::nullopt);
+                file = queue->file;
+            }
+            // Its own file once made, never another's: a run that could not be made yet is made anew.
+            const results::Written outcome
+                = file.isEmpty() ? results::writeRun(dir, run, computer) : results::rewriteRun(dir, file, run);
+            if (!outcome.file.isEmpty()) {
+                QMutexLocker locked(&queue->lock);
+                queue->file = outcome.file;
+            }
+            QMetaObject::invokeMethod(qApp, [self, outcome, run] {
+                if (self)
+                    self->kept(outcome, run);
+            });
+        }
+    }));
+    m_writer->start();
+    keep(0);
 }
 
 RunRecorder::~RunRecorder()
 {
+    {
+        QMutexLocker locked(&m_queue->lock);
+        m_queue->closing = true;
+        m_queue->woken.wakeAll();
+    }
     // The pupil may leave at once: the run's file is finished first, if the folder lets it be.
-    if (m_writer && !m_writer->wait(QDeadlineTimer(kWriteWaitMs)))
+    if (!m_writer->wait(QDeadlineTimer(kWriteWaitMs)))
         (void)m_writer.release(); // left to the end of the process, rather than destroyed while it runs
 }
 
@@ -52,6 +102,36 @@ int RunRecorder::runSeconds() const
     // The clock's minutes go on to the largest int32: in seconds they are kept no further than a run file takes.
     const RunState &s = m_chain.state();
     return int(std::min(qint64(s.timeMin) * 60 + s.timeSec.value_or(0), qint64(results::kMaxRunCount)));
+}
+
+void RunRecorder::keep(std::optional<int> tasksDone)
+{
+    results::RunRecord run = m_record;
+    if (tasksDone) {
+        run.finished = false;
+        run.tasks.resize(*tasksDone);
+        run.hasFinal = false;
+        run.finalSeconds = 0;
+        run.items.clear();
+        run.seconds = runSeconds();
+        run.end = m_where.now();
+    }
+    QMutexLocker locked(&m_queue->lock);
+    m_queue->next = std::move(run);
+    m_queue->woken.wakeAll();
+}
+
+void RunRecorder::kept(const results::Written &outcome, const results::RunRecord &run)
+{
+    if (!run.finished) {
+        emit keptSoFar(outcome, int(run.tasks.size()));
+        return;
+    }
+    if (!outcome.fault.isEmpty())
+        if (auto *shown = qobject_cast<closing::ResultsScreen *>(m_results.data()))
+            shown->showNote(
+                QCoreApplication::translate("quiz::app::RunRecorder", "The result is not kept: %1").arg(outcome.fault));
+    emit written(outcome);
 }
 
 void RunRecorder::arrived(int n)
@@ -78,21 +158,13 @@ void RunRecorder::arrived(int n)
     } else if (auto *results = qobject_cast<closing::ResultsScreen *>(screen)) {
         m_record.seconds = now;
         m_record.end = m_where.now();
-        // Written beside the screen: a slow network folder never holds the pupil up.
-        QPointer<closing::ResultsScreen> shown(results);
-        QPointer<RunRecorder> self(this);
-        m_writer.reset(QThread::create([record = m_record, where = m_where, shown, self] {
-            const results::Written outcome = results::writeRun(where.dir, record, where.computer);
-            QMetaObject::invokeMethod(qApp, [outcome, shown, self] {
-                if (!outcome.fault.isEmpty() && shown)
-                    shown->showNote(QCoreApplication::translate("quiz::app::RunRecorder", "The result is not kept: %1")
-                                        .arg(outcome.fault));
-                if (self)
-                    emit self->written(outcome);
-            });
-        }));
-        m_writer->start();
+        m_results = results;
+        keep(std::nullopt);
+        return;
     }
+    // A screen after a task: the task is done.
+    if (n > 1)
+        keep(std::min(n - 1, tasks));
 }
 
 void startKept(ScreenChain &chain, const pack::Pack &pack, RunRecorder::Where where)

@@ -3,8 +3,10 @@
 
 #pragma once
 // A run kept for the class's results (--results DIR): the pupil's name and
-// class asked first, then what the pupil did on each screen, written into
-// the folder as the results screen shows.
+// class asked first, then what the pupil did on each screen. Its file is made
+// in the folder as soon as the pupil is named, marked unfinished, and
+// rewritten whole as each task ends and as the results screen shows: a run
+// that stops on the way stays in the folder with the tasks done.
 
 #include "run/screenchain.h"
 #include "pack/pack.h"
@@ -12,10 +14,12 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QThread>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace quiz::app {
 
@@ -34,18 +38,27 @@ public:
     const results::RunRecord &record() const { return m_record; }
 
 signals:
-    // The run's file has been written, or could not be.
+    // The run's file has been written finished, or could not be.
     void written(const results::Written &outcome);
+    // The run has been written unfinished, with tasksDone tasks, or could not be.
+    void keptSoFar(const results::Written &outcome, int tasksDone);
 
 private:
+    struct Queue;
     void arrived(int n);
     int runSeconds() const;
+    // The run as it stands handed to the writer: finished, or with the tasks done so far.
+    void keep(std::optional<int> tasksDone);
+    void kept(const results::Written &outcome, const results::RunRecord &run);
 
     ScreenChain &m_chain;
     Where m_where;
     results::RunRecord m_record;
     int m_current = 0; // the screen the pupil is on, from 1; 0 before the first
     int m_arrivedAt = 0; // the run's seconds when the pupil came to it
+    QPointer<QWidget> m_results; // the results screen, once shown, for a note that the run is not kept
+    // Shared with the writer, which may outlive the recorder when a folder hangs at the program's end.
+    std::shared_ptr<Queue> m_queue;
     std::unique_ptr<QThread> m_writer;
 };
 

@@ -25,11 +25,14 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextDocument>
+#include <QUrl>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -67,6 +70,29 @@ QStringList taken(const QString &base)
             out << file.fileName();
     }
     return out;
+}
+
+// A category's name as the chart's axis shows it (as rich text, so that it may take more lines): on lines of a few
+// words each, a word longer than a line broken with a hyphen, so that a long name is shown whole and never cut short.
+// The name is a run file's text: escaped, it is only text.
+QString wrapped(const QString &name)
+{
+    constexpr qsizetype kLine = 12; // characters, as many as fit under a bar of a quiz with many tasks
+    QStringList lines;
+    for (QString word : name.split(u' ', Qt::SkipEmptyParts)) {
+        while (word.size() > kLine) {
+            const QString part = results::keptText(word, kLine - 1); // never half of a character
+            lines << part + u'-';
+            word.remove(0, part.size());
+        }
+        if (!lines.isEmpty() && !lines.back().endsWith(u'-') && lines.back().size() + 1 + word.size() <= kLine)
+            lines.back() += u' ' + word;
+        else
+            lines << word;
+    }
+    for (QString &line : lines)
+        line = line.toHtmlEscaped();
+    return lines.join(QStringLiteral("<br>"));
 }
 
 } // namespace
@@ -215,39 +241,51 @@ void ReportWindow::showRuns()
                                 cell(pack::printable(r.group), r.group.toLower()),
                                 cell(results::minutesAndSeconds(r.seconds), r.seconds),
                                 cell(QString::number(r.mistakes()), r.mistakes()),
-                                cell(r.end.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")), r.end)});
+                                cell(results::finishedText(r), r.end)});
         const results::Figures f = results::figures(quiz);
         QStringList categories;
         auto *mistakes = new QBarSet(QCoreApplication::translate("quiz::results::Report", "Mistakes"));
         auto *time = new QLineSeries;
         time->setName(QCoreApplication::translate("quiz::report::ReportWindow", "Mean time, seconds"));
+        // What the chart shows, told in words too: a screen reader cannot read bars.
+        QStringList told;
         for (qsizetype i = 0; i < f.taskSeconds.size(); ++i) {
-            categories << QCoreApplication::translate("quiz::results::Report", "Task %1").arg(i + 1);
+            categories << wrapped(pack::printable(f.taskNames[i]));
             *mistakes << f.taskMistakes[i];
             time->append(qreal(i), f.taskSeconds[i]);
+            told << QCoreApplication::translate("quiz::report::ReportWindow", "%1: %2 mistakes, mean time %3")
+                        .arg(pack::printable(f.taskNames[i]), QString::number(f.taskMistakes[i]),
+                             results::minutesAndSeconds(int(f.taskSeconds[i] + 0.5)));
         }
         for (qsizetype i = 0; i < f.itemMistakes.size(); ++i) {
-            categories << QCoreApplication::translate("quiz::report::ReportWindow", "Final %1").arg(i + 1);
+            const QString item = QCoreApplication::translate("quiz::report::ReportWindow", "Final %1").arg(i + 1);
+            categories << item;
             *mistakes << f.itemMistakes[i];
+            told << QCoreApplication::translate("quiz::report::ReportWindow", "%1: %2 mistakes")
+                        .arg(item, QString::number(f.itemMistakes[i]));
         }
+        m_chart->setAccessibleDescription(told.join(QStringLiteral("; ")));
         auto *bars = new QBarSeries;
         bars->append(mistakes);
         chart->addSeries(bars);
         chart->addSeries(time);
         auto *across = new QBarCategoryAxis;
+        across->setTruncateLabels(false); // a task is named whole, on more lines where it is long
         across->append(categories);
         chart->addAxis(across, Qt::AlignBottom);
         bars->attachAxis(across);
         time->attachAxis(across);
         // A scale from nought, so that the heights compare as the numbers do.
         const auto scale = [&](QAbstractSeries *series, const QString &title, Qt::Alignment side, double largest) {
+            // Whole steps: a tick between two whole numbers would read as one of them twice.
+            const results::Scale whole = results::wholeScale(largest);
             auto *axis = new QValueAxis;
             axis->setLabelFormat(QStringLiteral("%d"));
             axis->setTitleText(title);
             chart->addAxis(axis, side);
             series->attachAxis(axis);
-            axis->setRange(0, std::max(1.0, largest));
-            axis->applyNiceNumbers();
+            axis->setRange(0, double(whole.top));
+            axis->setTickCount(int(whole.top / whole.step) + 1);
         };
         double most = 0, longest = 0;
         for (const qint64 n : f.taskMistakes + f.itemMistakes)
@@ -273,6 +311,40 @@ QByteArray ReportWindow::chartPng() const
     out.open(QIODevice::WriteOnly);
     m_chart->grab().save(&out, "PNG");
     return png;
+}
+
+std::optional<QByteArray> ReportWindow::report(const QString &suffix) const
+{
+    const int index = quizShown();
+    if (index < 0)
+        return std::nullopt;
+    const results::QuizRuns &quiz = m_folder.quizzes[index];
+    if (suffix == u"csv")
+        return results::csv(quiz);
+    if (suffix != u"html" && suffix != u"pdf")
+        return std::nullopt;
+    const QByteArray png = chartPng();
+    const QByteArray html = results::html(quiz, m_folder.skipped, png);
+    if (suffix == u"html")
+        return html;
+    // The same HTML, laid out on A4 pages. A text document finds a picture by its address: the chart's is the data
+    // the HTML names it by.
+    QTextDocument document;
+    const QString chartAddress = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    document.addResource(QTextDocument::ImageResource, QUrl(chartAddress), QImage::fromData(png, "PNG"));
+    document.setHtml(QString::fromUtf8(html));
+    QByteArray pdf;
+    QBuffer out(&pdf);
+    out.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&out);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setTitle(QCoreApplication::translate("quiz::results::Report", "Results: %1").arg(quiz.title));
+        writer.setCreator(QCoreApplication::applicationName());
+        document.print(&writer);
+    }
+    return pdf;
 }
 
 std::optional<QString> ReportWindow::saveAs(const QString &base)

@@ -34,6 +34,9 @@ public:
     void reload();
     // The chart as shown, as a PNG picture.
     QByteArray chartPng() const;
+    // The report of the quiz shown as a file of the kind suffix names: "csv" (the table), "html" or "pdf" (the whole
+    // report, the chart as shown); nothing for another suffix or when no quiz is shown.
+    std::optional<QByteArray> report(const QString &suffix) const;
     // Writes the table as base.csv and the whole report as base.html, each a new file renamed into place, never
     // through a link; nothing, or why not.
     std::optional<QString> saveAs(const QString &base);
