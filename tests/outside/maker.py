@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The instrument-quiz developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The quiz maker worked from outside as a teacher works it, with the mouse
-# and keys of the X server: a new quiz, two photographs added through the
+# and keys of the X server: a new quiz, three photographs added through the
 # file dialog, three fragments dragged where the photographs are seen on the
 # screen, names typed, answers chosen, saved as one file. The saved file is
 # then run by the quiz to its results screen, and the maker closed.
@@ -222,7 +222,9 @@ def choose_answer(name):
 work = tempfile.mkdtemp()
 NAMES = ["Барометр", "Манометр", "Термометр"]
 tasks = [("barometer.jpg", (1200, 900), [(600, 0, 1199, 449), (0, 450, 599, 899)], "Барометр"),
-         ("manometer.png", (800, 1000), [(400, 500, 799, 999)], "Манометр")]
+         ("manometer.png", (800, 1000), [(400, 500, 799, 999)], "Манометр"),
+         ("thermometer.jpg", (900, 1200), [(450, 0, 899, 599), (0, 600, 449, 1199), (450, 600, 899, 1199)],
+          "Термометр")]
 maker()
 for file, own, regions, answer in tasks:
     path = os.path.join(work, file)
@@ -255,6 +257,7 @@ if checked.returncode != 0:
 quiz = subprocess.Popen([PROGRAM, "--pack", saved])
 solve_task(1, "Барометр")
 solve_task(2, "Манометр")
+solve_task(3, "Термометр")
 press(window("Результаты теста"), "Выход")
 if quiz.wait(timeout=30) != 0:
     fail("the saved pack's run ended with status %d" % quiz.returncode)
