@@ -12,6 +12,7 @@
 #include "screens/pupilscreen.h"
 #include "quiztest.h"
 #include "teacher/reportwindow.h"
+#include "teacher/rundetail.h"
 #include "results/report.h"
 #include "syncwatch.h"
 #include "screens/taskscreen.h"
@@ -31,6 +32,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -49,6 +51,7 @@
 #include <QtTest>
 
 #include "pack/newfile.h"
+#include "pack/problem.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -93,6 +96,41 @@ RunRecord sample(const QString &name, int seconds, int mistakes, const QString &
     r.finalSeconds = 0;
     r.items = {{{QStringLiteral("омметр")}}, {}};
     return r;
+}
+
+// Three pupils whose mistakes of each kind order them differently: by wrong pairs Аня, Борис, Вика; by wrong names
+// Борис, Вика, Аня; by wrong final answers Вика, Аня, Борис (most first). What they typed holds markup, a formula and
+// a control character.
+QList<RunRecord> mistakesOfEachKind()
+{
+    RunRecord a = sample(QStringLiteral("Аня"), 100, 0);
+    a.tasks = {{40, 3, 0, QStringLiteral("амперметр")}, {60, 2, 0, QStringLiteral("вольтметр")}};
+    a.items = {{{QStringLiteral("<b>ом</b>метр"), QStringLiteral("=1+1")}}, {}};
+    RunRecord b = sample(QStringLiteral("Борис"), 200, 0);
+    b.tasks = {{70, 1, 3, QStringLiteral("амперметр")}, {130, 0, 1, QStringLiteral("вольтметр")}};
+    b.items = {{}, {}};
+    RunRecord v = sample(QStringLiteral("Вика"), 300, 0);
+    v.tasks = {{100, 0, 2, QStringLiteral("амперметр")}, {200, 0, 0, QStringLiteral("вольтметр")}};
+    v.items = {{{QStringLiteral("вольт\tметр")}}, {{QStringLiteral("@SUM(A1)"), QStringLiteral("<i>x</i> & y")}}};
+    return {a, b, v};
+}
+
+// The names down the table's first column, as shown.
+QStringList namesDown(const QAbstractItemModel *model)
+{
+    QStringList out;
+    for (int r = 0; r < model->rowCount(); ++r)
+        out << model->index(r, 0).data().toString();
+    return out;
+}
+
+void grabWidget(QWidget *w, const QString &file)
+{
+    const QString dir = qEnvironmentVariable("QUIZ_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    w->grab().save(QDir(dir).filePath(file));
 }
 
 QByteArray readAll(const QString &path)
@@ -265,6 +303,9 @@ private slots:
     void theFiguresAreTheClasss();
     void theTableAndTheReportAreSaved();
     void theTeachersViewSortsAndKeepsQuizzesApart();
+    void eachKindOfMistakeSortsApart_data();
+    void eachKindOfMistakeSortsApart();
+    void aPupilsRunOpensInDetail();
     void markersInTextStayText_data();
     void markersInTextStayText();
     void scalesStepByWholeNumbers_data();
@@ -744,10 +785,11 @@ void TestResults::theFiguresAreTheClasss()
     QVERIFY2(stoppedHtml.contains(QStringLiteral("<p>2 finished runs; mean time 3:21; 1 not finished</p>")),
              qPrintable(stoppedHtml));
     QVERIFY(stoppedHtml.contains(QStringLiteral("<td>Вера</td><td>7Б</td><td class=\"n\">15:00</td>"
-                                                "<td class=\"n\">10</td><td>not finished, 1 task done</td>")));
+                                                "<td class=\"n\">7</td><td class=\"n\">3</td><td class=\"n\">0</td>"
+                                                "<td>not finished, 1 task done</td>")));
     const QList<QStringList> rows = csvRows(results::csv(withStopped));
     QCOMPARE(rows.size(), 5);
-    QCOMPARE(rows[3].mid(0, 5), (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "10"}));
+    QCOMPARE(rows[3].mid(0, 7), (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "7", "3", "0"}));
     QTemporaryDir dir;
     for (const RunRecord &r : timed.runs)
         QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
@@ -772,10 +814,11 @@ void TestResults::theTableAndTheReportAreSaved()
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
     QVERIFY(lines[0].startsWith(
-        QLatin1String("\"Name\",\"Class\",\"Finished\",\"Seconds\",\"Mistakes\",\"Task 1, seconds\"")));
+        QLatin1String("\"Name\",\"Class\",\"Finished\",\"Seconds\",\"Wrong pairs\",\"Wrong names\",\"Wrong answers\","
+                      "\"Task 1, seconds\"")));
     QVERIFY2(lines[1].startsWith(QStringLiteral("\"<b>Вася</b>, 7\",\"7А\",")), qPrintable(lines[1]));
     QVERIFY2(lines[2].startsWith(QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\",\"7Б\",")), qPrintable(lines[2]));
-    QVERIFY2(lines[2].endsWith(QStringLiteral(",\"65\",\"3\",\"32\",\"1\",\"33\",\"1\",\"омметр\",\"\"")),
+    QVERIFY2(lines[2].endsWith(QStringLiteral(",\"65\",\"1\",\"1\",\"1\",\"32\",\"1\",\"33\",\"1\",\"омметр\",\"\"")),
              qPrintable(lines[2]));
     const QString html = QString::fromUtf8(
         results::html(quiz, {{QStringLiteral("x.json"), QStringLiteral("a <link>")}}, QByteArray("PNGDATA")));
@@ -841,6 +884,156 @@ void TestResults::theTeachersViewSortsAndKeepsQuizzesApart()
     QVERIFY(readAll(base + QStringLiteral(".html")).contains("data:image/png;base64,"));
 }
 
+void TestResults::eachKindOfMistakeSortsApart_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("counts"); // of Аня, Борис, Вика
+    QTest::addColumn<QStringList>("mostFirst");
+    QTest::newRow("pairs") << 3 << "Wrong pairs" << QStringList{"5", "1", "0"} << QStringList{"Аня", "Борис", "Вика"};
+    QTest::newRow("names") << 4 << "Wrong names" << QStringList{"0", "4", "2"} << QStringList{"Борис", "Вика", "Аня"};
+    QTest::newRow("answers") << 5 << "Wrong answers" << QStringList{"2", "0", "3"}
+                             << QStringList{"Вика", "Аня", "Борис"};
+}
+
+void TestResults::eachKindOfMistakeSortsApart()
+{
+    // Each kind of mistake has a column of its own in the table, the CSV and the report, and the table sorts by it:
+    // fewest first by a click on its heading, most first from the keyboard.
+    QFETCH(int, column);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, counts);
+    QFETCH(QStringList, mostFirst);
+    const QList<RunRecord> runs = mistakesOfEachKind();
+    const results::QuizRuns quiz{runs[0].title, runs[0].checksum, runs, {}};
+    const int kind = column - 3;
+    for (int i = 0; i < 3; ++i) {
+        const results::Kinds k = results::kinds(runs[i]);
+        QCOMPARE(QString::number(QList<qint64>{k.pairs, k.names, k.answers}[kind]), counts[i]);
+    }
+    const QList<QStringList> rows = csvRows(results::csv(quiz));
+    QCOMPARE(rows[0][column + 1], heading); // the CSV has the finishing time before the seconds
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(rows[i + 1][column + 1], counts[i]); // listed by class and name: Аня, Борис, Вика
+    const QString html = QString::fromUtf8(results::html(quiz, {}, {}));
+    QVERIFY(html.contains(QStringLiteral("<th>") + heading + QStringLiteral("</th>")));
+    for (int i = 0; i < 3; ++i) {
+        const int row = int(html.indexOf(QStringLiteral("<tr><td>") + runs[i].name + QStringLiteral("</td>")));
+        QVERIFY(row > 0);
+        QStringList cells;
+        for (qsizetype at = html.indexOf(QStringLiteral("<td class=\"n\">"), row), end = html.indexOf(u'\n', row);
+             at > 0 && at < end; at = html.indexOf(QStringLiteral("<td class=\"n\">"), at + 1))
+            cells << html.mid(at + 14, html.indexOf(u'<', at + 14) - at - 14);
+        QCOMPARE(cells.size(), 4); // the time, then the three kinds
+        QCOMPARE(cells[kind + 1], counts[i]);
+    }
+
+    QTemporaryDir dir;
+    for (const RunRecord &r : runs)
+        QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
+    report::ReportWindow view(dir.path());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *table = view.findChild<QTableView *>(QStringLiteral("Pupils"));
+    const QAbstractItemModel *model = table->model();
+    QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), heading);
+    QCOMPARE(model->columnCount(), 7);
+    QHeaderView *header = table->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                             header->height() / 2));
+    QStringList fewestFirst = mostFirst;
+    std::reverse(fewestFirst.begin(), fewestFirst.end());
+    QCOMPARE(namesDown(model), fewestFirst);
+    const QStringList byName{"Аня", "Борис", "Вика"};
+    for (int r = 0; r < 3; ++r)
+        QCOMPARE(model->index(r, column).data().toString(), counts[byName.indexOf(fewestFirst[r])]);
+    auto *sortBy = view.findChild<QComboBox *>(QStringLiteral("SortBy"));
+    QCOMPARE(sortBy->itemText(column), heading);
+    sortBy->setFocus();
+    for (int i = 0; i < column; ++i)
+        QTest::keyClick(sortBy, Qt::Key_Down);
+    QCOMPARE(namesDown(model), mostFirst);
+}
+
+void TestResults::aPupilsRunOpensInDetail()
+{
+    // A double click on a pupil's row, or Enter on it, opens the run: each task by its instrument with its time and
+    // its mistakes of each kind, and every wrong final answer as typed, shown as text.
+    const QList<RunRecord> runs = mistakesOfEachKind();
+    QTemporaryDir dir;
+    for (const RunRecord &r : runs)
+        QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
+    report::ReportWindow view(dir.path());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    grabWidget(&view, QStringLiteral("report-kinds.png"));
+    auto *table = view.findChild<QTableView *>(QStringLiteral("Pupils"));
+    const QAbstractItemModel *model = table->model();
+    const int vika = int(namesDown(model).indexOf(QStringLiteral("Вика")));
+    QVERIFY(vika >= 0);
+    // Where the row is on the screen, and that nothing lies over it there.
+    const QPoint at = table->visualRect(model->index(vika, 2)).center();
+    QCOMPARE(view.childAt(table->viewport()->mapTo(&view, at)), table->viewport());
+    QVERIFY(!view.findChild<report::RunDetail *>());
+    // Through the window, as the screen delivers it: to whatever is in front there.
+    QTest::mouseDClick(view.windowHandle(), Qt::LeftButton, {}, table->viewport()->mapTo(&view, at));
+    auto *detail = view.findChild<report::RunDetail *>();
+    QVERIFY(detail);
+    QVERIFY(QTest::qWaitForWindowExposed(detail));
+    QVERIFY(detail->windowTitle().contains(QStringLiteral("Вика")));
+    QVERIFY(!detail->accessibleName().isEmpty());
+    const auto texts = [](const QTableWidget *t) {
+        QList<QStringList> out;
+        for (int r = 0; r < t->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < t->columnCount(); ++c)
+                row << t->item(r, c)->text();
+            out << row;
+        }
+        return out;
+    };
+    QCOMPARE(texts(detail->tasks()), (QList<QStringList>{{"амперметр", "1:40", "0", "2"}, {"вольтметр", "3:20", "0", "0"}}));
+    // As typed: the markup and the formula as they are, the tab written out as the report writes it.
+    QCOMPARE(texts(detail->answers()), (QList<QStringList>{{"Final test 1", pack::printable(QStringLiteral("вольт\tметр"))},
+                                                           {"Final test 2", "@SUM(A1)"},
+                                                           {"Final test 2", "<i>x</i> & y"}}));
+    QVERIFY(!texts(detail->answers())[0][1].contains(u'\t'));
+    for (const QTableWidget *t : {detail->tasks(), detail->answers()}) {
+        QVERIFY(!t->accessibleName().isEmpty());
+        QVERIFY(t->isVisible());
+        QVERIFY(t->focusPolicy() & Qt::TabFocus);
+    }
+    for (const QLabel *label : detail->findChildren<QLabel *>())
+        QVERIFY2(label->textFormat() == Qt::PlainText || !label->text().contains(u'<'), qPrintable(label->text()));
+    grabWidget(detail, QStringLiteral("run-detail.png"));
+    detail->close();
+    QTRY_VERIFY(!view.findChild<report::RunDetail *>());
+
+    // From the keyboard: to Аня's row with the arrows, then Enter.
+    view.activateWindow();
+    table->setFocus();
+    const int anya = int(namesDown(model).indexOf(QStringLiteral("Аня")));
+    table->setCurrentIndex(model->index(0, 0));
+    for (int r = 0; r < anya; ++r)
+        QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentIndex().row(), anya);
+    QTest::keyClick(table, Qt::Key_Return);
+    detail = view.findChild<report::RunDetail *>();
+    QVERIFY(detail);
+    QVERIFY(detail->windowTitle().contains(QStringLiteral("Аня")));
+    QCOMPARE(texts(detail->tasks()), (QList<QStringList>{{"амперметр", "0:40", "3", "0"}, {"вольтметр", "1:00", "2", "0"}}));
+    QCOMPARE(texts(detail->answers()),
+             (QList<QStringList>{{"Final test 1", "<b>ом</b>метр"}, {"Final test 1", "=1+1"}}));
+    // Борис typed nothing wrong: no empty table to tab through.
+    detail->close();
+    const int boris = int(namesDown(model).indexOf(QStringLiteral("Борис")));
+    detail = view.showRun(model->index(boris, 0));
+    QVERIFY(detail);
+    QCOMPARE(detail->answers()->rowCount(), 0);
+    QVERIFY(!detail->answers()->isVisibleTo(detail));
+}
+
 void TestResults::markersInTextStayText_data()
 {
     QTest::addColumn<QString>("marker");
@@ -865,7 +1058,8 @@ void TestResults::markersInTextStayText()
 
     const QString html = QString::fromUtf8(results::html(quiz, {skipped}, {}));
     const QString row =
-        QStringLiteral("<tr><td>%1 Петров</td><td>%1</td><td class=\"n\">1:05</td><td class=\"n\">9</td>")
+        QStringLiteral("<tr><td>%1 Петров</td><td>%1</td><td class=\"n\">1:05</td><td class=\"n\">2</td>"
+                       "<td class=\"n\">5</td><td class=\"n\">2</td>")
             .replace(QStringLiteral("%1"), marker)
         + QStringLiteral("<td>") + finished + QStringLiteral("</td></tr>");
     QVERIFY2(html.contains(row), qPrintable(html));
@@ -876,8 +1070,8 @@ void TestResults::markersInTextStayText()
 
     const QList<QStringList> rows = csvRows(results::csv(quiz));
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows[1], (QStringList{marker + QStringLiteral(" Петров"), marker, finished, "65", "9", "30", "3", "35",
-                                   "4", marker + QStringLiteral(" ом; вольт"), ""}));
+    QCOMPARE(rows[1], (QStringList{marker + QStringLiteral(" Петров"), marker, finished, "65", "2", "5", "2", "30", "3",
+                                   "35", "4", marker + QStringLiteral(" ом; вольт"), ""}));
 
     QTemporaryDir dir;
     QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
@@ -887,7 +1081,7 @@ void TestResults::markersInTextStayText()
     QStringList shown;
     for (int c = 0; c < model->columnCount(); ++c)
         shown << model->index(0, c).data().toString();
-    QCOMPARE(shown, (QStringList{marker + QStringLiteral(" Петров"), marker, "1:05", "9", finished}));
+    QCOMPARE(shown, (QStringList{marker + QStringLiteral(" Петров"), marker, "1:05", "2", "5", "2", finished}));
     const QString quizShown = view.findChild<QComboBox *>(QStringLiteral("Quiz"))->itemText(0);
     QVERIFY2(quizShown.startsWith(r.title + QStringLiteral(" — ")), qPrintable(quizShown));
     QVERIFY(view.findChild<QListWidget *>(QStringLiteral("Skipped"))
@@ -947,7 +1141,7 @@ void TestResults::theChartNamesEachTaskWholeAndTellsItsData()
     const QAbstractItemModel *pupils = view.findChild<QTableView *>(QStringLiteral("Pupils"))->model();
     QCOMPARE(pupils->rowCount(), 3);
     QCOMPARE(pupils->index(2, 0).data().toString(), QStringLiteral("Вера"));
-    QCOMPARE(pupils->index(2, 4).data().toString(), QStringLiteral("not finished, 1 task done"));
+    QCOMPARE(pupils->index(2, 6).data().toString(), QStringLiteral("not finished, 1 task done"));
     auto *chartView = view.findChild<QChartView *>(QStringLiteral("Chart"));
     QChart *chart = chartView->chart();
     auto *across = qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
@@ -1016,15 +1210,15 @@ void TestResults::theTableFollowsTheTeachersLocale()
     const QList<QStringList> rows = csvRows(csv, separator);
     QCOMPARE(rows.size(), 5);
     for (const QStringList &row : rows)
-        QCOMPARE(row.size(), 11);
+        QCOMPARE(row.size(), 13);
     const QString ended = quiz.runs[0].end.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    QCOMPARE(rows[1], (QStringList{QStringLiteral("Аня =1+1;'@A1,<b>\"x\"</b>"), "7Б", ended, "101", "4", "20", "1", "31",
-                                   "1", kept, "'-5"}));
-    QCOMPARE(rows[2], (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "10", "900", "10", "", "", "",
-                                   ""}));
+    QCOMPARE(rows[1], (QStringList{QStringLiteral("Аня =1+1;'@A1,<b>\"x\"</b>"), "7Б", ended, "101", "1", "1", "2", "20", "1",
+                                   "31", "1", kept, "'-5"}));
+    QCOMPARE(rows[2], (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "7", "3", "0", "900", "10", "",
+                                   "", "", ""}));
     QCOMPARE(rows[3].mid(0, 2), (QStringList{"Боря", kept}));
     // Means that are not whole, of the finished runs alone, with the locale's decimal point.
-    QCOMPARE(rows[4], (QStringList{"Mean of the finished runs", "", "", "200" + point + "5", "", "50" + point + "5",
+    QCOMPARE(rows[4], (QStringList{"Mean of the finished runs", "", "", "200" + point + "5", "", "", "", "50" + point + "5",
                                    "", "90" + point + "5", "", "", ""}));
     // Read with the other separator, it is not a table at all.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the CSV breaks its form"));
@@ -1081,10 +1275,10 @@ void TestResults::csvCellsNeverReadAsFormulas()
     const QByteArray csv = results::csv({r.title, r.checksum, {r}, {}});
     const QList<QStringList> rows = csvRows(csv);
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows[1].size(), 11);
+    QCOMPARE(rows[1].size(), 13);
     QCOMPARE(rows[1][0], cell);
     QCOMPARE(rows[1][1], cell);
-    QCOMPARE(rows[1][10], cell);
+    QCOMPARE(rows[1][12], cell);
     for (const QStringList &row : rows)
         for (const QString &c : row)
             QVERIFY2(!readsAsFormula(c), qPrintable(c));
@@ -1187,8 +1381,10 @@ void TestResults::aLargeClassIsSummedWhole()
     QCOMPARE(f.taskMistakes, (QList<qint64>{110 * 2 * qint64(results::kMaxRunCount), 110 * 3}));
     QCOMPARE(f.itemMistakes, (QList<qint64>{110 * results::kMaxWrongEntries, 0}));
     const QList<QStringList> rows = csvRows(results::csv(quiz));
-    QCOMPARE(rows[1][4], QString::number(perRun));
-    QCOMPARE(rows[1][6], QString::number(2 * qint64(results::kMaxRunCount)));
+    QCOMPARE(rows[1].mid(4, 3), (QStringList{QString::number(qint64(results::kMaxRunCount) + 1),
+                                             QString::number(qint64(results::kMaxRunCount) + 2),
+                                             QString::number(results::kMaxWrongEntries)}));
+    QCOMPARE(rows[1][8], QString::number(2 * qint64(results::kMaxRunCount)));
     QVERIFY(results::html(quiz, {}, {}).contains(
         QStringLiteral("<td class=\"n\">%1</td>").arg(110 * 2 * qint64(results::kMaxRunCount)).toUtf8()));
 
@@ -1196,7 +1392,7 @@ void TestResults::aLargeClassIsSummedWhole()
     QCOMPARE(view.folder().quizzes.size(), qsizetype(1));
     QCOMPARE(view.folder().quizzes[0].runs.size(), qsizetype(110));
     const QAbstractItemModel *model = view.findChild<QTableView *>(QStringLiteral("Pupils"))->model();
-    QCOMPARE(model->index(0, 3).data().toString(), QString::number(perRun));
+    QCOMPARE(model->index(0, 3).data().toString(), QString::number(qint64(results::kMaxRunCount) + 1));
     QChart *chart = view.findChild<QChartView *>(QStringLiteral("Chart"))->chart();
     auto *bars = qobject_cast<QBarSeries *>(chart->series().value(0));
     QVERIFY(bars);

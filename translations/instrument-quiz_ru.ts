@@ -2016,6 +2016,61 @@
     </message>
 </context>
 <context>
+    <name>quiz::report::RunDetail</name>
+    <message>
+        <source>Run of %1</source>
+        <translation>Прохождение: %1</translation>
+    </message>
+    <message>
+        <source>%1, class %2</source>
+        <translation>%1, класс %2</translation>
+    </message>
+    <message>
+        <source>Finished: %1</source>
+        <translation>Закончено: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Время: %1</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Прибор</translation>
+    </message>
+    <message>
+        <source>&amp;Tasks:</source>
+        <translation>&amp;Задания:</translation>
+    </message>
+    <message>
+        <source>Wrong final answers</source>
+        <translation>Неверные ответы итогового теста</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>As typed</source>
+        <translation>Как введено</translation>
+    </message>
+    <message>
+        <source>No final test in this run.</source>
+        <translation>Итогового теста в этом прохождении не было.</translation>
+    </message>
+    <message>
+        <source>No wrong final answers.</source>
+        <translation>Неверных ответов в итоговом тесте нет.</translation>
+    </message>
+    <message>
+        <source>Wrong final &amp;answers, as typed:</source>
+        <translation>Неверные &amp;ответы итогового теста, как введены:</translation>
+    </message>
+</context>
+<context>
     <name>quiz::results::Report</name>
     <message>
         <source>a link; a run file is a file of its own</source>
@@ -2136,6 +2191,18 @@
     <message>
         <source>Mean of the finished runs</source>
         <translation>Среднее законченных прохождений</translation>
+    </message>
+    <message>
+        <source>Wrong pairs</source>
+        <translation>Неверные пары</translation>
+    </message>
+    <message>
+        <source>Wrong names</source>
+        <translation>Неверные названия</translation>
+    </message>
+    <message>
+        <source>Wrong answers</source>
+        <translation>Неверные ответы</translation>
     </message>
 </context>
 <context>

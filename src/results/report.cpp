@@ -229,6 +229,25 @@ Figures figures(const QuizRuns &quiz)
     return f;
 }
 
+Kinds kinds(const RunRecord &run)
+{
+    Kinds k;
+    for (const TaskRecord &t : run.tasks) {
+        k.pairs = added(k.pairs, t.wrongPairs);
+        k.names = added(k.names, t.wrongNames);
+    }
+    for (const ItemRecord &item : run.items)
+        k.answers = added(k.answers, item.wrong.size());
+    return k;
+}
+
+QStringList kindHeadings()
+{
+    return {QCoreApplication::translate("quiz::results::Report", "Wrong pairs"),
+            QCoreApplication::translate("quiz::results::Report", "Wrong names"),
+            QCoreApplication::translate("quiz::results::Report", "Wrong answers")};
+}
+
 QByteArray csv(const QuizRuns &quiz, const QLocale &locale)
 {
     const auto [tasks, items] = extent(quiz);
@@ -242,8 +261,8 @@ QByteArray csv(const QuizRuns &quiz, const QLocale &locale)
     QStringList header{QCoreApplication::translate("quiz::results::Report", "Name"),
                        QCoreApplication::translate("quiz::results::Report", "Class"),
                        QCoreApplication::translate("quiz::results::Report", "Finished"),
-                       QCoreApplication::translate("quiz::results::Report", "Seconds"),
-                       QCoreApplication::translate("quiz::results::Report", "Mistakes")};
+                       QCoreApplication::translate("quiz::results::Report", "Seconds")};
+    header << kindHeadings();
     for (qsizetype i = 1; i <= tasks; ++i)
         header << QCoreApplication::translate("quiz::results::Report", "Task %1, seconds").arg(i)
                << QCoreApplication::translate("quiz::results::Report", "Task %1, mistakes").arg(i);
@@ -259,7 +278,9 @@ QByteArray csv(const QuizRuns &quiz, const QLocale &locale)
     line(header);
     for (const RunRecord *run : byClassAndName(quiz)) {
         const RunRecord &r = *run;
-        QStringList cells{r.name, r.group, finishedText(r), number(r.seconds), number(r.mistakes())};
+        const Kinds k = kinds(r);
+        QStringList cells{r.name, r.group, finishedText(r), number(r.seconds), number(k.pairs), number(k.names),
+                          number(k.answers)};
         // A task a stopped run never came to is left empty, not taken for one done in no time.
         for (qsizetype i = 0; i < tasks; ++i) {
             const TaskRecord t = r.tasks.value(i);
@@ -274,7 +295,7 @@ QByteArray csv(const QuizRuns &quiz, const QLocale &locale)
     // The class's means, as the report gives them: of the finished runs, the time of each and of each task.
     const Figures f = figures(quiz);
     QStringList means{QCoreApplication::translate("quiz::results::Report", "Mean of the finished runs"), {}, {},
-                      mean(f.meanSeconds), {}};
+                      mean(f.meanSeconds), {}, {}, {}};
     for (qsizetype i = 0; i < tasks; ++i)
         means << mean(f.taskSeconds[i]) << QString();
     for (qsizetype i = 0; i < items; ++i)
@@ -306,17 +327,20 @@ QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByte
                                                   int(finishedRuns(quiz)))
                           .arg(minutesAndSeconds(int(f.meanSeconds + 0.5)))
                       + unfinished));
-    out += QStringLiteral("<table>\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr>\n")
+    const QStringList headings = kindHeadings();
+    out += QStringLiteral("<table>\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th><th>%6</th>"
+                          "<th>%7</th></tr>\n")
                .arg(e(QCoreApplication::translate("quiz::results::Report", "Name")),
                     e(QCoreApplication::translate("quiz::results::Report", "Class")),
-                    e(QCoreApplication::translate("quiz::results::Report", "Time")),
-                    e(QCoreApplication::translate("quiz::results::Report", "Mistakes")),
-                    e(QCoreApplication::translate("quiz::results::Report", "Finished")));
-    for (const RunRecord *r : byClassAndName(quiz))
-        out +=
-            QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td><td class=\"n\">%4</td><td>%5</td></tr>\n")
-                .arg(e(r->name), e(r->group), minutesAndSeconds(r->seconds), QString::number(r->mistakes()),
-                     e(finishedText(*r)));
+                    e(QCoreApplication::translate("quiz::results::Report", "Time")), e(headings[0]), e(headings[1]),
+                    e(headings[2]), e(QCoreApplication::translate("quiz::results::Report", "Finished")));
+    for (const RunRecord *r : byClassAndName(quiz)) {
+        const Kinds k = kinds(*r);
+        out += QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td><td class=\"n\">%4</td>"
+                              "<td class=\"n\">%5</td><td class=\"n\">%6</td><td>%7</td></tr>\n")
+                   .arg(e(r->name), e(r->group), minutesAndSeconds(r->seconds), QString::number(k.pairs),
+                        QString::number(k.names), QString::number(k.answers), e(finishedText(*r)));
+    }
     out += QStringLiteral("</table>\n<h2>%1</h2>\n")
                .arg(e(QCoreApplication::translate("quiz::results::Report", "Where the class struggled")));
     if (!chartPng.isEmpty())

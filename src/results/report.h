@@ -51,6 +51,16 @@ struct Figures {
 };
 Figures figures(const QuizRuns &quiz);
 
+// A run's mistakes of each kind, as the table, the CSV and the report give them apart: wrong pairs and wrong names of
+// all its tasks, wrong entries of its final test.
+struct Kinds {
+    qint64 pairs = 0, names = 0, answers = 0;
+    bool operator==(const Kinds &) const = default;
+};
+Kinds kinds(const RunRecord &run);
+// The kinds' headings, in that order: "Wrong pairs", "Wrong names", "Wrong answers".
+QStringList kindHeadings();
+
 // The table of pupils, by class and then by name, as CSV for a spreadsheet
 // of the teacher's locale, which opens it by a double click: UTF-8 with a
 // byte order mark; where the locale writes a decimal comma (Russian), cells

@@ -3,6 +3,8 @@
 
 #include "teacher/reportwindow.h"
 
+#include "teacher/rundetail.h"
+
 #include "pack/newfile.h"
 #include "pack/pack.h"
 
@@ -42,6 +44,9 @@
 namespace quiz::report {
 
 namespace {
+
+// Of a row's first cell: the run's place in its quiz's runs.
+constexpr int kRunRole = Qt::UserRole + 1;
 
 // A cell that sorts by value, not by its text.
 QStandardItem *cell(const QString &text, const QVariant &order)
@@ -169,8 +174,10 @@ ReportWindow::ReportWindow(const QString &dir) : m_dir(dir)
     connect(m_quizzes, &QComboBox::currentIndexChanged, this, &ReportWindow::showRuns);
     connect(m_sortBy, &QComboBox::activated, this, [this](int column) {
         // Time and mistakes are read worst first.
-        m_pupils->sortByColumn(column, column == 2 || column == 3 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        m_pupils->sortByColumn(column, column >= 2 && column <= 5 ? Qt::DescendingOrder : Qt::AscendingOrder);
     });
+    // Enter or a double click on a pupil opens the run.
+    connect(m_pupils, &QAbstractItemView::activated, this, &ReportWindow::showRun);
     connect(saveButton, &QPushButton::clicked, this, &ReportWindow::saveChosen);
     connect(readAgain, &QPushButton::clicked, this, &ReportWindow::reload);
     auto *again = new QAction(this);
@@ -221,11 +228,10 @@ void ReportWindow::reload()
 void ReportWindow::showRuns()
 {
     m_model->clear();
-    const QStringList columns{QCoreApplication::translate("quiz::results::Report", "Name"),
-                              QCoreApplication::translate("quiz::results::Report", "Class"),
-                              QCoreApplication::translate("quiz::results::Report", "Time"),
-                              QCoreApplication::translate("quiz::results::Report", "Mistakes"),
-                              QCoreApplication::translate("quiz::results::Report", "Finished")};
+    QStringList columns{QCoreApplication::translate("quiz::results::Report", "Name"),
+                        QCoreApplication::translate("quiz::results::Report", "Class"),
+                        QCoreApplication::translate("quiz::results::Report", "Time")};
+    columns << results::kindHeadings() << QCoreApplication::translate("quiz::results::Report", "Finished");
     m_model->setHorizontalHeaderLabels(columns);
     if (m_sortBy->count() == 0) {
         m_sortBy->addItems(columns);
@@ -236,12 +242,16 @@ void ReportWindow::showRuns()
     const int index = quizShown();
     if (index >= 0) {
         const results::QuizRuns &quiz = m_folder.quizzes[index];
-        for (const results::RunRecord &r : quiz.runs)
-            m_model->appendRow({cell(pack::printable(r.name), r.name.toLower()),
-                                cell(pack::printable(r.group), r.group.toLower()),
+        for (qsizetype i = 0; i < quiz.runs.size(); ++i) {
+            const results::RunRecord &r = quiz.runs[i];
+            const results::Kinds k = results::kinds(r);
+            QStandardItem *name = cell(pack::printable(r.name), r.name.toLower());
+            name->setData(qlonglong(i), kRunRole);
+            m_model->appendRow({name, cell(pack::printable(r.group), r.group.toLower()),
                                 cell(results::minutesAndSeconds(r.seconds), r.seconds),
-                                cell(QString::number(r.mistakes()), r.mistakes()),
-                                cell(results::finishedText(r), r.end)});
+                                cell(QString::number(k.pairs), k.pairs), cell(QString::number(k.names), k.names),
+                                cell(QString::number(k.answers), k.answers), cell(results::finishedText(r), r.end)});
+        }
         const results::Figures f = results::figures(quiz);
         QStringList categories;
         auto *mistakes = new QBarSet(QCoreApplication::translate("quiz::results::Report", "Mistakes"));
@@ -302,6 +312,23 @@ void ReportWindow::showRuns()
     m_pupils->resizeColumnsToContents();
     m_pupils->sortByColumn(0, Qt::AscendingOrder);
     m_sortBy->setCurrentIndex(0);
+}
+
+RunDetail *ReportWindow::showRun(const QModelIndex &index)
+{
+    const int quiz = quizShown();
+    if (quiz < 0 || !index.isValid())
+        return nullptr;
+    const QVariant at = m_model->index(index.row(), 0).data(kRunRole);
+    const auto &runs = m_folder.quizzes[quiz].runs;
+    if (!at.isValid() || at.toLongLong() < 0 || at.toLongLong() >= runs.size())
+        return nullptr;
+    // One run shown at a time: the one before gives way.
+    delete findChild<RunDetail *>();
+    auto *detail = new RunDetail(runs[at.toLongLong()], this);
+    detail->setAttribute(Qt::WA_DeleteOnClose);
+    detail->show();
+    return detail;
 }
 
 QByteArray ReportWindow::chartPng() const

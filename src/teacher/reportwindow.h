@@ -16,10 +16,13 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QModelIndex;
 class QStandardItemModel;
 class QTableView;
 
 namespace quiz::report {
+
+class RunDetail;
 
 class ReportWindow : public QMainWindow {
     Q_OBJECT
@@ -32,6 +35,8 @@ public:
     void showQuiz(int index);
     // Reads the folder again.
     void reload();
+    // Opens the run of the table's row index in a window of its own, in the place of one open before.
+    RunDetail *showRun(const QModelIndex &index);
     // The chart as shown, as a PNG picture.
     QByteArray chartPng() const;
     // The report of the quiz shown as a file of the kind suffix names: "csv" (the table), "html" or "pdf" (the whole
