@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include <chrono>
 #include <optional>
 
 class QChartView;
@@ -17,9 +18,16 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QStandardItemModel;
+class QFileSystemWatcher;
 class QTableView;
+class QTimer;
 
 namespace quiz::report {
+
+// How soon the folder is read again after it changes: a burst of runs renamed into place is read once.
+inline constexpr std::chrono::milliseconds kSettle{300};
+// How often the folder is read again in any case: a network share may tell nobody that it changed.
+inline constexpr std::chrono::seconds kRereadEvery{10};
 
 class ReportWindow : public QMainWindow {
     Q_OBJECT
@@ -30,7 +38,7 @@ public:
     // The quiz shown, of folder().quizzes.
     int quizShown() const;
     void showQuiz(int index);
-    // Reads the folder again.
+    // Reads the folder again, keeping the quiz shown, the sort, the pupil chosen and where the table is scrolled to.
     void reload();
     // The chart as shown, as a PNG picture.
     QByteArray chartPng() const;
@@ -42,7 +50,12 @@ public:
     std::optional<QString> saveAs(const QString &base);
 
 private:
+    // Reads the folder and shows the quiz of the checksum keepShowing, if it is there still, or the first.
+    void readFolder(const QString &keepShowing = {});
     void showRuns();
+    // The run file of the table's row, or nothing.
+    QString runFile(int row) const;
+    int rowOf(const QString &file) const;
     void saveChosen();
     // Whether the teacher lets the report take the place of files already under base's names.
     bool mayReplace(const QString &base);
@@ -57,6 +70,9 @@ private:
     QChartView *m_chart;
     QListWidget *m_skipped;
     QLabel *m_skippedHeading;
+    QFileSystemWatcher *m_watcher;
+    QTimer *m_settle; // from a change seen in the folder to its reading
+    QTimer *m_periodic;
 };
 
 } // namespace quiz::report
