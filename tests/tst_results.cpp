@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -306,6 +307,11 @@ private slots:
     void eachKindOfMistakeSortsApart_data();
     void eachKindOfMistakeSortsApart();
     void aPupilsRunOpensInDetail();
+    void aRunRenamedInWhileTheReportIsOpenIsShown_data();
+    void aRunRenamedInWhileTheReportIsOpenIsShown();
+    void theTeachersChoicesOutlastAReading_data();
+    void theTeachersChoicesOutlastAReading();
+    void aStoppedRunFinishedChangesItsRowInPlace();
     void markersInTextStayText_data();
     void markersInTextStayText();
     void scalesStepByWholeNumbers_data();
@@ -1032,6 +1038,157 @@ void TestResults::aPupilsRunOpensInDetail()
     QVERIFY(detail);
     QCOMPARE(detail->answers()->rowCount(), 0);
     QVERIFY(!detail->answers()->isVisibleTo(detail));
+}
+
+// The names in the table, top to bottom.
+static QStringList namesShown(const QAbstractItemModel *model)
+{
+    QStringList names;
+    for (int r = 0; r < model->rowCount(); ++r)
+        names << model->index(r, 0).data().toString();
+    return names;
+}
+
+// A run of the quiz checksum names, begun minutes after ten.
+static RunRecord runOf(const QString &name, const QString &group, int seconds, int mistakes, int minutes,
+                        const QString &checksum)
+{
+    RunRecord r = sample(name, seconds, mistakes, checksum);
+    r.group = group;
+    r.start = r.start.addSecs(minutes * 60);
+    r.end = r.start.addSecs(seconds);
+    return r;
+}
+
+void TestResults::aRunRenamedInWhileTheReportIsOpenIsShown_data()
+{
+    QTest::addColumn<bool>("watched");
+    QTest::newRow("the folder tells of the change") << true;
+    QTest::newRow("a share that tells nothing, read on the clock") << false;
+}
+
+void TestResults::aRunRenamedInWhileTheReportIsOpenIsShown()
+{
+    // A run renamed into the folder comes into the open report by itself, by the folder's watcher or, where the
+    // folder tells of no change, by the reading on the clock.
+    QFETCH(bool, watched);
+    QTemporaryDir dir;
+    QCOMPARE(results::writeRun(dir.path(), sample(QStringLiteral("Вера"), 65, 1), QStringLiteral("pc")).fault,
+             QString());
+    report::ReportWindow view(dir.path());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *periodic = view.findChild<QTimer *>(QStringLiteral("Periodic"));
+    QVERIFY(periodic);
+    QCOMPARE(periodic->intervalAsDuration(), report::kRereadEvery);
+    QVERIFY(periodic->isActive());
+    if (watched) {
+        periodic->stop(); // only the watcher can tell
+    } else {
+        auto *watcher = view.findChild<QFileSystemWatcher *>(QStringLiteral("FolderWatcher"));
+        QVERIFY(watcher);
+        watcher->removePaths(watcher->directories());
+        periodic->start(20);
+    }
+    auto *model = view.findChild<QTableView *>(QStringLiteral("Pupils"))->model();
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(results::writeRun(dir.path(), sample(QStringLiteral("Анна"), 600, 2), QStringLiteral("pc")).fault,
+             QString());
+    QTRY_COMPARE(namesShown(model), (QStringList{QStringLiteral("Анна"), QStringLiteral("Вера")}));
+}
+
+void TestResults::theTeachersChoicesOutlastAReading_data()
+{
+    QTest::addColumn<int>("downs"); // in the sort's list, from the name
+    QTest::addColumn<QStringList>("order");
+    // The four pupils sort each way differently.
+    QTest::newRow("name") << 0 << QStringList{"Алла", "Борис", "Вова", "Галя"};
+    QTest::newRow("class") << 1 << QStringList{"Галя", "Борис", "Алла", "Вова"};
+    QTest::newRow("time, the longest first") << 2 << QStringList{"Вова", "Борис", "Алла", "Галя"};
+    QTest::newRow("wrong pairs, the most first") << 3 << QStringList{"Алла", "Галя", "Борис", "Вова"};
+    QTest::newRow("finished") << 6 << QStringList{"Борис", "Вова", "Алла", "Галя"};
+}
+
+void TestResults::theTeachersChoicesOutlastAReading()
+{
+    // The teacher watches the second quiz, sorted their way, a pupil chosen; two runs of it come in and make it the
+    // quiz with the most runs. The reading keeps the quiz, the sort and the pupil.
+    QFETCH(int, downs);
+    QFETCH(QStringList, order);
+    const QString other = QStringLiteral("sha256:aa"), watched = QStringLiteral("sha256:bb");
+    QTemporaryDir dir;
+    const auto write = [&](const RunRecord &r) {
+        return results::writeRun(dir.path(), r, QStringLiteral("pc")).fault.isEmpty();
+    };
+    for (const QString &name : {QStringLiteral("Оля"), QStringLiteral("Петя"), QStringLiteral("Рома")})
+        QVERIFY(write(sample(name, 100, 1, other)));
+    QVERIFY(write(runOf(QStringLiteral("Борис"), QStringLiteral("6А"), 300, 1, 0, watched)));
+    QVERIFY(write(runOf(QStringLiteral("Алла"), QStringLiteral("7А"), 120, 3, 10, watched)));
+    report::ReportWindow view(dir.path());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.findChild<QTimer *>(QStringLiteral("Periodic"))->stop();
+    auto *quizzes = view.findChild<QComboBox *>(QStringLiteral("Quiz"));
+    QCOMPARE(quizzes->count(), 2);
+    quizzes->setFocus();
+    QTest::keyClick(quizzes, Qt::Key_Down);
+    QCOMPARE(view.folder().quizzes[view.quizShown()].checksum, watched);
+    auto *sortBy = view.findChild<QComboBox *>(QStringLiteral("SortBy"));
+    sortBy->setFocus();
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(sortBy, Qt::Key_Down);
+    auto *table = view.findChild<QTableView *>(QStringLiteral("Pupils"));
+    auto *model = table->model();
+    const int boris = int(namesShown(model).indexOf(QStringLiteral("Борис")));
+    QVERIFY(boris >= 0);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(boris, 1)).center());
+    QCOMPARE(table->currentIndex().row(), boris);
+
+    QVERIFY(write(runOf(QStringLiteral("Вова"), QStringLiteral("8А"), 600, 0, 1, watched)));
+    QVERIFY(write(runOf(QStringLiteral("Галя"), QStringLiteral("5А"), 60, 2, 20, watched)));
+    QTRY_COMPARE(view.folder().quizzes.value(0).runs.size(), 4);
+    QCOMPARE(view.folder().quizzes[view.quizShown()].checksum, watched);
+    QCOMPARE(quizzes->currentIndex(), 0);
+    QCOMPARE(namesShown(model), order);
+    QCOMPARE(sortBy->currentIndex(), downs);
+    const QModelIndex chosen = table->currentIndex();
+    QCOMPARE(chosen.siblingAtColumn(0).data().toString(), QStringLiteral("Борис"));
+    QCOMPARE(chosen.column(), 1);
+    const QModelIndexList rows = table->selectionModel()->selectedRows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].data().toString(), QStringLiteral("Борис"));
+    test::grab(&view, QStringLiteral("report-after-reading-%1.png").arg(downs));
+}
+
+void TestResults::aStoppedRunFinishedChangesItsRowInPlace()
+{
+    // A run is kept unfinished from the moment the pupil is named and replaced whole when it ends: its row changes
+    // where it is, chosen still, and no row is added.
+    QTemporaryDir dir;
+    QCOMPARE(results::writeRun(dir.path(), sample(QStringLiteral("Вера"), 65, 1), QStringLiteral("pc")).fault,
+             QString());
+    RunRecord going = sample(QStringLiteral("Глеб"), 40, 0);
+    going.finished = false;
+    going.tasks.resize(1);
+    going.hasFinal = false;
+    going.items.clear();
+    const results::Written kept = results::writeRun(dir.path(), going, QStringLiteral("pc"));
+    QCOMPARE(kept.fault, QString());
+    report::ReportWindow view(dir.path());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *table = view.findChild<QTableView *>(QStringLiteral("Pupils"));
+    auto *model = table->model();
+    QCOMPARE(namesShown(model), (QStringList{QStringLiteral("Вера"), QStringLiteral("Глеб")}));
+    QCOMPARE(model->index(1, 6).data().toString(), results::finishedText(going));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(1, 0)).center());
+
+    const RunRecord done = sample(QStringLiteral("Глеб"), 140, 2);
+    QCOMPARE(results::rewriteRun(dir.path(), kept.file, done).fault, QString());
+    QTRY_COMPARE(model->index(1, 6).data().toString(), results::finishedText(done));
+    QCOMPARE(namesShown(model), (QStringList{QStringLiteral("Вера"), QStringLiteral("Глеб")}));
+    QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("2:20"));
+    QCOMPARE(table->currentIndex().row(), 1);
 }
 
 void TestResults::markersInTextStayText_data()

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,9 +32,11 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -47,6 +50,8 @@ namespace {
 
 // Of a row's first cell: the run's place in its quiz's runs.
 constexpr int kRunRole = Qt::UserRole + 1;
+// Of a row's first cell: the name of its run's file, the run's identity from one reading of the folder to the next.
+constexpr int kFileRole = Qt::UserRole + 2;
 
 // A cell that sorts by value, not by its text.
 QStandardItem *cell(const QString &text, const QVariant &order)
@@ -188,7 +193,25 @@ ReportWindow::ReportWindow(const QString &dir) : m_dir(dir)
     saving->setShortcut(QKeySequence::Save);
     connect(saving, &QAction::triggered, this, &ReportWindow::saveChosen);
     addAction(saving);
-    reload();
+
+    // A run comes into the folder as a new file renamed into place, which the folder's watcher sees as a change of
+    // the folder; a class finishing at once is a burst of them, read once when it settles.
+    m_watcher = new QFileSystemWatcher(this);
+    m_watcher->setObjectName(QStringLiteral("FolderWatcher"));
+    m_settle = new QTimer(this);
+    m_settle->setObjectName(QStringLiteral("Settle"));
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(kSettle);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_settle, qOverload<>(&QTimer::start));
+    connect(m_settle, &QTimer::timeout, this, &ReportWindow::reload);
+    // Read on a clock as well, where the folder is on a share whose changes are not told.
+    m_periodic = new QTimer(this);
+    m_periodic->setObjectName(QStringLiteral("Periodic"));
+    m_periodic->setInterval(kRereadEvery);
+    connect(m_periodic, &QTimer::timeout, this, &ReportWindow::reload);
+    m_periodic->start();
+
+    readFolder();
     resize(1000, 760);
 }
 
@@ -196,8 +219,51 @@ int ReportWindow::quizShown() const { return m_quizzes->currentIndex(); }
 
 void ReportWindow::showQuiz(int index) { m_quizzes->setCurrentIndex(index); }
 
+QString ReportWindow::runFile(int row) const
+{
+    return row < 0 ? QString() : m_model->index(row, 0).data(kFileRole).toString();
+}
+
+int ReportWindow::rowOf(const QString &file) const
+{
+    if (file.isEmpty())
+        return -1;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (runFile(row) == file)
+            return row;
+    return -1;
+}
+
 void ReportWindow::reload()
 {
+    // What the teacher has chosen is kept by the runs' identities, not by rows: runs come and go between readings.
+    const QHeaderView *header = m_pupils->horizontalHeader();
+    const int sortColumn = header->sortIndicatorSection();
+    const Qt::SortOrder order = header->sortIndicatorOrder();
+    const int sortChoice = m_sortBy->currentIndex();
+    const QModelIndex current = m_pupils->currentIndex();
+    const QString chosen = current.isValid() ? runFile(current.row()) : QString();
+    const int chosenColumn = current.isValid() ? current.column() : 0;
+    const QString top = runFile(m_pupils->rowAt(0));
+    const int across = m_pupils->horizontalScrollBar()->value();
+    const int shown = quizShown();
+    readFolder(shown >= 0 ? m_folder.quizzes[shown].checksum : QString());
+    m_pupils->sortByColumn(sortColumn, order);
+    m_sortBy->setCurrentIndex(sortChoice);
+    if (const int row = rowOf(chosen); row >= 0)
+        m_pupils->setCurrentIndex(m_model->index(row, chosenColumn));
+    if (const int row = rowOf(top); row >= 0) {
+        m_pupils->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
+        m_pupils->horizontalScrollBar()->setValue(across);
+    }
+}
+
+void ReportWindow::readFolder(const QString &keepShowing)
+{
+    m_settle->stop();
+    // A folder taken away and made again is watched again; one not there yet is read on the clock.
+    if (m_watcher->directories().isEmpty() && QFileInfo(m_dir).isDir())
+        m_watcher->addPath(m_dir);
     m_folder = results::readRuns(m_dir);
     const QSignalBlocker quiet(m_quizzes);
     m_quizzes->clear();
@@ -221,7 +287,11 @@ void ReportWindow::reload()
         m_heading->setText(QCoreApplication::translate("quiz::report::ReportWindow",
                                                        "Runs kept in %1; the runs of each quiz are shown apart.")
                                .arg(QDir::toNativeSeparators(m_dir)));
-    m_quizzes->setCurrentIndex(m_folder.quizzes.isEmpty() ? -1 : 0);
+    int shown = m_folder.quizzes.isEmpty() ? -1 : 0;
+    for (qsizetype i = 0; i < m_folder.quizzes.size(); ++i)
+        if (!keepShowing.isEmpty() && m_folder.quizzes[i].checksum == keepShowing)
+            shown = int(i);
+    m_quizzes->setCurrentIndex(shown);
     showRuns();
 }
 
@@ -247,6 +317,7 @@ void ReportWindow::showRuns()
             const results::Kinds k = results::kinds(r);
             QStandardItem *name = cell(pack::printable(r.name), r.name.toLower());
             name->setData(qlonglong(i), kRunRole);
+            name->setData(quiz.files.value(i), kFileRole);
             m_model->appendRow({name, cell(pack::printable(r.group), r.group.toLower()),
                                 cell(results::minutesAndSeconds(r.seconds), r.seconds),
                                 cell(QString::number(k.pairs), k.pairs), cell(QString::number(k.names), k.names),

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include <chrono>
 #include <optional>
 
 class QChartView;
@@ -18,11 +19,17 @@ class QLabel;
 class QListWidget;
 class QModelIndex;
 class QStandardItemModel;
+class QFileSystemWatcher;
 class QTableView;
+class QTimer;
 
 namespace quiz::report {
 
 class RunDetail;
+// How soon the folder is read again after it changes: a burst of runs renamed into place is read once.
+inline constexpr std::chrono::milliseconds kSettle{300};
+// How often the folder is read again in any case: a network share may tell nobody that it changed.
+inline constexpr std::chrono::seconds kRereadEvery{10};
 
 class ReportWindow : public QMainWindow {
     Q_OBJECT
@@ -33,7 +40,7 @@ public:
     // The quiz shown, of folder().quizzes.
     int quizShown() const;
     void showQuiz(int index);
-    // Reads the folder again.
+    // Reads the folder again, keeping the quiz shown, the sort, the pupil chosen and where the table is scrolled to.
     void reload();
     // Opens the run of the table's row index in a window of its own, in the place of one open before.
     RunDetail *showRun(const QModelIndex &index);
@@ -47,7 +54,12 @@ public:
     std::optional<QString> saveAs(const QString &base);
 
 private:
+    // Reads the folder and shows the quiz of the checksum keepShowing, if it is there still, or the first.
+    void readFolder(const QString &keepShowing = {});
     void showRuns();
+    // The run file of the table's row, or nothing.
+    QString runFile(int row) const;
+    int rowOf(const QString &file) const;
     void saveChosen();
     // Whether the teacher lets the report take the place of files already under base's names.
     bool mayReplace(const QString &base);
@@ -62,6 +74,9 @@ private:
     QChartView *m_chart;
     QListWidget *m_skipped;
     QLabel *m_skippedHeading;
+    QFileSystemWatcher *m_watcher;
+    QTimer *m_settle; // from a change seen in the folder to its reading
+    QTimer *m_periodic;
 };
 
 } // namespace quiz::report

@@ -185,13 +185,13 @@ QStringList listing(const QString &dir)
     return rows;
 }
 
-void grab(ui::Screen *screen, const QString &file)
+void grab(QWidget *widget, const QString &file)
 {
     const QString dir = qEnvironmentVariable("QUIZ_GRAB_DIR");
     if (dir.isEmpty())
         return;
     QDir().mkpath(dir);
-    screen->grab().save(QDir(dir).filePath(file));
+    widget->grab().save(QDir(dir).filePath(file));
 }
 
 } // namespace quiz::test

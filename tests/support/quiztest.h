@@ -103,7 +103,7 @@ QString labelText(const ui::Screen *screen, const char *name);
 // Every file and folder under dir with its kind, size and time (a link with
 // its target), to see that reading a pack wrote nothing.
 QStringList listing(const QString &dir);
-// Saves a picture of the screen, in the folder named by QUIZ_GRAB_DIR if set.
-void grab(ui::Screen *screen, const QString &file);
+// Saves a picture of the screen, or of any window, in the folder named by QUIZ_GRAB_DIR if set.
+void grab(QWidget *widget, const QString &file);
 
 } // namespace quiz::test
