@@ -19,139 +19,114 @@ namespace quiz::report {
 namespace {
 
 // A table to read, row by row, from the keyboard too: never edited, its cells
-// plain text.
-QTableWidget *table(const QString &name, const QString &spoken,
-                    const QStringList &headings) {
-  auto *t = new QTableWidget(0, int(headings.size()));
-  t->setObjectName(name);
-  t->setAccessibleName(spoken);
-  t->setHorizontalHeaderLabels(headings);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->setSelectionBehavior(QAbstractItemView::SelectRows);
-  t->setTabKeyNavigation(
-      false); // Tab goes on to the next table, the arrows move within one
-  t->verticalHeader()->hide();
-  t->horizontalHeader()->setStretchLastSection(true);
-  return t;
+// plain text. Its column wide takes the room the others leave.
+QTableWidget *table(const QString &name, const QString &spoken, const QStringList &headings, int wide)
+{
+    auto *t = new QTableWidget(0, int(headings.size()));
+    t->setObjectName(name);
+    t->setAccessibleName(spoken);
+    t->setHorizontalHeaderLabels(headings);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setTabKeyNavigation(false); // Tab goes on to the next table, the arrows move within one
+    t->verticalHeader()->hide();
+    for (int c = 0; c < t->columnCount(); ++c)
+        t->horizontalHeader()->setSectionResizeMode(c, c == wide ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    return t;
 }
 
-void addRow(QTableWidget *t, const QStringList &cells,
-            Qt::Alignment numbers = Qt::AlignRight) {
-  const int row = t->rowCount();
-  t->insertRow(row);
-  for (int c = 0; c < cells.size(); ++c) {
-    auto *item = new QTableWidgetItem(
-        cells[c]); // a table's item shows its text as it is, never as markup
-    if (c > 0)
-      item->setTextAlignment(numbers | Qt::AlignVCenter);
-    t->setItem(row, c, item);
-  }
+void addRow(QTableWidget *t, const QStringList &cells, Qt::Alignment numbers = Qt::AlignRight)
+{
+    const int row = t->rowCount();
+    t->insertRow(row);
+    for (int c = 0; c < cells.size(); ++c) {
+        auto *item = new QTableWidgetItem(cells[c]); // a table's item shows its text as it is, never as markup
+        if (c > 0)
+            item->setTextAlignment(numbers | Qt::AlignVCenter);
+        t->setItem(row, c, item);
+    }
 }
 
 } // namespace
 
-RunDetail::RunDetail(const results::RunRecord &run, QWidget *parent)
-    : QDialog(parent) {
-  setObjectName(QStringLiteral("RunDetail"));
-  const QString name = pack::printable(run.name);
-  setWindowTitle(
-      QCoreApplication::translate("quiz::report::RunDetail", "Run of %1")
-          .arg(name));
-  setAccessibleName(windowTitle());
+RunDetail::RunDetail(const results::RunRecord &run, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("RunDetail"));
+    const QString name = pack::printable(run.name);
+    setWindowTitle(QCoreApplication::translate("quiz::report::RunDetail", "Run of %1").arg(name));
+    setAccessibleName(windowTitle());
 
-  // Who and when, one line each; plain text, whatever the file holds.
-  auto *heading = new QLabel;
-  heading->setObjectName(QStringLiteral("Who"));
-  heading->setTextFormat(Qt::PlainText);
-  heading->setWordWrap(true);
-  heading->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                   Qt::TextSelectableByKeyboard);
-  heading->setFocusPolicy(
-      Qt::StrongFocus); // a screen reader's user reaches it with Tab
-  const results::Kinds k = results::kinds(run);
-  const QStringList kindNames = results::kindHeadings();
-  heading->setText(QStringList{
-      QCoreApplication::translate("quiz::report::RunDetail", "%1, class %2")
-          .arg(name, pack::printable(run.group)),
-      QCoreApplication::translate("quiz::report::RunDetail", "Finished: %1")
-          .arg(results::finishedText(run)),
-      QCoreApplication::translate("quiz::report::RunDetail", "Time: %1")
-          .arg(results::minutesAndSeconds(run.seconds)),
-      QStringList{
-          kindNames[0] + QStringLiteral(": ") + QString::number(k.pairs),
-          kindNames[1] + QStringLiteral(": ") + QString::number(k.names),
-          kindNames[2] + QStringLiteral(": ") + QString::number(k.answers)}
-          .join(QStringLiteral("; "))}
-                       .join(u'\n'));
-  heading->setAccessibleName(heading->text());
+    // Who and when, one line each; plain text, whatever the file holds.
+    auto *heading = new QLabel;
+    heading->setObjectName(QStringLiteral("Who"));
+    heading->setTextFormat(Qt::PlainText);
+    heading->setWordWrap(true);
+    heading->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    heading->setFocusPolicy(Qt::StrongFocus); // a screen reader's user reaches it with Tab
+    const results::Kinds k = results::kinds(run);
+    const QStringList kindNames = results::kindHeadings();
+    heading->setText(QStringList{
+        QCoreApplication::translate("quiz::report::RunDetail", "%1, class %2").arg(name, pack::printable(run.group)),
+        QCoreApplication::translate("quiz::report::RunDetail", "Finished: %1").arg(results::finishedText(run)),
+        QCoreApplication::translate("quiz::report::RunDetail", "Time: %1").arg(results::minutesAndSeconds(run.seconds)),
+        QStringList{kindNames[0] + QStringLiteral(": ") + QString::number(k.pairs),
+                    kindNames[1] + QStringLiteral(": ") + QString::number(k.names),
+                    kindNames[2] + QStringLiteral(": ") + QString::number(k.answers)}
+            .join(QStringLiteral("; "))}
+                         .join(u'\n'));
+    heading->setAccessibleName(heading->text());
 
-  const QString time =
-      QCoreApplication::translate("quiz::results::Report", "Time");
-  m_tasks =
-      table(QStringLiteral("Tasks"),
-            QCoreApplication::translate("quiz::report::RunDetail", "Tasks"),
-            QStringList{QCoreApplication::translate("quiz::report::RunDetail",
-                                                    "Instrument"),
-                        time, kindNames[0], kindNames[1]});
-  for (qsizetype i = 0; i < run.tasks.size(); ++i) {
-    const results::TaskRecord &t = run.tasks[i];
-    const QString instrument =
-        t.answer.trimmed().isEmpty()
-            ? QCoreApplication::translate("quiz::results::Report", "Task %1")
-                  .arg(i + 1)
-            : pack::printable(t.answer.trimmed());
-    addRow(m_tasks,
-           {instrument, results::minutesAndSeconds(t.seconds),
-            QString::number(t.wrongPairs), QString::number(t.wrongNames)});
-  }
-  auto *tasksLabel = new QLabel(
-      QCoreApplication::translate("quiz::report::RunDetail", "&Tasks:"));
-  tasksLabel->setBuddy(m_tasks);
+    const QString time = QCoreApplication::translate("quiz::results::Report", "Time");
+    m_tasks = table(QStringLiteral("Tasks"), QCoreApplication::translate("quiz::report::RunDetail", "Tasks"),
+                    QStringList{QCoreApplication::translate("quiz::report::RunDetail", "Instrument"), time,
+                                kindNames[0], kindNames[1]},
+                    0);
+    for (qsizetype i = 0; i < run.tasks.size(); ++i) {
+        const results::TaskRecord &t = run.tasks[i];
+        const QString instrument = t.answer.trimmed().isEmpty()
+                                       ? QCoreApplication::translate("quiz::results::Report", "Task %1").arg(i + 1)
+                                       : pack::printable(t.answer.trimmed());
+        addRow(m_tasks, {instrument, results::minutesAndSeconds(t.seconds), QString::number(t.wrongPairs),
+                         QString::number(t.wrongNames)});
+    }
+    auto *tasksLabel = new QLabel(QCoreApplication::translate("quiz::report::RunDetail", "&Tasks:"));
+    tasksLabel->setBuddy(m_tasks);
 
-  m_answers = table(
-      QStringLiteral("Answers"),
-      QCoreApplication::translate("quiz::report::RunDetail",
-                                  "Wrong final answers"),
-      QStringList{
-          QCoreApplication::translate("quiz::report::RunDetail", "Item"),
-          QCoreApplication::translate("quiz::report::RunDetail", "As typed")});
-  for (qsizetype i = 0; i < run.items.size(); ++i)
-    for (const QString &entry : run.items[i].wrong)
-      addRow(
-          m_answers,
-          {QCoreApplication::translate("quiz::results::Report", "Final test %1")
-               .arg(i + 1),
-           pack::printable(entry)},
-          Qt::AlignLeft);
-  const QString answersText =
-      !run.hasFinal ? QCoreApplication::translate("quiz::report::RunDetail",
-                                                  "No final test in this run.")
-      : k.answers == 0
-          ? QCoreApplication::translate("quiz::report::RunDetail",
-                                        "No wrong final answers.")
-          : QCoreApplication::translate("quiz::report::RunDetail",
-                                        "Wrong final &answers, as typed:");
-  auto *answersLabel = new QLabel(answersText);
-  answersLabel->setBuddy(m_answers);
-  m_answers->setVisible(k.answers > 0);
+    m_answers =
+        table(QStringLiteral("Answers"), QCoreApplication::translate("quiz::report::RunDetail", "Wrong final answers"),
+              QStringList{QCoreApplication::translate("quiz::report::RunDetail", "Item"),
+                          QCoreApplication::translate("quiz::report::RunDetail", "As typed")},
+              1);
+    for (qsizetype i = 0; i < run.items.size(); ++i)
+        for (const QString &entry : run.items[i].wrong)
+            addRow(m_answers,
+                   {QCoreApplication::translate("quiz::results::Report", "Final test %1").arg(i + 1),
+                    pack::printable(entry)},
+                   Qt::AlignLeft);
+    const QString answersText =
+        !run.hasFinal    ? QCoreApplication::translate("quiz::report::RunDetail", "No final test in this run.")
+        : k.answers == 0 ? QCoreApplication::translate("quiz::report::RunDetail", "No wrong final answers.")
+                         : QCoreApplication::translate("quiz::report::RunDetail", "Wrong final &answers, as typed:");
+    auto *answersLabel = new QLabel(answersText);
+    answersLabel->setBuddy(m_answers);
+    m_answers->setVisible(k.answers > 0);
 
-  for (QTableWidget *t : {m_tasks, m_answers})
-    t->resizeColumnsToContents();
+    for (QTableWidget *t : {m_tasks, m_answers})
+        t->resizeColumnsToContents();
 
-  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-  buttons->button(QDialogButtonBox::Close)
-      ->setObjectName(QStringLiteral("Close"));
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("Close"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-  auto *layout = new QVBoxLayout(this);
-  layout->addWidget(heading);
-  layout->addWidget(tasksLabel);
-  layout->addWidget(m_tasks, 1);
-  layout->addWidget(answersLabel);
-  layout->addWidget(m_answers, 2);
-  layout->addWidget(buttons);
-  m_tasks->setFocus();
-  resize(560, 460);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(tasksLabel);
+    layout->addWidget(m_tasks, 1);
+    layout->addWidget(answersLabel);
+    layout->addWidget(m_answers, 2);
+    layout->addWidget(buttons);
+    m_tasks->setFocus();
+    resize(560, 460);
 }
 
 } // namespace quiz::report

@@ -17,16 +17,16 @@ class QTableWidget;
 namespace quiz::report {
 
 class RunDetail : public QDialog {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit RunDetail(const results::RunRecord &run, QWidget *parent = nullptr);
+    explicit RunDetail(const results::RunRecord &run, QWidget *parent = nullptr);
 
-  QTableWidget *tasks() const { return m_tasks; }
-  QTableWidget *answers() const { return m_answers; }
+    QTableWidget *tasks() const { return m_tasks; }
+    QTableWidget *answers() const { return m_answers; }
 
 private:
-  QTableWidget *m_tasks;
-  QTableWidget *m_answers;
+    QTableWidget *m_tasks;
+    QTableWidget *m_answers;
 };
 
 } // namespace quiz::report
