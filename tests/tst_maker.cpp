@@ -43,6 +43,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QLabel>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -230,6 +232,7 @@ private slots:
     void aProblemClickedShowsWhatItIsAbout();
     void aProblemIsListedAndShownByItsPlace_data();
     void aProblemIsListedAndShownByItsPlace();
+    void longTextsAreSeenWholeOrFromTheirStart();
     void tryingRunsTheQuizScreensOnThePackUnsaved();
     void closingWithChangesAsks();
     void picturesDroppedOnTheWindowAreTaken();
@@ -1136,6 +1139,38 @@ void TestMaker::aProblemIsListedAndShownByItsPlace()
         QCOMPARE(element<QListWidget>(window, "Items")->currentRow(), item);
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+}
+
+void TestMaker::longTextsAreSeenWholeOrFromTheirStart()
+{
+    // A problem longer than the panel is wide wraps onto more lines: every word of it in sight, none past the edge.
+    QString what;
+    for (int i = 0; what.size() < 400; ++i)
+        what += QStringLiteral("<b>слово%1</b> =A%1 ").arg(i);
+    MakerWindow window({}, [&](const pack::Pack &) {
+        return std::vector<pack::Problem>{{QStringLiteral("quiz.json"), pack::Place().at("tasks").at(qsizetype(0)), what, true}};
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.open(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters")), std::nullopt);
+    window.refreshNow();
+    auto *list = element<QListWidget>(window, "Problems");
+    QCOMPARE(list->count(), 1);
+    QVERIFY(list->item(0)->text().endsWith(what));
+    const QRect shown = list->visualItemRect(list->item(0));
+    QVERIFY2(shown.right() <= list->viewport()->width(),
+             qPrintable(QStringLiteral("%1 wide in %2").arg(shown.width()).arg(list->viewport()->width())));
+    QVERIFY(shown.height() >= 3 * list->fontMetrics().lineSpacing());
+    QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    // So is the note over the photograph, in the window as narrow as it opens here.
+    const auto *note = element<QLabel>(window, "PhotoNote");
+    QVERIFY2(note->heightForWidth(note->width()) <= note->height(),
+             qPrintable(QStringLiteral("%1 high in %2").arg(note->heightForWidth(note->width())).arg(note->height())));
+    // And a text of the quiz longer than its field, opened, is seen from its start.
+    const auto *farewell = element<QLineEdit>(window, "Farewell");
+    QVERIFY(farewell->fontMetrics().horizontalAdvance(farewell->text()) > farewell->width());
+    QCOMPARE(farewell->cursorPosition(), 0);
+    test::grab(&window, QStringLiteral("maker-long-problem.png"));
 }
 
 void TestMaker::tryingRunsTheQuizScreensOnThePackUnsaved()

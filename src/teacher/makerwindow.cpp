@@ -223,6 +223,9 @@ MakerWindow::MakerWindow(TryOut tryOut, Check check) : m_tryOut(std::move(tryOut
     m_problemList = named(new QListWidget, QStringLiteral("Problems"),
                           QCoreApplication::translate("quiz::maker::Maker", "Problems of the quiz"));
     m_problemList->setMaximumHeight(100);
+    // A problem is read whole, its words wrapped, never scrolled to sideways.
+    m_problemList->setWordWrap(true);
+    m_problemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Two problems in sight however small the screen.
     m_problemList->setMinimumHeight(2 * m_problemList->fontMetrics().lineSpacing() + 12);
     m_problemsHeading->setBuddy(m_problemList);
@@ -480,8 +483,9 @@ QWidget *MakerWindow::buildTaskPage()
     m_photoNote = new QLabel;
     m_photoNote->setObjectName(QStringLiteral("PhotoNote"));
     m_photoNote->setWordWrap(true);
-    // Room for two lines whatever it says, so that the photograph never moves under the mouse.
-    m_photoNote->setMinimumHeight(2 * m_photoNote->fontMetrics().lineSpacing() + 4);
+    // Room for three lines whatever it says, so that the photograph never moves under the mouse and the longest
+    // note is read whole where the window is narrow.
+    m_photoNote->setMinimumHeight(3 * m_photoNote->fontMetrics().lineSpacing() + 4);
     m_photoNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The photograph to draw on, as large as fits or at a zoom, and the pupil's screen beside it on a tab.
     auto *area = new QScrollArea;
@@ -727,8 +731,10 @@ void MakerWindow::showDraft()
                                          int(d.items.size()));
     m_taskPanel->showRows(tasks, m_task < 0 ? int(d.tasks.size()) : m_task);
     for (const auto &[key, field] : m_quizTexts)
-        if (const QString text = keptText(d.kept, key); field->text().trimmed() != text)
+        if (const QString text = keptText(d.kept, key); field->text().trimmed() != text) {
             field->setText(text);
+            field->setCursorPosition(0); // a text longer than its field is seen from its start
+        }
     m_pages->setCurrentIndex(m_task < 0 ? 1 : 0);
     m_details->setEnabled(m_task >= 0);
 
