@@ -1150,6 +1150,8 @@ void TestMaker::longTextsAreSeenWholeOrFromTheirStart()
     MakerWindow window({}, [&](const pack::Pack &) {
         return std::vector<pack::Problem>{{QStringLiteral("quiz.json"), pack::Place().at("tasks").at(qsizetype(0)), what, true}};
     });
+    // As narrow as the maker is on a small screen, whatever the screen the tests run on.
+    window.resize(864, 752);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.open(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters")), std::nullopt);
