@@ -60,20 +60,6 @@ bool insideLayout(const ui::Screen *s, QSize layout)
     return true;
 }
 
-// The art of a photograph drawn at this size, as the SVG renderer draws it.
-QImage artAt(const assets::Picture &photo, qreal ratio)
-{
-    QSvgRenderer svg(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data/builtin/%1").arg(photo.art));
-    QImage img(int(std::lround(photo.width * ratio)), int(std::lround(photo.height * ratio)),
-               QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    svg.render(&p, QRectF(QPointF(0, 0), img.size()));
-    p.end();
-    return img.convertToFormat(QImage::Format_RGB32);
-}
 
 } // namespace
 

@@ -19,20 +19,6 @@ using namespace quiz::test;
 
 namespace {
 
-// The art of a photograph drawn at this ratio, as the SVG renderer draws it.
-QImage artAt(const assets::Picture &photo, qreal ratio)
-{
-    QSvgRenderer svg(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data/builtin/%1").arg(photo.art));
-    QImage img(int(std::lround(photo.width * ratio)), int(std::lround(photo.height * ratio)),
-               QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    svg.render(&p, QRectF(QPointF(0, 0), img.size()));
-    p.end();
-    return img.convertToFormat(QImage::Format_RGB32);
-}
 
 // What a picture must show at this ratio.
 QImage expected(const assets::Picture &picture, qreal ratio)

@@ -7,6 +7,10 @@
 #include "screens/taskscreen.h"
 
 #include <QApplication>
+
+#include <cmath>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -192,6 +196,20 @@ void grab(QWidget *widget, const QString &file)
         return;
     QDir().mkpath(dir);
     widget->grab().save(QDir(dir).filePath(file));
+}
+
+QImage artAt(const assets::Picture &photo, qreal ratio)
+{
+    QSvgRenderer svg(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data/builtin/%1").arg(photo.art));
+    QImage img(int(std::lround(photo.width * ratio)), int(std::lround(photo.height * ratio)),
+               QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    svg.render(&p, QRectF(QPointF(0, 0), img.size()));
+    p.end();
+    return img.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace quiz::test

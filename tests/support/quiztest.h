@@ -7,9 +7,11 @@
 // without waiting, and grab screens to PNG.
 
 #include "app/quiz.h"
+#include "assets/picture.h"
 #include "assets/text.h"
 #include "ui/screen.h"
 
+#include <QImage>
 #include <QString>
 #include <QTest>
 
@@ -105,5 +107,7 @@ QString labelText(const ui::Screen *screen, const char *name);
 QStringList listing(const QString &dir);
 // Saves a picture of the screen, or of any window, in the folder named by QUIZ_GRAB_DIR if set.
 void grab(QWidget *widget, const QString &file);
+// The art of a built-in picture drawn at ratio times its size, as the SVG renderer draws it.
+QImage artAt(const assets::Picture &photo, qreal ratio);
 
 } // namespace quiz::test
