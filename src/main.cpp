@@ -57,10 +57,12 @@ int main(int argc, char *argv[])
     auto quiz = quiz::app::makeQuiz({}, quiz::app::timerTickers(), commandLine.input,
                                     pack ? *pack : quiz::pack::builtIn());
     QObject::connect(quiz.get(), &quiz::app::ScreenChain::finished, qApp, &QApplication::exit);
-    if (commandLine.results.isEmpty())
+    if (commandLine.results.isEmpty()) {
+        quiz::app::countMark(*quiz, pack ? *pack : quiz::pack::builtIn());
         quiz->start();
-    else
+    } else {
         quiz::app::startKept(*quiz, pack ? *pack : quiz::pack::builtIn(),
                              {.dir = commandLine.results, .computer = QSysInfo::machineHostName()});
+    }
     return QApplication::exec();
 }

@@ -24,6 +24,12 @@
 #include "model/elementdefs.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
 #include <QClipboard>
 #include <QApplication>
 #include <QAction>
@@ -244,6 +250,7 @@ private slots:
     void aFragmentStopsAtItsLeastSize_data();
     void aFragmentStopsAtItsLeastSize();
     void theQuizsTextsAreTypedSavedAndReadBack();
+    void theMarkingIsSetInTheQuizSettings();
     void theWindowFitsTheScreen();
     void aPastedPictureIsTakenAsADroppedOne_data();
     void aPastedPictureIsTakenAsADroppedOne();
@@ -1518,6 +1525,129 @@ void TestMaker::theQuizsTextsAreTypedSavedAndReadBack()
     QTest::keyClick(mark, Qt::Key_Backspace);
     QVERIFY(!window.document().draft().kept.contains(QLatin1String("mark")));
     QCOMPARE(pack::loadDraft(window.document().draft()).pack->quiz().mark, QString());
+}
+
+void TestMaker::theMarkingIsSetInTheQuizSettings()
+{
+    // The quiz's settings open from the Quiz menu with the defaults shown; what is set there is one step, undone and
+    // redone as the others, checked as the quiz checks it, and saved as the quiz reads it.
+    QTemporaryDir dir;
+    test::copyFolder(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters"), dir.path());
+    MakerWindow window;
+    QCOMPARE(window.open(dir.path()), std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const pack::Draft before = window.document().draft();
+    QVERIFY(!before.kept.contains(QLatin1String("marking")));
+
+    // Through the menu, as the mouse takes it.
+    const auto openSettings = [&]() -> QDialog * {
+        QMenuBar *bar = window.menuBar();
+        QAction *quizMenu = nullptr;
+        for (QAction *a : bar->actions())
+            if (a->text() == QLatin1String("&Quiz"))
+                quizMenu = a;
+        if (!quizMenu)
+            return nullptr;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(quizMenu).center());
+        QMenu *menu = quizMenu->menu();
+        if (!QTest::qWaitFor([&] { return menu->isVisible(); }))
+            return nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text() == QStringLiteral("Quiz &Settings…"))
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+        auto *dialog = window.findChild<QDialog *>(QStringLiteral("QuizSettings"));
+        return dialog && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
+    };
+    // A widget of the dialog clicked where it is shown, found there as the mouse finds it.
+    const auto clickOn = [](QDialog *dialog, QWidget *w) {
+        const QPoint at = w->mapTo(dialog, w->rect().center());
+        QWidget *there = dialog->childAt(at);
+        if (!there || (there != w && !w->isAncestorOf(there)))
+            return false;
+        QTest::mouseClick(there, Qt::LeftButton, {}, there->mapFrom(dialog, at));
+        return true;
+    };
+    const auto typeInto = [&](QDialog *dialog, const char *name, const QString &text) {
+        auto *spin = dialog->findChild<QSpinBox *>(QLatin1String(name));
+        if (!spin || !clickOn(dialog, spin))
+            return false;
+        spin->selectAll();
+        QTest::keyClicks(spin, text);
+        return true;
+    };
+    const auto press = [&](QDialog *dialog, QDialogButtonBox::StandardButton which) {
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("SettingsButtons"));
+        return buttons && clickOn(dialog, buttons->button(which));
+    };
+
+    QDialog *settings = openSettings();
+    QVERIFY(settings);
+    // The defaults shown, the mark not shown to the pupil.
+    for (const auto &[name, value] : {std::pair{"MarkFive", 90}, {"MarkFour", 75}, {"MarkThree", 50}})
+        QCOMPARE(settings->findChild<QSpinBox *>(QLatin1String(name))->value(), value);
+    auto *shown = settings->findChild<QCheckBox *>(QStringLiteral("MarkShown"));
+    QVERIFY(!shown->isChecked());
+    grabWindow(*settings, QStringLiteral("maker-quiz-settings.png"));
+    // Closed without a change, the quiz is as it was: nothing to undo, no key written.
+    QVERIFY(press(settings, QDialogButtonBox::Ok));
+    QTRY_VERIFY(!window.findChild<QDialog *>(QStringLiteral("QuizSettings")));
+    QCOMPARE(window.document().draft(), before);
+    QVERIFY(!window.document().modified());
+
+    settings = openSettings();
+    QVERIFY(settings);
+    QVERIFY(typeInto(settings, "MarkFive", QStringLiteral("80")));
+    QVERIFY(clickOn(settings, settings->findChild<QCheckBox *>(QStringLiteral("MarkShown"))));
+    QVERIFY(press(settings, QDialogButtonBox::Ok));
+    QTRY_VERIFY(!window.findChild<QDialog *>(QStringLiteral("QuizSettings")));
+    const QJsonObject set{{"five", 80}, {"four", 75}, {"three", 50}, {"shown", true}};
+    QCOMPARE(window.document().draft().kept.value(QLatin1String("marking")), QJsonValue(set));
+    window.refreshNow();
+    QVERIFY(window.problems().empty());
+    QCOMPARE(pack::loadDraft(window.document().draft()).pack->quiz().marking,
+             std::optional(pack::Marking{{80, 75, 50}, true}));
+    // Written in the order the quiz's documents give the keys.
+    QVERIFY(pack::writeDraft(window.document().draft())
+                .contains("\"marking\": {\n        \"five\": 80,\n        \"four\": 75,\n        \"three\": 50,\n"
+                          "        \"shown\": true\n    }"));
+    window.document().steps().undo();
+    QCOMPARE(window.document().draft(), before);
+    window.document().steps().redo();
+    QCOMPARE(window.document().draft().kept.value(QLatin1String("marking")), QJsonValue(set));
+
+    // Cancelled, nothing changes; shown again, the dialog gives what is set.
+    settings = openSettings();
+    QVERIFY(settings);
+    QCOMPARE(settings->findChild<QSpinBox *>(QStringLiteral("MarkFive"))->value(), 80);
+    QVERIFY(settings->findChild<QCheckBox *>(QStringLiteral("MarkShown"))->isChecked());
+    QVERIFY(typeInto(settings, "MarkFour", QStringLiteral("10")));
+    QVERIFY(press(settings, QDialogButtonBox::Cancel));
+    QTRY_VERIFY(!window.findChild<QDialog *>(QStringLiteral("QuizSettings")));
+    QCOMPARE(window.document().draft().kept.value(QLatin1String("marking")), QJsonValue(set));
+
+    // Out of order, the quiz's problem is listed as the loader words it.
+    settings = openSettings();
+    QVERIFY(settings);
+    QVERIFY(typeInto(settings, "MarkThree", QStringLiteral("76")));
+    QVERIFY(press(settings, QDialogButtonBox::Ok));
+    QTRY_VERIFY(!window.findChild<QDialog *>(QStringLiteral("QuizSettings")));
+    window.refreshNow();
+    QCOMPARE(window.problems().size(), std::size_t(1));
+    QCOMPARE(pack::describe(window.problems().front()).left(67),
+             QStringLiteral("quiz.json: marking: error: gives 80 % for a 5, 75 % for a 4 and 76 % "));
+    grabWindow(window, QStringLiteral("maker-marking-problem.png"));
+    window.document().steps().undo();
+    window.refreshNow();
+    QVERIFY(window.problems().empty());
+
+    // Saved and opened again, the marking is the quiz's.
+    const QString saved = dir.filePath(QStringLiteral("saved.iqpack"));
+    QCOMPARE(pack::saveArchive(window.document().draft(), saved), std::nullopt);
+    MakerWindow again;
+    QCOMPARE(again.open(saved), std::nullopt);
+    QCOMPARE(again.document().draft().kept.value(QLatin1String("marking")), QJsonValue(set));
+    QCOMPARE(pack::load(saved).pack->quiz().marking, std::optional(pack::Marking{{80, 75, 50}, true}));
 }
 
 void TestMaker::theWindowFitsTheScreen()

@@ -35,6 +35,8 @@
 #include <functional>
 
 using namespace quiz;
+
+Q_DECLARE_METATYPE(std::optional<quiz::pack::Marking>)
 using namespace quiz::test;
 
 namespace {
@@ -285,6 +287,8 @@ private slots:
     void writtenQuizIsTheFileItWasReadFrom();
     void theMarkIsTheQuizsOwn_data();
     void theMarkIsTheQuizsOwn();
+    void markingIsReadWithinItsLimits_data();
+    void markingIsReadWithinItsLimits();
 
 private:
     QTemporaryDir m_exported;
@@ -736,6 +740,85 @@ void PackTest::theMarkIsTheQuizsOwn()
     // Written out, it reads back the same.
     const QByteArray written = pack::writeQuiz(p);
     QCOMPARE(written.contains("\"mark\""), !shown.isEmpty());
+}
+
+void PackTest::markingIsReadWithinItsLimits_data()
+{
+    QTest::addColumn<QJsonValue>("given"); // undefined: no key
+    QTest::addColumn<QString>("problem"); // "place: words" of the one problem, an error unless it starts "warning"
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<std::optional<pack::Marking>>("read"); // when the pack loads
+    using M = pack::Marking;
+    const auto o = [](std::initializer_list<std::pair<QString, QJsonValue>> keys) {
+        QJsonObject out;
+        for (const auto &[k, v] : keys)
+            out.insert(k, v);
+        return QJsonValue(out);
+    };
+    const QString order = QStringLiteral("marking: error: gives %1 % for a 5, %2 % for a 4 and %3 % for a 3, which is "
+                                         "out of order");
+    QTest::newRow("none") << QJsonValue(QJsonValue::Undefined) << QString() << true << std::optional<M>();
+    QTest::newRow("empty: the defaults, not shown") << o({}) << QString() << true << std::optional(M{});
+    QTest::newRow("shown alone") << o({{"shown", true}}) << QString() << true << std::optional(M{{90, 75, 50}, true});
+    QTest::newRow("all at 100") << o({{"five", 100}, {"four", 100}, {"three", 100}}) << QString()
+                                << true << std::optional(M{{100, 100, 100}, false});
+    QTest::newRow("all at 0") << o({{"five", 0}, {"four", 0}, {"three", 0}}) << QString()
+                              << true << std::optional(M{{0, 0, 0}, false});
+    QTest::newRow("5's at 101") << o({{"five", 101}})
+                                << QStringLiteral("marking.five: error: must be a whole number from 0 to 100, not 101")
+                                << false << std::optional<M>();
+    QTest::newRow("3's at -1") << o({{"three", -1}})
+                               << QStringLiteral("marking.three: error: must be a whole number from 0 to 100, not -1")
+                               << false << std::optional<M>();
+    QTest::newRow("4's not whole") << o({{"four", 74.5}})
+                                   << QStringLiteral("marking.four: error: must be a whole number from 0 to 100, "
+                                                     "not 74.5")
+                                   << false << std::optional<M>();
+    QTest::newRow("5's under the default 4's") << o({{"five", 74}}) << order.arg(74).arg(75).arg(50)
+                                               << false << std::optional<M>();
+    QTest::newRow("5's at the default 4's") << o({{"five", 75}}) << QString() << true
+                                            << std::optional(M{{75, 75, 50}, false});
+    QTest::newRow("3's over the 4's") << o({{"four", 60}, {"three", 61}}) << order.arg(90).arg(60).arg(61)
+                                      << false << std::optional<M>();
+    QTest::newRow("3's at the 4's") << o({{"four", 60}, {"three", 60}}) << QString()
+                                    << true << std::optional(M{{90, 60, 60}, false});
+    QTest::newRow("shown as text") << o({{"shown", QStringLiteral("да")}})
+                                   << QStringLiteral("marking.shown: error: must be true or false, not a text")
+                                   << false << std::optional<M>();
+    QTest::newRow("not an object") << QJsonValue(90)
+                                   << QStringLiteral("marking: error: must be an object { ... }, not 90") << false << std::optional<M>();
+    QTest::newRow("a key of its own") << o({{"two", 10}, {"shown", true}})
+                                      << QStringLiteral("marking.two: warning: unknown key \"two\" is left out")
+                                      << true << std::optional(M{{90, 75, 50}, true});
+}
+
+void PackTest::markingIsReadWithinItsLimits()
+{
+    // The thresholds are whole percentages from 0 to 100, never rising from the 5's down to the 3's; what is left out
+    // is the default. Read, the marking is written out and read back the same.
+    QFETCH(QJsonValue, given);
+    QFETCH(QString, problem);
+    QFETCH(bool, loads);
+    QFETCH(std::optional<pack::Marking>, read);
+    QTemporaryDir dir;
+    copyFullForm(dir.path());
+    editJson(dir.path(), QStringLiteral("marking"), given);
+    const pack::Loaded loaded = loadPack(dir.path());
+    const QString all = problems(loaded);
+    QCOMPARE(bool(loaded.pack), loads);
+    if (problem.isEmpty())
+        QVERIFY2(loaded.problems.empty(), qPrintable(all));
+    else
+        QVERIFY2(all.startsWith(QStringLiteral("quiz.json: ") + problem) && !all.contains(u'\n'), qPrintable(all));
+    if (!loaded.pack)
+        return;
+    QCOMPARE(loaded.pack->quiz().marking, read);
+    QTemporaryDir copy;
+    copyFolder(dir.path(), copy.path());
+    writeFile(copy.path(), "quiz.json", pack::writeQuiz(*loaded.pack));
+    const pack::Loaded again = loadPack(copy.path());
+    QVERIFY2(again.pack, qPrintable(problems(again)));
+    QCOMPARE(again.pack->quiz().marking, read);
 }
 
 QTEST_MAIN(PackTest)

@@ -116,6 +116,40 @@ QList<RunRecord> mistakesOfEachKind()
     return {a, b, v};
 }
 
+// The example pack with marking given as it is (none when undefined), read from a copy in dir.
+std::unique_ptr<pack::Pack> exampleMarked(const QString &dir, const QJsonValue &marking)
+{
+    test::copyFolder(kExample, dir);
+    if (!marking.isUndefined())
+        test::editJson(dir, QStringLiteral("marking"), marking);
+    pack::Loaded loaded = pack::load(dir);
+    if (!loaded.pack)
+        qWarning("%s", qPrintable(test::problems(loaded)));
+    return std::move(loaded.pack);
+}
+
+// A finished run of four tasks and three final items (7 in all, so that no share is a whole percentage) with clean of
+// them done without a mistake, the others with mistakes the run's own, by the thresholds given.
+RunRecord marked(const QString &name, int clean, const QList<int> &mistakes, std::optional<Thresholds> thresholds)
+{
+    RunRecord r = sample(name, 100 + 10 * clean, 0);
+    r.group = QStringLiteral("7Б <i>&amp;</i> =1+2");
+    r.tasks = {{10, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 0, 0}};
+    r.items = {{}, {}, {}};
+    // The mistakes go to the last tasks and items, one of each kind in turn.
+    for (qsizetype i = 0; i < mistakes.size(); ++i) {
+        const qsizetype at = 6 - i;
+        if (at >= 4)
+            r.items[at - 4].wrong = QStringList(mistakes[i], QStringLiteral("@x\t<b>"));
+        else
+            (i % 2 ? r.tasks[at].wrongNames : r.tasks[at].wrongPairs) = mistakes[i];
+    }
+    Q_ASSERT(r.tally().clean == clean);
+    r.score = r.tally();
+    r.thresholds = thresholds;
+    return r;
+}
+
 // The names down the table's first column, as shown.
 QStringList namesDown(const QAbstractItemModel *model)
 {
@@ -341,6 +375,9 @@ private slots:
     void deadWritersTemporariesAreRemoved_data();
     void deadWritersTemporariesAreRemoved();
     void aKilledWritersTemporaryGoesWithTheNextRun();
+    void theMarkIsShownOnlyWhenTheQuizAsks_data();
+    void theMarkIsShownOnlyWhenTheQuizAsks();
+    void marksSortAndTheClassIsSpread();
 };
 
 void TestResults::aRunIsKeptAsItWent()
@@ -445,7 +482,12 @@ void TestResults::aRunIsKeptAsItWent()
     // Nothing else about the computer or the pupil.
     const QJsonObject root = QJsonDocument::fromJson(json).object();
     QCOMPARE(root.keys(),
-             (QStringList{"end", "final", "finished", "format", "pupil", "quiz", "seconds", "start", "tasks"}));
+             (QStringList{"end", "final", "finished", "format", "marking", "pupil", "quiz", "score", "seconds", "start",
+                          "tasks"}));
+    // Marked by the defaults, as the example gives no marking: only the second item of 4 without a mistake.
+    QCOMPARE(kept->score, std::optional(Score{1, 4}));
+    QCOMPARE(kept->thresholds, std::optional(kDefaultThresholds));
+    QCOMPARE(kept->mark(), std::optional(2));
     QCOMPARE(root.value("pupil").toObject().keys(), (QStringList{"class", "name"}));
     QCOMPARE(root.value("start").toString(), QStringLiteral("2026-12-14T10:15:30+03:00"));
     QVERIFY(!json.contains("pc07"));
@@ -792,10 +834,11 @@ void TestResults::theFiguresAreTheClasss()
              qPrintable(stoppedHtml));
     QVERIFY(stoppedHtml.contains(QStringLiteral("<td>Вера</td><td>7Б</td><td class=\"n\">15:00</td>"
                                                 "<td class=\"n\">7</td><td class=\"n\">3</td><td class=\"n\">0</td>"
+                                                "<td class=\"n\"></td><td class=\"n\"></td>"
                                                 "<td>not finished, 1 task done</td>")));
     const QList<QStringList> rows = csvRows(results::csv(withStopped));
     QCOMPARE(rows.size(), 5);
-    QCOMPARE(rows[3].mid(0, 7), (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "7", "3", "0"}));
+    QCOMPARE(rows[3].mid(0, 9), (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "7", "3", "0", "", ""}));
     QTemporaryDir dir;
     for (const RunRecord &r : timed.runs)
         QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
@@ -821,10 +864,11 @@ void TestResults::theTableAndTheReportAreSaved()
     QCOMPARE(lines.size(), 4);
     QVERIFY(lines[0].startsWith(
         QLatin1String("\"Name\",\"Class\",\"Finished\",\"Seconds\",\"Wrong pairs\",\"Wrong names\",\"Wrong answers\","
-                      "\"Task 1, seconds\"")));
+                      "\"Percent\",\"Mark\",\"Task 1, seconds\"")));
     QVERIFY2(lines[1].startsWith(QStringLiteral("\"<b>Вася</b>, 7\",\"7А\",")), qPrintable(lines[1]));
     QVERIFY2(lines[2].startsWith(QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\",\"7Б\",")), qPrintable(lines[2]));
-    QVERIFY2(lines[2].endsWith(QStringLiteral(",\"65\",\"1\",\"1\",\"1\",\"32\",\"1\",\"33\",\"1\",\"омметр\",\"\"")),
+    QVERIFY2(lines[2].endsWith(
+                 QStringLiteral(",\"65\",\"1\",\"1\",\"1\",\"25\",\"2\",\"32\",\"1\",\"33\",\"1\",\"омметр\",\"\"")),
              qPrintable(lines[2]));
     const QString html = QString::fromUtf8(
         results::html(quiz, {{QStringLiteral("x.json"), QStringLiteral("a <link>")}}, QByteArray("PNGDATA")));
@@ -930,7 +974,7 @@ void TestResults::eachKindOfMistakeSortsApart()
         for (qsizetype at = html.indexOf(QStringLiteral("<td class=\"n\">"), row), end = html.indexOf(u'\n', row);
              at > 0 && at < end; at = html.indexOf(QStringLiteral("<td class=\"n\">"), at + 1))
             cells << html.mid(at + 14, html.indexOf(u'<', at + 14) - at - 14);
-        QCOMPARE(cells.size(), 4); // the time, then the three kinds
+        QCOMPARE(cells.size(), 6); // the time, the three kinds, the percentage and the mark
         QCOMPARE(cells[kind + 1], counts[i]);
     }
 
@@ -943,7 +987,7 @@ void TestResults::eachKindOfMistakeSortsApart()
     auto *table = view.findChild<QTableView *>(QStringLiteral("Pupils"));
     const QAbstractItemModel *model = table->model();
     QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), heading);
-    QCOMPARE(model->columnCount(), 7);
+    QCOMPARE(model->columnCount(), 9);
     QHeaderView *header = table->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
@@ -1106,7 +1150,7 @@ void TestResults::theTeachersChoicesOutlastAReading_data()
     QTest::newRow("class") << 1 << QStringList{"Галя", "Борис", "Алла", "Вова"};
     QTest::newRow("time, the longest first") << 2 << QStringList{"Вова", "Борис", "Алла", "Галя"};
     QTest::newRow("wrong pairs, the most first") << 3 << QStringList{"Алла", "Галя", "Борис", "Вова"};
-    QTest::newRow("finished") << 6 << QStringList{"Борис", "Вова", "Алла", "Галя"};
+    QTest::newRow("finished") << 8 << QStringList{"Борис", "Вова", "Алла", "Галя"};
 }
 
 void TestResults::theTeachersChoicesOutlastAReading()
@@ -1180,12 +1224,12 @@ void TestResults::aStoppedRunFinishedChangesItsRowInPlace()
     auto *table = view.findChild<QTableView *>(QStringLiteral("Pupils"));
     auto *model = table->model();
     QCOMPARE(namesShown(model), (QStringList{QStringLiteral("Вера"), QStringLiteral("Глеб")}));
-    QCOMPARE(model->index(1, 6).data().toString(), results::finishedText(going));
+    QCOMPARE(model->index(1, 8).data().toString(), results::finishedText(going));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(1, 0)).center());
 
     const RunRecord done = sample(QStringLiteral("Глеб"), 140, 2);
     QCOMPARE(results::rewriteRun(dir.path(), kept.file, done).fault, QString());
-    QTRY_COMPARE(model->index(1, 6).data().toString(), results::finishedText(done));
+    QTRY_COMPARE(model->index(1, 8).data().toString(), results::finishedText(done));
     QCOMPARE(namesShown(model), (QStringList{QStringLiteral("Вера"), QStringLiteral("Глеб")}));
     QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("2:20"));
     QCOMPARE(table->currentIndex().row(), 1);
@@ -1216,7 +1260,7 @@ void TestResults::markersInTextStayText()
     const QString html = QString::fromUtf8(results::html(quiz, {skipped}, {}));
     const QString row =
         QStringLiteral("<tr><td>%1 Петров</td><td>%1</td><td class=\"n\">1:05</td><td class=\"n\">2</td>"
-                       "<td class=\"n\">5</td><td class=\"n\">2</td>")
+                       "<td class=\"n\">5</td><td class=\"n\">2</td><td class=\"n\">0 %</td><td class=\"n\">2</td>")
             .replace(QStringLiteral("%1"), marker)
         + QStringLiteral("<td>") + finished + QStringLiteral("</td></tr>");
     QVERIFY2(html.contains(row), qPrintable(html));
@@ -1298,7 +1342,7 @@ void TestResults::theChartNamesEachTaskWholeAndTellsItsData()
     const QAbstractItemModel *pupils = view.findChild<QTableView *>(QStringLiteral("Pupils"))->model();
     QCOMPARE(pupils->rowCount(), 3);
     QCOMPARE(pupils->index(2, 0).data().toString(), QStringLiteral("Вера"));
-    QCOMPARE(pupils->index(2, 6).data().toString(), QStringLiteral("not finished, 1 task done"));
+    QCOMPARE(pupils->index(2, 8).data().toString(), QStringLiteral("not finished, 1 task done"));
     auto *chartView = view.findChild<QChartView *>(QStringLiteral("Chart"));
     QChart *chart = chartView->chart();
     auto *across = qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
@@ -1432,10 +1476,10 @@ void TestResults::csvCellsNeverReadAsFormulas()
     const QByteArray csv = results::csv({r.title, r.checksum, {r}, {}});
     const QList<QStringList> rows = csvRows(csv);
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows[1].size(), 13);
+    QCOMPARE(rows[1].size(), 15);
     QCOMPARE(rows[1][0], cell);
     QCOMPARE(rows[1][1], cell);
-    QCOMPARE(rows[1][12], cell);
+    QCOMPARE(rows[1][14], cell);
     for (const QStringList &row : rows)
         for (const QString &c : row)
             QVERIFY2(!readsAsFormula(c), qPrintable(c));
@@ -1541,7 +1585,7 @@ void TestResults::aLargeClassIsSummedWhole()
     QCOMPARE(rows[1].mid(4, 3), (QStringList{QString::number(qint64(results::kMaxRunCount) + 1),
                                              QString::number(qint64(results::kMaxRunCount) + 2),
                                              QString::number(results::kMaxWrongEntries)}));
-    QCOMPARE(rows[1][8], QString::number(2 * qint64(results::kMaxRunCount)));
+    QCOMPARE(rows[1][10], QString::number(2 * qint64(results::kMaxRunCount)));
     QVERIFY(results::html(quiz, {}, {}).contains(
         QStringLiteral("<td class=\"n\">%1</td>").arg(110 * 2 * qint64(results::kMaxRunCount)).toUtf8()));
 
@@ -2110,6 +2154,193 @@ static int leaveTemporary(const QString &dir)
     std::fflush(stdout);
     for (;;)
         ::pause();
+}
+
+void TestResults::theMarkIsShownOnlyWhenTheQuizAsks_data()
+{
+    QTest::addColumn<QJsonValue>("marking"); // undefined: none
+    QTest::addColumn<bool>("kept"); // with a results folder, or counted for the screen alone
+    QTest::addColumn<QString>("shown"); // empty: no mark on the screen
+    // The pupil makes one mistake: 3 of the example's 4 tasks and items, 75 %.
+    const QJsonObject asked{{"five", 80}, {"four", 75}, {"three", 50}, {"shown", true}};
+    QJsonObject under = asked;
+    under.insert(QStringLiteral("four"), 76);
+    QJsonObject notShown = asked;
+    notShown.insert(QStringLiteral("shown"), false);
+    QTest::newRow("no marking") << QJsonValue(QJsonValue::Undefined) << false << QString();
+    QTest::newRow("no marking, kept") << QJsonValue(QJsonValue::Undefined) << true << QString();
+    QTest::newRow("marking not shown") << QJsonValue(notShown) << false << QString();
+    QTest::newRow("marking not shown, kept") << QJsonValue(notShown) << true << QString();
+    QTest::newRow("shown, at the 4's") << QJsonValue(asked) << false << QStringLiteral("Оценка: 4 (75 %)");
+    QTest::newRow("shown, at the 4's, kept") << QJsonValue(asked) << true << QStringLiteral("Оценка: 4 (75 %)");
+    QTest::newRow("shown, just under the 4's") << QJsonValue(under) << false << QStringLiteral("Оценка: 3 (75 %)");
+}
+
+void TestResults::theMarkIsShownOnlyWhenTheQuizAsks()
+{
+    // The results screen shows the mark only for a quiz that asks, whether or not the run is kept, in the room
+    // between the farewell and its picture, moving nothing; the run file keeps the same score and thresholds.
+    QFETCH(QJsonValue, marking);
+    QFETCH(bool, kept);
+    QFETCH(QString, shown);
+    QTemporaryDir packDir, results;
+    const std::unique_ptr<pack::Pack> pack = exampleMarked(packDir.path(), marking);
+    QVERIFY(pack);
+    app::RunRecorder *recorder = nullptr;
+    test::Run run({}, ui::Input::Mouse, *pack, [&](app::ScreenChain &chain) {
+        if (kept)
+            recorder = new app::RunRecorder(chain, *pack, QStringLiteral("Петя"), QStringLiteral("7А"),
+                                            {.dir = results.path(), .computer = QStringLiteral("pc01")});
+        else
+            app::countMark(chain, *pack);
+    });
+    std::unique_ptr<QSignalSpy> written;
+    if (recorder)
+        written = std::make_unique<QSignalSpy>(recorder, &app::RunRecorder::written);
+    auto *first = qobject_cast<tasks::TaskScreen *>(run.current());
+    test::clickOn(first, "Command2");
+    test::clickOn(first, "Image3"); // not fragment 2's piece
+    run.jumpTo(4);
+    auto *screen = qobject_cast<closing::ResultsScreen *>(run.current());
+    QVERIFY(screen);
+    auto *label = screen->findChild<QLabel *>(ui::names::kPupilMark);
+    QCOMPARE(bool(label), !shown.isEmpty());
+    if (label) {
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), shown);
+        QCOMPARE(label->accessibleName(), shown);
+        // In front where it stands, clear of every other element, and wide enough for its text.
+        QCOMPARE(screen->childAt(label->geometry().center()), label);
+        for (QWidget *other : screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (other != label && other->isVisible() && !other->objectName().isEmpty())
+                QVERIFY2(!other->geometry().intersects(label->geometry()), qPrintable(other->objectName()));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+        QString tag = QString::fromLatin1(QTest::currentDataTag());
+        tag.remove(u',').remove(u'\'').replace(u' ', u'-');
+        test::grab(screen, QStringLiteral("results-mark-%1.png").arg(tag));
+    }
+    if (!kept)
+        return;
+    QVERIFY(written->wait(10000));
+    const results::Written outcome = written->front().front().value<results::Written>();
+    QString why;
+    const auto back = results::fromJson(readAll(QDir(results.path()).filePath(outcome.file)), &why);
+    QVERIFY2(back, qPrintable(why));
+    QCOMPARE(back->score, std::optional(Score{3, 4}));
+    QCOMPARE(back->thresholds,
+             std::optional(pack->quiz().marking ? pack->quiz().marking->thresholds : kDefaultThresholds));
+}
+
+void TestResults::marksSortAndTheClassIsSpread()
+{
+    // Four pupils whom their names, their mistakes, their percentages and their marks order each differently, two
+    // marked by thresholds their quiz gave when they ran; every mark taken by a different number of pupils; one
+    // stopped on the way, with nothing wrong, which takes no mark and counts in no spread.
+    const QList<RunRecord> four{
+        // 6 of 7, 85.71 %: just under its own 86 for a 4.
+        marked(QStringLiteral("Аня <b>&amp;</b>"), 6, {5}, Thresholds{90, 86, 50}),
+        // 3 of 7, 42.86 %: under the default 50 for a 3.
+        marked(QStringLiteral("Борис =1+2"), 3, {1, 1, 1, 1}, std::nullopt),
+        // 7 of 7.
+        marked(QStringLiteral("Вика -x"), 7, {}, std::nullopt),
+        // 4 of 7, 57.14 %: over its own 55 for a 4.
+        marked(QStringLiteral("Гриша @\tA1"), 4, {1, 1, 1}, Thresholds{60, 55, 40}),
+    };
+    QStringList names;
+    for (const RunRecord &r : four)
+        names << pack::printable(r.name);
+    QCOMPARE(four[0].mark(), std::optional(3));
+    QCOMPARE(four[1].mark(), std::optional(2));
+    QCOMPARE(four[2].mark(), std::optional(5));
+    QCOMPARE(four[3].mark(), std::optional(4));
+    RunRecord stopped = marked(QStringLiteral("Дима"), 7, {}, std::nullopt);
+    stopped.finished = false;
+    stopped.tasks.resize(2);
+    stopped.items.clear();
+    stopped.hasFinal = false;
+    stopped.score.reset();
+    // The spread: one 5, then two 4s, three 3s and four 2s, as the others are copied under further names.
+    QList<RunRecord> runs = four;
+    const auto copies = [&](int of, int times) {
+        for (int i = 1; i <= times; ++i) {
+            RunRecord again = four[of];
+            again.name += QStringLiteral(" %1").arg(i);
+            runs << again;
+        }
+    };
+    copies(3, 1);
+    copies(0, 2);
+    copies(1, 3);
+    runs << stopped;
+    const results::QuizRuns quiz{runs[0].title, runs[0].checksum, runs, {}};
+    const results::Figures f = results::figures(quiz);
+    QCOMPARE(f.marks, (std::array<qint64, 4>{1, 2, 3, 4}));
+    const QString spread = QStringLiteral("Marks of the 10 finished runs: 5 — 1, 4 — 2, 3 — 3, 2 — 4");
+    QCOMPARE(results::spreadText(f), spread);
+
+    // The CSV: the percentage and the mark of each, none for the stopped run; the mean percentage and the spread in
+    // the row of means.
+    const QList<QStringList> rows = csvRows(results::csv(quiz));
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(rows[0].mid(7, 2), (QStringList{"Percent", "Mark"}));
+    const auto rowOf = [&](const QString &name) {
+        const auto it = std::ranges::find_if(rows, [&](const QStringList &r) { return r[0] == name; });
+        return it == rows.end() ? QStringList() : it->mid(7, 2);
+    };
+    QCOMPARE(rowOf(names[0]), (QStringList{"85", "3"}));
+    QCOMPARE(rowOf(names[1]), (QStringList{"42", "2"}));
+    QCOMPARE(rowOf(names[2]), (QStringList{"100", "5"}));
+    QCOMPARE(rowOf(names[3]), (QStringList{"57", "4"}));
+    QCOMPARE(rowOf(QStringLiteral("Дима")), (QStringList{"", ""}));
+    QCOMPARE(rows.back()[0], QStringLiteral("Mean of the finished runs"));
+    QCOMPARE(rows.back().mid(7, 2), (QStringList{"64.3", "5 — 1, 4 — 2, 3 — 3, 2 — 4"}));
+    // The HTML: the spread, the legend with the defaults, and each pupil's percentage and mark.
+    const QString html = QString::fromUtf8(results::html(quiz, {}, {}));
+    QVERIFY(html.contains(QStringLiteral("<p>") + spread + QStringLiteral("</p>")));
+    QVERIFY(html.contains(QStringLiteral("5 from 90 %, 4 from 75 %, 3 from 50 %")));
+    QVERIFY(html.contains(QStringLiteral("<td class=\"n\">85 %</td><td class=\"n\">3</td>")));
+    QVERIFY(html.contains(QStringLiteral("<td class=\"n\">57 %</td><td class=\"n\">4</td>")));
+
+    // The window: columns that sort by a click on their headings, worst first from the keyboard, and the spread.
+    QTemporaryDir dir;
+    for (const RunRecord &r : four + QList<RunRecord>{stopped})
+        QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
+    report::ReportWindow view(dir.path());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *spreadLabel = view.findChild<QLabel *>(QStringLiteral("Spread"));
+    QCOMPARE(spreadLabel->text(), QStringLiteral("Marks of the 4 finished runs: 5 — 1, 4 — 1, 3 — 1, 2 — 1"));
+    QVERIFY(spreadLabel->toolTip().contains(QStringLiteral("5 from 90 %")));
+    auto *table = view.findChild<QTableView *>(QStringLiteral("Pupils"));
+    const QAbstractItemModel *model = table->model();
+    QHeaderView *header = table->horizontalHeader();
+    auto *sortBy = view.findChild<QComboBox *>(QStringLiteral("SortBy"));
+    const struct {
+        int column;
+        const char *heading;
+        QStringList lowestFirst;
+    } columns[] = {
+        {6, "Percent", {"Дима", names[1], names[3], names[0], names[2]}},
+        {7, "Mark", {"Дима", names[1], names[0], names[3], names[2]}},
+    };
+    for (const auto &c : columns) {
+        QCOMPARE(model->headerData(c.column, Qt::Horizontal).toString(), QLatin1String(c.heading));
+        const QPoint at(header->sectionViewportPosition(c.column) + header->sectionSize(c.column) / 2,
+                        header->height() / 2);
+        QCOMPARE(header->logicalIndexAt(at), c.column);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        if (header->sortIndicatorOrder() != Qt::AscendingOrder)
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(namesDown(model), c.lowestFirst);
+        // From the keyboard, the worst first too.
+        QCOMPARE(sortBy->itemText(c.column), QLatin1String(c.heading));
+        sortBy->setFocus();
+        QTest::keyClick(sortBy, Qt::Key_Home);
+        for (int i = 0; i < c.column; ++i)
+            QTest::keyClick(sortBy, Qt::Key_Down);
+        QCOMPARE(namesDown(model), c.lowestFirst);
+    }
+    test::grab(&view, QStringLiteral("report-marks.png"));
 }
 
 // The writers of theRunIsOnTheDiskBeforeItIsNamed, watched by strace: a pupil's run, or the report of the runs in dir

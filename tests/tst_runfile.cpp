@@ -17,8 +17,12 @@
 
 using namespace quiz;
 using results::RunRecord;
+using results::kMaxRunScored;
 
 Q_DECLARE_METATYPE(RunRecord)
+Q_DECLARE_METATYPE(quiz::Score)
+Q_DECLARE_METATYPE(quiz::Thresholds)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
@@ -56,7 +60,16 @@ RunRecord todaysRun()
             .tasks = {{312, 2, 0, QStringLiteral("Амперметр")}, {280, 0, 3, QStringLiteral("Вольтметр")},
                       {97, 1, 1, QStringLiteral("Омметр <R>")}},
             .hasFinal = true, .finalSeconds = 66,
-            .items = {{{QStringLiteral("амперметр"), QStringLiteral("омметр")}}, {}, {{QStringLiteral("ваттметр")}}}};
+            .items = {{{QStringLiteral("амперметр"), QStringLiteral("омметр")}}, {}, {{QStringLiteral("ваттметр")}}},
+            .score = Score{1, 6}, .thresholds = Thresholds{85, 70, 40}};
+}
+
+// The run as a version before runs were marked read it.
+RunRecord unmarked(RunRecord run)
+{
+    run.score.reset();
+    run.thresholds.reset();
+    return run;
 }
 
 // A pupil who closed the window on the second task: kept with the first task done, its end when it was last kept.
@@ -147,6 +160,14 @@ private slots:
     void aFileWithoutAKeyItMustHaveIsRefused();
     void aFormatNotKnownIsRefused_data();
     void aFormatNotKnownIsRefused();
+    void aScoreIsReadWithinItsLimits_data();
+    void aScoreIsReadWithinItsLimits();
+    void theWriterKeepsWithinTheReadersLimits_data();
+    void theWriterKeepsWithinTheReadersLimits();
+    void aRunIsMarkedByItsOwnThresholds_data();
+    void aRunIsMarkedByItsOwnThresholds();
+    void eachThresholdIsMetOnlyFromItsPercentage_data();
+    void eachThresholdIsMetOnlyFromItsPercentage();
 };
 
 void TestRunFile::everyVersionsFileIsRead_data()
@@ -156,7 +177,9 @@ void TestRunFile::everyVersionsFileIsRead_data()
     // Written by the first version's writer, of a quiz with no final test.
     QTest::newRow("format 1, first version") << QStringLiteral("format1-first-version.json") << firstVersionsRun();
     // Written before a run was kept unfinished: every run it kept was finished.
-    QTest::newRow("format 1, before unfinished runs") << QStringLiteral("format1.json") << withoutAnswers(todaysRun());
+    QTest::newRow("format 1, before unfinished runs")
+        << QStringLiteral("format1.json") << withoutAnswers(unmarked(todaysRun()));
+    QTest::newRow("format 1, before marks") << QStringLiteral("format1-before-marks.json") << unmarked(todaysRun());
     QTest::newRow("format 1, today") << kToday << todaysRun();
     QTest::newRow("format 1, today, unfinished") << QStringLiteral("format1-unfinished.json") << stoppedRun();
 }
@@ -238,7 +261,7 @@ void TestRunFile::aFileWithoutAKeyItMustHaveIsRefused_data()
     // before tasks were named.
     QStringList paths;
     keyPaths(QJsonDocument::fromJson(runFile(kToday)).object(), QString(), &paths);
-    QCOMPARE(paths.size(), 30);
+    QCOMPARE(paths.size(), 37);
     RunRecord withoutFinal = todaysRun();
     withoutFinal.hasFinal = false;
     withoutFinal.finalSeconds = 0;
@@ -248,6 +271,12 @@ void TestRunFile::aFileWithoutAKeyItMustHaveIsRefused_data()
             QTest::addRow("without %s", qPrintable(path)) << path << true << withoutFinal << QString();
         else if (path == u"finished")
             QTest::addRow("without %s", qPrintable(path)) << path << true << todaysRun() << QString();
+        else if (path == u"score" || path == u"marking") {
+            // Written before runs were marked: the score is tallied, the thresholds are the defaults.
+            RunRecord older = todaysRun();
+            (path == u"score" ? older.score.reset() : older.thresholds.reset());
+            QTest::addRow("without %s", qPrintable(path)) << path << true << older << QString();
+        }
         else if (path.endsWith(u"/answer")) {
             // Only that task's name is missing.
             RunRecord unnamed = todaysRun();
@@ -302,6 +331,184 @@ void TestRunFile::aFormatNotKnownIsRefused()
     QString why;
     QVERIFY(!results::fromJson(json, &why));
     QVERIFY2(why.startsWith(QLatin1String("not a run of this program's format 1")), qPrintable(why));
+}
+
+void TestRunFile::aScoreIsReadWithinItsLimits_data()
+{
+    QTest::addColumn<QString>("path"); // of the object changed
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<bool>("read");
+    // Each limit at its edge and one past it; a threshold out of its order with the others of today's file (85, 70,
+    // 40) is refused as one past its range is.
+    const struct {
+        const char *what, *path, *key;
+        QJsonValue value;
+        bool read;
+    } rows[] = {
+        {"of 1", "score", "of", 1, true}, // clean is 1
+        {"of 0", "score", "of", 0, false},
+        {"of the most", "score", "of", kMaxRunScored, true},
+        {"of one past the most", "score", "of", kMaxRunScored + 1, false},
+        {"of not whole", "score", "of", 6.5, false},
+        {"clean 0", "score", "clean", 0, true},
+        {"clean -1", "score", "clean", -1, false},
+        {"clean as many as of", "score", "clean", 6, true},
+        {"clean one more than of", "score", "clean", 7, false},
+        {"clean as text", "score", "clean", QStringLiteral("1"), false},
+        {"five at 100", "marking", "five", 100, true},
+        {"five at 101", "marking", "five", 101, false},
+        {"three at 0", "marking", "three", 0, true},
+        {"three at -1", "marking", "three", -1, false},
+        {"four as five", "marking", "four", 85, true},
+        {"four over five", "marking", "four", 86, false},
+        {"three as four", "marking", "three", 70, true},
+        {"three over four", "marking", "three", 71, false},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.what) << QString::fromLatin1(row.path) << QString::fromLatin1(row.key) << row.value
+                                << row.read;
+    QTest::newRow("score not an object") << QString() << QStringLiteral("score") << QJsonValue(5) << false;
+    QTest::newRow("marking not an object") << QString() << QStringLiteral("marking") << QJsonValue(true) << false;
+}
+
+void TestRunFile::aScoreIsReadWithinItsLimits()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(bool, read);
+    const QByteArray json = changed(runFile(kToday), path, [&](QJsonObject &o) {
+        QVERIFY(o.contains(key));
+        o.insert(key, value);
+    });
+    QString why;
+    const std::optional<RunRecord> back = results::fromJson(json, &why);
+    QCOMPARE(bool(back), read);
+    if (read)
+        QCOMPARE(back->score.has_value() && back->thresholds.has_value(), true);
+    else
+        QVERIFY2(why.startsWith(QLatin1String("a run file with a value missing")), qPrintable(why));
+}
+
+void TestRunFile::theWriterKeepsWithinTheReadersLimits_data()
+{
+    QTest::addColumn<Score>("given");
+    QTest::addColumn<Score>("written");
+    QTest::newRow("as it is") << Score{3, 7} << Score{3, 7};
+    QTest::newRow("at the most") << Score{kMaxRunScored, kMaxRunScored} << Score{kMaxRunScored, kMaxRunScored};
+    QTest::newRow("past the most") << Score{kMaxRunScored + 5, kMaxRunScored + 1}
+                                   << Score{kMaxRunScored, kMaxRunScored};
+    QTest::newRow("more clean than of") << Score{9, 4} << Score{4, 4};
+    QTest::newRow("of nothing") << Score{0, 0} << Score{0, 1};
+    QTest::newRow("below nought") << Score{-2, 3} << Score{0, 3};
+}
+
+void TestRunFile::theWriterKeepsWithinTheReadersLimits()
+{
+    // A run made in memory with any score is written as one the report reads; thresholds out of order are left out
+    // rather than written as a file the report would refuse.
+    QFETCH(Score, given);
+    QFETCH(Score, written);
+    for (const Thresholds &t : {Thresholds{100, 100, 0}, Thresholds{101, 75, 50}, Thresholds{60, 75, 50}}) {
+        RunRecord run = todaysRun();
+        run.score = given;
+        run.thresholds = t;
+        QString why;
+        const std::optional<RunRecord> back = results::fromJson(results::toJson(run), &why);
+        QVERIFY2(back, qPrintable(why));
+        QCOMPARE(back->score, std::optional(written));
+        QCOMPARE(back->thresholds, ordered(t) ? std::optional(t) : std::nullopt);
+    }
+}
+
+void TestRunFile::aRunIsMarkedByItsOwnThresholds_data()
+{
+    QTest::addColumn<RunRecord>("run");
+    QTest::addColumn<std::optional<int>>("mark");
+    // Today's run did 1 of 6 (16.67 %) without a mistake.
+    RunRecord lenient = todaysRun();
+    lenient.thresholds = Thresholds{17, 17, 16};
+    QTest::newRow("its own thresholds") << lenient << std::optional(3);
+    lenient.thresholds = Thresholds{17, 16, 0};
+    QTest::newRow("its own, another") << lenient << std::optional(4);
+    // Without its own, by the defaults; without its score, as it tallies.
+    RunRecord older = unmarked(todaysRun());
+    older.tasks = {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 1, 0}};
+    older.items = {{}, {}, {}};
+    QTest::newRow("9 of 10 tallied, by the defaults") << older << std::optional(5);
+    older.items = {{}, {}, {{QStringLiteral("=1+2")}}};
+    QTest::newRow("8 of 10 tallied, by the defaults") << older << std::optional(4);
+    // The score kept wins over the tally: it was the run's when it was written.
+    older.score = Score{5, 10};
+    QTest::newRow("5 of 10 kept") << older << std::optional(3);
+    QTest::newRow("unfinished") << stoppedRun() << std::optional<int>();
+}
+
+void TestRunFile::aRunIsMarkedByItsOwnThresholds()
+{
+    QFETCH(RunRecord, run);
+    QFETCH(std::optional<int>, mark);
+    QCOMPARE(run.mark(), mark);
+}
+
+void TestRunFile::eachThresholdIsMetOnlyFromItsPercentage_data()
+{
+    QTest::addColumn<Score>("score");
+    QTest::addColumn<Thresholds>("thresholds");
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<int>("shown"); // the percentage shown
+    const Thresholds school = kDefaultThresholds; // 90, 75, 50
+    const struct {
+        const char *what;
+        Score score;
+        Thresholds thresholds;
+        int mark, shown;
+    } rows[] = {
+        // Each default threshold met exactly, and missed by the least share a quiz of its size can miss it by.
+        {"18 of 20, at the 5's 90 %", {18, 20}, school, 5, 90},
+        {"26 of 29, 89.66 %, under the 5's", {26, 29}, school, 4, 89},
+        {"15 of 20, at the 4's 75 %", {15, 20}, school, 4, 75},
+        {"23 of 31, 74.19 %, under the 4's", {23, 31}, school, 3, 74},
+        {"10 of 20, at the 3's 50 %", {10, 20}, school, 3, 50},
+        {"15 of 31, 48.39 %, under the 3's", {15, 31}, school, 2, 48},
+        {"all of 7", {7, 7}, school, 5, 100},
+        {"none of 7", {0, 7}, school, 2, 0},
+        // Compared unrounded: 13 of 15 is 86.67 %, shown as 86, and reaches no 87 though it would round to it.
+        {"13 of 15 under a 5 of 87", {13, 15}, {87, 71, 43}, 4, 86},
+        {"13 of 15 over a 5 of 86", {13, 15}, {86, 71, 43}, 5, 86},
+        {"2 of 3 shown rounded down", {2, 3}, {67, 66, 0}, 4, 66},
+        // The thresholds at their ends: 0 marks every run 5, 100 only a run without a mistake.
+        {"none of 7 by thresholds of 0", {0, 7}, {0, 0, 0}, 5, 0},
+        {"6 of 7 by thresholds of 100", {6, 7}, {100, 100, 100}, 2, 85},
+        {"7 of 7 by thresholds of 100", {7, 7}, {100, 100, 100}, 5, 100},
+        // Equal thresholds leave out the marks between them.
+        {"4's equal to 5's", {16, 20}, {80, 80, 40}, 5, 80},
+        {"just under equal 4's and 5's", {15, 20}, {80, 80, 40}, 3, 75},
+        // The most a run file holds.
+        {"31 of 32", {31, 32}, school, 5, 96},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.what) << row.score << row.thresholds << row.mark << row.shown;
+}
+
+void TestRunFile::eachThresholdIsMetOnlyFromItsPercentage()
+{
+    QFETCH(Score, score);
+    QFETCH(Thresholds, thresholds);
+    QFETCH(int, mark);
+    QFETCH(int, shown);
+    QVERIFY(ordered(thresholds));
+    QCOMPARE(quiz::mark(score, thresholds), mark);
+    QCOMPARE(shownPercent(score), shown);
+    // A finished run with that score in its file is marked the same by its own thresholds.
+    RunRecord run = todaysRun();
+    run.score = score;
+    run.thresholds = thresholds;
+    QString why;
+    const std::optional<RunRecord> back = results::fromJson(results::toJson(run), &why);
+    QVERIFY2(back, qPrintable(why));
+    QCOMPARE(back->mark(), std::optional(mark));
 }
 
 QTEST_GUILESS_MAIN(TestRunFile)

@@ -46,5 +46,6 @@ inline constexpr FontDef kFieldFont{Face::Comic, 19};
 inline constexpr FontDef kResultsTitleFont{Face::Sans, 48};
 inline constexpr FontDef kFarewellFont{Face::Sans, 32};
 inline constexpr FontDef kExitFont{Face::Sans, 16, true};
+inline constexpr FontDef kPupilMarkFont{Face::Sans, 24, true};
 
 } // namespace quiz::ui

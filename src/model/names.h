@@ -52,6 +52,8 @@ inline constexpr Name kFarewellPicture{"Image1"};
 inline constexpr Name kExit{"Command2"};
 // Only when results are kept, and one could not be: why, in one line.
 inline constexpr Name kResultsNote{"ResultsNote"};
+// Only when the quiz shows the pupil a mark: the mark and the percentage it stands for.
+inline constexpr Name kPupilMark{"LabelMark"};
 
 // The clock's names, then the given ones.
 inline QStringList withClock(std::initializer_list<Name> names)

@@ -8,10 +8,13 @@
 // are named as the pack's catalogue names them.
 
 #include "model/design.h"
+#include "model/marks.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace quiz::pack {
 
@@ -103,12 +106,20 @@ struct Results {
     bool operator==(const Results &) const = default;
 };
 
+// How a run of the quiz is marked, when its pack says.
+struct Marking {
+    Thresholds thresholds;
+    bool shown = false; // the pupil's results screen shows the mark
+    bool operator==(const Marking &) const = default;
+};
+
 struct Quiz {
     QString title;
     QString mark; // the maker's mark in every screen's corner, such as "Е.Л.Р."; empty: none
     QList<Task> tasks;
     FinalTest finalTest;
     Results results;
+    std::optional<Marking> marking; // none: marked by kDefaultThresholds, the pupil shown no mark
     bool operator==(const Quiz &) const = default;
 };
 

@@ -23,7 +23,7 @@ inline constexpr QLatin1StringView kQuizFile("quiz.json");
 
 namespace keys {
 
-inline constexpr std::array kQuiz{"$schema", "format", "title", "mark", "tasks", "final", "results"};
+inline constexpr std::array kQuiz{"$schema", "format", "title", "mark", "tasks", "final", "results", "marking"};
 inline constexpr std::array kTask{"caption",   "taskLine", "taskLineLeft", "clockLeft",     "photo",
                                   "photoPlace", "fragments", "names",      "answer",        "list",
                                   "assemblyLight", "checkLight", "arrowLeft", "labels",     "pictures"};
@@ -38,6 +38,7 @@ inline constexpr std::array kFinal{"caption", "heading", "note", "items"};
 inline constexpr std::array kItem{"picture", "photo", "photoRect", "field", "fieldRect",
                                   "tabIndex", "answer", "hint", "light"};
 inline constexpr std::array kResults{"title", "farewell", "exit", "picture"};
+inline constexpr std::array kMarking{"five", "four", "three", "shown"};
 
 // The short form the quiz maker reads and writes: what it lays out itself
 // is left out, and a pack that gives more is edited by hand.

@@ -201,6 +201,7 @@ private:
     GivenItem readItem(const QJsonObject &item, const Place &path, int index, QSet<QString> &names);
     void readFinal(const QJsonObject &o, const Place &path);
     void readResults(const QJsonObject &o, const Place &path);
+    void readMarking(const QJsonObject &o, const Place &path);
 
     std::unique_ptr<PackSource> m_source;
     const Counting *m_counting = &kCountings[kFormat - 1];
@@ -899,6 +900,35 @@ void Loader::readResults(const QJsonObject &o, const Place &path)
             results.picture = art->name;
 }
 
+void Loader::readMarking(const QJsonObject &o, const Place &path)
+{
+    checkKeys(o, path, keys::kMarking);
+    // A threshold left out keeps the one a quiz without marking is marked by.
+    Marking marking;
+    bool whole = true;
+    for (auto [key, value] : {std::pair{"five", &marking.thresholds.five}, {"four", &marking.thresholds.four},
+                              {"three", &marking.thresholds.three}})
+        if (o.contains(QLatin1String(key))) {
+            const auto given = integer(o, path, key, 0, kMaxThreshold);
+            whole = given && whole;
+            *value = given.value_or(*value);
+        }
+    marking.shown = flag(o, path, "shown");
+    const Thresholds &t = marking.thresholds;
+    if (whole && !ordered(t))
+        error(path, QCoreApplication::translate("quiz::pack::Loader",
+                                                "gives %1 % for a 5, %2 % for a 4 and %3 % for a 3, which is out of "
+                                                "order; allowed: a 5's at least a 4's, a 4's at least a 3's (a "
+                                                "threshold left out is %4, %5 or %6 %)")
+                        .arg(t.five)
+                        .arg(t.four)
+                        .arg(t.three)
+                        .arg(kDefaultThresholds.five)
+                        .arg(kDefaultThresholds.four)
+                        .arg(kDefaultThresholds.three));
+    m_quiz.marking = marking;
+}
+
 std::optional<QJsonObject> Loader::readRoot()
 {
     const PackFiles::File file = m_source->read(kQuizFile, kMaxQuizFileBytes);
@@ -997,6 +1027,9 @@ bool Loader::readQuiz(const QJsonObject &root)
     if (root.contains(QLatin1String("results")))
         if (const auto results = object(root.value(QLatin1String("results")), Place().at("results")))
             readResults(*results, Place().at("results"));
+    if (root.contains(QLatin1String("marking")))
+        if (const auto marking = object(root.value(QLatin1String("marking")), Place().at("marking")))
+            readMarking(*marking, Place().at("marking"));
     return true;
 }
 
@@ -1017,7 +1050,7 @@ ReadQuiz Loader::readGiven()
     if (!root)
         return {std::nullopt, takeProblems()};
     GivenQuiz given{.format = root->value(QLatin1String("format")), .keys = root->keys()};
-    for (const char *key : {"title", "mark", "results"})
+    for (const char *key : {"title", "mark", "results", "marking"})
         if (root->contains(QLatin1String(key)))
             given.kept.insert(QLatin1String(key), root->value(QLatin1String(key)));
     m_given = &given;

@@ -115,7 +115,9 @@ QString placeInWords(const Place &place)
 namespace {
 
 // What an object of quiz.json is, which says what its keys are.
-enum class Holds { Quiz, Task, Fragment, List, Label, Font, Extra, Picture, Final, Item, Results, Numbers, Nothing };
+enum class Holds {
+    Quiz, Task, Fragment, List, Label, Font, Extra, Picture, Final, Item, Results, Marking, Numbers, Nothing
+};
 
 // A key as a teacher knows it: its words, what its value holds, and, for a
 // list of entries, the words of one entry.
@@ -135,6 +137,7 @@ constexpr KeyWords kQuizWords[] = {
      QT_TRANSLATE_NOOP("quiz::pack::Place", "task %1")},
     {"final", QT_TRANSLATE_NOOP("quiz::pack::Place", "final test"), Holds::Final},
     {"results", QT_TRANSLATE_NOOP("quiz::pack::Place", "results screen"), Holds::Results},
+    {"marking", QT_TRANSLATE_NOOP("quiz::pack::Place", "marking"), Holds::Marking},
 };
 constexpr KeyWords kTaskWords[] = {
     {"caption", QT_TRANSLATE_NOOP("quiz::pack::Place", "window's caption")},
@@ -223,6 +226,13 @@ constexpr KeyWords kResultsWords[] = {
     {"picture", QT_TRANSLATE_NOOP("quiz::pack::Place", "picture"), Holds::Picture},
 };
 
+constexpr KeyWords kMarkingWords[] = {
+    {"five", QT_TRANSLATE_NOOP("quiz::pack::Place", "least percentage for a 5")},
+    {"four", QT_TRANSLATE_NOOP("quiz::pack::Place", "least percentage for a 4")},
+    {"three", QT_TRANSLATE_NOOP("quiz::pack::Place", "least percentage for a 3")},
+    {"shown", QT_TRANSLATE_NOOP("quiz::pack::Place", "mark shown to the pupil")},
+};
+
 // Each object's words name every key it may hold, and no other.
 template <std::size_t N, std::size_t M>
 constexpr bool namesAll(const KeyWords (&words)[N], const std::array<const char *, M> &all)
@@ -239,7 +249,8 @@ static_assert(namesAll(kQuizWords, keys::kQuiz) && namesAll(kTaskWords, keys::kT
               && namesAll(kLabelWords, keys::kLabel) && namesAll(kFontWords, keys::kFont)
               && namesAll(kExtraWords, keys::kExtraPicture) && namesAll(kPictureWords, keys::kPicture)
               && namesAll(kFinalWords, keys::kFinal) && namesAll(kItemWords, keys::kItem)
-              && namesAll(kResultsWords, keys::kResults));
+              && namesAll(kResultsWords, keys::kResults)
+              && namesAll(kMarkingWords, keys::kMarking));
 
 std::span<const KeyWords> wordsOf(Holds object)
 {
@@ -255,6 +266,7 @@ std::span<const KeyWords> wordsOf(Holds object)
     case Holds::Final: return kFinalWords;
     case Holds::Item: return kItemWords;
     case Holds::Results: return kResultsWords;
+    case Holds::Marking: return kMarkingWords;
     case Holds::Numbers:
     case Holds::Nothing: break;
     }

@@ -164,6 +164,22 @@ Value kept(const QJsonValue &v)
     }
 }
 
+// An object kept as a pack gave it, the keys the loader reads in its order first, as a teacher reads them.
+Value keptInOrder(const QJsonValue &v, Keys order)
+{
+    if (!v.isObject())
+        return kept(v);
+    const QJsonObject object = v.toObject();
+    Value o;
+    for (const char *key : order)
+        if (object.contains(QLatin1String(key)))
+            o.members.emplace_back(QString::fromLatin1(key), kept(object.value(QLatin1String(key))));
+    for (auto k = object.begin(); k != object.end(); ++k)
+        if (!keys::contains(order, k.key().toUtf8().constData()))
+            o.members.emplace_back(k.key(), kept(k.value()));
+    return o;
+}
+
 QString colour(ui::Colour c) { return QStringLiteral("#%1").arg(c.rgb, 6, 16, QLatin1Char('0')); }
 
 Value font(const ui::FontDef &f)
@@ -201,6 +217,12 @@ public:
         if (!q.results.picture.isEmpty())
             results.add("picture", picture(q.results.picture));
         root.add("results", std::move(results));
+        if (const auto &marking = q.marking) {
+            Value o(keys::kMarking);
+            o.add("five", marking->thresholds.five).add("four", marking->thresholds.four)
+                .add("three", marking->thresholds.three).add("shown", marking->shown);
+            root.add("marking", std::move(o));
+        }
         return root;
     }
 
@@ -338,6 +360,8 @@ QByteArray writeDraft(const Draft &draft)
     }
     if (draft.kept.contains(QLatin1String("results")))
         root.add("results", kept(draft.kept.value(QLatin1String("results"))));
+    if (draft.kept.contains(QLatin1String("marking")))
+        root.add("marking", keptInOrder(draft.kept.value(QLatin1String("marking")), keys::kMarking));
     QString out;
     print(root, 0, out);
     return (out + u'\n').toUtf8();

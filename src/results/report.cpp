@@ -11,7 +11,9 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <numeric>
 #include <limits>
 #include <utility>
 #include <cerrno>
@@ -128,6 +130,52 @@ QString finishedText(const RunRecord &run)
                                                       int(run.tasks.size()));
 }
 
+QString percentText(const RunRecord &run)
+{
+    const auto score = run.finalScore();
+    return score ? QStringLiteral("%1 %").arg(shownPercent(*score)) : QString();
+}
+
+QString markText(const RunRecord &run)
+{
+    const auto mark = run.mark();
+    return mark ? QString::number(*mark) : QString();
+}
+
+double scoreOrder(const RunRecord &run)
+{
+    const auto score = run.finalScore();
+    return score ? double(score->clean) / score->of : -1;
+}
+
+QString spreadCounts(const Figures &figures)
+{
+    QStringList counts;
+    for (std::size_t i = 0; i < figures.marks.size(); ++i)
+        counts << QStringLiteral("%1 — %2").arg(QString::number(kMarks[i]), QString::number(figures.marks[i]));
+    return counts.join(QStringLiteral(", "));
+}
+
+QString spreadText(const Figures &figures)
+{
+    const qint64 marked = std::accumulate(figures.marks.begin(), figures.marks.end(), qint64(0));
+    return QCoreApplication::translate("quiz::results::Report", "Marks of the %n finished run(s): %1", nullptr,
+                                       int(std::min<qint64>(marked, INT_MAX)))
+        .arg(spreadCounts(figures));
+}
+
+QString markingLegend()
+{
+    return QCoreApplication::translate(
+               "quiz::results::Report",
+               "The percentage is of the tasks and final test items done without a mistake, shown rounded down; each "
+               "run is marked by the thresholds its quiz gave when it was run, a quiz that gives none by 5 from %1 %, "
+               "4 from %2 %, 3 from %3 %.")
+        .arg(kDefaultThresholds.five)
+        .arg(kDefaultThresholds.four)
+        .arg(kDefaultThresholds.three);
+}
+
 QString minutesAndSeconds(int seconds)
 {
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
@@ -221,11 +269,17 @@ Figures figures(const QuizRuns &quiz)
         }
         for (qsizetype i = 0; i < r.items.size(); ++i)
             f.itemMistakes[i] = added(f.itemMistakes[i], r.items[i].wrong.size());
+        if (const auto mark = r.mark()) {
+            ++f.marks[std::size_t(std::ranges::find(kMarks, *mark) - std::begin(kMarks))];
+            f.meanPercent += scoreOrder(r) * 100;
+        }
     }
     for (qsizetype i = 0; i < tasks; ++i)
         f.taskSeconds[i] = counted[i] ? f.taskSeconds[i] / counted[i] : 0;
     const qsizetype finished = finishedRuns(quiz);
     f.meanSeconds = finished == 0 ? 0 : double(total) / finished;
+    const qint64 marked = std::accumulate(f.marks.begin(), f.marks.end(), qint64(0));
+    f.meanPercent = marked == 0 ? 0 : f.meanPercent / double(marked);
     return f;
 }
 
@@ -262,7 +316,8 @@ QByteArray csv(const QuizRuns &quiz, const QLocale &locale)
                        QCoreApplication::translate("quiz::results::Report", "Class"),
                        QCoreApplication::translate("quiz::results::Report", "Finished"),
                        QCoreApplication::translate("quiz::results::Report", "Seconds")};
-    header << kindHeadings();
+    header << kindHeadings() << QCoreApplication::translate("quiz::results::Report", "Percent")
+           << QCoreApplication::translate("quiz::results::Report", "Mark");
     for (qsizetype i = 1; i <= tasks; ++i)
         header << QCoreApplication::translate("quiz::results::Report", "Task %1, seconds").arg(i)
                << QCoreApplication::translate("quiz::results::Report", "Task %1, mistakes").arg(i);
@@ -279,8 +334,10 @@ QByteArray csv(const QuizRuns &quiz, const QLocale &locale)
     for (const RunRecord *run : byClassAndName(quiz)) {
         const RunRecord &r = *run;
         const Kinds k = kinds(r);
-        QStringList cells{r.name, r.group, finishedText(r), number(r.seconds), number(k.pairs), number(k.names),
-                          number(k.answers)};
+        const auto score = r.finalScore();
+        QStringList cells{r.name,          r.group,          finishedText(r),
+                          number(r.seconds), number(k.pairs), number(k.names),
+                          number(k.answers), score ? number(shownPercent(*score)) : QString(), markText(r)};
         // A task a stopped run never came to is left empty, not taken for one done in no time.
         for (qsizetype i = 0; i < tasks; ++i) {
             const TaskRecord t = r.tasks.value(i);
@@ -295,7 +352,7 @@ QByteArray csv(const QuizRuns &quiz, const QLocale &locale)
     // The class's means, as the report gives them: of the finished runs, the time of each and of each task.
     const Figures f = figures(quiz);
     QStringList means{QCoreApplication::translate("quiz::results::Report", "Mean of the finished runs"), {}, {},
-                      mean(f.meanSeconds), {}, {}, {}};
+                      mean(f.meanSeconds), {}, {}, {}, mean(f.meanPercent), spreadCounts(f)};
     for (qsizetype i = 0; i < tasks; ++i)
         means << mean(f.taskSeconds[i]) << QString();
     for (qsizetype i = 0; i < items; ++i)
@@ -328,18 +385,23 @@ QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByte
                           .arg(minutesAndSeconds(int(f.meanSeconds + 0.5)))
                       + unfinished));
     const QStringList headings = kindHeadings();
+    out += QStringLiteral("<p>%1</p>\n<p><small>%2</small></p>\n").arg(e(spreadText(f)), e(markingLegend()));
     out += QStringLiteral("<table>\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th><th>%6</th>"
-                          "<th>%7</th></tr>\n")
+                          "<th>%7</th><th>%8</th><th>%9</th></tr>\n")
                .arg(e(QCoreApplication::translate("quiz::results::Report", "Name")),
                     e(QCoreApplication::translate("quiz::results::Report", "Class")),
                     e(QCoreApplication::translate("quiz::results::Report", "Time")), e(headings[0]), e(headings[1]),
-                    e(headings[2]), e(QCoreApplication::translate("quiz::results::Report", "Finished")));
+                    e(headings[2]), e(QCoreApplication::translate("quiz::results::Report", "Percent")),
+                    e(QCoreApplication::translate("quiz::results::Report", "Mark")),
+                    e(QCoreApplication::translate("quiz::results::Report", "Finished")));
     for (const RunRecord *r : byClassAndName(quiz)) {
         const Kinds k = kinds(*r);
         out += QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td><td class=\"n\">%4</td>"
-                              "<td class=\"n\">%5</td><td class=\"n\">%6</td><td>%7</td></tr>\n")
+                              "<td class=\"n\">%5</td><td class=\"n\">%6</td><td class=\"n\">%7</td>"
+                              "<td class=\"n\">%8</td><td>%9</td></tr>\n")
                    .arg(e(r->name), e(r->group), minutesAndSeconds(r->seconds), QString::number(k.pairs),
-                        QString::number(k.names), QString::number(k.answers), e(finishedText(*r)));
+                        QString::number(k.names), QString::number(k.answers), e(percentText(*r)), markText(*r),
+                        e(finishedText(*r)));
     }
     out += QStringLiteral("</table>\n<h2>%1</h2>\n")
                .arg(e(QCoreApplication::translate("quiz::results::Report", "Where the class struggled")));

@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <array>
+
 namespace quiz::results {
 
 struct Skipped {
@@ -48,6 +50,9 @@ struct Figures {
     QList<qint64> taskMistakes;
     QList<qint64> itemMistakes;
     double meanSeconds = 0; // of a whole run
+    // How many finished runs were marked 5, 4, 3 and 2, in that order, each by its own file's thresholds.
+    std::array<qint64, std::size(kMarks)> marks{};
+    double meanPercent = 0; // of the finished runs' scores, unrounded
 };
 Figures figures(const QuizRuns &quiz);
 
@@ -66,7 +71,7 @@ QStringList kindHeadings();
 // byte order mark; where the locale writes a decimal comma (Russian), cells
 // separated by ';' and numbers with a decimal comma, elsewhere by ',' with a
 // decimal point; every cell quoted. A last row holds the means of the
-// finished runs. A cell, or a part of one after a ';' (where a spreadsheet
+// finished runs, and under the marks their spread. A cell, or a part of one after a ';' (where a spreadsheet
 // splits on ';'), that a spreadsheet would take for a formula is kept as
 // text, and control characters are written out.
 QByteArray csv(const QuizRuns &quiz, const QLocale &locale = QLocale());
@@ -83,6 +88,19 @@ struct Scale {
     bool operator==(const Scale &) const = default;
 };
 Scale wholeScale(double largest);
+
+// A finished run's percentage as shown ("86 %") and its mark ("4"); empty for a run stopped on the way.
+QString percentText(const RunRecord &run);
+QString markText(const RunRecord &run);
+// Where a table sorts a run by its score: its unrounded share, below every finished one when it stopped on the way.
+double scoreOrder(const RunRecord &run);
+// "5 — 3, 4 — 2, 3 — 1, 2 — 0": how many finished runs took each mark, as the CSV's row of means gives it under the
+// marks, and, with its words, "Marks of the 6 finished runs: 5 — 3, 4 — 2, 3 — 1, 2 — 0" as the report heads it.
+QString spreadCounts(const Figures &figures);
+QString spreadText(const Figures &figures);
+// How a run is marked, for the report's legend: the percentage counted and rounded, the thresholds a quiz without
+// its own marking is marked by.
+QString markingLegend();
 
 // When the run ended, or how far it went when it stopped on the way: "not finished, 2 tasks done".
 QString finishedText(const RunRecord &run);

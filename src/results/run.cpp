@@ -84,6 +84,70 @@ struct Date {
     }
 };
 
+// A whole number from min to max, as a score or a threshold is kept.
+bool wholeIn(const QJsonValue &v, int min, int max, int &n)
+{
+    n = v.toInt();
+    return v.isDouble() && v.toDouble() == double(n) && n >= min && n <= max;
+}
+
+// A run's score: of at least one task, never more clean than there are.
+struct ScoreValue {
+    static QJsonValue write(const std::optional<Score> &s)
+    {
+        if (!s)
+            return QJsonValue::Undefined;
+        const int of = std::clamp(s->of, 1, kMaxRunScored);
+        return QJsonObject{{QLatin1String("clean"), std::clamp(s->clean, 0, of)}, {QLatin1String("of"), of}};
+    }
+    static bool read(const QJsonValue &v, std::optional<Score> &s)
+    {
+        s.reset();
+        if (v.isUndefined())
+            return true;
+        const QJsonObject o = v.toObject();
+        Score read;
+        if (!v.isObject() || !wholeIn(o.value(QLatin1String("of")), 1, kMaxRunScored, read.of)
+            || !wholeIn(o.value(QLatin1String("clean")), 0, read.of, read.clean))
+            return false;
+        s = read;
+        return true;
+    }
+};
+
+// The thresholds a run was marked by, in the order a quiz may give them.
+struct ThresholdsValue {
+    static constexpr std::pair<const char *, int Thresholds::*> kEach[] = {
+        {"five", &Thresholds::five}, {"four", &Thresholds::four}, {"three", &Thresholds::three}};
+    static QJsonValue write(const std::optional<Thresholds> &t)
+    {
+        // A quiz never gives thresholds out of order; one made in memory that does is left out, not written wrong.
+        if (!t || !ordered(*t))
+            return QJsonValue::Undefined;
+        QJsonObject out;
+        for (const auto &[name, member] : kEach)
+            out.insert(QLatin1String(name), (*t).*member);
+        return out;
+    }
+    static bool read(const QJsonValue &v, std::optional<Thresholds> &t)
+    {
+        t.reset();
+        if (v.isUndefined())
+            return true;
+        const QJsonObject o = v.toObject();
+        Thresholds read;
+        if (!v.isObject())
+            return false;
+        for (const auto &[name, member] : kEach)
+            if (!wholeIn(o.value(QLatin1String(name)), 0, kMaxThreshold, read.*member))
+                return false;
+        if (!ordered(read))
+            return false;
+        t = read;
+        return true;
+    }
+};
+
 // At most max values of the kind Of.
 template <typename Of, int max>
 struct List {
@@ -198,6 +262,9 @@ const Key<RunRecord> kRunKeys[] = {
      }},
     // Runs were kept only once finished before an unfinished one was.
     key<Flag, &RunRecord::finished>("finished", Need::Optional, true),
+    // Runs were kept without their score and thresholds before runs were marked.
+    key<ScoreValue, &RunRecord::score>("score", Need::Optional, QJsonValue::Undefined),
+    key<ThresholdsValue, &RunRecord::thresholds>("marking", Need::Optional, QJsonValue::Undefined),
 };
 
 // Each format a run file has had, by the number its "format" key gives, and how a file of it is read. A version
@@ -299,6 +366,30 @@ qint64 RunRecord::mistakes() const
     for (const ItemRecord &i : items)
         n += i.wrong.size();
     return n;
+}
+
+Score RunRecord::tally() const
+{
+    Score s{.of = int(tasks.size() + items.size())};
+    for (const TaskRecord &t : tasks)
+        s.clean += t.wrongPairs == 0 && t.wrongNames == 0;
+    for (const ItemRecord &i : items)
+        s.clean += i.wrong.isEmpty();
+    return s;
+}
+
+std::optional<Score> RunRecord::finalScore() const
+{
+    if (!finished)
+        return std::nullopt;
+    const Score s = score.value_or(tally());
+    return valid(s) ? std::optional(s) : std::nullopt;
+}
+
+std::optional<int> RunRecord::mark() const
+{
+    const auto s = finalScore();
+    return s ? std::optional(quiz::mark(*s, thresholds.value_or(kDefaultThresholds))) : std::nullopt;
 }
 
 QString keptText(const QString &text, int max)

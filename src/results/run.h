@@ -7,6 +7,8 @@
 // once. A file is made under a name no other run has, never over one, and
 // appears whole or not at all.
 
+#include "model/marks.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -26,6 +28,7 @@ inline constexpr int kMaxRunTitle = 500; // characters, as a pack's texts
 inline constexpr int kMaxRunChecksum = 100;
 inline constexpr int kMaxRunTasks = 20;
 inline constexpr int kMaxRunItems = 12;
+inline constexpr int kMaxRunScored = kMaxRunTasks + kMaxRunItems; // tasks and items a run's score counts
 // Of seconds or mistakes, each count a run keeps: 115 days, or a wrong click every second of them. The writer keeps
 // a larger count as this one, so that the reader never refuses a run this program wrote; the sums of a class's runs
 // stay far inside 64 bits.
@@ -65,10 +68,21 @@ struct RunRecord {
     // results screen (the window closed, the computer switched off) stays unfinished, its tasks those done, no final
     // test, and its end and seconds when it was last kept.
     bool finished = true;
+    // A finished run's score, of every task and item of its quiz; none in a file kept before scores were.
+    std::optional<Score> score;
+    // What the run is marked by, as its quiz said when it was run; none: kDefaultThresholds.
+    std::optional<Thresholds> thresholds;
     bool operator==(const RunRecord &) const = default;
 
     // Wrong pairs, wrong names and wrong final entries, all together.
     qint64 mistakes() const;
+    // The tasks and items the record holds that were done without a mistake, of all it holds: a finished run's score.
+    Score tally() const;
+    // A finished run's score, as its file gives it or, from a file kept before scores were, as it tallies; an
+    // unfinished run has none.
+    std::optional<Score> finalScore() const;
+    // A finished run's mark by its own thresholds; an unfinished run has none.
+    std::optional<int> mark() const;
 };
 
 // Text as a run file keeps it: at most max UTF-16 units, never ending in half of a character.

@@ -51,7 +51,12 @@ RunRecorder::RunRecorder(ScreenChain &chain, const pack::Pack &pack, const QStri
         m_record.tasks.push_back({.answer = results::keptText(task.answer, results::kMaxEntryLength)});
     m_record.hasFinal = !quiz.finalTest.items.isEmpty();
     m_record.items.resize(quiz.finalTest.items.size());
+    m_record.thresholds = quiz.marking ? quiz.marking->thresholds : kDefaultThresholds;
+    m_markShown = quiz.marking && quiz.marking->shown;
     connect(&chain, &ScreenChain::loaded, this, &RunRecorder::arrived);
+    // Counting a mark for the pupil's eyes alone, nothing is written.
+    if (m_where.dir.isEmpty())
+        return;
 
     // Written beside the screens: a slow network folder never holds the pupil up.
     QPointer<RunRecorder> self(this);
@@ -87,6 +92,8 @@ RunRecorder::RunRecorder(ScreenChain &chain, const pack::Pack &pack, const QStri
 
 RunRecorder::~RunRecorder()
 {
+    if (!m_writer)
+        return;
     {
         QMutexLocker locked(&m_queue->lock);
         m_queue->closing = true;
@@ -106,6 +113,8 @@ int RunRecorder::runSeconds() const
 
 void RunRecorder::keep(std::optional<int> tasksDone)
 {
+    if (!m_writer)
+        return;
     results::RunRecord run = m_record;
     if (tasksDone) {
         run.finished = false;
@@ -158,13 +167,23 @@ void RunRecorder::arrived(int n)
     } else if (auto *results = qobject_cast<closing::ResultsScreen *>(screen)) {
         m_record.seconds = now;
         m_record.end = m_where.now();
+        m_record.score = m_record.tally();
         m_results = results;
+        if (m_markShown)
+            results->showMark(*m_record.score, *m_record.thresholds);
         keep(std::nullopt);
         return;
     }
     // A screen after a task: the task is done.
     if (n > 1)
         keep(std::min(n - 1, tasks));
+}
+
+void countMark(ScreenChain &chain, const pack::Pack &pack)
+{
+    const auto &marking = pack.quiz().marking;
+    if (marking && marking->shown)
+        new RunRecorder(chain, pack, {}, {}, {});
 }
 
 void startKept(ScreenChain &chain, const pack::Pack &pack, RunRecorder::Where where)

@@ -63,3 +63,21 @@ void ResultsScreen::showNote(const QString &text)
 }
 
 } // namespace quiz::closing
+
+namespace quiz::closing {
+
+void ResultsScreen::showMark(const Score &score, const Thresholds &thresholds)
+{
+    // Made only when the quiz shows a mark: without one the screen is as it always was. It stands in the room between
+    // the farewell and its picture.
+    if (!m_mark)
+        m_mark = ui::makeLabel(this, {.name = ui::names::kPupilMark, .rect = {2760, 5145, 6015, 600},
+                                      .font = ui::kPupilMarkFont, .colour = ui::kResultsRed,
+                                      .align = ui::Align::Centre});
+    const QString text = QStringLiteral("Оценка: %1 (%2 %)").arg(mark(score, thresholds)).arg(shownPercent(score));
+    m_mark->setText(text);
+    m_mark->setAccessibleName(text);
+    m_mark->show();
+}
+
+} // namespace quiz::closing

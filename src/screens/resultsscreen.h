@@ -6,6 +6,7 @@
 // "Выход" button that ends the program.
 
 #include "assets/picture.h"
+#include "model/marks.h"
 #include "model/quiz.h"
 #include "ui/screen.h"
 
@@ -22,9 +23,12 @@ public:
 
     // One line under the farewell, such as why the run was not kept; hidden until then.
     void showNote(const QString &text);
+    // The run's mark and its percentage under the farewell, for a quiz that shows them; hidden until then.
+    void showMark(const Score &score, const Thresholds &thresholds);
 
 private:
     QLabel *m_note = nullptr;
+    QLabel *m_mark = nullptr;
 };
 
 } // namespace quiz::closing

@@ -7,6 +7,7 @@
 #include "teacher/listpanel.h"
 #include "teacher/named.h"
 #include "teacher/photoview.h"
+#include "teacher/quizsettings.h"
 #include "pack/files.h"
 #include "pack/layout.h"
 #include "screens/taskscreen.h"
@@ -404,6 +405,8 @@ void MakerWindow::buildMenus()
     addTask->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "Add a Final Test &Picture…"), m_itemPanel,
                         &ListPanel::add);
+    quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "Quiz &Settings…"), this,
+                        &MakerWindow::openSettings);
     quizMenu->addSeparator();
     QAction *tryTask = quizMenu->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Try This Task"), this,
                                            [this] { tryOut(false); });
@@ -684,6 +687,25 @@ QWidget *MakerWindow::buildTaskDetails()
     layout->addWidget(m_answer);
     box->setMinimumWidth(240);
     return box;
+}
+
+QuizSettings *MakerWindow::openSettings()
+{
+    // One at a time, and what it sets is one step, undone as the others are.
+    delete findChild<QuizSettings *>();
+    auto *settings = new QuizSettings(m_document.draft().kept.value(QLatin1String("marking")), this);
+    settings->setAttribute(Qt::WA_DeleteOnClose);
+    connect(settings, &QDialog::accepted, this, [this, settings] {
+        const QJsonValue marking = settings->marking();
+        edit(QCoreApplication::translate("quiz::maker::Maker", "Change the quiz's settings"), [&](pack::Draft &d) {
+            if (marking.isUndefined())
+                d.kept.remove(QLatin1String("marking"));
+            else
+                d.kept.insert(QLatin1String("marking"), marking);
+        });
+    });
+    settings->open();
+    return settings;
 }
 
 template <typename Edit>

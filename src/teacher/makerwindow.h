@@ -32,6 +32,7 @@ namespace quiz::maker {
 
 class ListPanel;
 class PhotoView;
+class QuizSettings;
 
 class MakerWindow : public QMainWindow {
     Q_OBJECT
@@ -78,6 +79,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+
+    // The quiz's settings in a dialog of their own, open until the teacher closes it.
+    QuizSettings *openSettings();
 
 private:
     void buildMenus();

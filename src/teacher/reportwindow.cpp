@@ -143,6 +143,11 @@ ReportWindow::ReportWindow(const QString &dir) : m_dir(dir)
     top->addWidget(saveButton);
     layout->addWidget(m_heading);
     layout->addLayout(top);
+    m_spread = new QLabel;
+    m_spread->setObjectName(QStringLiteral("Spread"));
+    m_spread->setWordWrap(true);
+    m_spread->setToolTip(results::markingLegend());
+    layout->addWidget(m_spread);
 
     m_model = new QStandardItemModel(this);
     m_model->setSortRole(Qt::UserRole);
@@ -301,7 +306,9 @@ void ReportWindow::showRuns()
     QStringList columns{QCoreApplication::translate("quiz::results::Report", "Name"),
                         QCoreApplication::translate("quiz::results::Report", "Class"),
                         QCoreApplication::translate("quiz::results::Report", "Time")};
-    columns << results::kindHeadings() << QCoreApplication::translate("quiz::results::Report", "Finished");
+    columns << results::kindHeadings() << QCoreApplication::translate("quiz::results::Report", "Percent")
+            << QCoreApplication::translate("quiz::results::Report", "Mark")
+            << QCoreApplication::translate("quiz::results::Report", "Finished");
     m_model->setHorizontalHeaderLabels(columns);
     if (m_sortBy->count() == 0) {
         m_sortBy->addItems(columns);
@@ -321,9 +328,13 @@ void ReportWindow::showRuns()
             m_model->appendRow({name, cell(pack::printable(r.group), r.group.toLower()),
                                 cell(results::minutesAndSeconds(r.seconds), r.seconds),
                                 cell(QString::number(k.pairs), k.pairs), cell(QString::number(k.names), k.names),
-                                cell(QString::number(k.answers), k.answers), cell(results::finishedText(r), r.end)});
+                                cell(QString::number(k.answers), k.answers),
+                                cell(results::percentText(r), results::scoreOrder(r)),
+                                cell(results::markText(r), r.mark().value_or(0)),
+                                cell(results::finishedText(r), r.end)});
         }
         const results::Figures f = results::figures(quiz);
+        m_spread->setText(results::spreadText(f));
         QStringList categories;
         auto *mistakes = new QBarSet(QCoreApplication::translate("quiz::results::Report", "Mistakes"));
         auto *time = new QLineSeries;
@@ -377,6 +388,8 @@ void ReportWindow::showRuns()
         scale(time, QCoreApplication::translate("quiz::report::ReportWindow", "Seconds"), Qt::AlignRight, longest);
         chart->setTitle(QCoreApplication::translate("quiz::results::Report", "Where the class struggled"));
     }
+    if (index < 0)
+        m_spread->clear();
     QChart *old = m_chart->chart();
     m_chart->setChart(chart);
     delete old;

@@ -69,6 +69,7 @@ private:
     QLabel *m_heading;
     QComboBox *m_quizzes;
     QComboBox *m_sortBy;
+    QLabel *m_spread; // the class's marks
     QTableView *m_pupils;
     QStandardItemModel *m_model;
     QChartView *m_chart;
