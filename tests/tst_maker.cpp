@@ -1634,8 +1634,10 @@ void TestMaker::theMarkingIsSetInTheQuizSettings()
     QTRY_VERIFY(!window.findChild<QDialog *>(QStringLiteral("QuizSettings")));
     window.refreshNow();
     QCOMPARE(window.problems().size(), std::size_t(1));
-    QCOMPARE(pack::describe(window.problems().front()).left(67),
-             QStringLiteral("quiz.json: marking: error: gives 80 % for a 5, 75 % for a 4 and 76 % "));
+    const QString said = pack::describe(window.problems().front());
+    QVERIFY2(said.startsWith(QStringLiteral("quiz.json: marking: error: gives 80 % for a 5, 75 % for a 4 and 76 % "
+                                            "for a 3, which is out of order")),
+             qPrintable(said));
     grabWindow(window, QStringLiteral("maker-marking-problem.png"));
     window.document().steps().undo();
     window.refreshNow();

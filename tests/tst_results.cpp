@@ -1260,7 +1260,7 @@ void TestResults::markersInTextStayText()
     const QString html = QString::fromUtf8(results::html(quiz, {skipped}, {}));
     const QString row =
         QStringLiteral("<tr><td>%1 Петров</td><td>%1</td><td class=\"n\">1:05</td><td class=\"n\">2</td>"
-                       "<td class=\"n\">5</td><td class=\"n\">2</td><td class=\"n\">0 %</td><td class=\"n\">2</td>")
+                       "<td class=\"n\">5</td><td class=\"n\">2</td><td class=\"n\">25 %</td><td class=\"n\">2</td>")
             .replace(QStringLiteral("%1"), marker)
         + QStringLiteral("<td>") + finished + QStringLiteral("</td></tr>");
     QVERIFY2(html.contains(row), qPrintable(html));
@@ -1271,8 +1271,8 @@ void TestResults::markersInTextStayText()
 
     const QList<QStringList> rows = csvRows(results::csv(quiz));
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows[1], (QStringList{marker + QStringLiteral(" Петров"), marker, finished, "65", "2", "5", "2", "30", "3",
-                                   "35", "4", marker + QStringLiteral(" ом; вольт"), ""}));
+    QCOMPARE(rows[1], (QStringList{marker + QStringLiteral(" Петров"), marker, finished, "65", "2", "5", "2", "25", "2",
+                                   "30", "3", "35", "4", marker + QStringLiteral(" ом; вольт"), ""}));
 
     QTemporaryDir dir;
     QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
@@ -1282,7 +1282,8 @@ void TestResults::markersInTextStayText()
     QStringList shown;
     for (int c = 0; c < model->columnCount(); ++c)
         shown << model->index(0, c).data().toString();
-    QCOMPARE(shown, (QStringList{marker + QStringLiteral(" Петров"), marker, "1:05", "2", "5", "2", finished}));
+    QCOMPARE(shown,
+             (QStringList{marker + QStringLiteral(" Петров"), marker, "1:05", "2", "5", "2", "25 %", "2", finished}));
     const QString quizShown = view.findChild<QComboBox *>(QStringLiteral("Quiz"))->itemText(0);
     QVERIFY2(quizShown.startsWith(r.title + QStringLiteral(" — ")), qPrintable(quizShown));
     QVERIFY(view.findChild<QListWidget *>(QStringLiteral("Skipped"))
@@ -1411,16 +1412,18 @@ void TestResults::theTableFollowsTheTeachersLocale()
     const QList<QStringList> rows = csvRows(csv, separator);
     QCOMPARE(rows.size(), 5);
     for (const QStringList &row : rows)
-        QCOMPARE(row.size(), 13);
+        QCOMPARE(row.size(), 15);
     const QString ended = quiz.runs[0].end.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    QCOMPARE(rows[1], (QStringList{QStringLiteral("Аня =1+1;'@A1,<b>\"x\"</b>"), "7Б", ended, "101", "1", "1", "2", "20", "1",
-                                   "31", "1", kept, "'-5"}));
-    QCOMPARE(rows[2], (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "7", "3", "0", "900", "10", "",
-                                   "", "", ""}));
+    QCOMPARE(rows[1], (QStringList{QStringLiteral("Аня =1+1;'@A1,<b>\"x\"</b>"), "7Б", ended, "101", "1", "1", "2", "0", "2",
+                                   "20", "1", "31", "1", kept, "'-5"}));
+    QCOMPARE(rows[2], (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "7", "3", "0", "", "", "900",
+                                   "10", "", "", "", ""}));
     QCOMPARE(rows[3].mid(0, 2), (QStringList{"Боря", kept}));
-    // Means that are not whole, of the finished runs alone, with the locale's decimal point.
-    QCOMPARE(rows[4], (QStringList{"Mean of the finished runs", "", "", "200" + point + "5", "", "", "", "50" + point + "5",
-                                   "", "90" + point + "5", "", "", ""}));
+    // Means that are not whole, of the finished runs alone, with the locale's decimal point; under the marks, their
+    // spread.
+    QCOMPARE(rows[4], (QStringList{"Mean of the finished runs", "", "", "200" + point + "5", "", "", "",
+                                   "12" + point + "5", "5 — 0, 4 — 0, 3 — 0, 2 — 2", "50" + point + "5", "",
+                                   "90" + point + "5", "", "", ""}));
     // Read with the other separator, it is not a table at all.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the CSV breaks its form"));
     QVERIFY(csvRows(csv, separator == u';' ? u',' : u';').isEmpty());

@@ -99,5 +99,12 @@
             <numerusform>%n finished runs; mean time %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Marks of the %n finished run(s): %1</source>
+        <translation>
+            <numerusform>Marks of the %n finished run: %1</numerusform>
+            <numerusform>Marks of the %n finished runs: %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -671,6 +671,42 @@
         <source>The clipboard holds no picture to paste</source>
         <translation>В буфере обмена нет картинки для вставки</translation>
     </message>
+    <message>
+        <source>Quiz &amp;Settings…</source>
+        <translation>&amp;Настройки викторины…</translation>
+    </message>
+    <message>
+        <source>Quiz Settings</source>
+        <translation>Настройки викторины</translation>
+    </message>
+    <message>
+        <source>Marks for the register</source>
+        <translation>Оценка для журнала</translation>
+    </message>
+    <message>
+        <source>A run&apos;s percentage is of the tasks and final test pictures done without a mistake. Each mark takes at least the percentage given; below the 3&apos;s, a 2.</source>
+        <translation>Процент прохождения — доля заданий и картинок итогового теста, выполненных без ошибки. Каждая оценка ставится не ниже чем от указанного процента; ниже порога тройки — 2.</translation>
+    </message>
+    <message>
+        <source>Least percentage for a %1</source>
+        <translation>Наименьший процент для %1</translation>
+    </message>
+    <message>
+        <source>A %1 from (by default %2 %):</source>
+        <translation>%1 — от (по умолчанию %2 %):</translation>
+    </message>
+    <message>
+        <source>&amp;Show the mark on the pupil&apos;s results screen</source>
+        <translation>&amp;Показать оценку ученику на экране результатов</translation>
+    </message>
+    <message>
+        <source>Show the mark on the pupil&apos;s results screen</source>
+        <translation>Показать оценку ученику на экране результатов</translation>
+    </message>
+    <message>
+        <source>Change the quiz&apos;s settings</source>
+        <translation>Изменить настройки викторины</translation>
+    </message>
 </context>
 <context>
     <name>quiz::pack::Draft</name>
@@ -1573,6 +1609,10 @@
         <source>&quot;%1&quot; holds two spaces in a row, which a pupil cannot tell from one; allowed: one space between words</source>
         <translation>в «%1» два пробела подряд, их не отличить от одного; можно: один пробел между словами</translation>
     </message>
+    <message>
+        <source>gives %1 % for a 5, %2 % for a 4 and %3 % for a 3, which is out of order; allowed: a 5&apos;s at least a 4&apos;s, a 4&apos;s at least a 3&apos;s (a threshold left out is %4, %5 or %6 %)</source>
+        <translation>задаёт %1 % для 5, %2 % для 4 и %3 % для 3 — не по порядку; можно: для 5 не меньше, чем для 4, для 4 не меньше, чем для 3 (незаданный порог — %4, %5 или %6 %)</translation>
+    </message>
 </context>
 <context>
     <name>quiz::pack::Place</name>
@@ -1859,6 +1899,26 @@
     <message>
         <source>key &quot;%1&quot;</source>
         <translation>ключ «%1»</translation>
+    </message>
+    <message>
+        <source>marking</source>
+        <translation>оценка</translation>
+    </message>
+    <message>
+        <source>least percentage for a 5</source>
+        <translation>наименьший процент для 5</translation>
+    </message>
+    <message>
+        <source>least percentage for a 4</source>
+        <translation>наименьший процент для 4</translation>
+    </message>
+    <message>
+        <source>least percentage for a 3</source>
+        <translation>наименьший процент для 3</translation>
+    </message>
+    <message>
+        <source>mark shown to the pupil</source>
+        <translation>показ оценки ученику</translation>
     </message>
 </context>
 <context>
@@ -2203,6 +2263,26 @@
     <message>
         <source>Wrong answers</source>
         <translation>Неверные ответы</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Оценка</translation>
+    </message>
+    <message numerus="yes">
+        <source>Marks of the %n finished run(s): %1</source>
+        <translation>
+            <numerusform>Оценки %n законченного прохождения: %1</numerusform>
+            <numerusform>Оценки %n законченных прохождений: %1</numerusform>
+            <numerusform>Оценки %n законченных прохождений: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The percentage is of the tasks and final test items done without a mistake, shown rounded down; each run is marked by the thresholds its quiz gave when it was run, a quiz that gives none by 5 from %1 %, 4 from %2 %, 3 from %3 %.</source>
+        <translation>Процент — доля заданий и вопросов итогового теста, выполненных без ошибки, округлённая вниз; каждое прохождение оценено по порогам, которые викторина задавала, когда его проходили, а викторина без своих порогов — 5 от %1 %, 4 от %2 %, 3 от %3 %.</translation>
     </message>
 </context>
 <context>
