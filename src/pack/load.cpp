@@ -8,6 +8,7 @@
 #include "pack/jsonreader.h"
 #include "pack/jsontext.h"
 #include "pack/language.h"
+#include "pack/latedrawing.h"
 #include "pack/layout.h"
 #include "pack/packsource.h"
 #include "pack/source.h"
@@ -123,8 +124,10 @@ struct GivenItem {
 
 } // namespace
 
-Pack::Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures, QString checksum)
-    : m_quiz(std::move(quiz)), m_pictures(std::move(pictures)), m_checksum(std::move(checksum))
+Pack::Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures, QString checksum,
+           std::unique_ptr<LateDrawing> late)
+    : m_quiz(std::move(quiz)), m_pictures(std::move(pictures)), m_checksum(std::move(checksum)),
+      m_late(std::move(late))
 {
 }
 Pack::~Pack() = default;
@@ -139,7 +142,10 @@ bool Loaded::hasErrors() const
 // Reads quiz.json into a pack, checking every value on the way.
 class Loader : private JsonReader {
 public:
-    explicit Loader(std::unique_ptr<PackSource> source) : m_source(std::move(source)) {}
+    explicit Loader(std::unique_ptr<PackSource> source, DrawnWhen when = DrawnWhen::AllFirst)
+        : m_source(std::move(source)), m_when(when)
+    {
+    }
 
     Loaded run();
     // The file's values as given, met on the same walk that checks them.
@@ -203,6 +209,7 @@ private:
     void readResults(const QJsonObject &o, const Place &path);
 
     std::unique_ptr<PackSource> m_source;
+    DrawnWhen m_when;
     const Counting *m_counting = &kCountings[kFormat - 1];
     Quiz m_quiz;
     // The values as given, kept on the walk only when the maker asks for them.
@@ -1000,15 +1007,42 @@ bool Loader::readQuiz(const QJsonObject &root)
     return true;
 }
 
+namespace {
+
+// In the order the quiz makes its screens: the tasks, the final test when it
+// has items, the results.
+ScreenPictures screenPictures(const Quiz &quiz)
+{
+    ScreenPictures screens;
+    for (const Task &task : quiz.tasks) {
+        QStringList names{taskPicture(task.number, 1)};
+        for (const ui::PictureDef &extra : task.extraPictures)
+            names << extra.picture;
+        screens.push_back(names);
+    }
+    if (!quiz.finalTest.items.isEmpty()) {
+        QStringList names;
+        for (const NamingItem &item : quiz.finalTest.items)
+            names << item.picture;
+        screens.push_back(names);
+    }
+    screens.push_back(quiz.results.picture.isEmpty() ? QStringList() : QStringList{quiz.results.picture});
+    return screens;
+}
+
+} // namespace
+
 Loaded Loader::run()
 {
     const auto root = readRoot();
     if (!root || !readQuiz(*root) || anyError(problems()))
         return refused();
-    m_source->draw(*this);
+    m_source->draw(*this, m_when == DrawnWhen::ScreenByScreen ? screenPictures(m_quiz) : ScreenPictures{});
     if (anyError(problems()))
         return refused();
-    return {std::make_unique<Pack>(std::move(m_quiz), m_source->takePictures(), m_source->checksum()), takeProblems()};
+    auto pictures = m_source->takePictures();
+    return {std::make_unique<Pack>(std::move(m_quiz), std::move(pictures), m_source->checksum(), m_source->takeLate()),
+            takeProblems()};
 }
 
 ReadQuiz Loader::readGiven()
@@ -1034,12 +1068,12 @@ ReadQuiz readQuiz(std::unique_ptr<PackSource> &source)
     return read;
 }
 
-Loaded load(const QString &path)
+Loaded load(const QString &path, DrawnWhen when)
 {
     OpenedPack opened = openPackFiles(path);
     if (!opened.files)
         return {nullptr, std::move(opened.problems)};
-    return Loader(teachersPack(std::move(opened.files))).run();
+    return Loader(teachersPack(std::move(opened.files)), when).run();
 }
 
 Loaded load(std::unique_ptr<PackFiles> files, bool keepDrawings)

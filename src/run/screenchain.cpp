@@ -46,8 +46,19 @@ void ScreenChain::step(int n)
 {
     if (m_ended || n != m_current || n >= count())
         return;
+    if (m_gate && !m_gate(n + 1)) {
+        m_waiting = n;
+        return;
+    }
+    m_waiting = 0;
     m_slots[n - 1].screen->hide();
     open(n + 1);
+}
+
+void ScreenChain::proceed()
+{
+    if (m_waiting > 0)
+        step(m_waiting);
 }
 
 void ScreenChain::open(int n)

@@ -41,6 +41,11 @@ public:
     void step(int n);
     // Ends the run at once: every clock stops, every window goes.
     void exit();
+    // Says whether screen n may be made now (its pictures are ready). A step
+    // to a screen it holds back waits, the screen before it staying in view,
+    // until proceed() is called once it may.
+    void setGate(std::function<bool(int n)> gate) { m_gate = std::move(gate); }
+    void proceed();
 
     int count() const { return int(m_slots.size()); }
     ui::Screen *screen(int n) const; // null while its slot is empty
@@ -69,6 +74,8 @@ private:
     std::vector<Slot> m_slots;
     TickerFactory m_tickers;
     RunState m_state;
+    std::function<bool(int n)> m_gate;
+    int m_waiting = 0; // the screen a step waits to leave for the next
     int m_current = 0;
     bool m_ended = false;
     bool m_minutesOverflowed = false;
