@@ -40,16 +40,21 @@ QString makePack(const QTemporaryDir &dir)
     return dir.path();
 }
 
+// Pixels that no compression makes smaller: a PNG of them is about 4 bytes a pixel.
+QImage noise(QSize size, quint32 seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+    return image;
+}
+
 // A PNG whose header is whole and whose pixels are cut short: taken when the
 // pack is read, refused only when it is drawn.
 QByteArray cutShortPng()
 {
-    QImage noise(kPhoto, QImage::Format_RGB32);
-    quint32 seed = 7;
-    for (int y = 0; y < noise.height(); ++y)
-        for (int x = 0; x < noise.width(); ++x)
-            noise.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
-    const QByteArray whole = encoded(noise, "png");
+    const QByteArray whole = encoded(noise(kPhoto, 7), "png");
     return whole.left(whole.size() / 2);
 }
 
@@ -72,6 +77,8 @@ private slots:
     void refusedOnTheWay();
     void checkingDrawsEverythingFirst_data();
     void checkingDrawsEverythingFirst();
+    void checksumSummedAside_data();
+    void checksumSummedAside();
 };
 
 void LateDrawingTest::pupilOutrunsTheDrawing()
@@ -183,6 +190,33 @@ void LateDrawingTest::checkingDrawsEverythingFirst()
     QCOMPARE(problems(loaded).contains(QStringLiteral("cannot be decoded")), !given);
     if (given)
         QVERIFY(loaded.pack->late() && !loaded.pack->late()->ready(2));
+}
+
+// The pack's checksum is summed where it is read when there is little to
+// sum, and on a thread of its own, not to hold up the first window, when
+// there is much: either way it is the same for the same files, and tells
+// two packs apart that differ in a picture alone.
+void LateDrawingTest::checksumSummedAside_data()
+{
+    QTest::addColumn<QSize>("size"); // of task 2's photograph, of noise
+    QTest::newRow("little to sum") << QSize(300, 280);
+    QTest::newRow("much to sum (over 1 MiB)") << QSize(600, 560);
+}
+
+void LateDrawingTest::checksumSummedAside()
+{
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    makePack(dir);
+    const auto checksumWith = [&](quint32 seed) {
+        writeFile(dir.path(), QStringLiteral("two.png"), encoded(noise(size, seed), "png"));
+        const pack::Loaded loaded = pack::load(dir.path(), pack::DrawnWhen::ScreenByScreen);
+        return loaded.pack ? loaded.pack->checksum() : problems(loaded);
+    };
+    const QString first = checksumWith(1);
+    QVERIFY2(first.startsWith(QLatin1String("sha256:")) && first.size() == 7 + 64, qPrintable(first));
+    QCOMPARE(checksumWith(1), first);
+    QVERIFY(checksumWith(2) != first);
 }
 
 QTEST_MAIN(LateDrawingTest)

@@ -124,13 +124,19 @@ struct GivenItem {
 
 } // namespace
 
-Pack::Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures, QString checksum,
+Pack::Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures, std::shared_future<QString> checksum,
            std::unique_ptr<LateDrawing> late)
     : m_quiz(std::move(quiz)), m_pictures(std::move(pictures)), m_checksum(std::move(checksum)),
       m_late(std::move(late))
 {
 }
 Pack::~Pack() = default;
+
+const QString &Pack::checksum() const
+{
+    static const QString none;
+    return m_checksum.valid() ? m_checksum.get() : none;
+}
 
 QString taskPicture(int task, int k) { return QStringLiteral("Form%1.Image%2").arg(task).arg(k); }
 

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -55,7 +56,7 @@ inline constexpr qint64 kMaxPictureFileBytes = 32 << 20;
 // which names them as the quiz does.
 class Pack {
 public:
-    Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures, QString checksum = {},
+    Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures, std::shared_future<QString> checksum = {},
          std::unique_ptr<LateDrawing> late = {});
     ~Pack();
     Pack(const Pack &) = delete;
@@ -66,7 +67,8 @@ public:
     // "sha256:" and the hex digest of every file the pack was read from, in
     // the order read: two runs of the same pack have the same checksum.
     // Empty for a pack being made, which is read again after every change.
-    const QString &checksum() const { return m_checksum; }
+    // Waits for the sum if it is still being made.
+    const QString &checksum() const;
     // The drawing of the later screens' pictures, for a pack loaded with
     // DrawnWhen::ScreenByScreen that has any left to draw; else null.
     LateDrawing *late() const { return m_late.get(); }
@@ -74,7 +76,7 @@ public:
 private:
     Quiz m_quiz;
     std::unique_ptr<const assets::Catalogue> m_pictures;
-    QString m_checksum;
+    std::shared_future<QString> m_checksum;
     std::unique_ptr<LateDrawing> m_late; // draws into m_pictures: made after it, so ended before it
 };
 

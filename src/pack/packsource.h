@@ -12,11 +12,11 @@
 #include "pack/latedrawing.h"
 #include "pack/place.h"
 
-#include <QCryptographicHash>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,8 +50,10 @@ public:
     PackFiles::File read(const QString &file, qint64 maxBytes);
     // "sha256:" and the digest of every file read, in the order read; empty
     // for a pack being made, which is read again after every change and never
-    // run for the class's results.
-    QString checksum() const;
+    // run for the class's results. Much to sum is summed on a thread of its
+    // own: only a run kept for the class's results reads it, and the first
+    // window need not wait for it.
+    std::shared_future<QString> checksum() const;
 
     // The pack as messages name it.
     virtual QString where() const = 0;
@@ -80,7 +82,8 @@ protected:
 
 private:
     bool m_summed;
-    QCryptographicHash m_sum{QCryptographicHash::Sha256};
+    std::vector<QByteArray> m_read; // what the checksum sums, in the order read; shared, not copied
+
 };
 
 // A teacher's pack in its files; a pack being made keeps its drawings for
