@@ -208,15 +208,21 @@ void LateDrawingTest::checksumSummedAside()
     QFETCH(QSize, size);
     QTemporaryDir dir;
     makePack(dir);
-    const auto checksumWith = [&](quint32 seed) {
-        writeFile(dir.path(), QStringLiteral("two.png"), encoded(noise(size, seed), "png"));
+    // The same noise, and the same but for one pixel's colour: files of one length.
+    const QByteArray same = encoded(noise(size, 1), "png");
+    QImage touched = noise(size, 1);
+    touched.setPixel(size.width() / 2, size.height() / 2, touched.pixel(size.width() / 2, size.height() / 2) ^ 1);
+    const QByteArray other = encoded(touched, "png");
+    QCOMPARE(other.size(), same.size());
+    const auto checksumWith = [&](const QByteArray &photo) {
+        writeFile(dir.path(), QStringLiteral("two.png"), photo);
         const pack::Loaded loaded = pack::load(dir.path(), pack::DrawnWhen::ScreenByScreen);
         return loaded.pack ? loaded.pack->checksum() : problems(loaded);
     };
-    const QString first = checksumWith(1);
+    const QString first = checksumWith(same);
     QVERIFY2(first.startsWith(QLatin1String("sha256:")) && first.size() == 7 + 64, qPrintable(first));
-    QCOMPARE(checksumWith(1), first);
-    QVERIFY(checksumWith(2) != first);
+    QCOMPARE(checksumWith(same), first);
+    QVERIFY(checksumWith(other) != first);
 }
 
 QTEST_MAIN(LateDrawingTest)
