@@ -79,8 +79,21 @@ void ScreenChain::open(int n)
         slot.ticker->start(kTick);
     emit loaded(n);
 
+    if (ui::wholeScreen()) {
+        showOnStage(s);
+        return;
+    }
     s.centre();
     s.show();
+}
+
+void ScreenChain::showOnStage(ui::Screen &s)
+{
+    if (!m_stage) {
+        m_stage = std::make_unique<ui::Stage>();
+        connect(static_cast<ui::Stage *>(m_stage.get()), &ui::Stage::closeRequested, this, &ScreenChain::exit);
+    }
+    static_cast<ui::Stage *>(m_stage.get())->present(s);
 }
 
 void ScreenChain::tick(int n)
@@ -116,6 +129,8 @@ void ScreenChain::exit()
         slot.ticker->stop();
         slot.screen->hide();
     }
+    if (m_stage)
+        m_stage->hide();
     emit finished(0);
 }
 

@@ -63,9 +63,13 @@ private:
     };
 
     void open(int n);
+    // With every screen filling the display, the screens are shown one at a
+    // time in one window made once: a step then paints anew and makes no window.
+    void showOnStage(ui::Screen &s);
     // The clock tick of screen n, as its ticker delivers it.
     void tick(int n);
 
+    std::unique_ptr<QWidget> m_stage; // outlives the screens it holds
     std::vector<Slot> m_slots;
     TickerFactory m_tickers;
     RunState m_state;
