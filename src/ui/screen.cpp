@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 
 #include <algorithm>
@@ -185,10 +186,21 @@ Stage::Stage() : QWidget(nullptr, kWindowFlags)
     setWindowIcon(assets::windowIcon());
 }
 
-void Stage::present(Screen &s)
+void Stage::hold(Screen &s)
 {
     s.setParent(this); // a part of this window from now on, still hidden
     s.move(0, 0);
+    // Drawn once where nobody sees it: its pictures are then made at their
+    // size and its letters at theirs, and showing it only puts them on.
+    QPixmap scratch(s.size() * devicePixelRatioF());
+    scratch.setDevicePixelRatio(devicePixelRatioF());
+    s.render(&scratch);
+}
+
+void Stage::present(Screen &s)
+{
+    if (s.parentWidget() != this)
+        hold(s);
     setWindowTitle(s.windowTitle());
     setAccessibleName(s.accessibleName());
     if (!isVisible()) {

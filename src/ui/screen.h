@@ -115,6 +115,8 @@ public:
     // Shows s, the chain having hidden the screen before it; the window takes
     // its title and is shown, filling the display, with the first.
     void present(Screen &s);
+    // Takes s, hidden, ahead of its turn.
+    void hold(Screen &s);
 
 signals:
     // The window's frame asked to close it (its close button, Alt+F4).
