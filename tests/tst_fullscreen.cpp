@@ -10,6 +10,7 @@
 #include "assets/picture.h"
 #include "model/design.h"
 #include "quiztest.h"
+#include "screens/pupilscreen.h"
 #include "screens/taskscreen.h"
 #include "ui/focusring.h"
 #include "ui/picture.h"
@@ -42,7 +43,7 @@ QString press(ui::Screen *s, const QString &name)
     const QRect r = w->geometry().intersected(s->rect());
     const QPoint at = r.topLeft() + QPoint(r.width() / 2, r.height() / 2);
     const QString hit = nameOf(s->childAt(at));
-    QTest::mouseClick(s->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(s->window()->windowHandle(), Qt::LeftButton, {}, s->mapTo(s->window(), at));
     return hit;
 }
 
@@ -82,6 +83,7 @@ private slots:
     void picturesAreTheirArtAtTheFactor();
     void keyboardAndReaderSeeTheScaledLayout();
     void closingEndsTheRunAndNoKeyResizes();
+    void thePupilsQuestionFillsTheDisplayToo();
     void withoutTheOptionNothingChanges();
 };
 
@@ -141,7 +143,8 @@ void FullScreenTest::letterbox()
     Run run;
     run.jumpTo(n);
     ui::Screen *s = run.screen(n);
-    QVERIFY(s->isFullScreen());
+    QVERIFY(s->window()->isFullScreen());
+    QCOMPARE(s->window()->geometry(), QRect(QPoint(0, 0), screen));
     QCOMPARE(s->geometry(), QRect(QPoint(0, 0), screen));
     QCOMPARE(s->origin(), layout.topLeft());
     QVERIFY(insideLayout(s, layout.size()));
@@ -162,11 +165,24 @@ void FullScreenTest::wholeQuiz()
     QVERIFY(ui::layoutScale() > 1.0);
     const QString size = QStringLiteral("%1x%2").arg(display().width()).arg(display().height());
     Run run;
+    QWidget *window = run.screen(1)->window();
+    QVERIFY(window != run.screen(1));
+    const QWindow *native = window->windowHandle();
     for (int n = 1; n <= 8; ++n) {
         auto *s = qobject_cast<tasks::TaskScreen *>(run.current());
         QVERIFY(s);
-        QVERIFY(s->isFullScreen());
+        QCOMPARE(s->window(), window);
+        QCOMPARE(window->windowHandle(), native);
+        QCOMPARE(window->windowTitle(), s->windowTitle());
+        QVERIFY(window->isFullScreen());
         QCOMPARE(s->geometry().size(), display());
+        // The next screen is made, out of sight, once this one is drawn.
+        const auto madeAhead = [&] {
+            return window->findChildren<ui::Screen *>(Qt::FindDirectChildrenOnly).size() == n + 1;
+        };
+        QTRY_VERIFY(madeAhead());
+        ui::Screen *next = window->findChildren<ui::Screen *>(Qt::FindDirectChildrenOnly).last();
+        QVERIFY(!next->isVisible());
         for (const pack::Fragment &f : s->task().fragments)
             for (const char *stem : {"Command", "Image"}) {
                 const QString name = QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(f.number);
@@ -181,6 +197,8 @@ void FullScreenTest::wholeQuiz()
         for (int m = 2; m <= n; ++m)
             run.tick(m, 1);
         QCOMPARE(press(s, QStringLiteral("ImageNext")), QStringLiteral("ImageNext"));
+        QCOMPARE(run.current(), next);
+        QVERIFY(!s->isVisible());
     }
     ui::Screen *test = run.current();
     QCOMPARE(test->objectName(), QStringLiteral("Form9"));
@@ -196,13 +214,14 @@ void FullScreenTest::wholeQuiz()
     QCOMPARE(press(test, QStringLiteral("ImageNext")), QStringLiteral("ImageNext"));
     ui::Screen *results = run.current();
     QCOMPARE(results->objectName(), QStringLiteral("Form10"));
-    QVERIFY(results->isFullScreen());
+    QCOMPARE(results->window(), window);
     QCOMPARE(labelText(results, "LabelMin"), QStringLiteral("12"));
     QCOMPARE(labelText(results, "LabelSec"), QStringLiteral("07"));
     grab(results, QStringLiteral("fullscreen-%1-Form10.png").arg(size));
     QCOMPARE(press(results, QStringLiteral("Command2")), QStringLiteral("Command2"));
     QVERIFY(run.finished());
     QCOMPARE(run.exitStatus(), 0);
+    QVERIFY(!window->isVisible());
 }
 
 // A photograph is its art drawn at the factor, not a smaller picture
@@ -263,18 +282,43 @@ void FullScreenTest::closingEndsTheRunAndNoKeyResizes()
     app::fillDisplay();
     Run run;
     ui::Screen *s = run.screen(1);
+    QWidget *window = s->window();
     for (const auto &[key, mods] : {std::pair{Qt::Key_F11, Qt::KeyboardModifiers{}},
                                     std::pair{Qt::Key_Escape, Qt::KeyboardModifiers{}},
                                     std::pair{Qt::Key_Return, Qt::KeyboardModifiers{Qt::AltModifier}},
                                     std::pair{Qt::Key_Down, Qt::KeyboardModifiers{Qt::MetaModifier}}}) {
-        QTest::keyClick(s->windowHandle(), key, mods);
-        QCOMPARE(s->geometry(), QRect(QPoint(0, 0), display()));
-        QVERIFY(s->isFullScreen());
+        QTest::keyClick(window->windowHandle(), key, mods);
+        QCOMPARE(window->geometry(), QRect(QPoint(0, 0), display()));
+        QVERIFY(window->isFullScreen());
     }
     QVERIFY(!run.finished());
-    s->windowHandle()->close();
+    window->windowHandle()->close();
     QVERIFY(run.finished());
     QCOMPARE(run.exitStatus(), 0);
+}
+
+// With the class's results kept, the question before the quiz fills the
+// display as the quiz does, in its middle and larger by the same factor.
+void FullScreenTest::thePupilsQuestionFillsTheDisplayToo()
+{
+    const int atOne = pupil::PupilScreen().font().pointSize();
+    app::fillDisplay();
+    pupil::PupilScreen question;
+    question.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&question));
+    QVERIFY(question.isFullScreen());
+    QCOMPARE(question.geometry(), QRect(QPoint(0, 0), display()));
+    QCOMPARE(question.font().pointSize(), int(std::lround(atOne * ui::layoutScale())));
+    const auto *name = question.findChild<QLineEdit *>(QStringLiteral("PupilName"));
+    const auto *begin = question.findChild<QWidget *>(QStringLiteral("Begin"));
+    QRect used = name->geometry().united(begin->geometry());
+    for (const QWidget *w : question.findChildren<QWidget *>())
+        used = used.united(w->geometry());
+    // As much room left as right, above as below, give or take a pixel.
+    QVERIFY2(std::abs(used.left() - (display().width() - 1 - used.right())) <= 12, qPrintable(QString::number(used.left())));
+    QVERIFY2(std::abs(used.top() - (display().height() - 1 - used.bottom())) <= 12, qPrintable(QString::number(used.top())));
+    QCOMPARE(question.childAt(name->geometry().center()), name);
+    grab(&question, QStringLiteral("fullscreen-%1x%2-FormPupil.png").arg(display().width()).arg(display().height()));
 }
 
 // Without the option a screen is a window of its layout's size, centred.
@@ -284,6 +328,7 @@ void FullScreenTest::withoutTheOptionNothingChanges()
     QCOMPARE(ui::layoutScale(), 1.0);
     Run run;
     ui::Screen *s = run.screen(1);
+    QVERIFY(s->isWindow());
     QVERIFY(!s->isFullScreen());
     QCOMPARE(s->origin(), QPoint(0, 0));
     QCOMPARE(s->size(), QSize(754, 568));
