@@ -13,6 +13,7 @@
 #include "screens/pupilscreen.h"
 #include "screens/taskscreen.h"
 #include "ui/focusring.h"
+#include "ui/grownstyle.h"
 #include "ui/picture.h"
 
 #include <QAccessible>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QSvgRenderer>
 #include <QWindow>
 
@@ -32,6 +34,13 @@ using namespace quiz::test;
 namespace {
 
 QSize display() { return QGuiApplication::primaryScreen()->geometry().size(); }
+
+// As the program starts with --fullscreen: the factor, then the style.
+void fillDisplay()
+{
+    app::fillDisplay();
+    app::setUpApplication(*qApp, false);
+}
 
 // The element under the middle of the named one's visible part, pressed
 // through the window as a pupil's click lands: by what is drawn there.
@@ -72,6 +81,7 @@ private slots:
     {
         ui::setWholeScreen(false);
         ui::setLayoutScale(1.0);
+        app::setUpApplication(*qApp, false);
     }
     void cleanup() { init(); }
 
@@ -84,6 +94,7 @@ private slots:
     void keyboardAndReaderSeeTheScaledLayout();
     void closingEndsTheRunAndNoKeyResizes();
     void thePupilsQuestionFillsTheDisplayToo();
+    void theStylesFramesAndArrowsGrow();
     void withoutTheOptionNothingChanges();
 };
 
@@ -138,7 +149,7 @@ void FullScreenTest::letterbox()
     QFETCH(QRect, layout);
     if (screen != display())
         QSKIP("a row for another display");
-    app::fillDisplay();
+    fillDisplay();
     QCOMPARE(ui::layoutScale(), factor);
     Run run;
     run.jumpTo(n);
@@ -161,7 +172,7 @@ void FullScreenTest::letterbox()
 // "Выход", every click at the point where its element is drawn.
 void FullScreenTest::wholeQuiz()
 {
-    app::fillDisplay();
+    fillDisplay();
     QVERIFY(ui::layoutScale() > 1.0);
     const QString size = QStringLiteral("%1x%2").arg(display().width()).arg(display().height());
     Run run;
@@ -228,7 +239,7 @@ void FullScreenTest::wholeQuiz()
 // smoothed up; so is a loose fragment, cut from that drawing.
 void FullScreenTest::picturesAreTheirArtAtTheFactor()
 {
-    app::fillDisplay();
+    fillDisplay();
     const qreal factor = ui::layoutScale();
     Run run;
     ui::Screen *s = run.screen(1);
@@ -245,7 +256,7 @@ void FullScreenTest::picturesAreTheirArtAtTheFactor()
 // with the rest; a screen reader is told where each element is drawn.
 void FullScreenTest::keyboardAndReaderSeeTheScaledLayout()
 {
-    app::fillDisplay();
+    fillDisplay();
     Run run({}, ui::Input::Keyboard);
     ui::Screen *s = run.screen(1);
     const QRect layout(s->mapToGlobal(s->origin()),
@@ -279,7 +290,7 @@ void FullScreenTest::keyboardAndReaderSeeTheScaledLayout()
 // program as before, and no key changes the window's size.
 void FullScreenTest::closingEndsTheRunAndNoKeyResizes()
 {
-    app::fillDisplay();
+    fillDisplay();
     Run run;
     ui::Screen *s = run.screen(1);
     QWidget *window = s->window();
@@ -302,7 +313,7 @@ void FullScreenTest::closingEndsTheRunAndNoKeyResizes()
 void FullScreenTest::thePupilsQuestionFillsTheDisplayToo()
 {
     const int atOne = pupil::PupilScreen().font().pointSize();
-    app::fillDisplay();
+    fillDisplay();
     pupil::PupilScreen question;
     question.show();
     QVERIFY(QTest::qWaitForWindowExposed(&question));
@@ -319,6 +330,61 @@ void FullScreenTest::thePupilsQuestionFillsTheDisplayToo()
     QVERIFY2(std::abs(used.top() - (display().height() - 1 - used.bottom())) <= 12, qPrintable(QString::number(used.top())));
     QCOMPARE(question.childAt(name->geometry().center()), name);
     grab(&question, QStringLiteral("fullscreen-%1x%2-FormPupil.png").arg(display().width()).arg(display().height()));
+}
+
+// The toolkit's style draws a field's frame and a list's arrow larger by the
+// factor, as the quiz's own frames are, where by itself it draws them at one
+// size on any display.
+void FullScreenTest::theStylesFramesAndArrowsGrow()
+{
+    fillDisplay();
+    const qreal factor = ui::layoutScale();
+    Run run;
+    run.jumpTo(9);
+    auto *field = run.screen(9)->findChild<QLineEdit *>();
+    run.jumpTo(10);
+    auto *list = run.screen(1)->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    QVERIFY(field && list);
+    // Rows of frame above the middle of the field's empty inside.
+    const auto frame = [](const QImage &shot) {
+        const QColor inside = shot.pixelColor(shot.width() / 2, shot.height() / 2);
+        int rows = 0;
+        while (rows < shot.height() / 2 && shot.pixelColor(shot.width() / 2, rows) != inside)
+            ++rows;
+        return rows;
+    };
+    // Columns of the arrow's dark pixels, inside the part of the list the style gives the arrow, away from its edges.
+    const auto arrow = [](const QComboBox *list, const QImage &shot) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.subControls = QStyle::SC_All;
+        const QRect part = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+        const QRect inside = part.adjusted(part.width() / 5, part.height() / 5, -part.width() / 5, -part.height() / 5);
+        int left = shot.width(), right = -1;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (qGray(shot.pixel(x, y)) < 200)
+                    left = std::min(left, x), right = std::max(right, x);
+        return right - left + 1;
+    };
+    const QImage grownField = field->grab().toImage(), grownList = list->grab().toImage();
+    QVERIFY(qobject_cast<ui::GrownStyle *>(QApplication::style()));
+    const int grownFrame = frame(grownField), grownArrow = arrow(list, grownList);
+    // What the style by itself draws for such a field and list at 1x.
+    ui::setWholeScreen(false);
+    ui::setLayoutScale(1.0);
+    app::setUpApplication(*qApp, false);
+    QVERIFY(!qobject_cast<ui::GrownStyle *>(QApplication::style()));
+    QLineEdit plainField;
+    plainField.resize((QSizeF(field->size()) / factor).toSize());
+    QComboBox plainList;
+    plainList.addItem(list->currentText());
+    plainList.resize((QSizeF(list->size()) / factor).toSize());
+    const int plainFrame = frame(plainField.grab().toImage()), plainArrow = arrow(&plainList, plainList.grab().toImage());
+    QVERIFY(plainFrame >= 1 && plainArrow >= 3);
+    QVERIFY2(grownFrame >= std::floor(factor * plainFrame), qPrintable(QStringLiteral("%1 against %2").arg(grownFrame).arg(plainFrame)));
+    QVERIFY2(grownArrow >= std::floor(factor * plainArrow) - 1,
+             qPrintable(QStringLiteral("%1 against %2").arg(grownArrow).arg(plainArrow)));
 }
 
 // Without the option a screen is a window of its layout's size, centred.
