@@ -220,6 +220,7 @@ private slots:
     void aPackNamedInBytesNotUtf8IsSavedAndOpenedThere();
     void aFolderWithOtherFilesIsAskedAbout();
     void openingKeepsWhatTheMakerCannotLayOut();
+    void severalRightAnswersAreKeptThroughASave();
     void aPackIsOpenedAsTheQuizReadsIt_data();
     void aPackIsOpenedAsTheQuizReadsIt();
     void anEntryOfAnotherKindIsRefusedAsTheQuizRefusesIt_data();
@@ -715,6 +716,33 @@ void TestMaker::aFolderWithOtherFilesIsAskedAbout()
     QVERIFY(marks.open(QIODevice::ReadOnly));
     QCOMPARE(marks.readAll(), QByteArray("5 5 4"));
     QCOMPARE(*pack::openDraft(dir.path()).draft, d);
+}
+
+void TestMaker::severalRightAnswersAreKeptThroughASave()
+{
+    // The maker edits an item's first answer; the others a pack gives stay with it, in their order.
+    QTemporaryDir dir;
+    test::copyFolder(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters"), dir.path());
+    test::editJson(dir.path(), "final.items[1].answer", QJsonValue(QJsonValue::Undefined));
+    test::editJson(dir.path(), "final.items[1].answers", QJsonArray{"амперметр", "=a+b <i>", "измеритель тока"});
+    MakerWindow window;
+    QCOMPARE(window.open(dir.path()), std::nullopt);
+    const pack::DraftItem &item = window.document().draft().items[1];
+    QCOMPARE(item.answer, QStringLiteral("амперметр"));
+    QCOMPARE(item.otherAnswers, (QStringList{QStringLiteral("=a+b <i>"), QStringLiteral("измеритель тока")}));
+    QTemporaryDir saved;
+    QCOMPARE(window.saveAs(saved.path(), true), std::nullopt);
+    const pack::Loaded loaded = pack::load(saved.path());
+    QVERIFY2(loaded.pack, qPrintable(test::problems(loaded)));
+    const pack::NamingItem &read = loaded.pack->quiz().finalTest.items[1];
+    QCOMPARE(read.answer, QStringLiteral("амперметр"));
+    QCOMPARE(read.otherAnswers, item.otherAnswers);
+    // One answer is written as the one it always was.
+    QFile written(QDir(saved.path()).filePath(QStringLiteral("quiz.json")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QJsonArray items = QJsonDocument::fromJson(written.readAll())["final"]["items"].toArray();
+    QCOMPARE(items[0].toObject().value(QStringLiteral("answer")).toString(), QStringLiteral("вольтметр"));
+    QVERIFY(!items[0].toObject().contains(QStringLiteral("answers")));
 }
 
 void TestMaker::openingKeepsWhatTheMakerCannotLayOut()

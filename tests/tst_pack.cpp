@@ -134,6 +134,27 @@ std::vector<BadPack> badPacks()
              editJson(dir, "final.items", items);
          },
          "final.items", "has 13 entries; allowed: 0 to 12"},
+        // The second item gives its right answers as a list.
+        {"an answer beside the answers", set("final.items[1].answer", "амперметр"), "final.items[1].answers",
+         "is given beside \"answer\""},
+        {"no right answer", set("final.items[1].answers", QJsonArray()), "final.items[1].answers",
+         "has 0 entries; allowed: 1 to 10"},
+        {"eleven right answers",
+         [](const QString &dir) {
+             QJsonArray answers;
+             for (int i = 0; i < 11; ++i)
+                 answers.append(QStringLiteral("измеритель %1").arg(i));
+             editJson(dir, "final.items[1].answers", answers);
+         },
+         "final.items[1].answers", "has 11 entries; allowed: 1 to 10"},
+        {"a right answer twice", set("final.items[1].answers", QJsonArray{"амперметр", "=a", "амперметр"}),
+         "final.items[1].answers[2]", "is the same as answer 1"},
+        {"right answers alike", set("final.items[1].answers", QJsonArray{"<b>", "амперметр", "ампер\u00adметр"}),
+         "final.items[1].answers[2]", "is the same as answer 2"},
+        {"a capital in a second answer", set("final.items[1].answers", QJsonArray{"амперметр", "Амперметр"}),
+         "final.items[1].answers[1]", "has capital letters"},
+        {"a space after a second answer", set("final.items[1].answers", QJsonArray{"амперметр", "ампер "}),
+         "final.items[1].answers[1]", "begins or ends with a space"},
         {"missing picture", set(kPhotoFile, "missing.svg"), "tasks[0].photo.file", "is not in the pack's folder"},
         {"path up", set(kPhotoFile, "../electric-meters/ammeter.svg"), "tasks[0].photo.file", "is not a file of the pack"},
         {"absolute path", set(kPhotoFile, "/usr/share/pixmaps/debian-logo.png"), "tasks[0].photo.file", "is not a file of the pack"},
@@ -226,7 +247,7 @@ std::vector<BadPack> badPacks()
          "tasks[1].fragments[1].region", "overlaps the region of fragment 1 by 70 x 80 pixels"},
         {"fragment a pupil cannot see", set("tasks[0].fragments[0].region", numbers({110, 125, 110, 194})),
          "tasks[0].fragments[0].region", "is 1 x 70 pixels as shown, too small for a pupil to see and click"},
-        {"answer of two alphabets", set("final.items[1].answer", "aмперметр"), "final.items[1].answer",
+        {"answer of two alphabets", set("final.items[0].answer", "aмперметр"), "final.items[0].answer",
          "its letter \"a\" (U+0061) is Latin, the other letters Cyrillic"},
         {"photograph larger than its window", set("tasks[0].photo.width", 1000), "tasks[0].photoPlace",
          "lies outside its window"},
@@ -270,6 +291,8 @@ private slots:
     void exportedQuizDrawsEveryScreenAlike();
     void examplePackRunsToItsEnd();
     void packWithoutFinalTestEndsOnResults();
+    void everyRightAnswerCounts_data();
+    void everyRightAnswerCounts();
     void textSavedOnWindowsReads();
     void pictureIsDrawnAsItWasSaved_data();
     void pictureIsDrawnAsItWasSaved();
@@ -387,6 +410,51 @@ void PackTest::packWithoutFinalTestEndsOnResults()
     }
     QCOMPARE(clickOn(run.screen(3), "Command2"), QStringLiteral("Command2"));
     QCOMPARE(run.exitStatus(), 0);
+}
+
+void PackTest::everyRightAnswerCounts_data()
+{
+    QTest::addColumn<QJsonArray>("answers");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    const QJsonArray two{"амперметр", "измеритель силы тока"};
+    QTest::newRow("the first") << two << qstr("амперметр") << true;
+    QTest::newRow("the second") << two << qstr("измеритель силы тока") << true;
+    QTest::newRow("the second with a capital") << two << qstr("Измеритель силы тока") << false;
+    QTest::newRow("half of the second") << two << qstr("измеритель") << false;
+    QTest::newRow("another item's") << two << qstr("вольтметр") << false;
+    QJsonArray ten;
+    for (int i = 1; i <= 10; ++i)
+        ten.append(QStringLiteral("=измеритель <b>%1</b>").arg(i));
+    QTest::newRow("the last of ten") << ten << qstr("=измеритель <b>10</b>") << true;
+    QTest::newRow("one not among ten") << ten << qstr("=измеритель <b>11</b>") << false;
+}
+
+// An item that gives several right answers takes each of them, exactly, and
+// its hint shows the first.
+void PackTest::everyRightAnswerCounts()
+{
+    QFETCH(QJsonArray, answers);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    QTemporaryDir dir;
+    copyFullForm(dir.path());
+    editJson(dir.path(), "final.items[1].answers", answers);
+    pack::Loaded loaded = loadPack(dir.path());
+    QVERIFY2(loaded.pack && loaded.problems.empty(), qPrintable(problems(loaded)));
+    const pack::Quiz &quiz = loaded.pack->quiz();
+    const pack::NamingItem &item = quiz.finalTest.items[1];
+    QCOMPARE(item.answer, answers.first().toString());
+    Run run({}, ui::Input::Mouse, *loaded.pack);
+    const int n = int(quiz.tasks.size()) + 1;
+    run.jumpTo(n);
+    ui::Screen *s = run.screen(n);
+    replaceText(s->findChild<QLineEdit *>(item.field), typed);
+    QCOMPARE(clickOn(s, "ImageR2"), QStringLiteral("ImageR2"));
+    QCOMPARE(isShown(s, "ImageG2"), right);
+    QCOMPARE(isShown(s, qPrintable(item.hint)), !right);
+    if (!right)
+        QCOMPARE(labelText(s, qPrintable(item.hint)), answers.first().toString());
 }
 
 // quiz.json as Notepad may save it, with a byte order mark and CR LF line

@@ -313,9 +313,9 @@ void PackTextTest::quizJsonIsReadAsText_data()
     const int caption = lineOf("\"caption\": \"Фрагм. 3\"");
     QTest::newRow("in a fragment") << after("\"caption\": \"Фрагм. 3\",", "    \"caption\": \"Фрагм. 3\",") << false
                                    << twice("tasks[0].fragments[1].caption", caption, caption + 1);
-    const int finalAnswer = lineOf("\"answer\": \"амперметр\"");
-    QTest::newRow("in a final item") << after("\"answer\": \"амперметр\",", "\"answer\": \"амперметр\",") << false
-                                     << twice("final.items[1].answer", finalAnswer, finalAnswer + 1);
+    const int finalAnswer = lineOf("\"answer\": \"вольтметр\"");
+    QTest::newRow("in a final item") << after("\"answer\": \"вольтметр\",", "\"answer\": \"вольтметр\",") << false
+                                     << twice("final.items[0].answer", finalAnswer, finalAnswer + 1);
     const int width = lineOf("\"width\": 300", 2);
     QTest::newRow("in a picture in a task") << after("\"width\": 300,", "\"width\": 300,", 2) << false
                                             << twice("tasks[1].photo.width", width, width + 1);
@@ -334,10 +334,10 @@ void PackTextTest::quizJsonIsReadAsText_data()
                                  << false << given("format", QStringLiteral("3 times (lines %1, %2 and %3)")
                                                                  .arg(format).arg(format + 1).arg(format + 2));
     QTest::newRow("twice in two places, in the order of the file")
-        << then(after("\"answer\": \"амперметр\",", "\"answer\": \"амперметр\","),
+        << then(after("\"answer\": \"вольтметр\",", "\"answer\": \"вольтметр\","),
                 after("\"format\": 1,", "\"format\": 1,"))
         << false
-        << twice("format", format, format + 1) + u'\n' + twice("final.items[1].answer", finalAnswer + 1, finalAnswer + 2);
+        << twice("format", format, format + 1) + u'\n' + twice("final.items[0].answer", finalAnswer + 1, finalAnswer + 2);
 
     // Equal keys in different objects, or keys that only look alike, are no fault.
     QTest::newRow("the same key in a task and in its fragments") << kAsItIs << true << QString();

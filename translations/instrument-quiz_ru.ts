@@ -1573,6 +1573,14 @@
         <source>&quot;%1&quot; holds two spaces in a row, which a pupil cannot tell from one; allowed: one space between words</source>
         <translation>в «%1» два пробела подряд, их не отличить от одного; можно: один пробел между словами</translation>
     </message>
+    <message>
+        <source>is given beside &quot;answer&quot;; allowed: one of the two</source>
+        <translation>дано вместе с «answer»; можно: одно из двух</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the same as answer %2 once what a pupil cannot see is left out; allowed: each answer once</source>
+        <translation>«%1» совпадает с ответом %2, если не считать того, чего ученик не видит; можно: каждый ответ один раз</translation>
+    </message>
 </context>
 <context>
     <name>quiz::pack::Place</name>
@@ -1859,6 +1867,14 @@
     <message>
         <source>key &quot;%1&quot;</source>
         <translation>ключ «%1»</translation>
+    </message>
+    <message>
+        <source>right answers</source>
+        <translation>верные ответы</translation>
+    </message>
+    <message>
+        <source>right answer %1</source>
+        <translation>верный ответ %1</translation>
     </message>
 </context>
 <context>

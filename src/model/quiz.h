@@ -75,7 +75,8 @@ struct NamingItem {
     QString field;
     ui::Rect fieldRect;
     int tabIndex = 0;   // the field's
-    QString answer;
+    QString answer;     // the one its hint shows
+    QStringList otherAnswers; // taken as right too
     QString hint;       // kHintAbove over its field, as wide, over its top 15 twips
     ui::Place light;
     bool operator==(const NamingItem &) const = default;

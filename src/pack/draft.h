@@ -34,6 +34,7 @@ struct DraftTask {
 struct DraftItem {
     QString picture; // a file of the draft
     QString answer; // as the pupil types it
+    QStringList otherAnswers; // taken as right too, as the pack gives them
     bool operator==(const DraftItem &) const = default;
 };
 

@@ -48,7 +48,8 @@ struct GivenQuiz {
         QStringList keys;
         GivenText picture;
         bool pictureSized = false;
-        GivenText answer;
+        GivenText answer; // or the first of the answers
+        std::vector<GivenText> otherAnswers; // the rest of them
     };
 
     QJsonValue format;

@@ -213,6 +213,8 @@ constexpr KeyWords kItemWords[] = {
     {"fieldRect", QT_TRANSLATE_NOOP("quiz::pack::Place", "field's place and size"), Holds::Numbers},
     {"tabIndex", QT_TRANSLATE_NOOP("quiz::pack::Place", "place in the tab order")},
     {"answer", QT_TRANSLATE_NOOP("quiz::pack::Place", "answer")},
+    {"answers", QT_TRANSLATE_NOOP("quiz::pack::Place", "right answers"), Holds::Nothing,
+     QT_TRANSLATE_NOOP("quiz::pack::Place", "right answer %1")},
     {"hint", QT_TRANSLATE_NOOP("quiz::pack::Place", "hint's element name")},
     {"light", QT_TRANSLATE_NOOP("quiz::pack::Place", "light's place"), Holds::Numbers},
 };
