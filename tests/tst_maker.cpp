@@ -217,6 +217,13 @@ std::shared_ptr<QString> answerSameOrCopy(const char *button)
     return asked;
 }
 
+// The draft as the maker holds it once opened or begun: with the quiz's id, which it gives a pack that has none.
+pack::Draft identified(pack::Draft draft, MakerWindow &window)
+{
+    draft.kept.insert(QStringLiteral("id"), window.document().identity());
+    return draft;
+}
+
 // The id of the quiz saved at path, as the quiz reads it.
 QString savedId(const QString &path)
 {
@@ -756,7 +763,7 @@ void TestMaker::openingKeepsWhatTheMakerCannotLayOut()
     QCOMPARE(pack::loadDraft(*opened.draft).pack->quiz(), pack::load(example).pack->quiz());
     MakerWindow window;
     QCOMPARE(window.open(example), std::nullopt);
-    QCOMPARE(window.document().draft(), *opened.draft);
+    QCOMPARE(window.document().draft(), identified(*opened.draft, window));
     QVERIFY(!window.document().modified());
 
     QTemporaryDir full;
@@ -770,7 +777,7 @@ void TestMaker::openingKeepsWhatTheMakerCannotLayOut()
     QVERIFY2(places.contains(QStringLiteral("format")) || places.contains(QStringLiteral("tasks[0].photoPlace")),
              qPrintable(places.join(u' ')));
     QVERIFY(window.open(full.path()));
-    QCOMPARE(window.document().draft(), *opened.draft); // the work open stays as it was
+    QCOMPARE(window.document().draft(), identified(*opened.draft, window)); // the work open stays as it was
 }
 
 void TestMaker::aPackIsOpenedAsTheQuizReadsIt_data()
@@ -974,11 +981,11 @@ void TestMaker::aPackIsOpenedAsTheQuizReadsIt()
     if (!opened.draft) {
         QVERIFY(!opened.problems.empty());
         QVERIFY(!told->trimmed().isEmpty());
-        QCOMPARE(window.document().draft(), pack::Draft());
+        QCOMPARE(window.document().draft(), identified(pack::Draft(), window));
         return;
     }
     // Opened, it is checked as the quiz checks it, and the teacher sees what to mend.
-    QCOMPARE(window.document().draft(), *opened.draft);
+    QCOMPARE(window.document().draft(), identified(*opened.draft, window));
     const pack::Loaded checked = pack::loadDraft(*opened.draft);
     QCOMPARE(bool(checked.pack), runs);
     window.refreshNow();
@@ -1011,7 +1018,7 @@ void TestMaker::anotherQuizStartsWithNothingToUndo()
     else
         window.startNew();
     const pack::Draft now = window.document().draft();
-    QCOMPARE(now, opened ? *pack::openDraft(example).draft : pack::Draft());
+    QCOMPARE(now, identified(opened ? *pack::openDraft(example).draft : pack::Draft(), window));
     QVERIFY(!undo->isEnabled());
     undo->trigger();
     QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);

@@ -828,7 +828,8 @@ void TestResults::theTableAndTheReportAreSaved()
                       "\"Task 1, seconds\"")));
     QVERIFY2(lines[1].startsWith(QStringLiteral("\"<b>Вася</b>, 7\",\"7А\",")), qPrintable(lines[1]));
     QVERIFY2(lines[2].startsWith(QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\",\"7Б\",")), qPrintable(lines[2]));
-    QVERIFY2(lines[2].endsWith(QStringLiteral(",\"65\",\"1\",\"1\",\"1\",\"32\",\"1\",\"33\",\"1\",\"омметр\",\"\",\"aa\"")),
+    QVERIFY2(lines[2].endsWith(
+                 QStringLiteral(",\"65\",\"1\",\"1\",\"1\",\"32\",\"1\",\"33\",\"1\",\"омметр\",\"\",\"aa\"")),
              qPrintable(lines[2]));
     const QString html = QString::fromUtf8(
         results::html(quiz, {{QStringLiteral("x.json"), QStringLiteral("a <link>")}}, QByteArray("PNGDATA")));
@@ -2232,7 +2233,8 @@ void TestResults::versionsOfOneQuizAreOneTable()
     for (int i = 0; i < quizzes->count(); ++i)
         listed << quizzes->itemText(i);
     QCOMPARE(listed.size(), 4);
-    QVERIFY2(listed[1].startsWith(pack::printable(kNewTitle)) && listed[1].contains(QStringLiteral("0000beef, ffff0001")),
+    QVERIFY2(listed[1].startsWith(pack::printable(kNewTitle))
+                 && listed[1].contains(QStringLiteral("0000beef, ffff0001")),
              qPrintable(listed.join(u'\n')));
     QCOMPARE(listed.filter(pack::printable(kNewTitle)).size(), 1);
     quizzes->setFocus();
@@ -2261,7 +2263,8 @@ void TestResults::versionsOfOneQuizAreOneTable()
     const QByteArray csv = results::csv(edited, QLocale(QLocale::English));
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QVERIFY2(lines[0].endsWith(QStringLiteral(",\"Version\"")), qPrintable(lines[0]));
-    QVERIFY2(lines[1].startsWith(QStringLiteral("\"Аня <b>\"")) && lines[1].endsWith(QStringLiteral(",\"0000beef\"")),
+    QVERIFY2(lines[1].startsWith(QStringLiteral("\"Аня <b>\""))
+                 && lines[1].endsWith(QStringLiteral(",\"0000beef\"")),
              qPrintable(lines[1]));
     QCOMPARE(lines.filter(QStringLiteral(",\"ffff0001\"")).size(), 3);
     QVERIFY2(lines.last().endsWith(QStringLiteral(",\"\"")), qPrintable(lines.last()));

@@ -700,10 +700,10 @@
         <translation>Та же викторина или копия?</translation>
     </message>
     <message>
-        <source>Is %1 to be the same quiz as %2, changed, or a copy that is a quiz of its own?
+        <source>Is &quot;%1&quot; to be the same quiz as &quot;%2&quot;, with changes, or a copy that is a quiz of its own?
 
 The class report shows the runs of one quiz together in one table, whatever was changed in it between them; a copy&apos;s runs are shown apart.</source>
-        <translation>Сохранить %1 как ту же викторину, что и %2, только изменённую, или как копию — отдельную викторину?
+        <translation>Сохранить «%1» как ту же викторину, что и «%2», только изменённую, или как копию — отдельную викторину?
 
 Отчёт о классе показывает прохождения одной викторины в одной таблице, что бы в ней ни менялось между ними; прохождения копии показываются отдельно.</translation>
     </message>

@@ -986,7 +986,8 @@ bool Loader::readQuiz(const QJsonObject &root)
         else if (given)
             error(at, QCoreApplication::translate("quiz::pack::Loader",
                                                   "is not a quiz's identity: it must be 1 to %1 characters, each a "
-                                                  "lower-case Latin letter, a digit or \"-\", as the quiz maker writes it")
+                                                  "lower-case Latin letter, a digit or \"-\", as the quiz maker "
+                                                  "writes it")
                           .arg(kMaxQuizId));
     }
     if (root.contains(QLatin1String("title")))

@@ -138,7 +138,8 @@ QStringList versions(const QuizRuns &quiz)
     std::vector<const RunRecord *> runs;
     for (const RunRecord &r : quiz.runs)
         runs.push_back(&r);
-    std::stable_sort(runs.begin(), runs.end(), [](const RunRecord *a, const RunRecord *b) { return a->start > b->start; });
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const RunRecord *a, const RunRecord *b) { return a->start > b->start; });
     QStringList out;
     for (const RunRecord *r : runs)
         if (!out.contains(version(r->checksum)))

@@ -1128,10 +1128,11 @@ bool MakerWindow::saveElsewhere(const QString &path, bool folder)
                          QCoreApplication::translate("quiz::maker::Maker", "The same quiz, or a copy?"),
                          QCoreApplication::translate(
                              "quiz::maker::Maker",
-                             "Is %1 to be the same quiz as %2, changed, or a copy that is a quiz of its own?\n\n"
-                             "The class report shows the runs of one quiz together in one table, whatever was changed "
-                             "in it between them; a copy's runs are shown apart.")
-                             .arg(pack::printable(QFileInfo(path).fileName()), pack::printable(QFileInfo(before).fileName())),
+                             "Is \"%1\" to be the same quiz as \"%2\", with changes, or a copy that is a quiz of "
+                             "its own?\n\nThe class report shows the runs of one quiz together in one table, whatever "
+                             "was changed in it between them; a copy's runs are shown apart.")
+                             .arg(pack::printable(QFileInfo(path).fileName()),
+                                  pack::printable(QFileInfo(before).fileName())),
                          QMessageBox::NoButton, this);
     question.setObjectName(QStringLiteral("SameOrCopy"));
     QPushButton *same = question.addButton(QCoreApplication::translate("quiz::maker::Maker", "The &Same Quiz"),
