@@ -705,6 +705,17 @@ void PackTest::theMarkIsTheQuizsOwn_data()
     QTest::newRow("not a text") << QJsonValue(7) << false << QString();
 }
 
+// The full-form pack copied into dir with the top-level key given as value (null: left out), loaded; for an undefined
+// value, nothing: the built-in quiz stands for it.
+static pack::Loaded fullFormWith(const QString &dir, const QString &key, const QJsonValue &value)
+{
+    if (value.isUndefined())
+        return {};
+    copyFullForm(dir);
+    editJson(dir, key, value.isNull() ? QJsonValue(QJsonValue::Undefined) : value);
+    return loadPack(dir);
+}
+
 // A quiz shows its own maker's mark on every screen, or none; the built-in quiz keeps its own.
 void PackTest::theMarkIsTheQuizsOwn()
 {
@@ -712,11 +723,8 @@ void PackTest::theMarkIsTheQuizsOwn()
     QFETCH(bool, loads);
     QFETCH(QString, shown);
     QTemporaryDir dir;
-    pack::Loaded loaded;
+    const pack::Loaded loaded = fullFormWith(dir.path(), QStringLiteral("mark"), given);
     if (!given.isUndefined()) {
-        copyFullForm(dir.path());
-        editJson(dir.path(), QStringLiteral("mark"), given.isNull() ? QJsonValue(QJsonValue::Undefined) : given);
-        loaded = loadPack(dir.path());
         QCOMPARE(bool(loaded.pack), loads);
         if (!loads) {
             QVERIFY2(problems(loaded).startsWith(QStringLiteral("quiz.json: mark")), qPrintable(problems(loaded)));
@@ -778,11 +786,8 @@ void PackTest::theIdIsKeptWithinItsLimit()
     QFETCH(QString, id);
     QFETCH(QString, problem);
     QTemporaryDir dir;
-    pack::Loaded loaded;
+    const pack::Loaded loaded = fullFormWith(dir.path(), QStringLiteral("id"), given);
     if (!given.isUndefined()) {
-        copyFullForm(dir.path());
-        editJson(dir.path(), QStringLiteral("id"), given.isNull() ? QJsonValue(QJsonValue::Undefined) : given);
-        loaded = loadPack(dir.path());
         QVERIFY2(problems(loaded).startsWith(problem), qPrintable(problems(loaded)));
         QCOMPARE(bool(loaded.pack), problem.isEmpty());
         if (!loaded.pack)
