@@ -341,6 +341,10 @@ private slots:
     void deadWritersTemporariesAreRemoved_data();
     void deadWritersTemporariesAreRemoved();
     void aKilledWritersTemporaryGoesWithTheNextRun();
+    void aRunKeepsItsQuizsId();
+    void versionsOfOneQuizAreOneTable();
+    void aQuizIsNamedByItsIdVersionOrTitle_data();
+    void aQuizIsNamedByItsIdVersionOrTitle();
 };
 
 void TestResults::aRunIsKeptAsItWent()
@@ -824,7 +828,8 @@ void TestResults::theTableAndTheReportAreSaved()
                       "\"Task 1, seconds\"")));
     QVERIFY2(lines[1].startsWith(QStringLiteral("\"<b>Вася</b>, 7\",\"7А\",")), qPrintable(lines[1]));
     QVERIFY2(lines[2].startsWith(QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\",\"7Б\",")), qPrintable(lines[2]));
-    QVERIFY2(lines[2].endsWith(QStringLiteral(",\"65\",\"1\",\"1\",\"1\",\"32\",\"1\",\"33\",\"1\",\"омметр\",\"\"")),
+    QVERIFY2(lines[2].endsWith(
+                 QStringLiteral(",\"65\",\"1\",\"1\",\"1\",\"32\",\"1\",\"33\",\"1\",\"омметр\",\"\",\"aa\"")),
              qPrintable(lines[2]));
     const QString html = QString::fromUtf8(
         results::html(quiz, {{QStringLiteral("x.json"), QStringLiteral("a <link>")}}, QByteArray("PNGDATA")));
@@ -943,7 +948,7 @@ void TestResults::eachKindOfMistakeSortsApart()
     auto *table = view.findChild<QTableView *>(QStringLiteral("Pupils"));
     const QAbstractItemModel *model = table->model();
     QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), heading);
-    QCOMPARE(model->columnCount(), 7);
+    QCOMPARE(model->columnCount(), 8);
     QHeaderView *header = table->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
@@ -1218,7 +1223,7 @@ void TestResults::markersInTextStayText()
         QStringLiteral("<tr><td>%1 Петров</td><td>%1</td><td class=\"n\">1:05</td><td class=\"n\">2</td>"
                        "<td class=\"n\">5</td><td class=\"n\">2</td>")
             .replace(QStringLiteral("%1"), marker)
-        + QStringLiteral("<td>") + finished + QStringLiteral("</td></tr>");
+        + QStringLiteral("<td>") + finished + QStringLiteral("</td><td>aa</td></tr>");
     QVERIFY2(html.contains(row), qPrintable(html));
     QVERIFY(html.contains(QStringLiteral("<h1>Results: Приборы ") + marker + QStringLiteral("</h1>")));
     QVERIFY(html.contains(QStringLiteral("<li>") + marker + QStringLiteral(".json: why ") + marker
@@ -1228,7 +1233,7 @@ void TestResults::markersInTextStayText()
     const QList<QStringList> rows = csvRows(results::csv(quiz));
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[1], (QStringList{marker + QStringLiteral(" Петров"), marker, finished, "65", "2", "5", "2", "30", "3",
-                                   "35", "4", marker + QStringLiteral(" ом; вольт"), ""}));
+                                   "35", "4", marker + QStringLiteral(" ом; вольт"), "", "aa"}));
 
     QTemporaryDir dir;
     QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
@@ -1238,7 +1243,7 @@ void TestResults::markersInTextStayText()
     QStringList shown;
     for (int c = 0; c < model->columnCount(); ++c)
         shown << model->index(0, c).data().toString();
-    QCOMPARE(shown, (QStringList{marker + QStringLiteral(" Петров"), marker, "1:05", "2", "5", "2", finished}));
+    QCOMPARE(shown, (QStringList{marker + QStringLiteral(" Петров"), marker, "1:05", "2", "5", "2", finished, "aa"}));
     const QString quizShown = view.findChild<QComboBox *>(QStringLiteral("Quiz"))->itemText(0);
     QVERIFY2(quizShown.startsWith(r.title + QStringLiteral(" — ")), qPrintable(quizShown));
     QVERIFY(view.findChild<QListWidget *>(QStringLiteral("Skipped"))
@@ -1362,21 +1367,22 @@ void TestResults::theTableFollowsTheTeachersLocale()
     stopped.tasks = {{900, 7, 3}};
     stopped.hasFinal = false;
     stopped.items.clear();
+    stopped.checksum = hostile; // a version is a run file's text too
     quiz.runs << stopped;
     const QByteArray csv = results::csv(quiz, QLocale(locale));
     const QList<QStringList> rows = csvRows(csv, separator);
     QCOMPARE(rows.size(), 5);
     for (const QStringList &row : rows)
-        QCOMPARE(row.size(), 13);
+        QCOMPARE(row.size(), 14);
     const QString ended = quiz.runs[0].end.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     QCOMPARE(rows[1], (QStringList{QStringLiteral("Аня =1+1;'@A1,<b>\"x\"</b>"), "7Б", ended, "101", "1", "1", "2", "20", "1",
-                                   "31", "1", kept, "'-5"}));
+                                   "31", "1", kept, "'-5", "aa"}));
     QCOMPARE(rows[2], (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "7", "3", "0", "900", "10", "",
-                                   "", "", ""}));
+                                   "", "", "", "'=1+1;'@A1"}));
     QCOMPARE(rows[3].mid(0, 2), (QStringList{"Боря", kept}));
     // Means that are not whole, of the finished runs alone, with the locale's decimal point.
     QCOMPARE(rows[4], (QStringList{"Mean of the finished runs", "", "", "200" + point + "5", "", "", "", "50" + point + "5",
-                                   "", "90" + point + "5", "", "", ""}));
+                                   "", "90" + point + "5", "", "", "", ""}));
     // Read with the other separator, it is not a table at all.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the CSV breaks its form"));
     QVERIFY(csvRows(csv, separator == u';' ? u',' : u';').isEmpty());
@@ -1432,7 +1438,7 @@ void TestResults::csvCellsNeverReadAsFormulas()
     const QByteArray csv = results::csv({r.title, r.checksum, {r}, {}});
     const QList<QStringList> rows = csvRows(csv);
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows[1].size(), 13);
+    QCOMPARE(rows[1].size(), 14);
     QCOMPARE(rows[1][0], cell);
     QCOMPARE(rows[1][1], cell);
     QCOMPARE(rows[1][12], cell);
@@ -2127,6 +2133,193 @@ static int writeWatched(const QString &mode, const QString &dir)
         std::fputs(qPrintable(*failed), stdout);
     return failed ? 1 : 0;
 }
+
+namespace {
+
+// A quiz edited between its runs: its versions' checksums and titles differ, its id does not. Beside it, packs without
+// an id: one of many runs, one that shares the edited quiz's first version and title, one that shares the first one's
+// checksum under another title. Names, classes, versions and titles sort differently by each key; every text holds
+// markup or a formula.
+const QString kEditedId = QStringLiteral("2c0d-electric");
+const QString kOld = QStringLiteral("sha256:ffff0001aaaa"), kNew = QStringLiteral("sha256:0000beef"),
+              kThird = QStringLiteral("sha256:5555cafe"), kOther = QStringLiteral("sha256:7777dddd");
+const QString kOldTitle = QStringLiteral("Old <b>&amp; =+-@"), kNewTitle = QStringLiteral("New\t<b>&amp;"),
+              kOtherTitle = QStringLiteral("Механика =1+1"), kLastTitle = QStringLiteral("Оптика @ <i>");
+
+RunRecord versionRun(const QString &name, int minutes, const QString &checksum, const QString &title, const QString &id)
+{
+    RunRecord r = sample(name, 100 + minutes, minutes % 7 + 1, checksum);
+    r.title = title;
+    r.id = id;
+    r.start = r.start.addSecs(minutes * 60);
+    r.end = r.start.addSecs(r.seconds);
+    return r;
+}
+
+void writeVersions(const QString &dir)
+{
+    const struct {
+        const char *file, *name;
+        int minutes;
+        const QString &checksum, &title, &id;
+    } runs[] = {
+        // Read first and last an old version's, the newest between them.
+        {"a-1.json", "Яна =1", 0, kOld, kOldTitle, kEditedId},
+        {"a-2.json", "Аня <b>", 30, kNew, kNewTitle, kEditedId},
+        {"a-3.json", "Борис @", 5, kOld, kOldTitle, kEditedId},
+        {"a-4.json", "Вика +", 10, kOld, kOldTitle, kEditedId},
+        {"b-1.json", "Гена", 1, kOther, kOtherTitle, {}},
+        {"b-2.json", "Дина", 2, kOther, kOtherTitle, {}},
+        {"b-3.json", "Егор", 3, kOther, kOtherTitle, {}},
+        {"b-4.json", "Женя", 4, kOther, kOtherTitle, {}},
+        {"b-5.json", "Зоя", 5, kOther, kOtherTitle, {}},
+        {"b-6.json", "Игорь", 6, kOther, kOtherTitle, {}},
+        {"c-1.json", "Кира", 40, kOld, kOldTitle, {}},
+        {"d-1.json", "Лёва", 50, kOther, kLastTitle, {}},
+    };
+    for (const auto &r : runs)
+        test::writeFile(dir, QLatin1String(r.file),
+                        results::toJson(versionRun(QString::fromUtf8(r.name), r.minutes, r.checksum, r.title, r.id)));
+}
+
+} // namespace
+
+void TestResults::aRunKeepsItsQuizsId()
+{
+    // The run's file names its quiz by the pack's id from the moment the pupil is named: the built-in quiz's, which its
+    // export and the packs edited from it keep.
+    QTemporaryDir dir;
+    std::unique_ptr<QSignalSpy> soFar;
+    test::Run run({}, ui::Input::Mouse, pack::builtIn(), [&](app::ScreenChain &chain) {
+        auto *recorder = new app::RunRecorder(chain, pack::builtIn(), QStringLiteral("Оля"), QStringLiteral("7Б"),
+                                              {.dir = dir.path(), .computer = QStringLiteral("pc07")});
+        soFar = std::make_unique<QSignalSpy>(recorder, &app::RunRecorder::keptSoFar);
+    });
+    QVERIFY(soFar->wait(10000) || !soFar->isEmpty());
+    const results::Written outcome = soFar->front().front().value<results::Written>();
+    QCOMPARE(outcome.fault, QString());
+    QString why;
+    const auto kept = results::fromJson(readAll(dir.filePath(outcome.file)), &why);
+    QVERIFY2(kept, qPrintable(why));
+    QVERIFY(!pack::builtIn().quiz().id.isEmpty());
+    QCOMPARE(kept->id, pack::builtIn().quiz().id);
+}
+
+void TestResults::versionsOfOneQuizAreOneTable()
+{
+    // A class whose quiz was edited between its runs is one table, under the newest version's title, each run's
+    // version in a column of its own; runs of packs without an id stand apart by their title and checksum as before.
+    QTemporaryDir dir;
+    writeVersions(dir.path());
+    const results::Folder read = results::readRuns(dir.path());
+    QStringList titles;
+    for (const results::QuizRuns &q : read.quizzes)
+        titles << q.title;
+    QCOMPARE(titles, (QStringList{kOtherTitle, kNewTitle, kOldTitle, kLastTitle}));
+    const results::QuizRuns &edited = read.quizzes[1];
+    QCOMPARE(edited.id, kEditedId);
+    QCOMPARE(edited.checksum, kNew);
+    QCOMPARE(edited.files, (QStringList{"a-1.json", "a-2.json", "a-3.json", "a-4.json"}));
+    QCOMPARE(results::versions(edited), (QStringList{"0000beef", "ffff0001"}));
+    QCOMPARE(read.quizzes[2].id, QString());
+    QCOMPARE(read.quizzes[2].files, QStringList{"c-1.json"});
+
+    report::ReportWindow view(dir.path());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.findChild<QTimer *>(QStringLiteral("Periodic"))->stop();
+    auto *quizzes = view.findChild<QComboBox *>(QStringLiteral("Quiz"));
+    QStringList listed;
+    for (int i = 0; i < quizzes->count(); ++i)
+        listed << quizzes->itemText(i);
+    QCOMPARE(listed.size(), 4);
+    QVERIFY2(listed[1].startsWith(pack::printable(kNewTitle))
+                 && listed[1].contains(QStringLiteral("0000beef, ffff0001")),
+             qPrintable(listed.join(u'\n')));
+    QCOMPARE(listed.filter(pack::printable(kNewTitle)).size(), 1);
+    quizzes->setFocus();
+    QTest::keyClick(quizzes, Qt::Key_Down);
+    QCOMPARE(view.quizShown(), 1);
+    auto *table = view.findChild<QTableView *>(QStringLiteral("Pupils"));
+    const QAbstractItemModel *model = table->model();
+    const int last = model->columnCount() - 1;
+    QCOMPARE(model->headerData(last, Qt::Horizontal).toString(), QStringLiteral("Version"));
+    // The heading clicked where it is shown sorts by version; then by name, as at first.
+    QHeaderView *header = table->horizontalHeader();
+    table->scrollTo(model->index(0, last));
+    const QPoint versionHeading(header->sectionViewportPosition(last) + header->sectionSize(last) / 2,
+                                header->height() / 2);
+    QCOMPARE(header->logicalIndexAt(versionHeading), last);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, versionHeading);
+    QStringList rows;
+    for (int r = 0; r < model->rowCount(); ++r)
+        rows << model->index(r, 0).data().toString() + u' ' + model->index(r, last).data().toString();
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.first(), QStringLiteral("Аня <b> 0000beef"));
+    QCOMPARE(rows.mid(1).filter(QStringLiteral(" ffff0001")).size(), 3);
+    test::grab(&view, QStringLiteral("report-versions.png"));
+
+    // The CSV and the HTML give the version too, in the last column.
+    const QByteArray csv = results::csv(edited, QLocale(QLocale::English));
+    const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY2(lines[0].endsWith(QStringLiteral(",\"Version\"")), qPrintable(lines[0]));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("\"Аня <b>\""))
+                 && lines[1].endsWith(QStringLiteral(",\"0000beef\"")),
+             qPrintable(lines[1]));
+    QCOMPARE(lines.filter(QStringLiteral(",\"ffff0001\"")).size(), 3);
+    QVERIFY2(lines.last().endsWith(QStringLiteral(",\"\"")), qPrintable(lines.last()));
+    const QString page = QString::fromUtf8(results::html(edited, {}, {}));
+    QVERIFY(page.contains(QStringLiteral("<th>Version</th></tr>")));
+    QVERIFY(page.contains(QStringLiteral("<td>0000beef</td></tr>")));
+    QCOMPARE(page.count(QStringLiteral("<td>ffff0001</td></tr>")), 3);
+    QVERIFY(page.contains(QStringLiteral("<title>Results: New\\u0009&lt;b&gt;&amp;amp;</title>")));
+
+    // A run of a third version read in keeps the quiz shown, under its title now; one of a pack without an id that
+    // shares a version's checksum and title never joins it.
+    test::writeFile(dir.path(), QStringLiteral("a-5.json"),
+                    results::toJson(versionRun(QStringLiteral("Маша"), 60, kThird, kLastTitle, kEditedId)));
+    view.reload();
+    QCOMPARE(view.quizShown(), 1);
+    QCOMPARE(view.folder().quizzes[1].runs.size(), 5);
+    QCOMPARE(view.folder().quizzes[1].title, kLastTitle);
+    QCOMPARE(model->rowCount(), 5);
+    QCOMPARE(results::versions(view.folder().quizzes[1]), (QStringList{"5555cafe", "0000beef", "ffff0001"}));
+    QVERIFY(quizzes->currentText().startsWith(pack::printable(kLastTitle)));
+    test::grab(&view, QStringLiteral("report-versions-read-again.png"));
+}
+
+void TestResults::aQuizIsNamedByItsIdVersionOrTitle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("named"); // the quizzes' titles
+    QTest::newRow("an id") << kEditedId << QStringList{kNewTitle};
+    QTest::newRow("the start of an id") << QStringLiteral("2c0d") << QStringList{kNewTitle};
+    QTest::newRow("a version as shown") << QStringLiteral("0000beef") << QStringList{kNewTitle};
+    QTest::newRow("a checksum whole") << kNew << QStringList{kNewTitle};
+    QTest::newRow("a version two quizzes share") << QStringLiteral("ffff0001") << QStringList{kNewTitle, kOldTitle};
+    QTest::newRow("a checksum's start") << QStringLiteral("sha256:7777") << QStringList{kOtherTitle, kLastTitle};
+    QTest::newRow("a title") << kOtherTitle << QStringList{kOtherTitle};
+    QTest::newRow("the newest title") << kNewTitle << QStringList{kNewTitle};
+    QTest::newRow("an earlier version's title") << kOldTitle << QStringList{kNewTitle, kOldTitle};
+    QTest::newRow("the start of a title") << QStringLiteral("New") << QStringList{};
+    QTest::newRow("a title in other capitals") << kOtherTitle.toUpper() << QStringList{};
+    QTest::newRow("nothing there") << QStringLiteral("zz") << QStringList{};
+    QTest::newRow("empty") << QString() << QStringList{};
+}
+
+void TestResults::aQuizIsNamedByItsIdVersionOrTitle()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, named);
+    QTemporaryDir dir;
+    writeVersions(dir.path());
+    const results::Folder folder = results::readRuns(dir.path());
+    QStringList got;
+    for (const qsizetype i : results::quizzesNamed(folder, text))
+        got << folder.quizzes[i].title;
+    QCOMPARE(got, named);
+}
+
 
 int main(int argc, char *argv[])
 {

@@ -22,7 +22,7 @@ int runReport(const QString &dir)
     return QApplication::exec();
 }
 
-int saveReport(const QString &dir, const QString &file, std::FILE *err)
+int saveReport(const QString &dir, const QString &file, const QString &quiz, std::FILE *err)
 {
     const auto refuse = [&](const QString &why) {
         std::fputs(qPrintable(QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), why)), err);
@@ -43,6 +43,25 @@ int saveReport(const QString &dir, const QString &file, std::FILE *err)
     window.show();
     if (!window.folder().fault.isEmpty())
         return refuse(window.folder().fault);
+    if (!quiz.isEmpty()) {
+        const QList<qsizetype> named = results::quizzesNamed(window.folder(), quiz);
+        if (named.size() != 1) {
+            QStringList quizzes;
+            for (const results::QuizRuns &q : window.folder().quizzes)
+                quizzes << QCoreApplication::translate("quiz::app::Report", "%1 (id %2; versions %3)")
+                               .arg(pack::printable(q.title), q.id.isEmpty() ? QStringLiteral("-") : q.id,
+                                    pack::printable(results::versions(q).join(QStringLiteral(", "))));
+            return refuse(
+                (named.isEmpty() ? QCoreApplication::translate("quiz::app::Report", "no quiz in %1 is named \"%2\"")
+                                 : QCoreApplication::translate("quiz::app::Report",
+                                                               "more than one quiz in %1 is named \"%2\"; give more of "
+                                                               "its id or version"))
+                    .arg(pack::printable(QDir::toNativeSeparators(dir)), pack::printable(quiz))
+                + QCoreApplication::translate("quiz::app::Report", "; the quizzes there: %1")
+                      .arg(quizzes.isEmpty() ? QStringLiteral("-") : quizzes.join(QStringLiteral("; "))));
+        }
+        window.showQuiz(int(named.front()));
+    }
     const std::optional<QByteArray> data = window.report(suffix);
     if (!data)
         return refuse(QCoreApplication::translate("quiz::app::Report", "no runs are kept in %1")

@@ -44,6 +44,7 @@ RunRecorder::RunRecorder(ScreenChain &chain, const pack::Pack &pack, const QStri
     const pack::Quiz &quiz = pack.quiz();
     m_record.title = quiz.title;
     m_record.checksum = pack.checksum();
+    m_record.id = quiz.id;
     m_record.name = results::keptText(name.trimmed(), results::kMaxPupilText);
     m_record.group = results::keptText(group.trimmed(), results::kMaxPupilText);
     m_record.start = m_where.now();

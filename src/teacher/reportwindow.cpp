@@ -247,7 +247,7 @@ void ReportWindow::reload()
     const QString top = runFile(m_pupils->rowAt(0));
     const int across = m_pupils->horizontalScrollBar()->value();
     const int shown = quizShown();
-    readFolder(shown >= 0 ? m_folder.quizzes[shown].checksum : QString());
+    readFolder(shown >= 0 ? results::identity(m_folder.quizzes[shown]) : QString());
     m_pupils->sortByColumn(sortColumn, order);
     m_sortBy->setCurrentIndex(sortChoice);
     if (const int row = rowOf(chosen); row >= 0)
@@ -272,7 +272,7 @@ void ReportWindow::readFolder(const QString &keepShowing)
             QCoreApplication::translate("quiz::report::ReportWindow", "%1 — %n runs (%2)", nullptr, int(q.runs.size()))
                 .arg(q.title.isEmpty() ? QCoreApplication::translate("quiz::report::ReportWindow", "untitled quiz")
                                        : pack::printable(q.title),
-                     q.checksum.mid(7, 8)));
+                     pack::printable(results::versions(q).join(QStringLiteral(", ")))));
     m_skipped->clear();
     for (const results::Skipped &s : m_folder.skipped)
         m_skipped->addItem(pack::printable(QStringLiteral("%1: %2").arg(s.file, s.why)));
@@ -289,7 +289,7 @@ void ReportWindow::readFolder(const QString &keepShowing)
                                .arg(QDir::toNativeSeparators(m_dir)));
     int shown = m_folder.quizzes.isEmpty() ? -1 : 0;
     for (qsizetype i = 0; i < m_folder.quizzes.size(); ++i)
-        if (!keepShowing.isEmpty() && m_folder.quizzes[i].checksum == keepShowing)
+        if (!keepShowing.isEmpty() && results::identity(m_folder.quizzes[i]) == keepShowing)
             shown = int(i);
     m_quizzes->setCurrentIndex(shown);
     showRuns();
@@ -301,7 +301,8 @@ void ReportWindow::showRuns()
     QStringList columns{QCoreApplication::translate("quiz::results::Report", "Name"),
                         QCoreApplication::translate("quiz::results::Report", "Class"),
                         QCoreApplication::translate("quiz::results::Report", "Time")};
-    columns << results::kindHeadings() << QCoreApplication::translate("quiz::results::Report", "Finished");
+    columns << results::kindHeadings() << QCoreApplication::translate("quiz::results::Report", "Finished")
+            << results::versionHeading();
     m_model->setHorizontalHeaderLabels(columns);
     if (m_sortBy->count() == 0) {
         m_sortBy->addItems(columns);
@@ -321,7 +322,8 @@ void ReportWindow::showRuns()
             m_model->appendRow({name, cell(pack::printable(r.group), r.group.toLower()),
                                 cell(results::minutesAndSeconds(r.seconds), r.seconds),
                                 cell(QString::number(k.pairs), k.pairs), cell(QString::number(k.names), k.names),
-                                cell(QString::number(k.answers), k.answers), cell(results::finishedText(r), r.end)});
+                                cell(QString::number(k.answers), k.answers), cell(results::finishedText(r), r.end),
+                                cell(pack::printable(results::version(r.checksum)), results::version(r.checksum))});
         }
         const results::Figures f = results::figures(quiz);
         QStringList categories;

@@ -54,7 +54,8 @@ public:
     std::optional<QString> saveAs(const QString &base);
 
 private:
-    // Reads the folder and shows the quiz of the checksum keepShowing, if it is there still, or the first.
+    // Reads the folder and shows the quiz of keepShowing's identity (results::identity), if it is there still, or the
+    // first.
     void readFolder(const QString &keepShowing = {});
     void showRuns();
     // The run file of the table's row, or nothing.
