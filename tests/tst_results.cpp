@@ -373,6 +373,7 @@ private slots:
     void markersInTextStayText();
     void scalesStepByWholeNumbers_data();
     void scalesStepByWholeNumbers();
+    void theChartNamesEachTaskWholeAndTellsItsData_data();
     void theChartNamesEachTaskWholeAndTellsItsData();
     void theTableFollowsTheTeachersLocale_data();
     void theTableFollowsTheTeachersLocale();
@@ -476,10 +477,25 @@ void TestResults::aRunIsKeptAsItWent()
         test::replaceText(test->findChild<QLineEdit *>(example().quiz().finalTest.items[n - 1].field), text);
         test::clickOn(test, qPrintable(QStringLiteral("ImageR%1").arg(n)));
     };
+    // Each answer checked in the final test is on the disk at once: a run stopped in the test keeps it.
+    const auto onDisk = [&] {
+        QString why;
+        return results::fromJson(readAll(dir.filePath(file)), &why).value_or(RunRecord());
+    };
     enter(1, QStringLiteral("амперметр"));
-    enter(1, QStringLiteral("вольтметр"));
+    QTRY_COMPARE(onDisk().items.value(0).wrong, QStringList{QStringLiteral("амперметр")});
+    const RunRecord inTheTest = onDisk();
+    QVERIFY(!inTheTest.finished);
+    QVERIFY(inTheTest.hasFinal);
+    QCOMPARE(inTheTest.tasks, afterSecond.tasks);
+    QCOMPARE(inTheTest.items, (QList<results::ItemRecord>{{{QStringLiteral("амперметр")}, QStringLiteral("вольтметр")},
+                                                          {{}, QStringLiteral("амперметр")}}));
+    run.tick(1, 4);
+    enter(1, QStringLiteral("вольтметр")); // right: kept too, with the time so far
+    QTRY_COMPARE(onDisk().finalSeconds, 4);
+    QCOMPARE(onDisk().items, inTheTest.items);
     enter(2, QStringLiteral("амперметр"));
-    run.tick(1, 7);
+    run.tick(1, 3);
     clock.at = clock.at.addSecs(10);
     test::clickOn(test, "ImageNext");
     QVERIFY(written.wait(10000));
@@ -1339,16 +1355,31 @@ void TestResults::scalesStepByWholeNumbers()
     QCOMPARE(results::wholeScale(largest), (results::Scale{top, step}));
 }
 
+void TestResults::theChartNamesEachTaskWholeAndTellsItsData_data()
+{
+    QTest::addColumn<QStringList>("items"); // each final test item's right answer, as the second run keeps it
+    QTest::addColumn<QStringList>("bars"); // the items' bars as named
+    QTest::newRow("runs kept before items were named") << QStringList{{}, {}} << QStringList{"Final 1", "Final 2"};
+    QTest::newRow("items named by the second run")
+        << QStringList{"<i>вольт</i>метр =1", " амперметр "}
+        << QStringList{"Final: <i>вольт</i>метр =1", "Final: амперметр"};
+}
+
 void TestResults::theChartNamesEachTaskWholeAndTellsItsData()
 {
-    // Tasks named by their instruments, long ones on more lines but never cut, markup only text; each scale in
+    // Tasks named by their instruments, final test items by their right answers where the runs keep them (by their
+    // places where runs kept before do not), long ones on more lines but never cut, markup only text; each scale in
     // whole steps from nought; and the figures told to a screen reader in words. A stopped run counts in none of it.
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, bars);
     QTemporaryDir dir;
     const QStringList answers{QStringLiteral("Ваттметр электродинамический"), QStringLiteral("<b>Ом</b>метр &amp;")};
     RunRecord a = sample(QStringLiteral("Аня"), 100, 1), b = sample(QStringLiteral("Боря"), 201, 2);
     for (RunRecord *r : {&a, &b})
         for (qsizetype i = 0; i < answers.size(); ++i)
             r->tasks[i].answer = answers[i];
+    for (qsizetype i = 0; i < items.size(); ++i)
+        b.items[i].answer = items[i];
     RunRecord stopped = sample(QStringLiteral("Вера"), 900, 40);
     stopped.finished = false;
     stopped.tasks = {{900, 40, 0, answers[0]}};
@@ -1374,7 +1405,7 @@ void TestResults::theChartNamesEachTaskWholeAndTellsItsData()
         shown << QTextDocumentFragment::fromHtml(label.replace(QStringLiteral("-<br>"), QString())
                                                      .replace(QStringLiteral("<br>"), QStringLiteral(" ")))
                      .toPlainText();
-    QCOMPARE(shown, (QStringList{answers[0], answers[1], "Final 1", "Final 2"}));
+    QCOMPARE(shown, (QStringList{answers[0], answers[1]} + bars));
     QVERIFY(across->categories()[0].contains(QStringLiteral("<br>")));
     // Mistakes 3 at most, mean times 75.5 s at most: whole ticks, none twice.
     const QList<QAbstractAxis *> scales = chart->axes(Qt::Vertical);
@@ -1391,7 +1422,7 @@ void TestResults::theChartNamesEachTaskWholeAndTellsItsData()
     const QString told = chartView->accessibleDescription();
     QVERIFY2(told.contains(answers[0] + QStringLiteral(": 3 mistakes, mean time 1:15"))
                  && told.contains(answers[1] + QStringLiteral(": 2 mistakes, mean time 1:16"))
-                 && told.contains(QStringLiteral("Final 1: 2 mistakes")),
+                 && told.contains(bars[0] + QStringLiteral(": 2 mistakes")),
              qPrintable(told));
 }
 
