@@ -2248,7 +2248,7 @@ void TestResults::labelsWrapByWidthAtSyllables()
 {
     // Each line fits its width, as the font measures it; words are whole where they fit, and a word broken is broken
     // after a vowel or between consonants, never leaving a letter alone, nor a part with no vowel, nor a soft sign,
-    // a hard sign or a short i at a line's start. The lines give the text back.
+    // a hard sign or a short i or three consonants at a line's start. The lines give the text back.
     QFETCH(QString, text);
     QFETCH(int, letters);
     QFETCH(bool, syllables);
@@ -2283,6 +2283,7 @@ void TestResults::labelsWrapByWidthAtSyllables()
             QVERIFY2(std::any_of(head.begin(), head.end(), vowel) && std::any_of(rest.begin(), rest.end(), vowel),
                      qPrintable(shown));
             QVERIFY2(!vowel(rest.front()) && !QStringLiteral("ьъй").contains(rest.front()), qPrintable(shown));
+            QVERIFY2(std::find_if(rest.begin(), rest.end(), vowel) - rest.begin() < 3, qPrintable(shown)); // not "ктр"
         }
     }
     QCOMPARE(back, text);
