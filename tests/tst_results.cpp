@@ -2228,19 +2228,23 @@ void TestResults::theTableStaysScrolledToItsRunsAcrossAReading()
 void TestResults::labelsWrapByWidthAtSyllables_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("letters"); // the line's width, in the widths of "о"
+    QTest::addColumn<QString>("wide"); // a line is as wide as this text
     QTest::addColumn<bool>("syllables"); // whether a word broken is broken where a syllable ends
     QTest::addColumn<QStringList>("lines"); // where one answer is right; empty where any that keeps the rules is
-    QTest::newRow("words that fit, on one line") << "Омметр <b>=1</b>" << 40 << true << QStringList{"Омметр <b>=1</b>"};
+    const auto os = [](int n) { return QString(n, u'о'); };
+    QTest::newRow("words that fit, on one line") << "Омметр <b>=1</b>" << os(40) << true << QStringList{"Омметр <b>=1</b>"};
     QTest::newRow("words on lines of their own")
-        << "Ваттметр электродинамический" << 21 << true << QStringList{"Ваттметр", "электродинамический"};
-    QTest::newRow("a long word, once") << "электродинамический" << 14 << true << QStringList{};
-    QTest::newRow("a long word, narrow") << "электродинамический" << 7 << true << QStringList{};
-    QTest::newRow("a long word, very narrow") << "электрической" << 6 << true << QStringList{};
-    QTest::newRow("after a word") << "Амперметр электрической цепи" << 10 << true << QStringList{};
-    QTest::newRow("a word's own hyphen") << "северо-западный" << 9 << true << QStringList{"северо-", "западный"};
-    QTest::newRow("no syllable's end fits: cut") << "Щщщщщщщщщщ" << 3 << false << QStringList{};
-    QTest::newRow("an emoji never halved") << "\U0001F600\U0001F600\U0001F600" << 1 << false
+        << "Ваттметр электродинамический" << os(21) << true << QStringList{"Ваттметр", "электродинамический"};
+    QTest::newRow("a long word, once") << "электродинамический" << os(14) << true << QStringList{};
+    QTest::newRow("a long word, narrow") << "электродинамический" << os(7) << true << QStringList{};
+    QTest::newRow("a long word, very narrow") << "электрической" << os(6) << true << QStringList{};
+    // пере|стройка would leave three consonants at the start of a line: the syllable before is taken.
+    QTest::newRow("not before three consonants")
+        << "перестройка" << "пере-" << true << QStringList{"пе-", "рест-", "рой-", "ка"};
+    QTest::newRow("after a word") << "Амперметр электрической цепи" << os(10) << true << QStringList{};
+    QTest::newRow("a word's own hyphen") << "северо-западный" << os(9) << true << QStringList{"северо-", "западный"};
+    QTest::newRow("no syllable's end fits: cut") << "Щщщщщщщщщщ" << os(3) << false << QStringList{};
+    QTest::newRow("an emoji never halved") << "\U0001F600\U0001F600\U0001F600" << os(1) << false
                                            << QStringList{"\U0001F600-", "\U0001F600-", "\U0001F600"};
 }
 
@@ -2250,11 +2254,11 @@ void TestResults::labelsWrapByWidthAtSyllables()
     // after a vowel or between consonants, never leaving a letter alone, nor a part with no vowel, nor a soft sign,
     // a hard sign or a short i or three consonants at a line's start. The lines give the text back.
     QFETCH(QString, text);
-    QFETCH(int, letters);
+    QFETCH(QString, wide);
     QFETCH(bool, syllables);
     QFETCH(QStringList, lines);
     const QFontMetricsF metrics(QFont(QStringLiteral("Sans Serif"), 9));
-    const qreal width = letters * metrics.horizontalAdvance(u'о');
+    const qreal width = metrics.horizontalAdvance(wide);
     const QStringList got = report::wrappedLines(text, metrics, width);
     if (!lines.isEmpty())
         QCOMPARE(got, lines);
