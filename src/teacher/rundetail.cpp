@@ -110,8 +110,12 @@ void RunDetail::showRun(const results::RunRecord &run)
                            .join(u'\n'));
     m_heading->setAccessibleName(m_heading->text());
 
-    // The row chosen stays where it was: the run read again has the rows it had, and more.
-    const int taskRow = m_tasks->currentRow(), answerRow = m_answers->currentRow();
+    // The row chosen stays chosen: the run read again has the rows it had, and more.
+    const auto chosen = [](const QTableWidget *t) {
+        const QModelIndexList rows = t->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows.front().row();
+    };
+    const int taskRow = chosen(m_tasks), answerRow = chosen(m_answers);
     m_tasks->setRowCount(0);
     for (qsizetype i = 0; i < run.tasks.size(); ++i) {
         const results::TaskRecord &t = run.tasks[i];
@@ -133,8 +137,6 @@ void RunDetail::showRun(const results::RunRecord &run)
         : k.answers == 0 ? QCoreApplication::translate("quiz::report::RunDetail", "No wrong final answers.")
                          : QCoreApplication::translate("quiz::report::RunDetail", "Wrong final &answers, as typed:"));
     m_answers->setVisible(k.answers > 0);
-    for (QTableWidget *t : {m_tasks, m_answers})
-        t->resizeColumnsToContents();
     if (taskRow >= 0 && taskRow < m_tasks->rowCount())
         m_tasks->selectRow(taskRow);
     if (answerRow >= 0 && answerRow < m_answers->rowCount())
