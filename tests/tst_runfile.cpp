@@ -58,7 +58,9 @@ RunRecord todaysRun()
             .tasks = {{312, 2, 0, QStringLiteral("Амперметр")}, {280, 0, 3, QStringLiteral("Вольтметр")},
                       {97, 1, 1, QStringLiteral("Омметр <R>")}},
             .hasFinal = true, .finalSeconds = 66,
-            .items = {{{QStringLiteral("амперметр"), QStringLiteral("омметр")}}, {}, {{QStringLiteral("ваттметр")}}}};
+            .items = {{{QStringLiteral("амперметр"), QStringLiteral("омметр")}, QStringLiteral("вольтметр")},
+                      {{}, QStringLiteral("амперметр")},
+                      {{QStringLiteral("ваттметр")}, QStringLiteral("омметр <R>")}}};
 }
 
 // A pupil who closed the window on the second task: kept with the first task done, its end when it was last kept.
@@ -78,12 +80,20 @@ RunRecord withoutId(RunRecord run)
     return run;
 }
 
+// The run as a version before final test items were named read it.
+RunRecord withoutItemAnswers(RunRecord run)
+{
+    for (results::ItemRecord &i : run.items)
+        i.answer.clear();
+    return run;
+}
+
 // The run as a version before tasks were named read it.
 RunRecord withoutAnswers(RunRecord run)
 {
     for (results::TaskRecord &t : run.tasks)
         t.answer.clear();
-    return withoutId(std::move(run));
+    return withoutItemAnswers(withoutId(std::move(run)));
 }
 
 const QString kToday = QStringLiteral("format1-quiz-id.json");
@@ -168,6 +178,9 @@ void TestRunFile::everyVersionsFileIsRead_data()
     QTest::newRow("format 1, first version") << QStringLiteral("format1-first-version.json") << firstVersionsRun();
     // Written before a run was kept unfinished: every run it kept was finished.
     QTest::newRow("format 1, before unfinished runs") << QStringLiteral("format1.json") << withoutAnswers(todaysRun());
+    // Written before final test items were named.
+    QTest::newRow("format 1, tasks named") << QStringLiteral("format1-tasks-named.json")
+                                            << withoutItemAnswers(withoutId(todaysRun()));
     QTest::newRow("format 1, before quiz ids") << QStringLiteral("format1-finished.json") << withoutId(todaysRun());
     QTest::newRow("format 1, today") << kToday << todaysRun();
     QTest::newRow("format 1, today, unfinished") << QStringLiteral("format1-unfinished.json") << stoppedRun();
@@ -246,11 +259,11 @@ void TestRunFile::aFileWithoutAKeyItMustHaveIsRefused_data()
     QTest::addColumn<RunRecord>("run"); // as read, when it is
     QTest::addColumn<QString>("why"); // as refused, when it is not
     // Every key of today's file: each one the first version wrote but the final test must be there; a file without
-    // "finished" was written before runs were kept unfinished, and its run is a finished one; a task without "answer"
-    // before tasks were named.
+    // "finished" was written before runs were kept unfinished, and its run is a finished one; a task or an item
+    // without "answer" before tasks or items were named.
     QStringList paths;
     keyPaths(QJsonDocument::fromJson(runFile(kToday)).object(), QString(), &paths);
-    QCOMPARE(paths.size(), 31);
+    QCOMPARE(paths.size(), 34);
     RunRecord withoutFinal = todaysRun();
     withoutFinal.hasFinal = false;
     withoutFinal.finalSeconds = 0;
@@ -262,10 +275,15 @@ void TestRunFile::aFileWithoutAKeyItMustHaveIsRefused_data()
             QTest::addRow("without %s", qPrintable(path)) << path << true << todaysRun() << QString();
         else if (path == u"quiz/id")
             QTest::addRow("without %s", qPrintable(path)) << path << true << withoutId(todaysRun()) << QString();
-        else if (path.endsWith(u"/answer")) {
+        else if (path.startsWith(u"tasks/") && path.endsWith(u"/answer")) {
             // Only that task's name is missing.
             RunRecord unnamed = todaysRun();
             unnamed.tasks[path.section(u'/', 1, 1).toInt()].answer.clear();
+            QTest::addRow("without %s", qPrintable(path)) << path << true << unnamed << QString();
+        } else if (path.startsWith(u"final/items/") && path.endsWith(u"/answer")) {
+            // Only that item's name is missing.
+            RunRecord unnamed = todaysRun();
+            unnamed.items[path.section(u'/', 2, 2).toInt()].answer.clear();
             QTest::addRow("without %s", qPrintable(path)) << path << true << unnamed << QString();
         }
         else

@@ -94,8 +94,8 @@
         <translation>Каждый экран викторины занимает весь дисплей и целиком увеличен так, чтобы поместиться: для проектора, интерактивной доски или ученика, которому нужны картинки крупнее. Закрытие окна по-прежнему завершает программу.</translation>
     </message>
     <message>
-        <source>Keeps each pupil&apos;s run in the folder DIR, such as a class&apos;s shared folder: the pupil&apos;s name and class are asked first; the run&apos;s one file is written then, marked unfinished, and again after each task and at the results screen.</source>
-        <translation>Записывает прохождение каждого ученика в папку DIR, например в общую папку класса: сначала спрашиваются имя и класс ученика; файл прохождения записывается сразу, с пометкой «не закончено», и заново после каждого задания и на экране результатов.</translation>
+        <source>Keeps each pupil&apos;s run in the folder DIR, such as a class&apos;s shared folder: the pupil&apos;s name and class are asked first; the run&apos;s one file is written then, marked unfinished, and again after each task, each final answer checked and at the results screen.</source>
+        <translation>Записывает прохождение каждого ученика в папку DIR, например в общую папку класса: сначала спрашиваются имя и класс ученика; файл прохождения записывается сразу, с пометкой «не закончено», и заново после каждого задания, каждого проверенного ответа итогового теста и на экране результатов.</translation>
     </message>
     <message>
         <source>With --report DIR: writes the report into the new file FILE instead of showing it, as CSV, HTML or PDF by the name&apos;s ending (.csv, .html, .pdf), and ends; a file already there is not replaced.</source>
@@ -2066,6 +2066,46 @@ The class report shows the runs of one quiz together in one table, whatever was 
         <source>%1: %2 mistakes</source>
         <translation>%1: ошибок %2</translation>
     </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Сохранить отчёт в PDF</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved %1.pdf</source>
+        <translation>Сохранено: %1.pdf</translation>
+    </message>
+    <message>
+        <source>Save P&amp;DF…</source>
+        <translation>Сохранить P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Сохранить PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Пе&amp;чать…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>The run shown in detail, %1, is no longer in the folder; its window is closed.</source>
+        <translation>Прохождения %1 больше нет в папке; его окно закрыто.</translation>
+    </message>
+    <message>
+        <source>Final: %1</source>
+        <translation>Итог: %1</translation>
+    </message>
+    <message>
+        <source>There are no runs to print.</source>
+        <translation>Нет прохождений для печати.</translation>
+    </message>
 </context>
 <context>
     <name>quiz::report::RunDetail</name>
@@ -2259,6 +2299,10 @@ The class report shows the runs of one quiz together in one table, whatever was 
     <message>
         <source>Version</source>
         <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Final test: %1</source>
+        <translation>Итоговый тест: %1</translation>
     </message>
 </context>
 <context>

@@ -81,7 +81,8 @@ const OptionRow kOptions[] = {
      .help = QT_TRANSLATE_NOOP("quiz::app::CommandLine",
                                "Keeps each pupil's run in the folder DIR, such as a class's shared folder: the "
                                "pupil's name and class are asked first; the run's one file is written then, marked "
-                               "unfinished, and again after each task and at the results screen."),
+                               "unfinished, and again after each task, each final answer checked and at the results "
+                               "screen."),
      .valueName = "DIR", .gives = Gives::Results},
     // Before --report, whose task it takes over: a line with both asks for the report without a window.
     {.option = Option::Save, .name = "save",

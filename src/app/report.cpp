@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLayout>
 
 #include <cerrno>
 
@@ -40,7 +41,12 @@ int saveReport(const QString &dir, const QString &file, const QString &quiz, std
     // Laid out and drawn as the window would be, off the screen: the chart is drawn at the window's size.
     report::ReportWindow window(dir);
     window.setAttribute(Qt::WA_DontShowOnScreen);
+    // Laid out before it is shown: the layout gives the window its least size, which a window laid out once shown
+    // must hand on to the platform's, and the offscreen platform cannot take it (it says so on stderr).
+    window.layout()->activate();
     window.show();
+    // The chart lays itself out in the view's size on events of its own, posted by the showing.
+    QCoreApplication::processEvents();
     if (!window.folder().fault.isEmpty())
         return refuse(window.folder().fault);
     if (!quiz.isEmpty()) {

@@ -99,6 +99,19 @@ std::pair<qsizetype, qsizetype> extent(const QuizRuns &quiz)
     return {tasks, items};
 }
 
+// Of each of the count tasks or items of the runs' parts, its right name as the first run that keeps one gives it;
+// empty where none does (runs kept before they were named).
+template <typename Part>
+QStringList firstNames(const QuizRuns &quiz, qsizetype count, QList<Part> RunRecord::*parts)
+{
+    QStringList names(count);
+    for (const RunRecord &r : quiz.runs)
+        for (qsizetype i = 0; i < count && i < (r.*parts).size(); ++i)
+            if (names[i].isEmpty())
+                names[i] = (r.*parts)[i].answer.trimmed();
+    return names;
+}
+
 QString local(const QDateTime &t) { return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
 
 qsizetype finishedRuns(const QuizRuns &quiz)
@@ -247,17 +260,14 @@ Figures figures(const QuizRuns &quiz)
 {
     Figures f;
     const auto [tasks, items] = extent(quiz);
-    for (qsizetype i = 0; i < tasks; ++i) {
-        QString name;
-        for (const RunRecord &r : quiz.runs)
-            if (name.isEmpty() && i < r.tasks.size())
-                name = r.tasks[i].answer.trimmed();
-        f.taskNames << (name.isEmpty() ? QCoreApplication::translate("quiz::results::Report", "Task %1").arg(i + 1)
-                                       : name);
-    }
+    f.taskNames = firstNames(quiz, tasks, &RunRecord::tasks);
+    for (qsizetype i = 0; i < tasks; ++i)
+        if (f.taskNames[i].isEmpty())
+            f.taskNames[i] = QCoreApplication::translate("quiz::results::Report", "Task %1").arg(i + 1);
     f.taskSeconds.fill(0, tasks);
     f.taskMistakes.fill(0, tasks);
     f.itemMistakes.fill(0, items);
+    f.itemNames = firstNames(quiz, items, &RunRecord::items);
     QList<int> counted(tasks, 0);
     qint64 total = 0;
     for (const RunRecord &r : quiz.runs) {
@@ -414,7 +424,10 @@ QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByte
                         QString::number(f.taskMistakes[i]));
     for (qsizetype i = 0; i < f.itemMistakes.size(); ++i)
         out += QStringLiteral("<tr><td>%1</td><td></td><td class=\"n\">%2</td></tr>\n")
-                   .arg(e(QCoreApplication::translate("quiz::results::Report", "Final test %1").arg(i + 1)),
+                   .arg(e(f.itemNames[i].isEmpty()
+                              ? QCoreApplication::translate("quiz::results::Report", "Final test %1").arg(i + 1)
+                              : QCoreApplication::translate("quiz::results::Report", "Final test: %1")
+                                    .arg(f.itemNames[i])),
                         QString::number(f.itemMistakes[i]));
     out += QStringLiteral("</table>\n");
     if (!skipped.isEmpty()) {

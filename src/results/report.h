@@ -60,6 +60,7 @@ struct Figures {
     QList<double> taskSeconds;
     QList<qint64> taskMistakes;
     QList<qint64> itemMistakes;
+    QStringList itemNames; // each final test item's right name, as its runs give it; empty where none does
     double meanSeconds = 0; // of a whole run
 };
 Figures figures(const QuizRuns &quiz);

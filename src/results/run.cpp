@@ -180,6 +180,8 @@ const Key<TaskRecord> kTaskKeys[] = {
 };
 const Key<ItemRecord> kItemKeys[] = {
     key<List<Text<kMaxEntryLength>, kMaxWrongEntries>, &ItemRecord::wrong>("wrong"),
+    // The report names an item by it; runs were kept without it at first.
+    key<Text<kMaxEntryLength>, &ItemRecord::answer>("answer", Need::Optional, QString()),
 };
 const Key<RunRecord> kQuizKeys[] = {
     key<Text<kMaxRunTitle>, &RunRecord::title>("title"),

@@ -48,6 +48,7 @@ struct TaskRecord {
 
 struct ItemRecord {
     QStringList wrong; // the entries checked and found wrong, in order
+    QString answer; // the item's right name, as its quiz gives it; empty in a file kept before it was
     bool operator==(const ItemRecord &) const = default;
 };
 
