@@ -12,6 +12,7 @@
 #include "model/names.h"
 #include "builtin/export.h"
 #include "pack/pack.h"
+#include "pack/quizid.h"
 #include "pack/write.h"
 #include "packfixture.h"
 #include "quiztest.h"
@@ -308,6 +309,8 @@ private slots:
     void writtenQuizIsTheFileItWasReadFrom();
     void theMarkIsTheQuizsOwn_data();
     void theMarkIsTheQuizsOwn();
+    void theIdIsKeptWithinItsLimit_data();
+    void theIdIsKeptWithinItsLimit();
 
 private:
     QTemporaryDir m_exported;
@@ -770,6 +773,17 @@ void PackTest::theMarkIsTheQuizsOwn_data()
     QTest::newRow("not a text") << QJsonValue(7) << false << QString();
 }
 
+// The full-form pack copied into dir with the top-level key given as value (null: left out), loaded; for an undefined
+// value, nothing: the built-in quiz stands for it.
+static pack::Loaded fullFormWith(const QString &dir, const QString &key, const QJsonValue &value)
+{
+    if (value.isUndefined())
+        return {};
+    copyFullForm(dir);
+    editJson(dir, key, value.isNull() ? QJsonValue(QJsonValue::Undefined) : value);
+    return loadPack(dir);
+}
+
 // A quiz shows its own maker's mark on every screen, or none; the built-in quiz keeps its own.
 void PackTest::theMarkIsTheQuizsOwn()
 {
@@ -777,11 +791,8 @@ void PackTest::theMarkIsTheQuizsOwn()
     QFETCH(bool, loads);
     QFETCH(QString, shown);
     QTemporaryDir dir;
-    pack::Loaded loaded;
+    const pack::Loaded loaded = fullFormWith(dir.path(), QStringLiteral("mark"), given);
     if (!given.isUndefined()) {
-        copyFullForm(dir.path());
-        editJson(dir.path(), QStringLiteral("mark"), given.isNull() ? QJsonValue(QJsonValue::Undefined) : given);
-        loaded = loadPack(dir.path());
         QCOMPARE(bool(loaded.pack), loads);
         if (!loads) {
             QVERIFY2(problems(loaded).startsWith(QStringLiteral("quiz.json: mark")), qPrintable(problems(loaded)));
@@ -804,6 +815,57 @@ void PackTest::theMarkIsTheQuizsOwn()
     // Written out, it reads back the same.
     const QByteArray written = pack::writeQuiz(p);
     QCOMPARE(written.contains("\"mark\""), !shown.isEmpty());
+}
+
+void PackTest::theIdIsKeptWithinItsLimit_data()
+{
+    QTest::addColumn<QJsonValue>("given"); // undefined: the built-in quiz; null: no key
+    QTest::addColumn<QString>("id"); // as read; empty: none, or refused when problem says so
+    QTest::addColumn<QString>("problem"); // the start of the one problem; empty: the pack loads
+    const QString longest(pack::kMaxQuizId, u'f');
+    const QString refused = QStringLiteral("quiz.json: id: error: is not a quiz's identity");
+    // The built-in quiz's, so that its runs and those of its export (and of that edited) are one quiz's.
+    QTest::newRow("the built-in quiz") << QJsonValue(QJsonValue::Undefined)
+                                       << QStringLiteral("7f4ffd46-a707-493f-9051-f08eaf3d413b") << QString();
+    QTest::newRow("none given") << QJsonValue() << QString() << QString();
+    QTest::newRow("a UUID") << QJsonValue(QStringLiteral("0f9e8d7c-6b5a-4321-8fed-cba987654321"))
+                            << QStringLiteral("0f9e8d7c-6b5a-4321-8fed-cba987654321") << QString();
+    QTest::newRow("at the limit") << QJsonValue(longest) << longest << QString();
+    QTest::newRow("one past it") << QJsonValue(longest + u'f') << QString() << refused;
+    QTest::newRow("one character") << QJsonValue(QStringLiteral("7")) << QStringLiteral("7") << QString();
+    QTest::newRow("empty") << QJsonValue(QString()) << QString()
+                           << QStringLiteral("quiz.json: id: error: is empty");
+    QTest::newRow("by hand") << QJsonValue(QStringLiteral("electric-7b")) << QStringLiteral("electric-7b") << QString();
+    QTest::newRow("upper case") << QJsonValue(QStringLiteral("0F9E8D7C")) << QString() << refused;
+    QTest::newRow("braced") << QJsonValue(QStringLiteral("{0f9e8d7c}")) << QString() << refused;
+    QTest::newRow("markup") << QJsonValue(QStringLiteral("<b>&amp;")) << QString() << refused;
+    QTest::newRow("a formula") << QJsonValue(QStringLiteral("=+-@")) << QString() << refused;
+    QTest::newRow("a space") << QJsonValue(QStringLiteral("electric 7b")) << QString() << refused;
+    QTest::newRow("Cyrillic") << QJsonValue(QStringLiteral("электро")) << QString() << refused;
+    QTest::newRow("a number") << QJsonValue(7) << QString()
+                              << QStringLiteral("quiz.json: id: error: must be a text in quotes, not 7");
+}
+
+// A quiz's id is read as given, within its limit, and written out as it was read: the export of the built-in quiz
+// writes its id too.
+void PackTest::theIdIsKeptWithinItsLimit()
+{
+    QFETCH(QJsonValue, given);
+    QFETCH(QString, id);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const pack::Loaded loaded = fullFormWith(dir.path(), QStringLiteral("id"), given);
+    if (!given.isUndefined()) {
+        QVERIFY2(problems(loaded).startsWith(problem), qPrintable(problems(loaded)));
+        QCOMPARE(bool(loaded.pack), problem.isEmpty());
+        if (!loaded.pack)
+            return;
+    }
+    const pack::Pack &p = loaded.pack ? *loaded.pack : pack::builtIn();
+    QCOMPARE(p.quiz().id, id);
+    const QByteArray written = pack::writeQuiz(p);
+    QCOMPARE(QJsonDocument::fromJson(written).object().value(QStringLiteral("id")),
+             id.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(id));
 }
 
 QTEST_MAIN(PackTest)

@@ -105,6 +105,7 @@ struct Results {
 };
 
 struct Quiz {
+    QString id; // the quiz's identity, the same in each of its versions (pack/quizid.h); empty: none given
     QString title;
     QString mark; // the maker's mark in every screen's corner, such as "Е.Л.Р."; empty: none
     QList<Task> tasks;

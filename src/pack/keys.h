@@ -23,7 +23,7 @@ inline constexpr QLatin1StringView kQuizFile("quiz.json");
 
 namespace keys {
 
-inline constexpr std::array kQuiz{"$schema", "format", "title", "mark", "tasks", "final", "results"};
+inline constexpr std::array kQuiz{"$schema", "format", "id", "title", "mark", "tasks", "final", "results"};
 inline constexpr std::array kTask{"caption",   "taskLine", "taskLineLeft", "clockLeft",     "photo",
                                   "photoPlace", "fragments", "names",      "answer",        "list",
                                   "assemblyLight", "checkLight", "arrowLeft", "labels",     "pictures"};

@@ -10,6 +10,7 @@
 #include "pack/language.h"
 #include "pack/layout.h"
 #include "pack/packsource.h"
+#include "pack/quizid.h"
 #include "pack/source.h"
 #include "pack/typeable.h"
 #include "model/names.h"
@@ -1026,6 +1027,17 @@ bool Loader::readQuiz(const QJsonObject &root)
     checkKeys(root, {}, keys::kQuiz);
     if (!readFormat(root.value(QLatin1String("format"))))
         return false;
+    if (const QJsonValue id = root.value(QLatin1String("id")); !id.isUndefined()) {
+        const Place at = Place().at("id");
+        if (const auto given = text(id, at); given && isQuizId(*given))
+            m_quiz.id = *given;
+        else if (given)
+            error(at, QCoreApplication::translate("quiz::pack::Loader",
+                                                  "is not a quiz's identity: it must be 1 to %1 characters, each a "
+                                                  "lower-case Latin letter, a digit or \"-\", as the quiz maker "
+                                                  "writes it")
+                          .arg(kMaxQuizId));
+    }
     if (root.contains(QLatin1String("title")))
         m_quiz.title = text(root.value(QLatin1String("title")), Place().at("title")).value_or(QString());
     // No mark unless the pack gives one; an empty text says none in so many words.
@@ -1065,7 +1077,7 @@ ReadQuiz Loader::readGiven()
     if (!root)
         return {std::nullopt, takeProblems()};
     GivenQuiz given{.format = root->value(QLatin1String("format")), .keys = root->keys()};
-    for (const char *key : {"title", "mark", "results"})
+    for (const char *key : {"id", "title", "mark", "results"})
         if (root->contains(QLatin1String(key)))
             given.kept.insert(QLatin1String(key), root->value(QLatin1String(key)));
     m_given = &given;

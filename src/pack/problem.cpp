@@ -129,6 +129,7 @@ struct KeyWords {
 constexpr KeyWords kQuizWords[] = {
     {"$schema", QT_TRANSLATE_NOOP("quiz::pack::Place", "schema's address")},
     {"format", QT_TRANSLATE_NOOP("quiz::pack::Place", "format's number")},
+    {"id", QT_TRANSLATE_NOOP("quiz::pack::Place", "quiz's identity")},
     {"title", QT_TRANSLATE_NOOP("quiz::pack::Place", "quiz's title")},
     {"mark", QT_TRANSLATE_NOOP("quiz::pack::Place", "maker's mark")},
     {"tasks", QT_TRANSLATE_NOOP("quiz::pack::Place", "tasks"), Holds::Task,

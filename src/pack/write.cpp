@@ -198,6 +198,8 @@ public:
         const Quiz &q = m_pack.quiz();
         Value root(keys::kQuiz);
         root.add("format", kWrittenFormat);
+        if (!q.id.isEmpty())
+            root.add("id", q.id);
         if (!q.title.isEmpty())
             root.add("title", q.title);
         if (!q.mark.isEmpty())
@@ -315,6 +317,8 @@ QByteArray writeDraft(const Draft &draft)
 {
     Value root(keys::kQuiz);
     root.add("$schema", "file:///usr/share/instrument-quiz/quiz.schema.json").add("format", kFormat);
+    if (draft.kept.contains(QLatin1String("id")))
+        root.add("id", kept(draft.kept.value(QLatin1String("id"))));
     if (draft.kept.contains(QLatin1String("title")))
         root.add("title", kept(draft.kept.value(QLatin1String("title"))));
     if (draft.kept.contains(QLatin1String("mark")))
