@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     if (commandLine.task == Task::Report)
         return quiz::app::runReport(commandLine.results);
     if (commandLine.task == Task::SaveReport)
-        return quiz::app::saveReport(commandLine.results, commandLine.save, stderr);
+        return quiz::app::saveReport(commandLine.results, commandLine.save, commandLine.quiz, stderr);
 
     // A teacher's pack, when one is named; it lives as long as the run.
     std::unique_ptr<quiz::pack::Pack> pack;

@@ -41,6 +41,7 @@ inline constexpr int kMaxTasks = 20;
 inline constexpr int kMaxFragments = 10; // a task's: the built-in tasks have 2 to 5
 inline constexpr int kMaxFinalItems = 12;
 inline constexpr int kMaxNames = 30;         // a names list's
+inline constexpr int kMaxAnswers = 10;       // right answers of a final test's item
 inline constexpr int kMaxExtras = 20;        // a task's further labels, or its further pictures
 inline constexpr int kMaxTextLength = 500;   // characters
 inline constexpr int kMaxPictureSide = 2000; // pixels, as the picture is shown at 1x

@@ -64,13 +64,21 @@ private:
     struct Slot {
         ScreenMaker make;
         std::unique_ptr<ui::Screen> screen;
+        std::unique_ptr<ui::Screen> ahead; // made before it is reached, in its design state
         Ticker *ticker = nullptr; // owned by the screen
     };
 
     void open(int n);
+    // With every screen filling the display, the screens are shown one at a
+    // time in one window made once: a step then paints anew and makes no window.
+    void showOnStage(ui::Screen &s);
+    // Makes screen n in its design state once screen n-1 has been drawn, so
+    // that the step to it only loads and shows it.
+    void makeAheadAfterPaint(int n);
     // The clock tick of screen n, as its ticker delivers it.
     void tick(int n);
 
+    std::unique_ptr<QWidget> m_stage; // outlives the screens it holds
     std::vector<Slot> m_slots;
     TickerFactory m_tickers;
     RunState m_state;
