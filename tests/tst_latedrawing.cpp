@@ -9,6 +9,7 @@
 
 #include "app/packs.h"
 #include "app/quiz.h"
+#include "app/startup.h"
 #include "model/names.h"
 #include "packfixture.h"
 #include "quiztest.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace quiz;
@@ -73,6 +75,7 @@ class LateDrawingTest : public QObject {
 
 private slots:
     void pupilOutrunsTheDrawing();
+    void inOneWindowTheNextScreenWaitsForItsPictures();
     void refusedOnTheWay_data();
     void refusedOnTheWay();
     void checkingDrawsEverythingFirst_data();
@@ -116,6 +119,45 @@ void LateDrawingTest::pupilOutrunsTheDrawing()
     QCOMPARE(inner.size(), kPhoto);
     showsQuarters(inner, {0, 1, 2, 3});
     grab(run.screen(2), QStringLiteral("late-form2.png"));
+}
+
+// With every screen filling the display the next screen is made ahead, but
+// never before its pictures are drawn: made sooner, it would be drawn without them.
+void LateDrawingTest::inOneWindowTheNextScreenWaitsForItsPictures()
+{
+    app::fillDisplay();
+    const auto atOne = qScopeGuard([] {
+        ui::setWholeScreen(false);
+        ui::setLayoutScale(1.0);
+    });
+    QTemporaryDir dir;
+    const pack::Loaded loaded = pack::load(makePack(dir), pack::DrawnWhen::ScreenByScreen);
+    QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+    pack::LateDrawing *late = loaded.pack->late();
+    Run run({}, ui::Input::Mouse, *loaded.pack,
+            [&](app::ScreenChain &chain) { app::drawAlong(chain, *late, dir.path(), stderr); });
+    auto *first = qobject_cast<tasks::TaskScreen *>(run.screen(1));
+    QWidget *window = first->window();
+    QVERIFY(window != first);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const auto screens = [&] { return window->findChildren<ui::Screen *>(Qt::FindDirectChildrenOnly).size(); };
+    // Painted, and the events after it handled: the next screen's pictures are not there, so neither is it.
+    QTRY_VERIFY(first->isVisible());
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(screens(), 1);
+    late->start();
+    QTRY_COMPARE(screens(), 2);
+    ui::Screen *next = window->findChildren<ui::Screen *>(Qt::FindDirectChildrenOnly).last();
+    QVERIFY(!next->isVisible());
+    QVERIFY(solveTask(first));
+    QCOMPARE(clickOn(first, ui::names::kArrow.data()), QString(ui::names::kArrow));
+    QCOMPARE(run.screen(2), next);
+    QVERIFY(next->isVisible());
+    auto *photo = next->findChild<QWidget *>(QString(ui::names::kPhoto));
+    const QImage shown = photo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int border = ui::grown(ui::kBorderPixels);
+    showsQuarters(shown.copy(shown.rect().adjusted(border, border, -border, -border)), {0, 1, 2, 3});
 }
 
 void LateDrawingTest::refusedOnTheWay_data()

@@ -80,6 +80,8 @@ void ScreenChain::proceed()
 {
     if (m_waiting > 0)
         step(m_waiting);
+    else if (m_stage && m_current > 0)
+        makeAhead(m_current + 1); // its pictures may have been what it waited for
 }
 
 void ScreenChain::open(int n)
@@ -137,14 +139,20 @@ void ScreenChain::makeAheadAfterPaint(int n)
     // takes nothing from the pupil's wait for this one.
     ui::Screen *shown = screen(n - 1);
     auto *watch = new PaintWatch(shown);
-    connect(watch, &PaintWatch::painted, this, [this, n] {
-        Slot &slot = m_slots[n - 1];
-        if (!m_ended && !slot.screen && !slot.ahead) {
-            slot.ahead = slot.make();
-            if (m_stage)
-                static_cast<ui::Stage *>(m_stage.get())->hold(*slot.ahead);
-        }
-    }, Qt::QueuedConnection);
+    connect(watch, &PaintWatch::painted, this, [this, n] { makeAhead(n); }, Qt::QueuedConnection);
+}
+
+void ScreenChain::makeAhead(int n)
+{
+    if (n > count())
+        return;
+    Slot &slot = m_slots[n - 1];
+    // Not before its pictures are there: drawn now, it would show them missing.
+    if (m_ended || slot.screen || slot.ahead || (m_gate && !m_gate(n)))
+        return;
+    slot.ahead = slot.make();
+    if (m_stage)
+        static_cast<ui::Stage *>(m_stage.get())->hold(*slot.ahead);
 }
 
 void ScreenChain::tick(int n)

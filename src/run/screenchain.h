@@ -75,6 +75,8 @@ private:
     // Makes screen n in its design state once screen n-1 has been drawn, so
     // that the step to it only loads and shows it.
     void makeAheadAfterPaint(int n);
+    // Makes screen n ahead of its turn, when it is not made yet and may be.
+    void makeAhead(int n);
     // The clock tick of screen n, as its ticker delivers it.
     void tick(int n);
 
