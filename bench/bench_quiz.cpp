@@ -13,6 +13,7 @@
 // checked after the application starts, as --pack does. With BENCH_FULLSCREEN=1
 // every screen fills the display, as --fullscreen has it.
 
+#include "app/packs.h"
 #include "app/quiz.h"
 #include "app/startup.h"
 #include "builtin/pictures.h"
@@ -39,7 +40,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<quiz::pack::Pack> pack;
     if (const QString dir = qEnvironmentVariable("BENCH_PACK"); !dir.isEmpty()) {
         quiz::assets::loadArtFonts();
-        pack = quiz::pack::load(dir).pack;
+        pack = quiz::pack::load(dir, quiz::pack::DrawnWhen::ScreenByScreen).pack;
         if (!pack)
             return 1;
     }
@@ -47,6 +48,10 @@ int main(int argc, char *argv[])
         quiz::app::fillDisplay();
     auto quiz = quiz::app::makeQuiz({}, quiz::app::timerTickers(), quiz::ui::Input::Mouse,
                                     pack ? *pack : quiz::pack::builtIn());
+    if (pack && pack->late()) {
+        quiz::app::drawAlong(*quiz, *pack->late(), qEnvironmentVariable("BENCH_PACK"), stderr);
+        quiz::app::startAfterFirstPaint(*pack->late());
+    }
     const long long started = monotonicNs();
     quiz->start(); // Form1 is shown; it paints once the event loop runs
     FirstPaint(quiz->screen(1)).wait();
@@ -57,6 +62,9 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("step") || mode == QLatin1String("memory") || mode == QLatin1String("idle10")) {
         stepThrough(args, quiz->count() - 1, [&](int n) {
             quiz->step(n);
+            // A teacher's screen may wait for its pictures.
+            while (!quiz->screen(n + 1))
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             FirstPaint(quiz->screen(n + 1)).wait();
         });
     } else if (mode == QLatin1String("idle1")) {

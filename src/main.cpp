@@ -44,12 +44,13 @@ int main(int argc, char *argv[])
     if (commandLine.task == Task::Report)
         return quiz::app::runReport(commandLine.results);
     if (commandLine.task == Task::SaveReport)
-        return quiz::app::saveReport(commandLine.results, commandLine.save, stderr);
+        return quiz::app::saveReport(commandLine.results, commandLine.save, commandLine.quiz, stderr);
 
     // A teacher's pack, when one is named; it lives as long as the run.
     std::unique_ptr<quiz::pack::Pack> pack;
     if (!commandLine.pack.isEmpty()) {
-        quiz::pack::Loaded opened = quiz::app::openPack(commandLine.pack, stderr);
+        quiz::pack::Loaded opened =
+            quiz::app::openPack(commandLine.pack, stderr, quiz::pack::DrawnWhen::ScreenByScreen);
         if (!opened.pack)
             return quiz::app::showRefusedPack(commandLine.pack, opened.problems);
         pack = std::move(opened.pack);
@@ -57,6 +58,10 @@ int main(int argc, char *argv[])
     auto quiz = quiz::app::makeQuiz({}, quiz::app::timerTickers(), commandLine.input,
                                     pack ? *pack : quiz::pack::builtIn());
     QObject::connect(quiz.get(), &quiz::app::ScreenChain::finished, qApp, &QApplication::exit);
+    if (pack && pack->late()) {
+        quiz::app::drawAlong(*quiz, *pack->late(), commandLine.pack, stderr);
+        quiz::app::startAfterFirstPaint(*pack->late());
+    }
     if (commandLine.results.isEmpty()) {
         quiz::app::countMark(*quiz, pack ? *pack : quiz::pack::builtIn());
         quiz->start();

@@ -10,8 +10,10 @@
 #include "assets/picture.h"
 #include "model/design.h"
 #include "quiztest.h"
+#include "screens/pupilscreen.h"
 #include "screens/taskscreen.h"
 #include "ui/focusring.h"
+#include "ui/grownstyle.h"
 #include "ui/picture.h"
 
 #include <QAccessible>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QSvgRenderer>
 #include <QWindow>
 
@@ -32,6 +35,13 @@ namespace {
 
 QSize display() { return QGuiApplication::primaryScreen()->geometry().size(); }
 
+// As the program starts with --fullscreen: the factor, then the style.
+void fillDisplay()
+{
+    app::fillDisplay();
+    app::setUpApplication(*qApp, false);
+}
+
 // The element under the middle of the named one's visible part, pressed
 // through the window as a pupil's click lands: by what is drawn there.
 QString press(ui::Screen *s, const QString &name)
@@ -42,7 +52,7 @@ QString press(ui::Screen *s, const QString &name)
     const QRect r = w->geometry().intersected(s->rect());
     const QPoint at = r.topLeft() + QPoint(r.width() / 2, r.height() / 2);
     const QString hit = nameOf(s->childAt(at));
-    QTest::mouseClick(s->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(s->window()->windowHandle(), Qt::LeftButton, {}, s->mapTo(s->window(), at));
     return hit;
 }
 
@@ -71,6 +81,7 @@ private slots:
     {
         ui::setWholeScreen(false);
         ui::setLayoutScale(1.0);
+        app::setUpApplication(*qApp, false);
     }
     void cleanup() { init(); }
 
@@ -82,6 +93,8 @@ private slots:
     void picturesAreTheirArtAtTheFactor();
     void keyboardAndReaderSeeTheScaledLayout();
     void closingEndsTheRunAndNoKeyResizes();
+    void thePupilsQuestionFillsTheDisplayToo();
+    void theStylesFramesAndArrowsGrow();
     void withoutTheOptionNothingChanges();
 };
 
@@ -136,12 +149,13 @@ void FullScreenTest::letterbox()
     QFETCH(QRect, layout);
     if (screen != display())
         QSKIP("a row for another display");
-    app::fillDisplay();
+    fillDisplay();
     QCOMPARE(ui::layoutScale(), factor);
     Run run;
     run.jumpTo(n);
     ui::Screen *s = run.screen(n);
-    QVERIFY(s->isFullScreen());
+    QVERIFY(s->window()->isFullScreen());
+    QCOMPARE(s->window()->geometry(), QRect(QPoint(0, 0), screen));
     QCOMPARE(s->geometry(), QRect(QPoint(0, 0), screen));
     QCOMPARE(s->origin(), layout.topLeft());
     QVERIFY(insideLayout(s, layout.size()));
@@ -158,15 +172,28 @@ void FullScreenTest::letterbox()
 // "Выход", every click at the point where its element is drawn.
 void FullScreenTest::wholeQuiz()
 {
-    app::fillDisplay();
+    fillDisplay();
     QVERIFY(ui::layoutScale() > 1.0);
     const QString size = QStringLiteral("%1x%2").arg(display().width()).arg(display().height());
     Run run;
+    QWidget *window = run.screen(1)->window();
+    QVERIFY(window != run.screen(1));
+    const QWindow *native = window->windowHandle();
     for (int n = 1; n <= 8; ++n) {
         auto *s = qobject_cast<tasks::TaskScreen *>(run.current());
         QVERIFY(s);
-        QVERIFY(s->isFullScreen());
+        QCOMPARE(s->window(), window);
+        QCOMPARE(window->windowHandle(), native);
+        QCOMPARE(window->windowTitle(), s->windowTitle());
+        QVERIFY(window->isFullScreen());
         QCOMPARE(s->geometry().size(), display());
+        // The next screen is made, out of sight, once this one is drawn.
+        const auto madeAhead = [&] {
+            return window->findChildren<ui::Screen *>(Qt::FindDirectChildrenOnly).size() == n + 1;
+        };
+        QTRY_VERIFY(madeAhead());
+        ui::Screen *next = window->findChildren<ui::Screen *>(Qt::FindDirectChildrenOnly).last();
+        QVERIFY(!next->isVisible());
         for (const pack::Fragment &f : s->task().fragments)
             for (const char *stem : {"Command", "Image"}) {
                 const QString name = QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(f.number);
@@ -181,6 +208,8 @@ void FullScreenTest::wholeQuiz()
         for (int m = 2; m <= n; ++m)
             run.tick(m, 1);
         QCOMPARE(press(s, QStringLiteral("ImageNext")), QStringLiteral("ImageNext"));
+        QCOMPARE(run.current(), next);
+        QVERIFY(!s->isVisible());
     }
     ui::Screen *test = run.current();
     QCOMPARE(test->objectName(), QStringLiteral("Form9"));
@@ -196,20 +225,21 @@ void FullScreenTest::wholeQuiz()
     QCOMPARE(press(test, QStringLiteral("ImageNext")), QStringLiteral("ImageNext"));
     ui::Screen *results = run.current();
     QCOMPARE(results->objectName(), QStringLiteral("Form10"));
-    QVERIFY(results->isFullScreen());
+    QCOMPARE(results->window(), window);
     QCOMPARE(labelText(results, "LabelMin"), QStringLiteral("12"));
     QCOMPARE(labelText(results, "LabelSec"), QStringLiteral("07"));
     grab(results, QStringLiteral("fullscreen-%1-Form10.png").arg(size));
     QCOMPARE(press(results, QStringLiteral("Command2")), QStringLiteral("Command2"));
     QVERIFY(run.finished());
     QCOMPARE(run.exitStatus(), 0);
+    QVERIFY(!window->isVisible());
 }
 
 // A photograph is its art drawn at the factor, not a smaller picture
 // smoothed up; so is a loose fragment, cut from that drawing.
 void FullScreenTest::picturesAreTheirArtAtTheFactor()
 {
-    app::fillDisplay();
+    fillDisplay();
     const qreal factor = ui::layoutScale();
     Run run;
     ui::Screen *s = run.screen(1);
@@ -226,7 +256,7 @@ void FullScreenTest::picturesAreTheirArtAtTheFactor()
 // with the rest; a screen reader is told where each element is drawn.
 void FullScreenTest::keyboardAndReaderSeeTheScaledLayout()
 {
-    app::fillDisplay();
+    fillDisplay();
     Run run({}, ui::Input::Keyboard);
     ui::Screen *s = run.screen(1);
     const QRect layout(s->mapToGlobal(s->origin()),
@@ -260,21 +290,101 @@ void FullScreenTest::keyboardAndReaderSeeTheScaledLayout()
 // program as before, and no key changes the window's size.
 void FullScreenTest::closingEndsTheRunAndNoKeyResizes()
 {
-    app::fillDisplay();
+    fillDisplay();
     Run run;
     ui::Screen *s = run.screen(1);
+    QWidget *window = s->window();
     for (const auto &[key, mods] : {std::pair{Qt::Key_F11, Qt::KeyboardModifiers{}},
                                     std::pair{Qt::Key_Escape, Qt::KeyboardModifiers{}},
                                     std::pair{Qt::Key_Return, Qt::KeyboardModifiers{Qt::AltModifier}},
                                     std::pair{Qt::Key_Down, Qt::KeyboardModifiers{Qt::MetaModifier}}}) {
-        QTest::keyClick(s->windowHandle(), key, mods);
-        QCOMPARE(s->geometry(), QRect(QPoint(0, 0), display()));
-        QVERIFY(s->isFullScreen());
+        QTest::keyClick(window->windowHandle(), key, mods);
+        QCOMPARE(window->geometry(), QRect(QPoint(0, 0), display()));
+        QVERIFY(window->isFullScreen());
     }
     QVERIFY(!run.finished());
-    s->windowHandle()->close();
+    window->windowHandle()->close();
     QVERIFY(run.finished());
     QCOMPARE(run.exitStatus(), 0);
+}
+
+// With the class's results kept, the question before the quiz fills the
+// display as the quiz does, in its middle and larger by the same factor.
+void FullScreenTest::thePupilsQuestionFillsTheDisplayToo()
+{
+    const int atOne = pupil::PupilScreen().font().pointSize();
+    fillDisplay();
+    pupil::PupilScreen question;
+    question.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&question));
+    QVERIFY(question.isFullScreen());
+    QCOMPARE(question.geometry(), QRect(QPoint(0, 0), display()));
+    QCOMPARE(question.font().pointSize(), int(std::lround(atOne * ui::layoutScale())));
+    const auto *name = question.findChild<QLineEdit *>(QStringLiteral("PupilName"));
+    const auto *begin = question.findChild<QWidget *>(QStringLiteral("Begin"));
+    QRect used = name->geometry().united(begin->geometry());
+    for (const QWidget *w : question.findChildren<QWidget *>())
+        used = used.united(w->geometry());
+    // As much room left as right, above as below, give or take a pixel.
+    QVERIFY2(std::abs(used.left() - (display().width() - 1 - used.right())) <= 12, qPrintable(QString::number(used.left())));
+    QVERIFY2(std::abs(used.top() - (display().height() - 1 - used.bottom())) <= 12, qPrintable(QString::number(used.top())));
+    QCOMPARE(question.childAt(name->geometry().center()), name);
+    grab(&question, QStringLiteral("fullscreen-%1x%2-FormPupil.png").arg(display().width()).arg(display().height()));
+}
+
+// The toolkit's style draws a field's frame and a list's arrow larger by the
+// factor, as the quiz's own frames are, where by itself it draws them at one
+// size on any display.
+void FullScreenTest::theStylesFramesAndArrowsGrow()
+{
+    fillDisplay();
+    const qreal factor = ui::layoutScale();
+    Run run;
+    run.jumpTo(9);
+    auto *field = run.screen(9)->findChild<QLineEdit *>();
+    run.jumpTo(10);
+    auto *list = run.screen(1)->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    QVERIFY(field && list);
+    // Rows of frame above the middle of the field's empty inside.
+    const auto frame = [](const QImage &shot) {
+        const QColor inside = shot.pixelColor(shot.width() / 2, shot.height() / 2);
+        int rows = 0;
+        while (rows < shot.height() / 2 && shot.pixelColor(shot.width() / 2, rows) != inside)
+            ++rows;
+        return rows;
+    };
+    // Columns of the arrow's dark pixels, inside the part of the list the style gives the arrow, away from its edges.
+    const auto arrow = [](const QComboBox *list, const QImage &shot) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.subControls = QStyle::SC_All;
+        const QRect part = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+        const QRect inside = part.adjusted(part.width() / 5, part.height() / 5, -part.width() / 5, -part.height() / 5);
+        int left = shot.width(), right = -1;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (qGray(shot.pixel(x, y)) < 200)
+                    left = std::min(left, x), right = std::max(right, x);
+        return right - left + 1;
+    };
+    const QImage grownField = field->grab().toImage(), grownList = list->grab().toImage();
+    QVERIFY(qobject_cast<ui::GrownStyle *>(QApplication::style()));
+    const int grownFrame = frame(grownField), grownArrow = arrow(list, grownList);
+    // What the style by itself draws for such a field and list at 1x.
+    ui::setWholeScreen(false);
+    ui::setLayoutScale(1.0);
+    app::setUpApplication(*qApp, false);
+    QVERIFY(!qobject_cast<ui::GrownStyle *>(QApplication::style()));
+    QLineEdit plainField;
+    plainField.resize((QSizeF(field->size()) / factor).toSize());
+    QComboBox plainList;
+    plainList.addItem(list->currentText());
+    plainList.resize((QSizeF(list->size()) / factor).toSize());
+    const int plainFrame = frame(plainField.grab().toImage()), plainArrow = arrow(&plainList, plainList.grab().toImage());
+    QVERIFY(plainFrame >= 1 && plainArrow >= 3);
+    QVERIFY2(grownFrame >= std::floor(factor * plainFrame), qPrintable(QStringLiteral("%1 against %2").arg(grownFrame).arg(plainFrame)));
+    QVERIFY2(grownArrow >= std::floor(factor * plainArrow) - 1,
+             qPrintable(QStringLiteral("%1 against %2").arg(grownArrow).arg(plainArrow)));
 }
 
 // Without the option a screen is a window of its layout's size, centred.
@@ -284,6 +394,7 @@ void FullScreenTest::withoutTheOptionNothingChanges()
     QCOMPARE(ui::layoutScale(), 1.0);
     Run run;
     ui::Screen *s = run.screen(1);
+    QVERIFY(s->isWindow());
     QVERIFY(!s->isFullScreen());
     QCOMPARE(s->origin(), QPoint(0, 0));
     QCOMPARE(s->size(), QSize(754, 568));

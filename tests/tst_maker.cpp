@@ -17,6 +17,7 @@
 #include "pack/layout.h"
 #include "pack/newfile.h"
 #include "pack/packsource.h"
+#include "pack/quizid.h"
 #include "packfixture.h"
 #include "quiztest.h"
 #include "syncwatch.h"
@@ -203,6 +204,39 @@ std::shared_ptr<bool> answerNextQuestion(QMessageBox::StandardButton button)
     return asked;
 }
 
+// Answers the question Save As asks with the button of that name, clicked where it is shown; tells whether one was
+// asked, and its text.
+std::shared_ptr<QString> answerSameOrCopy(const char *button)
+{
+    auto asked = std::make_shared<QString>();
+    QTimer::singleShot(0, [asked, button] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        auto *chosen = box ? box->findChild<QPushButton *>(QLatin1String(button)) : nullptr;
+        if (!chosen)
+            return;
+        *asked = box->text();
+        test::grab(box, QStringLiteral("maker-same-or-copy.png"));
+        const QPoint middle = chosen->mapTo(box, chosen->rect().center());
+        QCOMPARE(box->childAt(middle), chosen);
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, middle);
+    });
+    return asked;
+}
+
+// The draft as the maker holds it once opened or begun: with the quiz's id, which it gives a pack that has none.
+pack::Draft identified(pack::Draft draft, MakerWindow &window)
+{
+    draft.kept.insert(QStringLiteral("id"), window.document().identity());
+    return draft;
+}
+
+// The id of the quiz saved at path, as the quiz reads it.
+QString savedId(const QString &path)
+{
+    const pack::Loaded loaded = pack::load(path);
+    return loaded.pack ? loaded.pack->quiz().id : QStringLiteral("(not loaded) ") + test::problems(loaded);
+}
+
 } // namespace
 
 class TestMaker : public QObject {
@@ -226,6 +260,7 @@ private slots:
     void aPackNamedInBytesNotUtf8IsSavedAndOpenedThere();
     void aFolderWithOtherFilesIsAskedAbout();
     void openingKeepsWhatTheMakerCannotLayOut();
+    void severalRightAnswersAreKeptThroughASave();
     void aPackIsOpenedAsTheQuizReadsIt_data();
     void aPackIsOpenedAsTheQuizReadsIt();
     void anEntryOfAnotherKindIsRefusedAsTheQuizRefusesIt_data();
@@ -255,6 +290,7 @@ private slots:
     void aPastedPictureIsTakenAsADroppedOne_data();
     void aPastedPictureIsTakenAsADroppedOne();
     void theDrawingZoomsAndTheTaskShowsAsThePupilSeesIt();
+    void aQuizKeepsItsIdThroughItsSaves();
 
 private:
     QTemporaryDir m_dir;
@@ -724,6 +760,33 @@ void TestMaker::aFolderWithOtherFilesIsAskedAbout()
     QCOMPARE(*pack::openDraft(dir.path()).draft, d);
 }
 
+void TestMaker::severalRightAnswersAreKeptThroughASave()
+{
+    // The maker edits an item's first answer; the others a pack gives stay with it, in their order.
+    QTemporaryDir dir;
+    test::copyFolder(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters"), dir.path());
+    test::editJson(dir.path(), "final.items[1].answer", QJsonValue(QJsonValue::Undefined));
+    test::editJson(dir.path(), "final.items[1].answers", QJsonArray{"амперметр", "=a+b <i>", "измеритель тока"});
+    MakerWindow window;
+    QCOMPARE(window.open(dir.path()), std::nullopt);
+    const pack::DraftItem &item = window.document().draft().items[1];
+    QCOMPARE(item.answer, QStringLiteral("амперметр"));
+    QCOMPARE(item.otherAnswers, (QStringList{QStringLiteral("=a+b <i>"), QStringLiteral("измеритель тока")}));
+    QTemporaryDir saved;
+    QCOMPARE(window.saveAs(saved.path(), true), std::nullopt);
+    const pack::Loaded loaded = pack::load(saved.path());
+    QVERIFY2(loaded.pack, qPrintable(test::problems(loaded)));
+    const pack::NamingItem &read = loaded.pack->quiz().finalTest.items[1];
+    QCOMPARE(read.answer, QStringLiteral("амперметр"));
+    QCOMPARE(read.otherAnswers, item.otherAnswers);
+    // One answer is written as the one it always was.
+    QFile written(QDir(saved.path()).filePath(QStringLiteral("quiz.json")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QJsonArray items = QJsonDocument::fromJson(written.readAll())["final"]["items"].toArray();
+    QCOMPARE(items[0].toObject().value(QStringLiteral("answer")).toString(), QStringLiteral("вольтметр"));
+    QVERIFY(!items[0].toObject().contains(QStringLiteral("answers")));
+}
+
 void TestMaker::openingKeepsWhatTheMakerCannotLayOut()
 {
     // The short-form example opens and is written back as the same quiz; a pack laid out in full is refused, saying
@@ -735,7 +798,7 @@ void TestMaker::openingKeepsWhatTheMakerCannotLayOut()
     QCOMPARE(pack::loadDraft(*opened.draft).pack->quiz(), pack::load(example).pack->quiz());
     MakerWindow window;
     QCOMPARE(window.open(example), std::nullopt);
-    QCOMPARE(window.document().draft(), *opened.draft);
+    QCOMPARE(window.document().draft(), identified(*opened.draft, window));
     QVERIFY(!window.document().modified());
 
     QTemporaryDir full;
@@ -749,7 +812,7 @@ void TestMaker::openingKeepsWhatTheMakerCannotLayOut()
     QVERIFY2(places.contains(QStringLiteral("format")) || places.contains(QStringLiteral("tasks[0].photoPlace")),
              qPrintable(places.join(u' ')));
     QVERIFY(window.open(full.path()));
-    QCOMPARE(window.document().draft(), *opened.draft); // the work open stays as it was
+    QCOMPARE(window.document().draft(), identified(*opened.draft, window)); // the work open stays as it was
 }
 
 void TestMaker::aPackIsOpenedAsTheQuizReadsIt_data()
@@ -953,11 +1016,11 @@ void TestMaker::aPackIsOpenedAsTheQuizReadsIt()
     if (!opened.draft) {
         QVERIFY(!opened.problems.empty());
         QVERIFY(!told->trimmed().isEmpty());
-        QCOMPARE(window.document().draft(), pack::Draft());
+        QCOMPARE(window.document().draft(), identified(pack::Draft(), window));
         return;
     }
     // Opened, it is checked as the quiz checks it, and the teacher sees what to mend.
-    QCOMPARE(window.document().draft(), *opened.draft);
+    QCOMPARE(window.document().draft(), identified(*opened.draft, window));
     const pack::Loaded checked = pack::loadDraft(*opened.draft);
     QCOMPARE(bool(checked.pack), runs);
     window.refreshNow();
@@ -990,7 +1053,7 @@ void TestMaker::anotherQuizStartsWithNothingToUndo()
     else
         window.startNew();
     const pack::Draft now = window.document().draft();
-    QCOMPARE(now, opened ? *pack::openDraft(example).draft : pack::Draft());
+    QCOMPARE(now, identified(opened ? *pack::openDraft(example).draft : pack::Draft(), window));
     QVERIFY(!undo->isEnabled());
     undo->trigger();
     QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
@@ -1780,6 +1843,81 @@ void TestMaker::theDrawingZoomsAndTheTaskShowsAsThePupilSeesIt()
     QCOMPARE(pupil->regions(), window.document().draft().tasks[0].regions);
     QCOMPARE(pupil->scene().photo.size(), photo->scene().pupil);
     grabWindow(window, QStringLiteral("maker-pupil.png"));
+}
+
+void TestMaker::aQuizKeepsItsIdThroughItsSaves()
+{
+    // The class report keeps one quiz's runs together by its id, whatever the teacher changes in it.
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("first")));
+    test::copyFolder(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters"), first);
+    QCOMPARE(savedId(first), QString()); // made before ids: it gets one at its first save from the maker
+    MakerWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.open(first), std::nullopt);
+    const QString id = window.document().identity();
+    QVERIFY2(pack::isQuizId(id) && id.size() == pack::kMaxQuizId, qPrintable(id));
+    QAction *save = window.findChild<QAction *>(QStringLiteral("Save"));
+    QAction *undo = window.findChild<QAction *>(QStringLiteral("Undo"));
+    const auto edit = [&](const QString &name) {
+        window.showTask(0);
+        typeLines(element<QPlainTextEdit>(window, "Names"), {name});
+        QVERIFY(window.document().modified());
+    };
+    edit(QStringLiteral("Мультиметр"));
+    save->trigger();
+    QVERIFY(!window.document().modified());
+    QCOMPARE(savedId(first), id);
+    // Opened again and changed, it stays that quiz.
+    MakerWindow again;
+    QCOMPARE(again.open(first), std::nullopt);
+    QCOMPARE(again.document().identity(), id);
+    QCOMPARE(again.document().draft().kept.value(QStringLiteral("id")).toString(), id);
+    const QString archive = dir.filePath(QStringLiteral("same.iqpack"));
+    QCOMPARE(again.saveAs(archive, false), std::nullopt);
+    QCOMPARE(savedId(archive), id);
+
+    // Saved elsewhere as the same quiz: the id kept, in the new file and in the one open.
+    edit(QStringLiteral("Тесламетр"));
+    const QString same = dir.filePath(QStringLiteral("same-again.iqpack"));
+    auto asked = answerSameOrCopy("SameQuiz");
+    QVERIFY(window.saveElsewhere(same, false));
+    QVERIFY2(asked->contains(QStringLiteral("same-again.iqpack")) && asked->contains(QStringLiteral("first")),
+             qPrintable(*asked));
+    QCOMPARE(savedId(same), id);
+    QCOMPARE(window.document().identity(), id);
+    // As a copy of its own: a new id from then on, which an undone step does not take back.
+    edit(QStringLiteral("Частотомер"));
+    const QString copy = dir.filePath(QStringLiteral("copy"));
+    asked = answerSameOrCopy("CopyQuiz");
+    QVERIFY(window.saveElsewhere(copy, true));
+    QVERIFY(!asked->isEmpty());
+    const QString copyId = savedId(copy);
+    QVERIFY2(pack::isQuizId(copyId) && copyId != id, qPrintable(copyId));
+    QCOMPARE(window.document().identity(), copyId);
+    undo->trigger();
+    QCOMPARE(window.document().draft().kept.value(QStringLiteral("id")).toString(), copyId);
+    save->trigger();
+    QCOMPARE(savedId(copy), copyId);
+    QCOMPARE(savedId(same), id);
+    QCOMPARE(savedId(first), id);
+
+    // A new quiz is another quiz, each time; saved the first time, it is asked nothing.
+    window.findChild<QAction *>(QStringLiteral("NewQuiz"))->trigger();
+    const QString fresh = window.document().identity();
+    QVERIFY2(pack::isQuizId(fresh) && fresh != id && fresh != copyId, qPrintable(fresh));
+    QVERIFY(!window.document().modified());
+    QCOMPARE(window.addTask(m_photos[0]), std::nullopt);
+    asked = answerSameOrCopy("SameQuiz");
+    const QString made = dir.filePath(QStringLiteral("new.iqpack"));
+    QVERIFY(window.saveElsewhere(made, false));
+    QCoreApplication::processEvents(); // the answer, with no question to answer
+    QVERIFY(asked->isEmpty());
+    QCOMPARE(pack::openDraft(made).draft->kept.value(QStringLiteral("id")).toString(), fresh);
+    window.findChild<QAction *>(QStringLiteral("NewQuiz"))->trigger();
+    QVERIFY(window.document().identity() != fresh);
 }
 
 int main(int argc, char *argv[])

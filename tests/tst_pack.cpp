@@ -12,6 +12,7 @@
 #include "model/names.h"
 #include "builtin/export.h"
 #include "pack/pack.h"
+#include "pack/quizid.h"
 #include "pack/write.h"
 #include "packfixture.h"
 #include "quiztest.h"
@@ -136,6 +137,27 @@ std::vector<BadPack> badPacks()
              editJson(dir, "final.items", items);
          },
          "final.items", "has 13 entries; allowed: 0 to 12"},
+        // The second item gives its right answers as a list.
+        {"an answer beside the answers", set("final.items[1].answer", "амперметр"), "final.items[1].answers",
+         "is given beside \"answer\""},
+        {"no right answer", set("final.items[1].answers", QJsonArray()), "final.items[1].answers",
+         "has 0 entries; allowed: 1 to 10"},
+        {"eleven right answers",
+         [](const QString &dir) {
+             QJsonArray answers;
+             for (int i = 0; i < 11; ++i)
+                 answers.append(QStringLiteral("измеритель %1").arg(i));
+             editJson(dir, "final.items[1].answers", answers);
+         },
+         "final.items[1].answers", "has 11 entries; allowed: 1 to 10"},
+        {"a right answer twice", set("final.items[1].answers", QJsonArray{"амперметр", "=a", "амперметр"}),
+         "final.items[1].answers[2]", "is the same as answer 1"},
+        {"right answers alike", set("final.items[1].answers", QJsonArray{"<b>", "амперметр", "ампер\u00adметр"}),
+         "final.items[1].answers[2]", "is the same as answer 2"},
+        {"a capital in a second answer", set("final.items[1].answers", QJsonArray{"амперметр", "Амперметр"}),
+         "final.items[1].answers[1]", "has capital letters"},
+        {"a space after a second answer", set("final.items[1].answers", QJsonArray{"амперметр", "ампер "}),
+         "final.items[1].answers[1]", "begins or ends with a space"},
         {"missing picture", set(kPhotoFile, "missing.svg"), "tasks[0].photo.file", "is not in the pack's folder"},
         {"path up", set(kPhotoFile, "../electric-meters/ammeter.svg"), "tasks[0].photo.file", "is not a file of the pack"},
         {"absolute path", set(kPhotoFile, "/usr/share/pixmaps/debian-logo.png"), "tasks[0].photo.file", "is not a file of the pack"},
@@ -228,7 +250,7 @@ std::vector<BadPack> badPacks()
          "tasks[1].fragments[1].region", "overlaps the region of fragment 1 by 70 x 80 pixels"},
         {"fragment a pupil cannot see", set("tasks[0].fragments[0].region", numbers({110, 125, 110, 194})),
          "tasks[0].fragments[0].region", "is 1 x 70 pixels as shown, too small for a pupil to see and click"},
-        {"answer of two alphabets", set("final.items[1].answer", "aмперметр"), "final.items[1].answer",
+        {"answer of two alphabets", set("final.items[0].answer", "aмперметр"), "final.items[0].answer",
          "its letter \"a\" (U+0061) is Latin, the other letters Cyrillic"},
         {"photograph larger than its window", set("tasks[0].photo.width", 1000), "tasks[0].photoPlace",
          "lies outside its window"},
@@ -272,6 +294,8 @@ private slots:
     void exportedQuizDrawsEveryScreenAlike();
     void examplePackRunsToItsEnd();
     void packWithoutFinalTestEndsOnResults();
+    void everyRightAnswerCounts_data();
+    void everyRightAnswerCounts();
     void textSavedOnWindowsReads();
     void pictureIsDrawnAsItWasSaved_data();
     void pictureIsDrawnAsItWasSaved();
@@ -289,6 +313,8 @@ private slots:
     void theMarkIsTheQuizsOwn();
     void markingIsReadWithinItsLimits_data();
     void markingIsReadWithinItsLimits();
+    void theIdIsKeptWithinItsLimit_data();
+    void theIdIsKeptWithinItsLimit();
 
 private:
     QTemporaryDir m_exported;
@@ -391,6 +417,51 @@ void PackTest::packWithoutFinalTestEndsOnResults()
     }
     QCOMPARE(clickOn(run.screen(3), "Command2"), QStringLiteral("Command2"));
     QCOMPARE(run.exitStatus(), 0);
+}
+
+void PackTest::everyRightAnswerCounts_data()
+{
+    QTest::addColumn<QJsonArray>("answers");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    const QJsonArray two{"амперметр", "измеритель силы тока"};
+    QTest::newRow("the first") << two << qstr("амперметр") << true;
+    QTest::newRow("the second") << two << qstr("измеритель силы тока") << true;
+    QTest::newRow("the second with a capital") << two << qstr("Измеритель силы тока") << false;
+    QTest::newRow("half of the second") << two << qstr("измеритель") << false;
+    QTest::newRow("another item's") << two << qstr("вольтметр") << false;
+    QJsonArray ten;
+    for (int i = 1; i <= 10; ++i)
+        ten.append(QStringLiteral("=измеритель <b>%1</b>").arg(i));
+    QTest::newRow("the last of ten") << ten << qstr("=измеритель <b>10</b>") << true;
+    QTest::newRow("one not among ten") << ten << qstr("=измеритель <b>11</b>") << false;
+}
+
+// An item that gives several right answers takes each of them, exactly, and
+// its hint shows the first.
+void PackTest::everyRightAnswerCounts()
+{
+    QFETCH(QJsonArray, answers);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    QTemporaryDir dir;
+    copyFullForm(dir.path());
+    editJson(dir.path(), "final.items[1].answers", answers);
+    pack::Loaded loaded = loadPack(dir.path());
+    QVERIFY2(loaded.pack && loaded.problems.empty(), qPrintable(problems(loaded)));
+    const pack::Quiz &quiz = loaded.pack->quiz();
+    const pack::NamingItem &item = quiz.finalTest.items[1];
+    QCOMPARE(item.answer, answers.first().toString());
+    Run run({}, ui::Input::Mouse, *loaded.pack);
+    const int n = int(quiz.tasks.size()) + 1;
+    run.jumpTo(n);
+    ui::Screen *s = run.screen(n);
+    replaceText(s->findChild<QLineEdit *>(item.field), typed);
+    QCOMPARE(clickOn(s, "ImageR2"), QStringLiteral("ImageR2"));
+    QCOMPARE(isShown(s, "ImageG2"), right);
+    QCOMPARE(isShown(s, qPrintable(item.hint)), !right);
+    if (!right)
+        QCOMPARE(labelText(s, qPrintable(item.hint)), answers.first().toString());
 }
 
 // quiz.json as Notepad may save it, with a byte order mark and CR LF line
@@ -706,6 +777,17 @@ void PackTest::theMarkIsTheQuizsOwn_data()
     QTest::newRow("not a text") << QJsonValue(7) << false << QString();
 }
 
+// The full-form pack copied into dir with the top-level key given as value (null: left out), loaded; for an undefined
+// value, nothing: the built-in quiz stands for it.
+static pack::Loaded fullFormWith(const QString &dir, const QString &key, const QJsonValue &value)
+{
+    if (value.isUndefined())
+        return {};
+    copyFullForm(dir);
+    editJson(dir, key, value.isNull() ? QJsonValue(QJsonValue::Undefined) : value);
+    return loadPack(dir);
+}
+
 // A quiz shows its own maker's mark on every screen, or none; the built-in quiz keeps its own.
 void PackTest::theMarkIsTheQuizsOwn()
 {
@@ -713,11 +795,8 @@ void PackTest::theMarkIsTheQuizsOwn()
     QFETCH(bool, loads);
     QFETCH(QString, shown);
     QTemporaryDir dir;
-    pack::Loaded loaded;
+    const pack::Loaded loaded = fullFormWith(dir.path(), QStringLiteral("mark"), given);
     if (!given.isUndefined()) {
-        copyFullForm(dir.path());
-        editJson(dir.path(), QStringLiteral("mark"), given.isNull() ? QJsonValue(QJsonValue::Undefined) : given);
-        loaded = loadPack(dir.path());
         QCOMPARE(bool(loaded.pack), loads);
         if (!loads) {
             QVERIFY2(problems(loaded).startsWith(QStringLiteral("quiz.json: mark")), qPrintable(problems(loaded)));
@@ -819,6 +898,57 @@ void PackTest::markingIsReadWithinItsLimits()
     const pack::Loaded again = loadPack(copy.path());
     QVERIFY2(again.pack, qPrintable(problems(again)));
     QCOMPARE(again.pack->quiz().marking, read);
+}
+
+void PackTest::theIdIsKeptWithinItsLimit_data()
+{
+    QTest::addColumn<QJsonValue>("given"); // undefined: the built-in quiz; null: no key
+    QTest::addColumn<QString>("id"); // as read; empty: none, or refused when problem says so
+    QTest::addColumn<QString>("problem"); // the start of the one problem; empty: the pack loads
+    const QString longest(pack::kMaxQuizId, u'f');
+    const QString refused = QStringLiteral("quiz.json: id: error: is not a quiz's identity");
+    // The built-in quiz's, so that its runs and those of its export (and of that edited) are one quiz's.
+    QTest::newRow("the built-in quiz") << QJsonValue(QJsonValue::Undefined)
+                                       << QStringLiteral("7f4ffd46-a707-493f-9051-f08eaf3d413b") << QString();
+    QTest::newRow("none given") << QJsonValue() << QString() << QString();
+    QTest::newRow("a UUID") << QJsonValue(QStringLiteral("0f9e8d7c-6b5a-4321-8fed-cba987654321"))
+                            << QStringLiteral("0f9e8d7c-6b5a-4321-8fed-cba987654321") << QString();
+    QTest::newRow("at the limit") << QJsonValue(longest) << longest << QString();
+    QTest::newRow("one past it") << QJsonValue(longest + u'f') << QString() << refused;
+    QTest::newRow("one character") << QJsonValue(QStringLiteral("7")) << QStringLiteral("7") << QString();
+    QTest::newRow("empty") << QJsonValue(QString()) << QString()
+                           << QStringLiteral("quiz.json: id: error: is empty");
+    QTest::newRow("by hand") << QJsonValue(QStringLiteral("electric-7b")) << QStringLiteral("electric-7b") << QString();
+    QTest::newRow("upper case") << QJsonValue(QStringLiteral("0F9E8D7C")) << QString() << refused;
+    QTest::newRow("braced") << QJsonValue(QStringLiteral("{0f9e8d7c}")) << QString() << refused;
+    QTest::newRow("markup") << QJsonValue(QStringLiteral("<b>&amp;")) << QString() << refused;
+    QTest::newRow("a formula") << QJsonValue(QStringLiteral("=+-@")) << QString() << refused;
+    QTest::newRow("a space") << QJsonValue(QStringLiteral("electric 7b")) << QString() << refused;
+    QTest::newRow("Cyrillic") << QJsonValue(QStringLiteral("электро")) << QString() << refused;
+    QTest::newRow("a number") << QJsonValue(7) << QString()
+                              << QStringLiteral("quiz.json: id: error: must be a text in quotes, not 7");
+}
+
+// A quiz's id is read as given, within its limit, and written out as it was read: the export of the built-in quiz
+// writes its id too.
+void PackTest::theIdIsKeptWithinItsLimit()
+{
+    QFETCH(QJsonValue, given);
+    QFETCH(QString, id);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const pack::Loaded loaded = fullFormWith(dir.path(), QStringLiteral("id"), given);
+    if (!given.isUndefined()) {
+        QVERIFY2(problems(loaded).startsWith(problem), qPrintable(problems(loaded)));
+        QCOMPARE(bool(loaded.pack), problem.isEmpty());
+        if (!loaded.pack)
+            return;
+    }
+    const pack::Pack &p = loaded.pack ? *loaded.pack : pack::builtIn();
+    QCOMPARE(p.quiz().id, id);
+    const QByteArray written = pack::writeQuiz(p);
+    QCOMPARE(QJsonDocument::fromJson(written).object().value(QStringLiteral("id")),
+             id.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(id));
 }
 
 QTEST_MAIN(PackTest)

@@ -165,7 +165,7 @@ Make extra(const QByteArray &body)
 }
 
 const QString kExtraLeftOut = QStringLiteral("quiz.json: extra: warning: unknown key \"extra\" is left out; known "
-                                             "here: $schema, format, title, mark, tasks, final, results, marking");
+                                             "here: $schema, format, id, title, mark, tasks, final, results, marking");
 
 // count keys k1, k2, ... each given twice on a line of its own, from line 3 on.
 Make keysTwice(int count)
@@ -251,7 +251,7 @@ void PackTextTest::quizJsonIsReadAsText_data()
                                       {"UTF-16 LE with its mark", wide(2, false, true)},
                                       {"UTF-32 BE with its mark", wide(4, true, true)}}) {
         QTest::addRow("slip after Russian text, %s", name)
-            << then(afterTitle, saved) << false << slip(3, 46, "an object is not closed with \"}\"");
+            << then(afterTitle, saved) << false << slip(lineOf("\"title\""), 46, "an object is not closed with \"}\"");
         QTest::addRow("slip on the first line, %s", name)
             << then(onFirstLine, saved) << false << slip(1, 4, "an object is not closed with \"}\"");
     }
@@ -313,9 +313,9 @@ void PackTextTest::quizJsonIsReadAsText_data()
     const int caption = lineOf("\"caption\": \"Фрагм. 3\"");
     QTest::newRow("in a fragment") << after("\"caption\": \"Фрагм. 3\",", "    \"caption\": \"Фрагм. 3\",") << false
                                    << twice("tasks[0].fragments[1].caption", caption, caption + 1);
-    const int finalAnswer = lineOf("\"answer\": \"амперметр\"");
-    QTest::newRow("in a final item") << after("\"answer\": \"амперметр\",", "\"answer\": \"амперметр\",") << false
-                                     << twice("final.items[1].answer", finalAnswer, finalAnswer + 1);
+    const int finalAnswer = lineOf("\"answer\": \"вольтметр\"");
+    QTest::newRow("in a final item") << after("\"answer\": \"вольтметр\",", "\"answer\": \"вольтметр\",") << false
+                                     << twice("final.items[0].answer", finalAnswer, finalAnswer + 1);
     const int width = lineOf("\"width\": 300", 2);
     QTest::newRow("in a picture in a task") << after("\"width\": 300,", "\"width\": 300,", 2) << false
                                             << twice("tasks[1].photo.width", width, width + 1);
@@ -334,10 +334,10 @@ void PackTextTest::quizJsonIsReadAsText_data()
                                  << false << given("format", QStringLiteral("3 times (lines %1, %2 and %3)")
                                                                  .arg(format).arg(format + 1).arg(format + 2));
     QTest::newRow("twice in two places, in the order of the file")
-        << then(after("\"answer\": \"амперметр\",", "\"answer\": \"амперметр\","),
+        << then(after("\"answer\": \"вольтметр\",", "\"answer\": \"вольтметр\","),
                 after("\"format\": 1,", "\"format\": 1,"))
         << false
-        << twice("format", format, format + 1) + u'\n' + twice("final.items[1].answer", finalAnswer + 1, finalAnswer + 2);
+        << twice("format", format, format + 1) + u'\n' + twice("final.items[0].answer", finalAnswer + 1, finalAnswer + 2);
 
     // Equal keys in different objects, or keys that only look alike, are no fault.
     QTest::newRow("the same key in a task and in its fragments") << kAsItIs << true << QString();
@@ -347,8 +347,8 @@ void PackTextTest::quizJsonIsReadAsText_data()
                           "farewell, exit, picture");
     QTest::newRow("keys differing in capitals") << after("\"format\": 1,", "\"Format\": 1,") << true
                                                 << QStringLiteral("quiz.json: Format: warning: unknown key \"Format\" is "
-                                                                  "left out; known here: $schema, format, title, mark, tasks, final, "
-                                                                  "results, marking");
+                                                                  "left out; known here: $schema, format, id, title, "
+                                                                  "mark, tasks, final, results, marking");
     QTest::newRow("keys inside a text") << extra("\"\\\"title\\\": 1, {\\\"format\\\": 1, \\\"format\\\": 2}\"") << true
                                         << kExtraLeftOut;
     QTest::newRow("a key holding a quote") << extra("{\"a\\\"\": 0, \"a\": 0, \"a\\\\\": 0}") << true << kExtraLeftOut;
@@ -364,8 +364,8 @@ void PackTextTest::quizJsonIsReadAsText_data()
     earliest << QStringLiteral("quiz.json: error: 1 more key is given twice further on; allowed: each key once in an "
                                "object, so keep one of each")
              << kExtraLeftOut
-             << QStringLiteral("quiz.json: note: warning: unknown key \"note\" is left out; known here: $schema, format, title, "
-                               "mark, tasks, final, results, marking");
+             << QStringLiteral("quiz.json: note: warning: unknown key \"note\" is left out; known here: $schema, "
+                               "format, id, title, mark, tasks, final, results, marking");
     QTest::newRow("more keys given twice than told, the earliest found last")
         << then(keysTwice(20), after("{", "    \"note\": 1, \"note\": 1,")) << false << earliest.join(u'\n');
     // Twenty-two keys, each given again in the order they first come but for

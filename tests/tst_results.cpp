@@ -49,6 +49,13 @@
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QValueAxis>
+#include <QPrintDialog>
+#include <QDialogButtonBox>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QWheelEvent>
+#include <QFontMetricsF>
+#include <QPointer>
 #include <QtTest>
 
 #include "pack/newfile.h"
@@ -319,6 +326,56 @@ QString awkward(int n, const QString &lead = QStringLiteral("+<b>&'\""))
     return (lead + QString(n, u'Ё')).left(n);
 }
 
+// Through the window as the teacher saves: the button of that name clicked where it is on the screen, path typed
+// into the file dialog it opens, a question whether to replace files answered "replace" or "cancel". Each question
+// asked, by its name and text; nothing when no file dialog came.
+std::optional<QStringList> saveThroughWindow(report::ReportWindow &view, const QString &button, const QString &path,
+                                             const QString &answer)
+{
+    bool chosen = false;
+    QStringList questions;
+    QTimer *dialog = whenShown<QFileDialog>([&](QFileDialog *d) {
+        chosen = true;
+        auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return d->reject();
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTimer *question = whenShown<QMessageBox>([&](QMessageBox *box) {
+        questions << box->objectName() + u':' + box->text();
+        QAbstractButton *clicked = answer == u"replace" ? box->findChild<QPushButton *>(QStringLiteral("Replace"))
+                                                        : box->button(QMessageBox::Cancel);
+        if (box->objectName() != u"ReplaceQuestion") // the dialog's own: agreed to, so that the saving goes on
+            clicked = box->button(QMessageBox::Yes);
+        QTest::mouseClick(clicked, Qt::LeftButton);
+    });
+    auto *save = view.findChild<QPushButton *>(button);
+    const QPoint at = save->mapTo(&view, save->rect().center());
+    if (view.childAt(at) == save)
+        QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, at);
+    delete dialog;
+    delete question;
+    return chosen ? std::optional(questions) : std::nullopt;
+}
+
+// The text of a PDF file, as pdftotext reads it; a warning and nothing when it cannot be read.
+QString pdfText(const QString &path)
+{
+    const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (reader.isEmpty()) {
+        qWarning("pdftotext (poppler-utils) is not installed: scripts/setup installs it");
+        return {};
+    }
+    QProcess p;
+    p.start(reader, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        qWarning("pdftotext: %s", p.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 } // namespace
 
 class TestResults : public QObject {
@@ -350,6 +407,7 @@ private slots:
     void markersInTextStayText();
     void scalesStepByWholeNumbers_data();
     void scalesStepByWholeNumbers();
+    void theChartNamesEachTaskWholeAndTellsItsData_data();
     void theChartNamesEachTaskWholeAndTellsItsData();
     void theTableFollowsTheTeachersLocale_data();
     void theTableFollowsTheTeachersLocale();
@@ -371,6 +429,13 @@ private slots:
     void theRunIsOnTheDiskBeforeItIsNamed();
     void savingAsksBeforeReplacingAndNeverFollowsALink_data();
     void savingAsksBeforeReplacingAndNeverFollowsALink();
+    void thePdfAndThePrintHoldTheReport_data();
+    void thePdfAndThePrintHoldTheReport();
+    void anOpenRunFollowsItsFile();
+    void theTableStaysScrolledToItsRunsAcrossAReading_data();
+    void theTableStaysScrolledToItsRunsAcrossAReading();
+    void labelsWrapByWidthAtSyllables_data();
+    void labelsWrapByWidthAtSyllables();
     void aDropBoxTakesRunsItCannotList();
     void deadWritersTemporariesAreRemoved_data();
     void deadWritersTemporariesAreRemoved();
@@ -378,6 +443,10 @@ private slots:
     void theMarkIsShownOnlyWhenTheQuizAsks_data();
     void theMarkIsShownOnlyWhenTheQuizAsks();
     void marksSortAndTheClassIsSpread();
+    void aRunKeepsItsQuizsId();
+    void versionsOfOneQuizAreOneTable();
+    void aQuizIsNamedByItsIdVersionOrTitle_data();
+    void aQuizIsNamedByItsIdVersionOrTitle();
 };
 
 void TestResults::aRunIsKeptAsItWent()
@@ -449,10 +518,25 @@ void TestResults::aRunIsKeptAsItWent()
         test::replaceText(test->findChild<QLineEdit *>(example().quiz().finalTest.items[n - 1].field), text);
         test::clickOn(test, qPrintable(QStringLiteral("ImageR%1").arg(n)));
     };
+    // Each answer checked in the final test is on the disk at once: a run stopped in the test keeps it.
+    const auto onDisk = [&] {
+        QString why;
+        return results::fromJson(readAll(dir.filePath(file)), &why).value_or(RunRecord());
+    };
     enter(1, QStringLiteral("амперметр"));
-    enter(1, QStringLiteral("вольтметр"));
+    QTRY_COMPARE(onDisk().items.value(0).wrong, QStringList{QStringLiteral("амперметр")});
+    const RunRecord inTheTest = onDisk();
+    QVERIFY(!inTheTest.finished);
+    QVERIFY(inTheTest.hasFinal);
+    QCOMPARE(inTheTest.tasks, afterSecond.tasks);
+    QCOMPARE(inTheTest.items, (QList<results::ItemRecord>{{{QStringLiteral("амперметр")}, QStringLiteral("вольтметр")},
+                                                          {{}, QStringLiteral("амперметр")}}));
+    run.tick(1, 4);
+    enter(1, QStringLiteral("вольтметр")); // right: kept too, with the time so far
+    QTRY_COMPARE(onDisk().finalSeconds, 4);
+    QCOMPARE(onDisk().items, inTheTest.items);
     enter(2, QStringLiteral("амперметр"));
-    run.tick(1, 7);
+    run.tick(1, 3);
     clock.at = clock.at.addSecs(10);
     test::clickOn(test, "ImageNext");
     QVERIFY(written.wait(10000));
@@ -476,7 +560,8 @@ void TestResults::aRunIsKeptAsItWent()
     QCOMPARE(kept->tasks, (QList<results::TaskRecord>{{5, 1, 0, QStringLiteral("Амперметр")}, {3, 0, 1, QStringLiteral("Вольтметр")}}));
     QVERIFY(kept->hasFinal);
     QCOMPARE(kept->finalSeconds, 7);
-    QCOMPARE(kept->items, (QList<results::ItemRecord>{{{QStringLiteral("амперметр")}}, {}}));
+    QCOMPARE(kept->items, (QList<results::ItemRecord>{{{QStringLiteral("амперметр")}, QStringLiteral("вольтметр")},
+                                                       {{}, QStringLiteral("амперметр")}}));
     QCOMPARE(kept->mistakes(), 3);
     QVERIFY(kept->finished);
     // Nothing else about the computer or the pupil.
@@ -868,7 +953,7 @@ void TestResults::theTableAndTheReportAreSaved()
     QVERIFY2(lines[1].startsWith(QStringLiteral("\"<b>Вася</b>, 7\",\"7А\",")), qPrintable(lines[1]));
     QVERIFY2(lines[2].startsWith(QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\",\"7Б\",")), qPrintable(lines[2]));
     QVERIFY2(lines[2].endsWith(
-                 QStringLiteral(",\"65\",\"1\",\"1\",\"1\",\"25\",\"2\",\"32\",\"1\",\"33\",\"1\",\"омметр\",\"\"")),
+                 QStringLiteral(",\"65\",\"1\",\"1\",\"1\",\"25\",\"2\",\"32\",\"1\",\"33\",\"1\",\"омметр\",\"\",\"aa\"")),
              qPrintable(lines[2]));
     const QString html = QString::fromUtf8(
         results::html(quiz, {{QStringLiteral("x.json"), QStringLiteral("a <link>")}}, QByteArray("PNGDATA")));
@@ -987,7 +1072,7 @@ void TestResults::eachKindOfMistakeSortsApart()
     auto *table = view.findChild<QTableView *>(QStringLiteral("Pupils"));
     const QAbstractItemModel *model = table->model();
     QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), heading);
-    QCOMPARE(model->columnCount(), 9);
+    QCOMPARE(model->columnCount(), 10);
     QHeaderView *header = table->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
@@ -1262,7 +1347,7 @@ void TestResults::markersInTextStayText()
         QStringLiteral("<tr><td>%1 Петров</td><td>%1</td><td class=\"n\">1:05</td><td class=\"n\">2</td>"
                        "<td class=\"n\">5</td><td class=\"n\">2</td><td class=\"n\">25 %</td><td class=\"n\">2</td>")
             .replace(QStringLiteral("%1"), marker)
-        + QStringLiteral("<td>") + finished + QStringLiteral("</td></tr>");
+        + QStringLiteral("<td>") + finished + QStringLiteral("</td><td>aa</td></tr>");
     QVERIFY2(html.contains(row), qPrintable(html));
     QVERIFY(html.contains(QStringLiteral("<h1>Results: Приборы ") + marker + QStringLiteral("</h1>")));
     QVERIFY(html.contains(QStringLiteral("<li>") + marker + QStringLiteral(".json: why ") + marker
@@ -1272,7 +1357,7 @@ void TestResults::markersInTextStayText()
     const QList<QStringList> rows = csvRows(results::csv(quiz));
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[1], (QStringList{marker + QStringLiteral(" Петров"), marker, finished, "65", "2", "5", "2", "25", "2",
-                                   "30", "3", "35", "4", marker + QStringLiteral(" ом; вольт"), ""}));
+                                   "30", "3", "35", "4", marker + QStringLiteral(" ом; вольт"), "", "aa"}));
 
     QTemporaryDir dir;
     QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
@@ -1283,7 +1368,7 @@ void TestResults::markersInTextStayText()
     for (int c = 0; c < model->columnCount(); ++c)
         shown << model->index(0, c).data().toString();
     QCOMPARE(shown,
-             (QStringList{marker + QStringLiteral(" Петров"), marker, "1:05", "2", "5", "2", "25 %", "2", finished}));
+             (QStringList{marker + QStringLiteral(" Петров"), marker, "1:05", "2", "5", "2", "25 %", "2", finished, "aa"}));
     const QString quizShown = view.findChild<QComboBox *>(QStringLiteral("Quiz"))->itemText(0);
     QVERIFY2(quizShown.startsWith(r.title + QStringLiteral(" — ")), qPrintable(quizShown));
     QVERIFY(view.findChild<QListWidget *>(QStringLiteral("Skipped"))
@@ -1319,16 +1404,31 @@ void TestResults::scalesStepByWholeNumbers()
     QCOMPARE(results::wholeScale(largest), (results::Scale{top, step}));
 }
 
+void TestResults::theChartNamesEachTaskWholeAndTellsItsData_data()
+{
+    QTest::addColumn<QStringList>("items"); // each final test item's right answer, as the second run keeps it
+    QTest::addColumn<QStringList>("bars"); // the items' bars as named
+    QTest::newRow("runs kept before items were named") << QStringList{{}, {}} << QStringList{"Final 1", "Final 2"};
+    QTest::newRow("items named by the second run")
+        << QStringList{"<i>вольт</i>метр =1", " амперметр "}
+        << QStringList{"Final: <i>вольт</i>метр =1", "Final: амперметр"};
+}
+
 void TestResults::theChartNamesEachTaskWholeAndTellsItsData()
 {
-    // Tasks named by their instruments, long ones on more lines but never cut, markup only text; each scale in
+    // Tasks named by their instruments, final test items by their right answers where the runs keep them (by their
+    // places where runs kept before do not), long ones on more lines but never cut, markup only text; each scale in
     // whole steps from nought; and the figures told to a screen reader in words. A stopped run counts in none of it.
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, bars);
     QTemporaryDir dir;
     const QStringList answers{QStringLiteral("Ваттметр электродинамический"), QStringLiteral("<b>Ом</b>метр &amp;")};
     RunRecord a = sample(QStringLiteral("Аня"), 100, 1), b = sample(QStringLiteral("Боря"), 201, 2);
     for (RunRecord *r : {&a, &b})
         for (qsizetype i = 0; i < answers.size(); ++i)
             r->tasks[i].answer = answers[i];
+    for (qsizetype i = 0; i < items.size(); ++i)
+        b.items[i].answer = items[i];
     RunRecord stopped = sample(QStringLiteral("Вера"), 900, 40);
     stopped.finished = false;
     stopped.tasks = {{900, 40, 0, answers[0]}};
@@ -1354,7 +1454,7 @@ void TestResults::theChartNamesEachTaskWholeAndTellsItsData()
         shown << QTextDocumentFragment::fromHtml(label.replace(QStringLiteral("-<br>"), QString())
                                                      .replace(QStringLiteral("<br>"), QStringLiteral(" ")))
                      .toPlainText();
-    QCOMPARE(shown, (QStringList{answers[0], answers[1], "Final 1", "Final 2"}));
+    QCOMPARE(shown, (QStringList{answers[0], answers[1]} + bars));
     QVERIFY(across->categories()[0].contains(QStringLiteral("<br>")));
     // Mistakes 3 at most, mean times 75.5 s at most: whole ticks, none twice.
     const QList<QAbstractAxis *> scales = chart->axes(Qt::Vertical);
@@ -1371,7 +1471,7 @@ void TestResults::theChartNamesEachTaskWholeAndTellsItsData()
     const QString told = chartView->accessibleDescription();
     QVERIFY2(told.contains(answers[0] + QStringLiteral(": 3 mistakes, mean time 1:15"))
                  && told.contains(answers[1] + QStringLiteral(": 2 mistakes, mean time 1:16"))
-                 && told.contains(QStringLiteral("Final 1: 2 mistakes")),
+                 && told.contains(bars[0] + QStringLiteral(": 2 mistakes")),
              qPrintable(told));
 }
 
@@ -1407,23 +1507,24 @@ void TestResults::theTableFollowsTheTeachersLocale()
     stopped.tasks = {{900, 7, 3}};
     stopped.hasFinal = false;
     stopped.items.clear();
+    stopped.checksum = hostile; // a version is a run file's text too
     quiz.runs << stopped;
     const QByteArray csv = results::csv(quiz, QLocale(locale));
     const QList<QStringList> rows = csvRows(csv, separator);
     QCOMPARE(rows.size(), 5);
     for (const QStringList &row : rows)
-        QCOMPARE(row.size(), 15);
+        QCOMPARE(row.size(), 16);
     const QString ended = quiz.runs[0].end.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     QCOMPARE(rows[1], (QStringList{QStringLiteral("Аня =1+1;'@A1,<b>\"x\"</b>"), "7Б", ended, "101", "1", "1", "2", "0", "2",
-                                   "20", "1", "31", "1", kept, "'-5"}));
+                                   "20", "1", "31", "1", kept, "'-5", "aa"}));
     QCOMPARE(rows[2], (QStringList{"Вера", "7Б", "not finished, 1 task done", "900", "7", "3", "0", "", "", "900",
-                                   "10", "", "", "", ""}));
+                                   "10", "", "", "", "", "'=1+1;'@A1"}));
     QCOMPARE(rows[3].mid(0, 2), (QStringList{"Боря", kept}));
     // Means that are not whole, of the finished runs alone, with the locale's decimal point; under the marks, their
     // spread.
     QCOMPARE(rows[4], (QStringList{"Mean of the finished runs", "", "", "200" + point + "5", "", "", "",
                                    "12" + point + "5", "5 — 0, 4 — 0, 3 — 0, 2 — 2", "50" + point + "5", "",
-                                   "90" + point + "5", "", "", ""}));
+                                   "90" + point + "5", "", "", "", ""}));
     // Read with the other separator, it is not a table at all.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the CSV breaks its form"));
     QVERIFY(csvRows(csv, separator == u';' ? u',' : u';').isEmpty());
@@ -1479,7 +1580,7 @@ void TestResults::csvCellsNeverReadAsFormulas()
     const QByteArray csv = results::csv({r.title, r.checksum, {r}, {}});
     const QList<QStringList> rows = csvRows(csv);
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows[1].size(), 15);
+    QCOMPARE(rows[1].size(), 16);
     QCOMPARE(rows[1][0], cell);
     QCOMPARE(rows[1][1], cell);
     QCOMPARE(rows[1][14], cell);
@@ -1683,6 +1784,7 @@ void TestResults::textsAreKeptAsTheReaderTakesThem_data()
                                                            {"checksum", results::kMaxRunChecksum},
                                                            {"entry", results::kMaxEntryLength},
                                                            {"answer", results::kMaxEntryLength},
+                                                           {"item's answer", results::kMaxEntryLength},
                                                            {"entries", results::kMaxWrongEntries},
                                                            {"tasks", results::kMaxRunTasks},
                                                            {"items", results::kMaxRunItems}};
@@ -1719,6 +1821,8 @@ void TestResults::textsAreKeptAsTheReaderTakesThem()
             r.items[1].wrong = {QStringLiteral("ом"), awkward(n, QStringLiteral("@<b>"))};
         else if (what == u"answer")
             r.tasks[1].answer = awkward(n, QStringLiteral("=<i>"));
+        else if (what == u"item's answer")
+            r.items[1].answer = awkward(n, QStringLiteral("-<b>&amp;"));
         else if (what == u"entries")
             r.items[1].wrong = QStringList(n, QStringLiteral("=<b>"));
         else if (what == u"tasks")
@@ -1760,7 +1864,8 @@ void TestResults::textsAreKeptAsTheReaderTakesThem()
     } else {
         QJsonArray items;
         for (const results::ItemRecord &i : r.items)
-            items.append(QJsonObject{{QStringLiteral("wrong"), QJsonArray::fromStringList(i.wrong)}});
+            items.append(QJsonObject{{QStringLiteral("wrong"), QJsonArray::fromStringList(i.wrong)},
+                                     {QStringLiteral("answer"), i.answer}});
         within(QStringLiteral("final"), QStringLiteral("items"), items);
     }
     QCOMPARE(bool(results::fromJson(QJsonDocument(root).toJson(), &why)), read);
@@ -1919,25 +2024,34 @@ void TestResults::theRunIsOnTheDiskBeforeItIsNamed()
 
 void TestResults::savingAsksBeforeReplacingAndNeverFollowsALink_data()
 {
-    QTest::addColumn<QString>("there"); // "", "html" (a file) or "csv link" (to a file outside the folder)
+    QTest::addColumn<QString>("button"); // «Save…» (the table and the report) or «Save PDF…»
+    QTest::addColumn<QString>("there"); // "", "html" or "pdf" (a file) or "csv link" (to a file outside the folder)
     QTest::addColumn<QString>("typed"); // in the file dialog, after the folder
     QTest::addColumn<QString>("answer"); // to the question, if it is asked: "replace" or "cancel"
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("new files") << "" << "7Б" << "cancel" << false << true;
-    QTest::newRow("typed with .csv, new files") << "" << "7Б.csv" << "cancel" << false << true;
-    QTest::newRow("the report there, no suffix typed, kept") << "html" << "7Б" << "cancel" << true << false;
-    QTest::newRow("the report there, .csv typed, kept") << "html" << "7Б.csv" << "cancel" << true << false;
-    QTest::newRow("the report there, replaced") << "html" << "7Б.csv" << "replace" << true << true;
-    QTest::newRow("the report there and named, replaced") << "html" << "7Б.html" << "replace" << true << true;
-    QTest::newRow("a link out as the table, kept") << "csv link" << "7Б.html" << "cancel" << true << false;
-    QTest::newRow("a link out as the table, replaced") << "csv link" << "7Б" << "replace" << true << true;
+    QTest::newRow("new files") << "Save" << "" << "7Б" << "cancel" << false << true;
+    QTest::newRow("typed with .csv, new files") << "Save" << "" << "7Б.csv" << "cancel" << false << true;
+    QTest::newRow("the report there, no suffix typed, kept") << "Save" << "html" << "7Б" << "cancel" << true << false;
+    QTest::newRow("the report there, .csv typed, kept") << "Save" << "html" << "7Б.csv" << "cancel" << true << false;
+    QTest::newRow("the report there, replaced") << "Save" << "html" << "7Б.csv" << "replace" << true << true;
+    QTest::newRow("the report there and named, replaced") << "Save" << "html" << "7Б.html" << "replace" << true << true;
+    QTest::newRow("a link out as the table, kept") << "Save" << "csv link" << "7Б.html" << "cancel" << true << false;
+    QTest::newRow("a link out as the table, replaced") << "Save" << "csv link" << "7Б" << "replace" << true << true;
+    QTest::newRow("a new PDF") << "SavePdf" << "" << "7Б" << "cancel" << false << true;
+    QTest::newRow("a new PDF, typed with .PDF") << "SavePdf" << "" << "7Б.PDF" << "cancel" << false << true;
+    QTest::newRow("the report there, a new PDF") << "SavePdf" << "html" << "7Б" << "cancel" << false << true;
+    QTest::newRow("a PDF there, kept") << "SavePdf" << "pdf" << "7Б.pdf" << "cancel" << true << false;
+    QTest::newRow("a PDF there, replaced") << "SavePdf" << "pdf" << "7Б" << "replace" << true << true;
+    QTest::newRow("a link out as the PDF, replaced") << "SavePdf" << "pdf link" << "7Б.pdf" << "replace" << true
+                                                     << true;
 }
 
 void TestResults::savingAsksBeforeReplacingAndNeverFollowsALink()
 {
-    // «Save…» asks before either file takes the place of one there, whatever the dialog was given; a link in the
-    // class's folder is replaced itself, and what it points to is never written.
+    // «Save…» and «Save PDF…» ask before a file takes the place of one there, whatever the dialog was given; a link
+    // in the class's folder is replaced itself, and what it points to is never written.
+    QFETCH(QString, button);
     QFETCH(QString, there);
     QFETCH(QString, typed);
     QFETCH(QString, answer);
@@ -1950,60 +2064,285 @@ void TestResults::savingAsksBeforeReplacingAndNeverFollowsALink()
     const QString outside = dir.filePath(QStringLiteral("marks.csv"));
     QVERIFY(QDir().mkpath(folder));
     test::writeFile(dir.path(), QStringLiteral("marks.csv"), "the class's marks");
-    if (there == u"html")
-        test::writeFile(folder, QStringLiteral("7Б.html"), "last week's report");
-    else if (there == u"csv link")
-        QVERIFY(QFile::link(outside, base + QStringLiteral(".csv")));
+    const QString thereSuffix = there.section(u' ', 0, 0);
+    const bool link = there.endsWith(QLatin1String(" link"));
+    const QString thereName = QStringLiteral("7Б.") + thereSuffix;
+    if (!there.isEmpty() && !link)
+        test::writeFile(folder, thereName, "last week's report");
+    else if (link)
+        QVERIFY(QFile::link(outside, QDir(folder).filePath(thereName)));
 
     report::ReportWindow view(dir.path());
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    bool chosen = false;
-    QStringList questions; // each question asked, by its name and text
-    QTimer *dialog = whenShown<QFileDialog>([&](QFileDialog *d) {
-        chosen = true;
-        auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!name)
-            return d->reject();
-        name->setText(QDir(folder).filePath(typed));
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-    QTimer *question = whenShown<QMessageBox>([&](QMessageBox *box) {
-        questions << box->objectName() + u':' + box->text();
-        QAbstractButton *button = answer == u"replace" ? box->findChild<QPushButton *>(QStringLiteral("Replace"))
-                                                       : box->button(QMessageBox::Cancel);
-        if (box->objectName() != u"ReplaceQuestion") // the dialog's own: agreed to, so that the saving goes on
-            button = box->button(QMessageBox::Yes);
-        QTest::mouseClick(button, Qt::LeftButton);
-    });
-    auto *save = view.findChild<QPushButton *>(QStringLiteral("Save"));
-    const QPoint at = save->mapTo(&view, save->rect().center());
-    QCOMPARE(view.childAt(at), save);
-    QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, at);
-    delete dialog;
-    delete question;
-    QVERIFY2(chosen, "no file dialog");
-    QCOMPARE(questions.size(), asked ? 1 : 0);
+    const std::optional<QStringList> questions = saveThroughWindow(view, button, QDir(folder).filePath(typed), answer);
+    QVERIFY2(questions, "no file dialog");
+    QCOMPARE(questions->size(), asked ? 1 : 0);
     if (asked) {
-        QVERIFY2(questions.front().startsWith(QStringLiteral("ReplaceQuestion:")), qPrintable(questions.front()));
-        QVERIFY2(questions.front().contains(there == u"html" ? QStringLiteral("7Б.html") : QStringLiteral("7Б.csv")),
-                 qPrintable(questions.front()));
+        QVERIFY2(questions->front().startsWith(QStringLiteral("ReplaceQuestion:")), qPrintable(questions->front()));
+        QVERIFY2(questions->front().contains(thereName), qPrintable(questions->front()));
     }
 
     QCOMPARE(readAll(outside), QByteArray("the class's marks"));
-    const QFileInfo csv(base + QStringLiteral(".csv")), html(base + QStringLiteral(".html"));
-    if (saved) {
-        QVERIFY(!csv.isSymLink() && csv.isFile());
-        QCOMPARE(readAll(csv.filePath()), results::csv(view.folder().quizzes[0]));
-        QVERIFY(readAll(html.filePath()).contains("Вера"));
-    } else {
-        QCOMPARE(csv.isSymLink(), there == u"csv link");
-        QCOMPARE(readAll(html.filePath()),
-                 there == u"html" ? QByteArray("last week's report") : QByteArray());
+    const QStringList written = button == u"Save" ? QStringList{"csv", "html"} : QStringList{"pdf"};
+    for (const QString &suffix : written) {
+        const QFileInfo file(base + u'.' + suffix);
+        if (saved) {
+            QVERIFY(!file.isSymLink() && file.isFile());
+            const QByteArray data = readAll(file.filePath());
+            if (suffix == u"csv")
+                QCOMPARE(data, results::csv(view.folder().quizzes[0]));
+            else if (suffix == u"html")
+                QVERIFY(data.contains("Вера"));
+            else
+                QVERIFY2(pdfText(file.filePath()).contains(QStringLiteral("Вера")), qPrintable(file.filePath()));
+        } else {
+            QCOMPARE(file.isSymLink(), link && suffix == thereSuffix);
+            // A link kept leads to what it led to, untouched.
+            QCOMPARE(readAll(file.filePath()), suffix != thereSuffix ? QByteArray()
+                                               : link                ? QByteArray("the class's marks")
+                                                                     : QByteArray("last week's report"));
+        }
     }
     // Nothing else: no temporary file left behind.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
-             saved ? 2 : there.isEmpty() ? 0 : 1);
+             (saved ? written.size() : 0) + (there.isEmpty() || (saved && written.contains(thereSuffix)) ? 0 : 1));
+}
+
+void TestResults::thePdfAndThePrintHoldTheReport_data()
+{
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("«Save PDF…»") << false;
+    QTest::newRow("Ctrl+P, printed to a file") << true;
+}
+
+void TestResults::thePdfAndThePrintHoldTheReport()
+{
+    // The report on pages, saved as a PDF or printed through Qt's print dialog: the quiz, every pupil as text (markup
+    // and a formula as typed) in the order the table of the HTML has, the run stopped on the way with how far it went,
+    // each task by its instrument, and the chart as a picture.
+    QFETCH(bool, printed);
+    QList<RunRecord> runs = mistakesOfEachKind();
+    runs[0].name = QStringLiteral("<b>Аня</b> & =1+1");
+    runs[1].group = QStringLiteral("6А"); // first by class, last by name
+    runs[2].finished = false;
+    runs[2].tasks.resize(1);
+    runs[2].hasFinal = false;
+    runs[2].items.clear();
+    QTemporaryDir dir;
+    for (const RunRecord &r : runs)
+        QCOMPARE(results::writeRun(dir.path(), r, QStringLiteral("pc")).fault, QString());
+    report::ReportWindow view(dir.path());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QString file = dir.filePath(QStringLiteral("printed/7Б.pdf"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    if (printed) {
+        bool shown = false;
+        QTimer *dialog = whenShown<QPrintDialog>([&](QPrintDialog *d) {
+            shown = true;
+            auto *name = d->findChild<QLineEdit *>(QStringLiteral("filename"));
+            auto *buttons = d->findChild<QDialogButtonBox *>();
+            if (!name || !buttons || !name->isEnabled())
+                return d->reject();
+            name->setText(file);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QTest::keyClick(&view, Qt::Key_P, Qt::ControlModifier);
+        delete dialog;
+        QVERIFY2(shown, "no print dialog");
+    } else {
+        QVERIFY2(saveThroughWindow(view, QStringLiteral("SavePdf"), file, QStringLiteral("cancel")), "no file dialog");
+    }
+    const QByteArray pdf = readAll(file);
+    QVERIFY2(pdf.startsWith("%PDF-"), pdf.left(20).constData());
+    QVERIFY(pdf.contains("/Subtype /Image"));
+    // A table's cell breaks its text onto lines where it will: compared with no spaces.
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const auto squeezed = [](QString t) { return t.remove(space).replace(QStringLiteral("ﬁ"), QStringLiteral("fi")); };
+    const QString text = squeezed(pdfText(file));
+    const QStringList order{QStringLiteral("Борис"), QStringLiteral("<b>Аня</b> & =1+1"), QStringLiteral("Вика")};
+    qsizetype last = -1;
+    for (const QString &name : order) {
+        const qsizetype at = text.indexOf(squeezed(name));
+        QVERIFY2(at > last, qPrintable(name + QStringLiteral(" not after the one before in:\n") + text));
+        last = at;
+    }
+    for (const QString &expected : {QStringLiteral("Results: Электроизмерительные приборы"),
+                                    QStringLiteral("not finished, 1 task done"), QStringLiteral("амперметр"),
+                                    QStringLiteral("Where the class struggled")})
+        QVERIFY2(text.contains(squeezed(expected)), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+}
+
+void TestResults::anOpenRunFollowsItsFile()
+{
+    // A pupil's run open in detail while the pupil is at work: read again, it shows how far the run has gone, in the
+    // same window; once its file is gone, the window closes and the report says why.
+    QTemporaryDir dir;
+    QCOMPARE(results::writeRun(dir.path(), sample(QStringLiteral("Вера"), 65, 1), QStringLiteral("pc")).fault,
+             QString());
+    RunRecord going = mistakesOfEachKind()[1]; // Борис, on his second task
+    going.name = QStringLiteral("<i>Борис</i> =1");
+    going.finished = false;
+    going.tasks.resize(1);
+    going.hasFinal = false;
+    going.items.clear();
+    const results::Written kept = results::writeRun(dir.path(), going, QStringLiteral("pc"));
+    QCOMPARE(kept.fault, QString());
+    report::ReportWindow view(dir.path());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.findChild<QTimer *>(QStringLiteral("Periodic"))->stop();
+    auto *table = view.findChild<QTableView *>(QStringLiteral("Pupils"));
+    const int row = int(namesDown(table->model()).indexOf(going.name));
+    QVERIFY(row >= 0);
+    const QPoint at = table->viewport()->mapTo(&view, table->visualRect(table->model()->index(row, 0)).center());
+    QCOMPARE(view.childAt(at), table->viewport());
+    QTest::mouseDClick(view.windowHandle(), Qt::LeftButton, {}, at);
+    QPointer<report::RunDetail> detail = view.findChild<report::RunDetail *>();
+    QVERIFY(detail);
+    QCOMPARE(detail->tasks()->rowCount(), 1);
+    QVERIFY(!detail->answers()->isVisibleTo(detail));
+
+    RunRecord done = mistakesOfEachKind()[1];
+    done.name = going.name;
+    done.items = {{{QStringLiteral("=<b>ом</b>")}}, {}};
+    QCOMPARE(results::rewriteRun(dir.path(), kept.file, done).fault, QString());
+    QTRY_COMPARE(detail->tasks()->rowCount(), 2); // by the folder's watcher
+    QCOMPARE(view.findChild<report::RunDetail *>(), detail.data());
+    QCOMPARE(detail->tasks()->item(1, 3)->text(), QStringLiteral("1"));
+    QCOMPARE(detail->answers()->rowCount(), 1);
+    QCOMPARE(detail->answers()->item(0, 1)->text(), QStringLiteral("=<b>ом</b>"));
+    QVERIFY(detail->answers()->isVisibleTo(detail));
+    const QLabel *who = detail->findChild<QLabel *>(QStringLiteral("Who"));
+    QVERIFY2(who->text().contains(results::finishedText(done)), qPrintable(who->text()));
+    test::grab(detail, QStringLiteral("run-detail-read-again.png"));
+
+    QVERIFY(QFile::remove(QDir(dir.path()).filePath(kept.file)));
+    QTRY_VERIFY(!detail);
+    const QString told = view.statusBar()->currentMessage();
+    QVERIFY2(told.contains(kept.file) && told.contains(QStringLiteral("no longer")), qPrintable(told));
+    QCOMPARE(namesDown(table->model()), QStringList{QStringLiteral("Вера")});
+}
+
+void TestResults::theTableStaysScrolledToItsRunsAcrossAReading_data()
+{
+    QTest::addColumn<QString>("added"); // the name of the run that comes in
+    // Sorted by name: a run before the rows shown moves them all down one, a run after them moves none.
+    QTest::newRow("a run above the rows shown") << QStringLiteral("Аа");
+    QTest::newRow("a run below them") << QStringLiteral("Яя");
+}
+
+void TestResults::theTableStaysScrolledToItsRunsAcrossAReading()
+{
+    // A class longer than the table: the teacher has scrolled down, and runs come in. The row at the top stays the
+    // same pupil's, however many rows come in before it, across and down.
+    QFETCH(QString, added);
+    QTemporaryDir dir;
+    for (int i = 0; i < 60; ++i)
+        QCOMPARE(results::writeRun(dir.path(),
+                                   sample(QStringLiteral("Ученик %1 Длиннофамильный-Петровский <b>=x</b>")
+                                              .arg(i, 2, 10, QLatin1Char('0')),
+                                          60 + i, i % 7),
+                                   QStringLiteral("pc"))
+                     .fault,
+                 QString());
+    report::ReportWindow view(dir.path());
+    view.resize(700, 600); // narrow: the table scrolls across too
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.findChild<QTimer *>(QStringLiteral("Periodic"))->stop();
+    auto *table = view.findChild<QTableView *>(QStringLiteral("Pupils"));
+    QScrollBar *down = table->verticalScrollBar(), *across = table->horizontalScrollBar();
+    QVERIFY(down->maximum() > 30);
+    QVERIFY(across->maximum() > 0);
+    // Scrolled with the wheel and the scroll bar's arrow, as a teacher scrolls.
+    const QPoint middle = table->viewport()->rect().center();
+    for (int i = 0; i < 8; ++i) {
+        QWheelEvent wheel(middle, table->viewport()->mapToGlobal(middle), {}, QPoint(0, -120), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(table->viewport(), &wheel);
+    }
+    across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    const QString top = table->model()->index(table->rowAt(0), 0).data().toString();
+    const int acrossAt = across->value();
+    QVERIFY2(table->rowAt(0) >= 10, qPrintable(top));
+    QVERIFY(acrossAt > 0);
+
+    QCOMPARE(results::writeRun(dir.path(), sample(added, 70, 1), QStringLiteral("pc")).fault, QString());
+    QTRY_COMPARE(table->model()->rowCount(), 61); // by the folder's watcher
+    QCOMPARE(table->model()->index(table->rowAt(0), 0).data().toString(), top);
+    QCOMPARE(across->value(), acrossAt);
+}
+
+void TestResults::labelsWrapByWidthAtSyllables_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("wide"); // a line is as wide as this text
+    QTest::addColumn<bool>("syllables"); // whether a word broken is broken where a syllable ends
+    QTest::addColumn<QStringList>("lines"); // where one answer is right; empty where any that keeps the rules is
+    const auto os = [](int n) { return QString(n, u'о'); };
+    QTest::newRow("words that fit, on one line") << "Омметр <b>=1</b>" << os(40) << true << QStringList{"Омметр <b>=1</b>"};
+    QTest::newRow("words on lines of their own")
+        << "Ваттметр электродинамический" << os(21) << true << QStringList{"Ваттметр", "электродинамический"};
+    QTest::newRow("a long word, once") << "электродинамический" << os(14) << true << QStringList{};
+    QTest::newRow("a long word, narrow") << "электродинамический" << os(7) << true << QStringList{};
+    QTest::newRow("a long word, very narrow") << "электрической" << os(6) << true << QStringList{};
+    // пере|стройка would leave three consonants at the start of a line: the syllable before is taken.
+    QTest::newRow("not before three consonants")
+        << "перестройка" << "пере-" << true << QStringList{"пе-", "рест-", "рой-", "ка"};
+    QTest::newRow("after a word") << "Амперметр электрической цепи" << os(10) << true << QStringList{};
+    QTest::newRow("a word's own hyphen") << "северо-западный" << os(9) << true << QStringList{"северо-", "западный"};
+    QTest::newRow("no syllable's end fits: cut") << "Щщщщщщщщщщ" << os(3) << false << QStringList{};
+    QTest::newRow("an emoji never halved") << "\U0001F600\U0001F600\U0001F600" << os(1) << false
+                                           << QStringList{"\U0001F600-", "\U0001F600-", "\U0001F600"};
+}
+
+void TestResults::labelsWrapByWidthAtSyllables()
+{
+    // Each line fits its width, as the font measures it; words are whole where they fit, and a word broken is broken
+    // after a vowel or between consonants, never leaving a letter alone, nor a part with no vowel, nor a soft sign,
+    // a hard sign or a short i or three consonants at a line's start. The lines give the text back.
+    QFETCH(QString, text);
+    QFETCH(QString, wide);
+    QFETCH(bool, syllables);
+    QFETCH(QStringList, lines);
+    const QFontMetricsF metrics(QFont(QStringLiteral("Sans Serif"), 9));
+    const qreal width = metrics.horizontalAdvance(wide);
+    const QStringList got = report::wrappedLines(text, metrics, width);
+    if (!lines.isEmpty())
+        QCOMPARE(got, lines);
+    const auto vowel = [](QChar c) { return QStringLiteral("аеёиоуыэюяaeiouy").contains(c.toLower()); };
+    QString back;
+    for (qsizetype i = 0; i < got.size(); ++i) {
+        const QString &line = got[i];
+        const QString shown = got.join(u'|');
+        // Only one character, too wide for any line, may be wider.
+        const bool one = line.chopped(line.endsWith(u'-') ? 1 : 0).size() == (line.front().isHighSurrogate() ? 2 : 1);
+        QVERIFY2(metrics.horizontalAdvance(line) <= width || one, qPrintable(shown));
+        QVERIFY2(!line.front().isLowSurrogate(), qPrintable(shown));
+        if (i + 1 == got.size() || !line.endsWith(u'-')) {
+            back += line + (i + 1 == got.size() ? QString() : QStringLiteral(" "));
+            continue;
+        }
+        // A hyphen the word has, or one added where the word is broken.
+        const QString head = line.chopped(1).section(u' ', -1), rest = got[i + 1].section(u' ', 0, 0);
+        if (text.contains(head + u'-' + rest)) {
+            back += line;
+            continue;
+        }
+        back += line.chopped(1);
+        if (syllables) {
+            QVERIFY2(head.size() >= 2 && rest.size() >= 2, qPrintable(shown));
+            QVERIFY2(std::any_of(head.begin(), head.end(), vowel) && std::any_of(rest.begin(), rest.end(), vowel),
+                     qPrintable(shown));
+            QVERIFY2(!vowel(rest.front()) && !QStringLiteral("ьъй").contains(rest.front()), qPrintable(shown));
+            QVERIFY2(std::find_if(rest.begin(), rest.end(), vowel) - rest.begin() < 3, qPrintable(shown)); // not "ктр"
+        }
+    }
+    QCOMPARE(back, text);
 }
 
 void TestResults::aDropBoxTakesRunsItCannotList()
@@ -2361,6 +2700,193 @@ static int writeWatched(const QString &mode, const QString &dir)
         std::fputs(qPrintable(*failed), stdout);
     return failed ? 1 : 0;
 }
+
+namespace {
+
+// A quiz edited between its runs: its versions' checksums and titles differ, its id does not. Beside it, packs without
+// an id: one of many runs, one that shares the edited quiz's first version and title, one that shares the first one's
+// checksum under another title. Names, classes, versions and titles sort differently by each key; every text holds
+// markup or a formula.
+const QString kEditedId = QStringLiteral("2c0d-electric");
+const QString kOld = QStringLiteral("sha256:ffff0001aaaa"), kNew = QStringLiteral("sha256:0000beef"),
+              kThird = QStringLiteral("sha256:5555cafe"), kOther = QStringLiteral("sha256:7777dddd");
+const QString kOldTitle = QStringLiteral("Old <b>&amp; =+-@"), kNewTitle = QStringLiteral("New\t<b>&amp;"),
+              kOtherTitle = QStringLiteral("Механика =1+1"), kLastTitle = QStringLiteral("Оптика @ <i>");
+
+RunRecord versionRun(const QString &name, int minutes, const QString &checksum, const QString &title, const QString &id)
+{
+    RunRecord r = sample(name, 100 + minutes, minutes % 7 + 1, checksum);
+    r.title = title;
+    r.id = id;
+    r.start = r.start.addSecs(minutes * 60);
+    r.end = r.start.addSecs(r.seconds);
+    return r;
+}
+
+void writeVersions(const QString &dir)
+{
+    const struct {
+        const char *file, *name;
+        int minutes;
+        const QString &checksum, &title, &id;
+    } runs[] = {
+        // Read first and last an old version's, the newest between them.
+        {"a-1.json", "Яна =1", 0, kOld, kOldTitle, kEditedId},
+        {"a-2.json", "Аня <b>", 30, kNew, kNewTitle, kEditedId},
+        {"a-3.json", "Борис @", 5, kOld, kOldTitle, kEditedId},
+        {"a-4.json", "Вика +", 10, kOld, kOldTitle, kEditedId},
+        {"b-1.json", "Гена", 1, kOther, kOtherTitle, {}},
+        {"b-2.json", "Дина", 2, kOther, kOtherTitle, {}},
+        {"b-3.json", "Егор", 3, kOther, kOtherTitle, {}},
+        {"b-4.json", "Женя", 4, kOther, kOtherTitle, {}},
+        {"b-5.json", "Зоя", 5, kOther, kOtherTitle, {}},
+        {"b-6.json", "Игорь", 6, kOther, kOtherTitle, {}},
+        {"c-1.json", "Кира", 40, kOld, kOldTitle, {}},
+        {"d-1.json", "Лёва", 50, kOther, kLastTitle, {}},
+    };
+    for (const auto &r : runs)
+        test::writeFile(dir, QLatin1String(r.file),
+                        results::toJson(versionRun(QString::fromUtf8(r.name), r.minutes, r.checksum, r.title, r.id)));
+}
+
+} // namespace
+
+void TestResults::aRunKeepsItsQuizsId()
+{
+    // The run's file names its quiz by the pack's id from the moment the pupil is named: the built-in quiz's, which its
+    // export and the packs edited from it keep.
+    QTemporaryDir dir;
+    std::unique_ptr<QSignalSpy> soFar;
+    test::Run run({}, ui::Input::Mouse, pack::builtIn(), [&](app::ScreenChain &chain) {
+        auto *recorder = new app::RunRecorder(chain, pack::builtIn(), QStringLiteral("Оля"), QStringLiteral("7Б"),
+                                              {.dir = dir.path(), .computer = QStringLiteral("pc07")});
+        soFar = std::make_unique<QSignalSpy>(recorder, &app::RunRecorder::keptSoFar);
+    });
+    QVERIFY(soFar->wait(10000) || !soFar->isEmpty());
+    const results::Written outcome = soFar->front().front().value<results::Written>();
+    QCOMPARE(outcome.fault, QString());
+    QString why;
+    const auto kept = results::fromJson(readAll(dir.filePath(outcome.file)), &why);
+    QVERIFY2(kept, qPrintable(why));
+    QVERIFY(!pack::builtIn().quiz().id.isEmpty());
+    QCOMPARE(kept->id, pack::builtIn().quiz().id);
+}
+
+void TestResults::versionsOfOneQuizAreOneTable()
+{
+    // A class whose quiz was edited between its runs is one table, under the newest version's title, each run's
+    // version in a column of its own; runs of packs without an id stand apart by their title and checksum as before.
+    QTemporaryDir dir;
+    writeVersions(dir.path());
+    const results::Folder read = results::readRuns(dir.path());
+    QStringList titles;
+    for (const results::QuizRuns &q : read.quizzes)
+        titles << q.title;
+    QCOMPARE(titles, (QStringList{kOtherTitle, kNewTitle, kOldTitle, kLastTitle}));
+    const results::QuizRuns &edited = read.quizzes[1];
+    QCOMPARE(edited.id, kEditedId);
+    QCOMPARE(edited.checksum, kNew);
+    QCOMPARE(edited.files, (QStringList{"a-1.json", "a-2.json", "a-3.json", "a-4.json"}));
+    QCOMPARE(results::versions(edited), (QStringList{"0000beef", "ffff0001"}));
+    QCOMPARE(read.quizzes[2].id, QString());
+    QCOMPARE(read.quizzes[2].files, QStringList{"c-1.json"});
+
+    report::ReportWindow view(dir.path());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.findChild<QTimer *>(QStringLiteral("Periodic"))->stop();
+    auto *quizzes = view.findChild<QComboBox *>(QStringLiteral("Quiz"));
+    QStringList listed;
+    for (int i = 0; i < quizzes->count(); ++i)
+        listed << quizzes->itemText(i);
+    QCOMPARE(listed.size(), 4);
+    QVERIFY2(listed[1].startsWith(pack::printable(kNewTitle))
+                 && listed[1].contains(QStringLiteral("0000beef, ffff0001")),
+             qPrintable(listed.join(u'\n')));
+    QCOMPARE(listed.filter(pack::printable(kNewTitle)).size(), 1);
+    quizzes->setFocus();
+    QTest::keyClick(quizzes, Qt::Key_Down);
+    QCOMPARE(view.quizShown(), 1);
+    auto *table = view.findChild<QTableView *>(QStringLiteral("Pupils"));
+    const QAbstractItemModel *model = table->model();
+    const int last = model->columnCount() - 1;
+    QCOMPARE(model->headerData(last, Qt::Horizontal).toString(), QStringLiteral("Version"));
+    // The heading clicked where it is shown sorts by version; then by name, as at first.
+    QHeaderView *header = table->horizontalHeader();
+    table->scrollTo(model->index(0, last));
+    const QPoint versionHeading(header->sectionViewportPosition(last) + header->sectionSize(last) / 2,
+                                header->height() / 2);
+    QCOMPARE(header->logicalIndexAt(versionHeading), last);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, versionHeading);
+    QStringList rows;
+    for (int r = 0; r < model->rowCount(); ++r)
+        rows << model->index(r, 0).data().toString() + u' ' + model->index(r, last).data().toString();
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.first(), QStringLiteral("Аня <b> 0000beef"));
+    QCOMPARE(rows.mid(1).filter(QStringLiteral(" ffff0001")).size(), 3);
+    test::grab(&view, QStringLiteral("report-versions.png"));
+
+    // The CSV and the HTML give the version too, in the last column.
+    const QByteArray csv = results::csv(edited, QLocale(QLocale::English));
+    const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY2(lines[0].endsWith(QStringLiteral(",\"Version\"")), qPrintable(lines[0]));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("\"Аня <b>\""))
+                 && lines[1].endsWith(QStringLiteral(",\"0000beef\"")),
+             qPrintable(lines[1]));
+    QCOMPARE(lines.filter(QStringLiteral(",\"ffff0001\"")).size(), 3);
+    QVERIFY2(lines.last().endsWith(QStringLiteral(",\"\"")), qPrintable(lines.last()));
+    const QString page = QString::fromUtf8(results::html(edited, {}, {}));
+    QVERIFY(page.contains(QStringLiteral("<th>Version</th></tr>")));
+    QVERIFY(page.contains(QStringLiteral("<td>0000beef</td></tr>")));
+    QCOMPARE(page.count(QStringLiteral("<td>ffff0001</td></tr>")), 3);
+    QVERIFY(page.contains(QStringLiteral("<title>Results: New\\u0009&lt;b&gt;&amp;amp;</title>")));
+
+    // A run of a third version read in keeps the quiz shown, under its title now; one of a pack without an id that
+    // shares a version's checksum and title never joins it.
+    test::writeFile(dir.path(), QStringLiteral("a-5.json"),
+                    results::toJson(versionRun(QStringLiteral("Маша"), 60, kThird, kLastTitle, kEditedId)));
+    view.reload();
+    QCOMPARE(view.quizShown(), 1);
+    QCOMPARE(view.folder().quizzes[1].runs.size(), 5);
+    QCOMPARE(view.folder().quizzes[1].title, kLastTitle);
+    QCOMPARE(model->rowCount(), 5);
+    QCOMPARE(results::versions(view.folder().quizzes[1]), (QStringList{"5555cafe", "0000beef", "ffff0001"}));
+    QVERIFY(quizzes->currentText().startsWith(pack::printable(kLastTitle)));
+    test::grab(&view, QStringLiteral("report-versions-read-again.png"));
+}
+
+void TestResults::aQuizIsNamedByItsIdVersionOrTitle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("named"); // the quizzes' titles
+    QTest::newRow("an id") << kEditedId << QStringList{kNewTitle};
+    QTest::newRow("the start of an id") << QStringLiteral("2c0d") << QStringList{kNewTitle};
+    QTest::newRow("a version as shown") << QStringLiteral("0000beef") << QStringList{kNewTitle};
+    QTest::newRow("a checksum whole") << kNew << QStringList{kNewTitle};
+    QTest::newRow("a version two quizzes share") << QStringLiteral("ffff0001") << QStringList{kNewTitle, kOldTitle};
+    QTest::newRow("a checksum's start") << QStringLiteral("sha256:7777") << QStringList{kOtherTitle, kLastTitle};
+    QTest::newRow("a title") << kOtherTitle << QStringList{kOtherTitle};
+    QTest::newRow("the newest title") << kNewTitle << QStringList{kNewTitle};
+    QTest::newRow("an earlier version's title") << kOldTitle << QStringList{kNewTitle, kOldTitle};
+    QTest::newRow("the start of a title") << QStringLiteral("New") << QStringList{};
+    QTest::newRow("a title in other capitals") << kOtherTitle.toUpper() << QStringList{};
+    QTest::newRow("nothing there") << QStringLiteral("zz") << QStringList{};
+    QTest::newRow("empty") << QString() << QStringList{};
+}
+
+void TestResults::aQuizIsNamedByItsIdVersionOrTitle()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, named);
+    QTemporaryDir dir;
+    writeVersions(dir.path());
+    const results::Folder folder = results::readRuns(dir.path());
+    QStringList got;
+    for (const qsizetype i : results::quizzesNamed(folder, text))
+        got << folder.quizzes[i].title;
+    QCOMPARE(got, named);
+}
+
 
 int main(int argc, char *argv[])
 {

@@ -5,6 +5,7 @@
 // they were written of: a class's folder holds runs of every version the school has had, and the report must list
 // them all. Keys a later version adds are passed over; a file without a key it must have is refused.
 
+#include "pack/quizid.h"
 #include "results/run.h"
 
 #include <QFile>
@@ -54,13 +55,16 @@ RunRecord todaysRun()
 {
     return {.title = QStringLiteral("Электроизмерительные приборы"),
             .checksum = QStringLiteral("sha256:e3a1f0c2d4b6987a5c3e1f0d2b4a6c8e0f1a3c5e7d9b2a4c6e8f0a1b3c5d7e9f"),
+            .id = QStringLiteral("3b2f6a1e-9c4d-4e8a-b7f0-5d1c2e3a4b6f"),
             .name = QStringLiteral("Иванова Мария"), .group = QStringLiteral("7Б"),
             .start = at(QDate(2026, 12, 14), QTime(10, 0), 3), .end = at(QDate(2026, 12, 14), QTime(10, 12, 41), 3),
             .seconds = 755,
             .tasks = {{312, 2, 0, QStringLiteral("Амперметр")}, {280, 0, 3, QStringLiteral("Вольтметр")},
                       {97, 1, 1, QStringLiteral("Омметр <R>")}},
             .hasFinal = true, .finalSeconds = 66,
-            .items = {{{QStringLiteral("амперметр"), QStringLiteral("омметр")}}, {}, {{QStringLiteral("ваттметр")}}},
+            .items = {{{QStringLiteral("амперметр"), QStringLiteral("омметр")}, QStringLiteral("вольтметр")},
+                      {{}, QStringLiteral("амперметр")},
+                      {{QStringLiteral("ваттметр")}, QStringLiteral("омметр <R>")}},
             .score = Score{1, 6}, .thresholds = Thresholds{85, 70, 40}};
 }
 
@@ -82,15 +86,30 @@ RunRecord stoppedRun()
             .seconds = 362, .tasks = {{312, 2, 1, QStringLiteral("Амперметр")}}, .finished = false};
 }
 
+// The run as a version before quizzes had ids kept it.
+RunRecord withoutId(RunRecord run)
+{
+    run.id.clear();
+    return run;
+}
+
+// The run as a version before final test items were named read it.
+RunRecord withoutItemAnswers(RunRecord run)
+{
+    for (results::ItemRecord &i : run.items)
+        i.answer.clear();
+    return run;
+}
+
 // The run as a version before tasks were named read it.
 RunRecord withoutAnswers(RunRecord run)
 {
     for (results::TaskRecord &t : run.tasks)
         t.answer.clear();
-    return run;
+    return withoutItemAnswers(withoutId(std::move(run)));
 }
 
-const QString kToday = QStringLiteral("format1-finished.json");
+const QString kToday = QStringLiteral("format1-quiz-id.json");
 
 // The value v with the object that path leads to ("tasks/1": the second task) changed by change.
 QJsonValue changedAt(const QJsonValue &v, QStringView path, const std::function<void(QJsonObject &)> &change)
@@ -168,6 +187,8 @@ private slots:
     void aRunIsMarkedByItsOwnThresholds();
     void eachThresholdIsMetOnlyFromItsPercentage_data();
     void eachThresholdIsMetOnlyFromItsPercentage();
+    void aQuizIdIsWrittenAndReadWithinItsLimit_data();
+    void aQuizIdIsWrittenAndReadWithinItsLimit();
 };
 
 void TestRunFile::everyVersionsFileIsRead_data()
@@ -179,7 +200,10 @@ void TestRunFile::everyVersionsFileIsRead_data()
     // Written before a run was kept unfinished: every run it kept was finished.
     QTest::newRow("format 1, before unfinished runs")
         << QStringLiteral("format1.json") << withoutAnswers(unmarked(todaysRun()));
-    QTest::newRow("format 1, before marks") << QStringLiteral("format1-before-marks.json") << unmarked(todaysRun());
+    // Written before final test items were named.
+    QTest::newRow("format 1, tasks named") << QStringLiteral("format1-tasks-named.json")
+                                            << withoutItemAnswers(withoutId(unmarked(todaysRun())));
+    QTest::newRow("format 1, before quiz ids") << QStringLiteral("format1-finished.json") << withoutId(todaysRun());
     QTest::newRow("format 1, today") << kToday << todaysRun();
     QTest::newRow("format 1, today, unfinished") << QStringLiteral("format1-unfinished.json") << stoppedRun();
 }
@@ -257,11 +281,11 @@ void TestRunFile::aFileWithoutAKeyItMustHaveIsRefused_data()
     QTest::addColumn<RunRecord>("run"); // as read, when it is
     QTest::addColumn<QString>("why"); // as refused, when it is not
     // Every key of today's file: each one the first version wrote but the final test must be there; a file without
-    // "finished" was written before runs were kept unfinished, and its run is a finished one; a task without "answer"
-    // before tasks were named.
+    // "finished" was written before runs were kept unfinished, and its run is a finished one; a task or an item
+    // without "answer" before tasks or items were named.
     QStringList paths;
     keyPaths(QJsonDocument::fromJson(runFile(kToday)).object(), QString(), &paths);
-    QCOMPARE(paths.size(), 37);
+    QCOMPARE(paths.size(), 41);
     RunRecord withoutFinal = todaysRun();
     withoutFinal.hasFinal = false;
     withoutFinal.finalSeconds = 0;
@@ -277,10 +301,17 @@ void TestRunFile::aFileWithoutAKeyItMustHaveIsRefused_data()
             (path == u"score" ? older.score.reset() : older.thresholds.reset());
             QTest::addRow("without %s", qPrintable(path)) << path << true << older << QString();
         }
-        else if (path.endsWith(u"/answer")) {
+        else if (path == u"quiz/id")
+            QTest::addRow("without %s", qPrintable(path)) << path << true << withoutId(todaysRun()) << QString();
+        else if (path.startsWith(u"tasks/") && path.endsWith(u"/answer")) {
             // Only that task's name is missing.
             RunRecord unnamed = todaysRun();
             unnamed.tasks[path.section(u'/', 1, 1).toInt()].answer.clear();
+            QTest::addRow("without %s", qPrintable(path)) << path << true << unnamed << QString();
+        } else if (path.startsWith(u"final/items/") && path.endsWith(u"/answer")) {
+            // Only that item's name is missing.
+            RunRecord unnamed = todaysRun();
+            unnamed.items[path.section(u'/', 2, 2).toInt()].answer.clear();
             QTest::addRow("without %s", qPrintable(path)) << path << true << unnamed << QString();
         }
         else
@@ -509,6 +540,49 @@ void TestRunFile::eachThresholdIsMetOnlyFromItsPercentage()
     const std::optional<RunRecord> back = results::fromJson(results::toJson(run), &why);
     QVERIFY2(back, qPrintable(why));
     QCOMPARE(back->mark(), std::optional(mark));
+}
+
+void TestRunFile::aQuizIdIsWrittenAndReadWithinItsLimit_data()
+{
+    QTest::addColumn<QJsonValue>("id");
+    QTest::addColumn<bool>("taken"); // by the reader; the writer writes it then, and leaves it out otherwise
+    const QString longest(pack::kMaxQuizId, u'7');
+    QTest::newRow("a UUID") << QJsonValue(QStringLiteral("0f9e8d7c-6b5a-4321-8fed-cba987654321")) << true;
+    QTest::newRow("at the limit") << QJsonValue(longest) << true;
+    QTest::newRow("one past it") << QJsonValue(longest + u'7') << false;
+    QTest::newRow("one character") << QJsonValue(QStringLiteral("a")) << true;
+    QTest::newRow("empty") << QJsonValue(QString()) << false;
+    QTest::newRow("a name written by hand") << QJsonValue(QStringLiteral("electric-7b")) << true;
+    QTest::newRow("upper case") << QJsonValue(QStringLiteral("0F9E8D7C")) << false;
+    QTest::newRow("braced") << QJsonValue(QStringLiteral("{0f9e8d7c}")) << false;
+    QTest::newRow("markup") << QJsonValue(QStringLiteral("<b>&amp;")) << false;
+    QTest::newRow("a formula") << QJsonValue(QStringLiteral("=1+2")) << false;
+    QTest::newRow("a tab") << QJsonValue(QStringLiteral("ab\tcd")) << false;
+    QTest::newRow("Cyrillic") << QJsonValue(QStringLiteral("тест")) << false;
+    QTest::newRow("a number") << QJsonValue(7) << false;
+}
+
+void TestRunFile::aQuizIdIsWrittenAndReadWithinItsLimit()
+{
+    QFETCH(QJsonValue, id);
+    QFETCH(bool, taken);
+    const QByteArray json = changed(runFile(kToday), QStringLiteral("quiz"),
+                                    [&](QJsonObject &o) { o.insert(QStringLiteral("id"), id); });
+    QString why;
+    const std::optional<RunRecord> read = results::fromJson(json, &why);
+    QCOMPARE(bool(read), taken);
+    if (read)
+        QCOMPARE(read->id, id.toString());
+    else
+        QVERIFY2(why.startsWith(QLatin1String("a run file with a value missing")), qPrintable(why));
+    // What the writer writes of such a run, the reader reads back: the id kept, or a run without one.
+    if (id.isString()) {
+        RunRecord run = todaysRun();
+        run.id = id.toString();
+        const std::optional<RunRecord> back = results::fromJson(results::toJson(run), &why);
+        QVERIFY2(back, qPrintable(why));
+        QCOMPARE(back->id, taken ? id.toString() : QString());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRunFile)

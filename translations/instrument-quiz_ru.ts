@@ -94,8 +94,8 @@
         <translation>Каждый экран викторины занимает весь дисплей и целиком увеличен так, чтобы поместиться: для проектора, интерактивной доски или ученика, которому нужны картинки крупнее. Закрытие окна по-прежнему завершает программу.</translation>
     </message>
     <message>
-        <source>Keeps each pupil&apos;s run in the folder DIR, such as a class&apos;s shared folder: the pupil&apos;s name and class are asked first; the run&apos;s one file is written then, marked unfinished, and again after each task and at the results screen.</source>
-        <translation>Записывает прохождение каждого ученика в папку DIR, например в общую папку класса: сначала спрашиваются имя и класс ученика; файл прохождения записывается сразу, с пометкой «не закончено», и заново после каждого задания и на экране результатов.</translation>
+        <source>Keeps each pupil&apos;s run in the folder DIR, such as a class&apos;s shared folder: the pupil&apos;s name and class are asked first; the run&apos;s one file is written then, marked unfinished, and again after each task, each final answer checked and at the results screen.</source>
+        <translation>Записывает прохождение каждого ученика в папку DIR, например в общую папку класса: сначала спрашиваются имя и класс ученика; файл прохождения записывается сразу, с пометкой «не закончено», и заново после каждого задания, каждого проверенного ответа итогового теста и на экране результатов.</translation>
     </message>
     <message>
         <source>With --report DIR: writes the report into the new file FILE instead of showing it, as CSV, HTML or PDF by the name&apos;s ending (.csv, .html, .pdf), and ends; a file already there is not replaced.</source>
@@ -104,6 +104,14 @@
     <message>
         <source>--save names one new file, for --report DIR</source>
         <translation>--save называет один новый файл для --report DIR</translation>
+    </message>
+    <message>
+        <source>With --save: writes the report of the quiz TEXT names (its id or version, or the start of one, or its title exactly) rather than of the quiz with the most runs.</source>
+        <translation>С --save: записывает отчёт о викторине, которую называет TEXT (её опознавательный знак или версия, или их начало, или точно её название), а не о викторине с наибольшим числом прохождений.</translation>
+    </message>
+    <message>
+        <source>--quiz names one quiz, for --report DIR --save FILE</source>
+        <translation>--quiz называет одну викторину, для --report DIR --save FILE</translation>
     </message>
 </context>
 <context>
@@ -165,6 +173,22 @@
     <message>
         <source>%1 exists already; give the name of a new file</source>
         <translation>%1 уже существует; укажите имя нового файла</translation>
+    </message>
+    <message>
+        <source>%1 (id %2; versions %3)</source>
+        <translation>%1 (знак %2; версии %3)</translation>
+    </message>
+    <message>
+        <source>no quiz in %1 is named &quot;%2&quot;</source>
+        <translation>в %1 нет викторины, которую называет «%2»</translation>
+    </message>
+    <message>
+        <source>more than one quiz in %1 is named &quot;%2&quot;; give more of its id or version</source>
+        <translation>в %1 больше одной викторины, которую называет «%2»; дайте больше знаков её опознавательного знака или версии</translation>
+    </message>
+    <message>
+        <source>; the quizzes there: %1</source>
+        <translation>; викторины там: %1</translation>
     </message>
 </context>
 <context>
@@ -706,6 +730,26 @@
     <message>
         <source>Change the quiz&apos;s settings</source>
         <translation>Изменить настройки викторины</translation>
+    </message>
+    <message>
+        <source>The same quiz, or a copy?</source>
+        <translation>Та же викторина или копия?</translation>
+    </message>
+    <message>
+        <source>Is &quot;%1&quot; to be the same quiz as &quot;%2&quot;, with changes, or a copy that is a quiz of its own?
+
+The class report shows the runs of one quiz together in one table, whatever was changed in it between them; a copy&apos;s runs are shown apart.</source>
+        <translation>Сохранить «%1» как ту же викторину, что и «%2», только изменённую, или как копию — отдельную викторину?
+
+Отчёт о классе показывает прохождения одной викторины в одной таблице, что бы в ней ни менялось между ними; прохождения копии показываются отдельно.</translation>
+    </message>
+    <message>
+        <source>The &amp;Same Quiz</source>
+        <translation>&amp;Та же викторина</translation>
+    </message>
+    <message>
+        <source>A &amp;Copy of Its Own</source>
+        <translation>&amp;Копия — отдельная викторина</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +1657,18 @@
         <source>gives %1 % for a 5, %2 % for a 4 and %3 % for a 3, which is out of order; allowed: a 5&apos;s at least a 4&apos;s, a 4&apos;s at least a 3&apos;s (a threshold left out is %4, %5 or %6 %)</source>
         <translation>задаёт %1 % для 5, %2 % для 4 и %3 % для 3 — не по порядку; можно: для 5 не меньше, чем для 4, для 4 не меньше, чем для 3 (незаданный порог — %4, %5 или %6 %)</translation>
     </message>
+    <message>
+        <source>is given beside &quot;answer&quot;; allowed: one of the two</source>
+        <translation>дано вместе с «answer»; можно: одно из двух</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the same as answer %2 once what a pupil cannot see is left out; allowed: each answer once</source>
+        <translation>«%1» совпадает с ответом %2, если не считать того, чего ученик не видит; можно: каждый ответ один раз</translation>
+    </message>
+    <message>
+        <source>is not a quiz&apos;s identity: it must be 1 to %1 characters, each a lower-case Latin letter, a digit or &quot;-&quot;, as the quiz maker writes it</source>
+        <translation>не опознавательный знак викторины: в нём должно быть от 1 до %1 знаков, каждый — строчная латинская буква, цифра или «-», как пишет его конструктор викторины</translation>
+    </message>
 </context>
 <context>
     <name>quiz::pack::Place</name>
@@ -1920,6 +1976,18 @@
         <source>mark shown to the pupil</source>
         <translation>показ оценки ученику</translation>
     </message>
+    <message>
+        <source>right answers</source>
+        <translation>верные ответы</translation>
+    </message>
+    <message>
+        <source>right answer %1</source>
+        <translation>верный ответ %1</translation>
+    </message>
+    <message>
+        <source>quiz&apos;s identity</source>
+        <translation>опознавательный знак викторины</translation>
+    </message>
 </context>
 <context>
     <name>quiz::pupil::PupilScreen</name>
@@ -2073,6 +2141,46 @@
     <message>
         <source>%1: %2 mistakes</source>
         <translation>%1: ошибок %2</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Сохранить отчёт в PDF</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saved %1.pdf</source>
+        <translation>Сохранено: %1.pdf</translation>
+    </message>
+    <message>
+        <source>Save P&amp;DF…</source>
+        <translation>Сохранить P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Сохранить PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Пе&amp;чать…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>The run shown in detail, %1, is no longer in the folder; its window is closed.</source>
+        <translation>Прохождения %1 больше нет в папке; его окно закрыто.</translation>
+    </message>
+    <message>
+        <source>Final: %1</source>
+        <translation>Итог: %1</translation>
+    </message>
+    <message>
+        <source>There are no runs to print.</source>
+        <translation>Нет прохождений для печати.</translation>
     </message>
 </context>
 <context>
@@ -2283,6 +2391,14 @@
     <message>
         <source>The percentage is of the tasks and final test items done without a mistake, shown rounded down; each run is marked by the thresholds its quiz gave when it was run, a quiz that gives none by 5 from %1 %, 4 from %2 %, 3 from %3 %.</source>
         <translation>Процент — доля заданий и вопросов итогового теста, выполненных без ошибки, округлённая вниз; каждое прохождение оценено по порогам, которые викторина задавала, когда его проходили, а викторина без своих порогов — 5 от %1 %, 4 от %2 %, 3 от %3 %.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Final test: %1</source>
+        <translation>Итоговый тест: %1</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,12 @@ namespace {
 
 using Task = CommandLine::Task;
 
-enum class Option { Help, Version, Keyboard, FullScreen, Pack, CheckPack, ExportPack, Edit, Results, Save, Report, Bare };
+enum class Option {
+    Help, Version, Keyboard, FullScreen, Pack, CheckPack, ExportPack, Edit, Results, Save, Quiz, Report, Bare
+};
 
 // What an option on the line makes of the program's CommandLine.
-enum class Gives { Nothing, KeyboardInput, WholeScreen, Pack, Results, Save };
+enum class Gives { Nothing, KeyboardInput, WholeScreen, Pack, Results, Save, Quiz };
 
 struct OptionRow {
     Option option;
@@ -79,7 +81,8 @@ const OptionRow kOptions[] = {
      .help = QT_TRANSLATE_NOOP("quiz::app::CommandLine",
                                "Keeps each pupil's run in the folder DIR, such as a class's shared folder: the "
                                "pupil's name and class are asked first; the run's one file is written then, marked "
-                               "unfinished, and again after each task and at the results screen."),
+                               "unfinished, and again after each task, each final answer checked and at the results "
+                               "screen."),
      .valueName = "DIR", .gives = Gives::Results},
     // Before --report, whose task it takes over: a line with both asks for the report without a window.
     {.option = Option::Save, .name = "save",
@@ -88,6 +91,11 @@ const OptionRow kOptions[] = {
                                "as CSV, HTML or PDF by the name's ending (.csv, .html, .pdf), and ends; a file "
                                "already there is not replaced."),
      .valueName = "FILE", .task = Task::SaveReport, .gives = Gives::Save},
+    {.option = Option::Quiz, .name = "quiz",
+     .help = QT_TRANSLATE_NOOP("quiz::app::CommandLine",
+                               "With --save: writes the report of the quiz TEXT names (its id or version, or the "
+                               "start of one, or its title exactly) rather than of the quiz with the most runs."),
+     .valueName = "TEXT", .gives = Gives::Quiz},
     {.option = Option::Report, .name = "report",
      .help = QT_TRANSLATE_NOOP("quiz::app::CommandLine",
                                "Shows how the class did: the runs kept in the folder DIR, as a table of pupils "
@@ -136,6 +144,11 @@ const Rule kRules[] = {
      .once = true,
      .named = true,
      .fault = QT_TRANSLATE_NOOP("quiz::app::CommandLine", "--save names one new file, for --report DIR")},
+    {.these = {Option::Quiz},
+     .needs = {Option::Save},
+     .once = true,
+     .named = true,
+     .fault = QT_TRANSLATE_NOOP("quiz::app::CommandLine", "--quiz names one quiz, for --report DIR --save FILE")},
     {.these = {Option::FullScreen},
      .notWith = {Option::CheckPack, Option::ExportPack, Option::Edit, Option::Report},
      .fault = QT_TRANSLATE_NOOP("quiz::app::CommandLine", "--fullscreen is for a run of the quiz")},
@@ -187,6 +200,8 @@ public:
                 result.results = value(row.option);
             else if (row.gives == Gives::Save)
                 result.save = value(row.option);
+            else if (row.gives == Gives::Quiz)
+                result.quiz = value(row.option);
         }
         return result;
     }

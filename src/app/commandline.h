@@ -26,6 +26,7 @@ struct CommandLine {
     QString pack; // the pack's folder or .iqpack file; empty: the built-in quiz
     QString results; // --results: the folder each run is kept in; --report: the folder read
     QString save; // --save: the new file the report is written into
+    QString quiz; // --quiz: the quiz of the folder the saved report is of; empty: the one with the most runs
     ui::Input input = ui::Input::Mouse;
     bool wholeScreen = false; // --fullscreen: every screen fills the display
     bool exitNow = false; // --help, --version, a mistake or no display: print and stop

@@ -9,8 +9,8 @@
 #include "pack/archive.h"
 #include "builtin/export.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QTimer>
 
 namespace quiz::app {
 
@@ -22,15 +22,52 @@ void print(std::FILE *out, const QString &line)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
 }
 
-pack::Loaded loadPack(const QString &dir)
+pack::Loaded loadPack(const QString &dir, pack::DrawnWhen when = pack::DrawnWhen::AllFirst)
 {
     // The art of a pack may letter in the face the built-in art uses.
     assets::loadArtFonts();
-    pack::Loaded loaded = pack::load(dir);
+    pack::Loaded loaded = pack::load(dir, when);
     if (loaded.pack)
         std::ranges::move(textsCutOff(*loaded.pack), std::back_inserter(loaded.problems));
     return loaded;
 }
+
+// What a refused pack is told on the command line: each problem, then that it cannot be run.
+void tellRefused(const QString &dir, const std::vector<pack::Problem> &problems, std::FILE *err)
+{
+    for (const pack::Problem &p : problems)
+        print(err, pack::describe(p));
+    print(err,
+          QCoreApplication::translate("quiz::app::Packs",
+                                      "instrument-quiz: the pack in %1 cannot be run; instrument-quiz --check-pack "
+                                      "%1 lists what to mend")
+              .arg(dir));
+}
+
+// Starts the late drawing on the first paint of any window.
+class AfterFirstPaint : public QObject {
+public:
+    explicit AfterFirstPaint(pack::LateDrawing &late) : QObject(&late), m_late(late)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, &m_late, &pack::LateDrawing::start);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    pack::LateDrawing &m_late;
+    bool m_painted = false;
+};
 
 } // namespace
 
@@ -65,17 +102,15 @@ int exportPack(const QString &dir, std::FILE *err)
     return 1;
 }
 
-pack::Loaded openPack(const QString &dir, std::FILE *err)
+pack::Loaded openPack(const QString &dir, std::FILE *err, pack::DrawnWhen when)
 {
-    pack::Loaded loaded = loadPack(dir);
+    pack::Loaded loaded = loadPack(dir, when);
+    if (!loaded.pack) {
+        tellRefused(dir, loaded.problems, err);
+        return loaded;
+    }
     for (const pack::Problem &p : loaded.problems)
         print(err, pack::describe(p));
-    if (!loaded.pack)
-        print(err,
-              QCoreApplication::translate("quiz::app::Packs",
-                                          "instrument-quiz: the pack in %1 cannot be run; instrument-quiz --check-pack "
-                                          "%1 lists what to mend")
-                  .arg(dir));
     return loaded;
 }
 
@@ -88,6 +123,29 @@ int showRefusedPack(const QString &dir, const std::vector<pack::Problem> &proble
     RefusedPackWindow window(dir, problems);
     window.exec();
     return 1;
+}
+
+void drawAlong(ScreenChain &chain, pack::LateDrawing &late, const QString &dir, std::FILE *err)
+{
+    chain.setGate([&late](int n) { return late.ready(n); });
+    QObject::connect(&late, &pack::LateDrawing::drawn, &chain, &ScreenChain::proceed);
+    QObject::connect(&late, &pack::LateDrawing::refused, &chain,
+                     [&chain, dir, err](const std::vector<pack::Problem> &problems) {
+                         tellRefused(dir, problems, err);
+                         // The run ends here, and the program once its window is closed, not with the run.
+                         QObject::disconnect(&chain, &ScreenChain::finished, qApp, nullptr);
+                         chain.exit();
+                         // Told where the run was shown, whatever the platform: it was looked at.
+                         auto *window = new RefusedPackWindow(dir, problems);
+                         window->setAttribute(Qt::WA_DeleteOnClose);
+                         QObject::connect(window, &QDialog::finished, qApp, [] { QCoreApplication::exit(1); });
+                         window->show();
+                     });
+}
+
+void startAfterFirstPaint(pack::LateDrawing &late)
+{
+    new AfterFirstPaint(late);
 }
 
 } // namespace quiz::app

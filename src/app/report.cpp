@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLayout>
 
 #include <cerrno>
 
@@ -22,7 +23,7 @@ int runReport(const QString &dir)
     return QApplication::exec();
 }
 
-int saveReport(const QString &dir, const QString &file, std::FILE *err)
+int saveReport(const QString &dir, const QString &file, const QString &quiz, std::FILE *err)
 {
     const auto refuse = [&](const QString &why) {
         std::fputs(qPrintable(QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), why)), err);
@@ -40,9 +41,33 @@ int saveReport(const QString &dir, const QString &file, std::FILE *err)
     // Laid out and drawn as the window would be, off the screen: the chart is drawn at the window's size.
     report::ReportWindow window(dir);
     window.setAttribute(Qt::WA_DontShowOnScreen);
+    // Laid out before it is shown: the layout gives the window its least size, which a window laid out once shown
+    // must hand on to the platform's, and the offscreen platform cannot take it (it says so on stderr).
+    window.layout()->activate();
     window.show();
+    // The chart lays itself out in the view's size on events of its own, posted by the showing.
+    QCoreApplication::processEvents();
     if (!window.folder().fault.isEmpty())
         return refuse(window.folder().fault);
+    if (!quiz.isEmpty()) {
+        const QList<qsizetype> named = results::quizzesNamed(window.folder(), quiz);
+        if (named.size() != 1) {
+            QStringList quizzes;
+            for (const results::QuizRuns &q : window.folder().quizzes)
+                quizzes << QCoreApplication::translate("quiz::app::Report", "%1 (id %2; versions %3)")
+                               .arg(pack::printable(q.title), q.id.isEmpty() ? QStringLiteral("-") : q.id,
+                                    pack::printable(results::versions(q).join(QStringLiteral(", "))));
+            return refuse(
+                (named.isEmpty() ? QCoreApplication::translate("quiz::app::Report", "no quiz in %1 is named \"%2\"")
+                                 : QCoreApplication::translate("quiz::app::Report",
+                                                               "more than one quiz in %1 is named \"%2\"; give more of "
+                                                               "its id or version"))
+                    .arg(pack::printable(QDir::toNativeSeparators(dir)), pack::printable(quiz))
+                + QCoreApplication::translate("quiz::app::Report", "; the quizzes there: %1")
+                      .arg(quizzes.isEmpty() ? QStringLiteral("-") : quizzes.join(QStringLiteral("; "))));
+        }
+        window.showQuiz(int(named.front()));
+    }
     const std::optional<QByteArray> data = window.report(suffix);
     if (!data)
         return refuse(QCoreApplication::translate("quiz::app::Report", "no runs are kept in %1")

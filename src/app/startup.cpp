@@ -6,6 +6,7 @@
 #include "pack/files.h"
 #include "model/quiz.h"
 #include "model/units.h"
+#include "ui/grownstyle.h"
 #include "ui/screen.h"
 
 #include <QApplication>
@@ -156,7 +157,9 @@ void fitToDisplay()
 
 void setUpApplication(QApplication &app, bool quizLanguage)
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
+    // The whole quiz drawn larger: the style's frames and arrows with it.
+    QApplication::setStyle(ui::wholeScreen() ? new ui::GrownStyle(style) : style);
     QApplication::setPalette(QApplication::style()->standardPalette());
     if (!quizLanguage)
         return;

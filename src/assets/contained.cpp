@@ -4,6 +4,8 @@
 #include "assets/contained.h"
 
 #include <QPainter>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QThread>
 #include <QThreadPool>
 
@@ -14,6 +16,7 @@
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -31,6 +34,16 @@
 #endif
 
 namespace quiz::assets {
+
+// One drawing on its way: its shared memory and its child.
+struct RunningChild {
+    uchar *shared = nullptr;
+    qsizetype bytes = 0;
+    pid_t pid = -1;
+    int pidfd = -1; // -1 where the kernel has no process handles
+    qint64 deadline = 0;
+};
+using Running = RunningChild;
 
 namespace {
 
@@ -87,15 +100,6 @@ qint64 addressSpaceBytes()
     ::_exit(0);
 }
 
-// One drawing on its way: its shared memory and its child.
-struct Running {
-    uchar *shared = nullptr;
-    qsizetype bytes = 0;
-    pid_t pid = -1;
-    int pidfd = -1; // -1 where the kernel has no process handles
-    qint64 deadline = 0;
-};
-
 qint64 nowMs()
 {
     timespec t{};
@@ -131,6 +135,9 @@ ContainedDrawing finish(const DrawJob &job, Running &r, int status, bool ended)
 
 namespace {
 std::vector<ContainedDrawing> drawOnce(const std::vector<DrawJob> &jobs);
+qint64 readyToFork();
+Running launch(const DrawJob &job, qint64 addressSpace);
+std::optional<ContainedDrawing> reap(const DrawJob &job, Running &r);
 }
 
 std::vector<ContainedDrawing> drawContained(const std::vector<DrawJob> &jobs)
@@ -151,15 +158,60 @@ std::vector<ContainedDrawing> drawContained(const std::vector<DrawJob> &jobs)
 
 namespace {
 
+// Ready to fork: only the forking thread lives on in a child. Qt converts
+// large images with the threads of its global pool: with none of them left
+// at the fork, the child's pool starts threads of its own. Returns the
+// address space the children's memory budgets count from.
+qint64 readyToFork()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    std::fflush(nullptr);
+    return addressSpaceBytes();
+}
+
+// Starts the child that draws job; no child (pid 0), and so a failed
+// drawing, when it cannot be started.
+Running launch(const DrawJob &job, qint64 addressSpace)
+{
+    Running r;
+    if (job.size.isEmpty())
+        return r;
+    r.bytes = kHeader + qsizetype(job.size.width()) * job.size.height() * 4;
+    void *mapped = ::mmap(nullptr, size_t(r.bytes), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return {};
+    r.shared = static_cast<uchar *>(mapped);
+    r.pid = ::fork();
+    if (r.pid == 0)
+        child(r.shared, job.size, job.paint, job.budget, addressSpace);
+    if (r.pid < 0) {
+        ::munmap(mapped, size_t(r.bytes));
+        return {};
+    }
+    r.pidfd = int(::syscall(SYS_pidfd_open, r.pid, 0));
+    r.deadline = nowMs() + (job.budget.wallMs > 0 ? job.budget.wallMs : job.budget.cpuMs * 4 + 4000);
+    return r;
+}
+
+// The drawing of a running child that has ended or is past its deadline;
+// nothing while it is still within it.
+std::optional<ContainedDrawing> reap(const DrawJob &job, Running &r)
+{
+    int status = 0;
+    pid_t ended = ::waitpid(r.pid, &status, WNOHANG);
+    if (ended < 0 && errno == EINTR)
+        return std::nullopt;
+    if (ended < 0) // reaped elsewhere: the memory tells whether it drew to the end
+        ended = r.pid, status = 0;
+    if (ended != r.pid && nowMs() < r.deadline)
+        return std::nullopt;
+    return finish(job, r, status, ended == r.pid);
+}
+
 std::vector<ContainedDrawing> drawOnce(const std::vector<DrawJob> &jobs)
 {
     std::vector<ContainedDrawing> results(jobs.size());
-    // Only the forking thread lives on in a child. Qt converts large images
-    // with the threads of its global pool: with none of them left at the
-    // fork, the child's pool starts threads of its own.
-    QThreadPool::globalInstance()->waitForDone();
-    std::fflush(nullptr);
-    const qint64 addressSpace = addressSpaceBytes();
+    const qint64 addressSpace = readyToFork();
 
     // As many at once as there are cores.
     const std::size_t atOnce = std::max(1, QThread::idealThreadCount());
@@ -167,28 +219,10 @@ std::vector<ContainedDrawing> drawOnce(const std::vector<DrawJob> &jobs)
     std::size_t next = 0, busy = 0;
     while (next < jobs.size() || busy > 0) {
         while (next < jobs.size() && busy < atOnce) {
-            const DrawJob &job = jobs[next];
-            Running &r = running[next++];
-            if (job.size.isEmpty())
-                continue;
-            r.bytes = kHeader + qsizetype(job.size.width()) * job.size.height() * 4;
-            void *mapped = ::mmap(nullptr, size_t(r.bytes), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-            if (mapped == MAP_FAILED) {
-                r = {};
-                continue;
-            }
-            r.shared = static_cast<uchar *>(mapped);
-            r.pid = ::fork();
-            if (r.pid == 0)
-                child(r.shared, job.size, job.paint, job.budget, addressSpace);
-            if (r.pid < 0) {
-                ::munmap(mapped, size_t(r.bytes));
-                r = {};
-                continue;
-            }
-            r.pidfd = int(::syscall(SYS_pidfd_open, r.pid, 0));
-            r.deadline = nowMs() + (job.budget.wallMs > 0 ? job.budget.wallMs : job.budget.cpuMs * 4 + 4000);
-            ++busy;
+            Running &r = running[next];
+            r = launch(jobs[next++], addressSpace);
+            if (r.pid > 0)
+                ++busy;
         }
         // Wait for any child to end, or for the nearest deadline.
         std::vector<pollfd> handles;
@@ -209,17 +243,10 @@ std::vector<ContainedDrawing> drawOnce(const std::vector<DrawJob> &jobs)
         // Whatever poll says, each child is asked below, and none outlives its deadline.
         ::poll(handles.data(), nfds_t(handles.size()), wait);
         for (std::size_t i = 0; i < running.size(); ++i) {
-            Running &r = running[i];
-            if (r.pid <= 0)
+            if (running[i].pid <= 0)
                 continue;
-            int status = 0;
-            pid_t ended = ::waitpid(r.pid, &status, WNOHANG);
-            if (ended < 0 && errno == EINTR)
-                continue;
-            if (ended < 0) // reaped elsewhere: the memory tells whether it drew to the end
-                ended = r.pid, status = 0;
-            if (ended == r.pid || nowMs() >= r.deadline) {
-                results[i] = finish(jobs[i], r, status, ended == r.pid);
+            if (std::optional<ContainedDrawing> drawn = reap(jobs[i], running[i])) {
+                results[i] = std::move(*drawn);
                 --busy;
             }
         }
@@ -232,6 +259,81 @@ std::vector<ContainedDrawing> drawOnce(const std::vector<DrawJob> &jobs)
 ContainedDrawing drawContained(QSize size, const std::function<void(QPainter &)> &paint, const DrawBudget &budget)
 {
     return drawContained(std::vector<DrawJob>{{size, paint, budget}}).front();
+}
+
+ContainedDrawings::ContainedDrawings(QObject *parent) : QObject(parent), m_deadline(new QTimer(this))
+{
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, &ContainedDrawings::look);
+}
+
+ContainedDrawings::~ContainedDrawings()
+{
+    // Nothing is left behind: a child still drawing is ended and reaped.
+    for (std::size_t i = 0; i < m_running.size(); ++i)
+        if (m_running[i].pid > 0)
+            finish(m_jobs[i], m_running[i], 0, false);
+}
+
+void ContainedDrawings::start(std::vector<DrawJob> jobs)
+{
+    Q_ASSERT(!busy());
+    m_jobs = std::move(jobs);
+    m_results.assign(m_jobs.size(), {});
+    m_running.assign(m_jobs.size(), {});
+    m_next = 0;
+    m_busy = 0;
+    if (m_jobs.empty())
+        emit finished({});
+    else
+        look();
+}
+
+void ContainedDrawings::look()
+{
+    if (m_jobs.empty())
+        return; // a look asked for before the last batch ended
+    for (std::size_t i = 0; i < m_running.size(); ++i) {
+        if (m_running[i].pid <= 0)
+            continue;
+        if (std::optional<ContainedDrawing> drawn = reap(m_jobs[i], m_running[i])) {
+            m_results[i] = std::move(*drawn);
+            m_watchers.erase(i);
+            --m_busy;
+        }
+    }
+    const std::size_t atOnce = std::max(1, QThread::idealThreadCount());
+    bool polling = false;
+    if (m_next < m_jobs.size() && m_busy < atOnce)
+        m_addressSpace = readyToFork(); // the pool may have started threads since the last fork
+    while (m_next < m_jobs.size() && m_busy < atOnce) {
+        const std::size_t i = m_next++;
+        Running &r = m_running[i] = launch(m_jobs[i], m_addressSpace);
+        if (r.pid <= 0)
+            continue;
+        ++m_busy;
+        if (r.pidfd >= 0) {
+            // Readable once the child has ended.
+            auto watcher = std::make_unique<QSocketNotifier>(r.pidfd, QSocketNotifier::Read);
+            connect(watcher.get(), &QSocketNotifier::activated, this, &ContainedDrawings::look, Qt::QueuedConnection);
+            m_watchers[i] = std::move(watcher);
+        }
+    }
+    if (m_busy == 0) {
+        m_deadline->stop();
+        m_jobs.clear();
+        m_running.clear();
+        emit finished(std::exchange(m_results, {}));
+        return;
+    }
+    qint64 nearest = std::numeric_limits<qint64>::max();
+    for (const Running &r : m_running)
+        if (r.pid > 0) {
+            nearest = std::min(nearest, r.deadline);
+            polling = polling || r.pidfd < 0;
+        }
+    // Without process handles the children are asked again every few milliseconds.
+    m_deadline->start(int(std::clamp<qint64>(nearest - nowMs() + 1, 0, polling ? 5 : 60000)));
 }
 
 } // namespace quiz::assets

@@ -8,12 +8,17 @@
 // program. The pixels come back through memory the two processes share.
 
 #include <QImage>
+#include <QObject>
 #include <QSize>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 class QPainter;
+class QSocketNotifier;
+class QTimer;
 
 namespace quiz::assets {
 
@@ -47,5 +52,36 @@ struct DrawJob {
 // Several drawings, as many at a time as the machine has cores; their
 // results in their order.
 std::vector<ContainedDrawing> drawContained(const std::vector<DrawJob> &jobs);
+
+struct RunningChild;
+
+// The same drawings, drawn while the program goes on: the children are
+// started from the calling thread, as the program's other threads may hold
+// locks a child would wait on for ever, and watched from its event loop.
+// One batch at a time; finished() gives the results in the jobs' order.
+class ContainedDrawings : public QObject {
+    Q_OBJECT
+public:
+    explicit ContainedDrawings(QObject *parent = nullptr);
+    ~ContainedDrawings() override; // ends any child still drawing
+
+    void start(std::vector<DrawJob> jobs);
+    bool busy() const { return !m_jobs.empty(); }
+
+signals:
+    void finished(const std::vector<ContainedDrawing> &results);
+
+private:
+    // Takes what has ended, starts what may start, and waits for the rest.
+    void look();
+
+    std::vector<DrawJob> m_jobs;
+    std::vector<ContainedDrawing> m_results;
+    std::vector<RunningChild> m_running;
+    std::map<std::size_t, std::unique_ptr<QSocketNotifier>> m_watchers; // by job, while its child runs
+    std::size_t m_next = 0, m_busy = 0;
+    qint64 m_addressSpace = 0;
+    QTimer *m_deadline;
+};
 
 } // namespace quiz::assets

@@ -78,7 +78,8 @@ struct NamingItem {
     QString field;
     ui::Rect fieldRect;
     int tabIndex = 0;   // the field's
-    QString answer;
+    QString answer;     // the one its hint shows
+    QStringList otherAnswers; // taken as right too
     QString hint;       // kHintAbove over its field, as wide, over its top 15 twips
     ui::Place light;
     bool operator==(const NamingItem &) const = default;
@@ -114,6 +115,7 @@ struct Marking {
 };
 
 struct Quiz {
+    QString id; // the quiz's identity, the same in each of its versions (pack/quizid.h); empty: none given
     QString title;
     QString mark; // the maker's mark in every screen's corner, such as "Е.Л.Р."; empty: none
     QList<Task> tasks;

@@ -46,7 +46,7 @@ public:
     {
         return m_pictures->add(picture);
     }
-    void draw(JsonReader &) override {}
+    void draw(JsonReader &, const ScreenPictures &) override {}
     std::unique_ptr<const assets::Catalogue> takePictures() override { return std::move(m_pictures); }
 
 protected:

@@ -155,7 +155,10 @@ OpenedDraft openDraft(const QString &path)
         onlyKeys(g.keys, g.path, keys::shortForm::kItem);
         if (g.pictureSized)
             laidOut(g.path.at("picture"));
-        draft.items.push_back({textOf(g.picture), textOf(g.answer)});
+        DraftItem item{textOf(g.picture), textOf(g.answer), {}};
+        for (const GivenText &other : g.otherAnswers)
+            item.otherAnswers.push_back(textOf(other));
+        draft.items.push_back(item);
     }
     if (!cannot.empty())
         return {std::nullopt, std::move(cannot)};

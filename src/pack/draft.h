@@ -34,13 +34,14 @@ struct DraftTask {
 struct DraftItem {
     QString picture; // a file of the draft
     QString answer; // as the pupil types it
+    QStringList otherAnswers; // taken as right too, as the pack gives them
     bool operator==(const DraftItem &) const = default;
 };
 
 struct Draft {
     QList<DraftTask> tasks;
     QList<DraftItem> items; // the final test's
-    QJsonObject kept; // "title", "mark", "results" and "marking": as they were given, or as the maker set them
+    QJsonObject kept; // "id", "title", "mark", "results" and "marking": as they were given, or as the maker set them
     QJsonObject finalKept; // the final test's keys but its items, kept as they were
     QMap<QString, QByteArray> files; // pictures, by their names in the pack
     bool operator==(const Draft &) const = default;

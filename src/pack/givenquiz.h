@@ -48,12 +48,13 @@ struct GivenQuiz {
         QStringList keys;
         GivenText picture;
         bool pictureSized = false;
-        GivenText answer;
+        GivenText answer; // or the first of the answers
+        std::vector<GivenText> otherAnswers; // the rest of them
     };
 
     QJsonValue format;
     QStringList keys; // the file's own
-    QJsonObject kept; // "title", "mark", "results" and "marking" as given
+    QJsonObject kept; // "id", "title", "mark", "results" and "marking" as given
     std::vector<Task> tasks;
     QJsonObject finalKept; // the final test's keys but its items, as given
     std::vector<Item> items; // the final test's

@@ -23,7 +23,7 @@ inline constexpr QLatin1StringView kQuizFile("quiz.json");
 
 namespace keys {
 
-inline constexpr std::array kQuiz{"$schema", "format", "title", "mark", "tasks", "final", "results", "marking"};
+inline constexpr std::array kQuiz{"$schema", "format", "id", "title", "mark", "tasks", "final", "results", "marking"};
 inline constexpr std::array kTask{"caption",   "taskLine", "taskLineLeft", "clockLeft",     "photo",
                                   "photoPlace", "fragments", "names",      "answer",        "list",
                                   "assemblyLight", "checkLight", "arrowLeft", "labels",     "pictures"};
@@ -36,7 +36,7 @@ inline constexpr std::array kExtraPicture{"name", "picture", "rect", "spoken"};
 inline constexpr std::array kPicture{"file", "width", "height", "transparent"};
 inline constexpr std::array kFinal{"caption", "heading", "note", "items"};
 inline constexpr std::array kItem{"picture", "photo", "photoRect", "field", "fieldRect",
-                                  "tabIndex", "answer", "hint", "light"};
+                                  "tabIndex", "answer", "answers", "hint", "light"};
 inline constexpr std::array kResults{"title", "farewell", "exit", "picture"};
 inline constexpr std::array kMarking{"five", "four", "three", "shown"};
 
@@ -45,7 +45,7 @@ inline constexpr std::array kMarking{"five", "four", "three", "shown"};
 namespace shortForm {
 inline constexpr std::array kTask{"caption", "photo", "fragments", "names", "answer"};
 inline constexpr std::array kFragment{"region", "caption"};
-inline constexpr std::array kItem{"picture", "answer"};
+inline constexpr std::array kItem{"picture", "answer", "answers"};
 } // namespace shortForm
 
 constexpr bool contains(Keys keys, const char *key)

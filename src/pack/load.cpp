@@ -8,8 +8,10 @@
 #include "pack/jsonreader.h"
 #include "pack/jsontext.h"
 #include "pack/language.h"
+#include "pack/latedrawing.h"
 #include "pack/layout.h"
 #include "pack/packsource.h"
+#include "pack/quizid.h"
 #include "pack/source.h"
 #include "pack/typeable.h"
 #include "model/names.h"
@@ -115,6 +117,7 @@ struct GivenItem {
     Place path;
     std::optional<PictureRef> art;
     std::optional<QString> photo, field, answer, hint;
+    QStringList otherAnswers;
     std::optional<Rect> photoRect, fieldRect;
     std::optional<int> tabIndex;
     std::optional<ui::Place> light;
@@ -123,11 +126,19 @@ struct GivenItem {
 
 } // namespace
 
-Pack::Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures, QString checksum)
-    : m_quiz(std::move(quiz)), m_pictures(std::move(pictures)), m_checksum(std::move(checksum))
+Pack::Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures, std::shared_future<QString> checksum,
+           std::unique_ptr<LateDrawing> late)
+    : m_quiz(std::move(quiz)), m_pictures(std::move(pictures)), m_checksum(std::move(checksum)),
+      m_late(std::move(late))
 {
 }
 Pack::~Pack() = default;
+
+const QString &Pack::checksum() const
+{
+    static const QString none;
+    return m_checksum.valid() ? m_checksum.get() : none;
+}
 
 QString taskPicture(int task, int k) { return QStringLiteral("Form%1.Image%2").arg(task).arg(k); }
 
@@ -139,7 +150,10 @@ bool Loaded::hasErrors() const
 // Reads quiz.json into a pack, checking every value on the way.
 class Loader : private JsonReader {
 public:
-    explicit Loader(std::unique_ptr<PackSource> source) : m_source(std::move(source)) {}
+    explicit Loader(std::unique_ptr<PackSource> source, DrawnWhen when = DrawnWhen::AllFirst)
+        : m_source(std::move(source)), m_when(when)
+    {
+    }
 
     Loaded run();
     // The file's values as given, met on the same walk that checks them.
@@ -199,11 +213,16 @@ private:
     void uniqueTab(std::set<int> &tabs, int index, const Place &path);
 
     GivenItem readItem(const QJsonObject &item, const Place &path, int index, QSet<QString> &names);
+    // An item's right answers, the first of them the one its hint shows.
+    void readAnswers(const QJsonObject &item, const Place &path, GivenItem &g);
+    // An answer a pupil can type as the final test asks.
+    void checkAnswer(const QString &answer, const Place &at);
     void readFinal(const QJsonObject &o, const Place &path);
     void readResults(const QJsonObject &o, const Place &path);
     void readMarking(const QJsonObject &o, const Place &path);
 
     std::unique_ptr<PackSource> m_source;
+    DrawnWhen m_when;
     const Counting *m_counting = &kCountings[kFormat - 1];
     Quiz m_quiz;
     // The values as given, kept on the walk only when the maker asks for them.
@@ -769,7 +788,16 @@ GivenItem Loader::readItem(const QJsonObject &item, const Place &p, int i, QSet<
     g.art = pictureRef(item, p, "picture");
     g.photo = text(item, p, "photo", QStringLiteral("Photo%1").arg(n));
     g.field = text(item, p, "field", QStringLiteral("Text%1").arg(n));
-    g.answer = text(item, p, "answer");
+    const bool several = given("answers");
+    if (several && given("answer")) {
+        error(p.at("answers"), QCoreApplication::translate("quiz::pack::Loader",
+                                                           "is given beside \"answer\"; allowed: one of the two"));
+        g.complete = false;
+    }
+    if (several)
+        readAnswers(item, p, g);
+    else
+        g.answer = text(item, p, "answer");
     g.hint = text(item, p, "hint", QStringLiteral("Hint%1").arg(n));
     // What an item leaves out is laid out in a grid: a value given, even a wrong one, is the pack's.
     if (given("photoRect"))
@@ -790,31 +818,65 @@ GivenItem Loader::readItem(const QJsonObject &item, const Place &p, int i, QSet<
     for (const auto &[name, key] : {std::pair{g.photo, "photo"}, std::pair{g.field, "field"}, std::pair{g.hint, "hint"}})
         if (name)
             uniqueName(names, *name, p.at(key));
-    if (const auto &answer = g.answer) {
-        if (answer->size() > ui::kMaxTyped)
-            error(p.at("answer"),
-                  QCoreApplication::translate("quiz::pack::Loader",
-                                              "is longer than a field takes; allowed: up to %1 "
-                                              "characters")
+    if (g.answer && !several)
+        checkAnswer(*g.answer, p.at("answer"));
+    return g;
+}
+
+void Loader::readAnswers(const QJsonObject &item, const Place &p, GivenItem &g)
+{
+    const Place at = p.at("answers");
+    const auto list = this->list(item, p, "answers", 1, kMaxAnswers);
+    if (!list) {
+        g.complete = false;
+        return;
+    }
+    QStringList answers;
+    for (qsizetype i = 0; i < list->size(); ++i) {
+        if (m_given)
+            (i == 0 ? m_given->items.back().answer : m_given->items.back().otherAnswers.emplace_back())
+                = givenText(list->at(i));
+        const auto answer = text(list->at(i), at.at(i));
+        if (!answer) {
+            g.complete = false;
+            continue;
+        }
+        checkAnswer(*answer, at.at(i));
+        const qsizetype same = answers.contains(*answer) ? answers.indexOf(*answer) : lookingAlike(answers, *answer);
+        if (same >= 0)
+            error(at.at(i), QCoreApplication::translate("quiz::pack::Loader",
+                                                        "\"%1\" is the same as answer %2 once what a pupil "
+                                                        "cannot see is left out; allowed: each answer once")
+                                .arg(writtenOut(*answer))
+                                .arg(same + 1));
+        answers << *answer;
+    }
+    if (!g.complete || answers.isEmpty())
+        return;
+    g.answer = answers.takeFirst();
+    g.otherAnswers = answers;
+}
+
+void Loader::checkAnswer(const QString &answer, const Place &at)
+{
+    if (answer.size() > ui::kMaxTyped)
+        error(at, QCoreApplication::translate("quiz::pack::Loader",
+                                              "is longer than a field takes; allowed: up to %1 characters")
                       .arg(ui::kMaxTyped));
-        // The pupils are told to type the names in lower case; the check is exact.
-        if (std::ranges::any_of(*answer, [](QChar c) { return c.isUpper() || c.isTitleCase(); }))
-            error(p.at("answer"),
-                  QCoreApplication::translate("quiz::pack::Loader",
+    // The pupils are told to type the names in lower case; the check is exact.
+    if (std::ranges::any_of(answer, [](QChar c) { return c.isUpper() || c.isTitleCase(); }))
+        error(at, QCoreApplication::translate("quiz::pack::Loader",
                                               "\"%1\" has capital letters, and the pupils type "
                                               "names in lower case; allowed: lower-case letters")
-                      .arg(*answer));
-        if (*answer != answer->trimmed())
-            error(p.at("answer"),
-                  QCoreApplication::translate("quiz::pack::Loader",
+                      .arg(answer));
+    if (answer != answer.trimmed())
+        error(at, QCoreApplication::translate("quiz::pack::Loader",
                                               "\"%1\" begins or ends with a space, which a "
                                               "pupil does not type; allowed: no space at either "
                                               "end")
-                      .arg(*answer));
-        if (const QString why = untypeable(*answer); !why.isEmpty())
-            error(p.at("answer"), why);
-    }
-    return g;
+                      .arg(answer));
+    if (const QString why = untypeable(answer); !why.isEmpty())
+        error(at, why);
 }
 
 void Loader::readFinal(const QJsonObject &o, const Place &path)
@@ -883,7 +945,7 @@ void Loader::readFinal(const QJsonObject &o, const Place &path)
             continue;
         const assets::Picture &art = addPicture(*g.art, QStringLiteral("Final.Image%1").arg(i + 1), shown);
         test.items.push_back({.photo = *g.photo, .picture = art.name, .photoRect = photoRect, .field = *g.field,
-                              .fieldRect = fieldRect, .tabIndex = tabIndex, .answer = *g.answer, .hint = *g.hint,
+                              .fieldRect = fieldRect, .tabIndex = tabIndex, .answer = *g.answer, .otherAnswers = g.otherAnswers, .hint = *g.hint,
                               .light = light});
     }
 }
@@ -1008,6 +1070,17 @@ bool Loader::readQuiz(const QJsonObject &root)
     checkKeys(root, {}, keys::kQuiz);
     if (!readFormat(root.value(QLatin1String("format"))))
         return false;
+    if (const QJsonValue id = root.value(QLatin1String("id")); !id.isUndefined()) {
+        const Place at = Place().at("id");
+        if (const auto given = text(id, at); given && isQuizId(*given))
+            m_quiz.id = *given;
+        else if (given)
+            error(at, QCoreApplication::translate("quiz::pack::Loader",
+                                                  "is not a quiz's identity: it must be 1 to %1 characters, each a "
+                                                  "lower-case Latin letter, a digit or \"-\", as the quiz maker "
+                                                  "writes it")
+                          .arg(kMaxQuizId));
+    }
     if (root.contains(QLatin1String("title")))
         m_quiz.title = text(root.value(QLatin1String("title")), Place().at("title")).value_or(QString());
     // No mark unless the pack gives one; an empty text says none in so many words.
@@ -1033,15 +1106,42 @@ bool Loader::readQuiz(const QJsonObject &root)
     return true;
 }
 
+namespace {
+
+// In the order the quiz makes its screens: the tasks, the final test when it
+// has items, the results.
+ScreenPictures screenPictures(const Quiz &quiz)
+{
+    ScreenPictures screens;
+    for (const Task &task : quiz.tasks) {
+        QStringList names{taskPicture(task.number, 1)};
+        for (const ui::PictureDef &extra : task.extraPictures)
+            names << extra.picture;
+        screens.push_back(names);
+    }
+    if (!quiz.finalTest.items.isEmpty()) {
+        QStringList names;
+        for (const NamingItem &item : quiz.finalTest.items)
+            names << item.picture;
+        screens.push_back(names);
+    }
+    screens.push_back(quiz.results.picture.isEmpty() ? QStringList() : QStringList{quiz.results.picture});
+    return screens;
+}
+
+} // namespace
+
 Loaded Loader::run()
 {
     const auto root = readRoot();
     if (!root || !readQuiz(*root) || anyError(problems()))
         return refused();
-    m_source->draw(*this);
+    m_source->draw(*this, m_when == DrawnWhen::ScreenByScreen ? screenPictures(m_quiz) : ScreenPictures{});
     if (anyError(problems()))
         return refused();
-    return {std::make_unique<Pack>(std::move(m_quiz), m_source->takePictures(), m_source->checksum()), takeProblems()};
+    auto pictures = m_source->takePictures();
+    return {std::make_unique<Pack>(std::move(m_quiz), std::move(pictures), m_source->checksum(), m_source->takeLate()),
+            takeProblems()};
 }
 
 ReadQuiz Loader::readGiven()
@@ -1050,7 +1150,7 @@ ReadQuiz Loader::readGiven()
     if (!root)
         return {std::nullopt, takeProblems()};
     GivenQuiz given{.format = root->value(QLatin1String("format")), .keys = root->keys()};
-    for (const char *key : {"title", "mark", "results", "marking"})
+    for (const char *key : {"id", "title", "mark", "results", "marking"})
         if (root->contains(QLatin1String(key)))
             given.kept.insert(QLatin1String(key), root->value(QLatin1String(key)));
     m_given = &given;
@@ -1067,12 +1167,12 @@ ReadQuiz readQuiz(std::unique_ptr<PackSource> &source)
     return read;
 }
 
-Loaded load(const QString &path)
+Loaded load(const QString &path, DrawnWhen when)
 {
     OpenedPack opened = openPackFiles(path);
     if (!opened.files)
         return {nullptr, std::move(opened.problems)};
-    return Loader(teachersPack(std::move(opened.files))).run();
+    return Loader(teachersPack(std::move(opened.files)), when).run();
 }
 
 Loaded load(std::unique_ptr<PackFiles> files, bool keepDrawings)

@@ -8,6 +8,7 @@
 // fault in it is reported with its place instead of being shown.
 
 #include "model/quiz.h"
+#include "pack/latedrawing.h"
 #include "pack/problem.h"
 
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -39,6 +41,7 @@ inline constexpr int kMaxTasks = 20;
 inline constexpr int kMaxFragments = 10; // a task's: the built-in tasks have 2 to 5
 inline constexpr int kMaxFinalItems = 12;
 inline constexpr int kMaxNames = 30;         // a names list's
+inline constexpr int kMaxAnswers = 10;       // right answers of a final test's item
 inline constexpr int kMaxExtras = 20;        // a task's further labels, or its further pictures
 inline constexpr int kMaxTextLength = 500;   // characters
 inline constexpr int kMaxPictureSide = 2000; // pixels, as the picture is shown at 1x
@@ -54,7 +57,8 @@ inline constexpr qint64 kMaxPictureFileBytes = 32 << 20;
 // which names them as the quiz does.
 class Pack {
 public:
-    Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures, QString checksum = {});
+    Pack(Quiz quiz, std::unique_ptr<const assets::Catalogue> pictures, std::shared_future<QString> checksum = {},
+         std::unique_ptr<LateDrawing> late = {});
     ~Pack();
     Pack(const Pack &) = delete;
     Pack &operator=(const Pack &) = delete;
@@ -64,12 +68,17 @@ public:
     // "sha256:" and the hex digest of every file the pack was read from, in
     // the order read: two runs of the same pack have the same checksum.
     // Empty for a pack being made, which is read again after every change.
-    const QString &checksum() const { return m_checksum; }
+    // Waits for the sum if it is still being made.
+    const QString &checksum() const;
+    // The drawing of the later screens' pictures, for a pack loaded with
+    // DrawnWhen::ScreenByScreen that has any left to draw; else null.
+    LateDrawing *late() const { return m_late.get(); }
 
 private:
     Quiz m_quiz;
     std::unique_ptr<const assets::Catalogue> m_pictures;
-    QString m_checksum;
+    std::shared_future<QString> m_checksum;
+    std::unique_ptr<LateDrawing> m_late; // draws into m_pictures: made after it, so ended before it
 };
 
 struct Loaded {
@@ -79,9 +88,14 @@ struct Loaded {
     bool hasErrors() const;
 };
 
+// When a teacher's pack's pictures are drawn at the size they are shown at
+// 1x: every one before the pack is given, or the first screen's before and
+// the rest while the quiz runs (Pack::late()).
+enum class DrawnWhen { AllFirst, ScreenByScreen };
+
 // Reads and checks the pack at path, a folder or an .iqpack file, and draws
-// each of its pictures at the size it is shown at 1x. Needs a GUI application.
-Loaded load(const QString &path);
+// its pictures at the size they are shown at 1x. Needs a GUI application.
+Loaded load(const QString &path, DrawnWhen when = DrawnWhen::AllFirst);
 // The same for a pack whose files are open already, such as one being made;
 // with keepDrawings, its pictures' drawings are kept for the next load of
 // the same files, which then draws only what changed.

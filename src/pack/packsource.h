@@ -9,19 +9,26 @@
 
 #include "assets/picture.h"
 #include "pack/files.h"
+#include "pack/latedrawing.h"
 #include "pack/place.h"
 
-#include <QCryptographicHash>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
+#include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace quiz::pack {
 
 class JsonReader;
 struct Source;
+
+// The pictures each screen shows, by their names in the catalogue, in the
+// order the quiz shows its screens.
+using ScreenPictures = std::vector<QStringList>;
 
 // A picture file quiz.json names and the size it is shown at: a row of the pack's catalogue to be.
 struct PictureRef {
@@ -43,8 +50,10 @@ public:
     PackFiles::File read(const QString &file, qint64 maxBytes);
     // "sha256:" and the digest of every file read, in the order read; empty
     // for a pack being made, which is read again after every change and never
-    // run for the class's results.
-    QString checksum() const;
+    // run for the class's results. Much to sum is summed on a thread of its
+    // own: only a run kept for the class's results reads it, and the first
+    // window need not wait for it.
+    std::shared_future<QString> checksum() const;
 
     // The pack as messages name it.
     virtual QString where() const = 0;
@@ -59,7 +68,11 @@ public:
     // Draws every picture at the size it is shown at 1x, so that what cannot
     // be drawn, or costs too much to draw, is refused before a pupil sees a
     // screen; done last, once nothing else is wrong, as drawing costs most.
-    virtual void draw(JsonReader &report) = 0;
+    // Given the screens' pictures, only the first screen's are drawn now,
+    // with any no screen shows; the rest are left to takeLate().
+    virtual void draw(JsonReader &report, const ScreenPictures &screens = {}) = 0;
+    // What draw() left to be drawn while the quiz runs; null when nothing is.
+    virtual std::unique_ptr<LateDrawing> takeLate() { return nullptr; }
     // The catalogue of every picture added; once, when the pack is read.
     virtual std::unique_ptr<const assets::Catalogue> takePictures() = 0;
 
@@ -69,7 +82,8 @@ protected:
 
 private:
     bool m_summed;
-    QCryptographicHash m_sum{QCryptographicHash::Sha256};
+    std::vector<QByteArray> m_read; // what the checksum sums, in the order read; shared, not copied
+
 };
 
 // A teacher's pack in its files; a pack being made keeps its drawings for

@@ -131,6 +131,7 @@ struct KeyWords {
 constexpr KeyWords kQuizWords[] = {
     {"$schema", QT_TRANSLATE_NOOP("quiz::pack::Place", "schema's address")},
     {"format", QT_TRANSLATE_NOOP("quiz::pack::Place", "format's number")},
+    {"id", QT_TRANSLATE_NOOP("quiz::pack::Place", "quiz's identity")},
     {"title", QT_TRANSLATE_NOOP("quiz::pack::Place", "quiz's title")},
     {"mark", QT_TRANSLATE_NOOP("quiz::pack::Place", "maker's mark")},
     {"tasks", QT_TRANSLATE_NOOP("quiz::pack::Place", "tasks"), Holds::Task,
@@ -216,6 +217,8 @@ constexpr KeyWords kItemWords[] = {
     {"fieldRect", QT_TRANSLATE_NOOP("quiz::pack::Place", "field's place and size"), Holds::Numbers},
     {"tabIndex", QT_TRANSLATE_NOOP("quiz::pack::Place", "place in the tab order")},
     {"answer", QT_TRANSLATE_NOOP("quiz::pack::Place", "answer")},
+    {"answers", QT_TRANSLATE_NOOP("quiz::pack::Place", "right answers"), Holds::Nothing,
+     QT_TRANSLATE_NOOP("quiz::pack::Place", "right answer %1")},
     {"hint", QT_TRANSLATE_NOOP("quiz::pack::Place", "hint's element name")},
     {"light", QT_TRANSLATE_NOOP("quiz::pack::Place", "light's place"), Holds::Numbers},
 };

@@ -5,6 +5,7 @@
 
 #include "assets/render.h"
 #include "pack/jsonreader.h"
+#include "pack/latedrawing.h"
 #include "pack/packpictures.h"
 #include "pack/source.h"
 
@@ -40,6 +41,12 @@ KeptKey keptKey(const Source &source, QPair<int, int> shown)
     const QByteArray &file = source.format == ArtFormat::Svg ? source.svg : source.raster.file;
     return {qHash(file), file.size(), shown.first, shown.second};
 }
+// A drawing kept for the next load, when this load keeps them.
+void keep(bool kept, const Source &source, QPair<int, int> shown, const QImage &image)
+{
+    if (kept)
+        keptDrawings().insert(keptKey(source, shown), new QImage(image), image.sizeInBytes());
+}
 
 // A teacher's pictures: drawn at 1x while the pack is read, and at any other
 // ratio as its screen needs it.
@@ -70,6 +77,160 @@ public:
 
 private:
     QHash<QString, std::shared_ptr<const Source>> m_sources; // by picture; none for a fragment
+};
+
+// A picture of the catalogue to be drawn from its file at the size it is shown at.
+struct Drawing {
+    const assets::Picture *row;
+    std::shared_ptr<Source> source;
+    Place path;
+    QString file;
+};
+
+// What a set of drawings leaves to children: each picture file once at each
+// size it is shown at.
+struct Batch {
+    std::vector<std::pair<Source *, QPair<int, int>>> children;
+    std::vector<assets::DrawJob> jobs;
+};
+
+// Draws here what may be drawn here (a raster picture whose decoder reduces
+// it as it decodes), unless everything is to go to children, and takes what
+// a pack being made kept; the rest is the batch's.
+Batch plan(const std::vector<Drawing> &drawings, bool here, bool kept)
+{
+    Batch batch;
+    for (const Drawing &d : drawings) {
+        Source &source = *d.source;
+        const QPair<int, int> shown{d.row->width, d.row->height};
+        if (source.drawn.contains(shown))
+            continue;
+        if (const QImage *image = kept ? keptDrawings().object(keptKey(source, shown)) : nullptr) {
+            source.drawn.insert(shown, *image);
+            continue;
+        }
+        const QSize size(shown.first, shown.second);
+        const QImage drawnHere =
+            here && source.format != ArtFormat::Svg ? drawRasterHere(source.raster, size) : QImage();
+        if (!drawnHere.isNull()) {
+            source.drawn.insert(shown, drawnHere);
+            keep(kept, source, shown, drawnHere);
+        } else if (std::ranges::find(batch.children, std::pair{&source, shown}) == batch.children.end()) {
+            batch.children.push_back({&source, shown});
+            batch.jobs.push_back(source.format == ArtFormat::Svg ? svgJob(source, shown.first, shown.second, 1.0)
+                                                                 : rasterJob(source.raster, size));
+        }
+    }
+    return batch;
+}
+
+// The children's drawings into their sources, or why they came to nothing.
+void take(const Batch &batch, const std::vector<assets::ContainedDrawing> &drawn, bool kept)
+{
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        Source &source = *batch.children[i].first;
+        if (drawn[i].outcome != assets::Drawn::Done) {
+            source.fault = source.format == ArtFormat::Svg ? svgFault(drawn[i].outcome)
+                                                           : rasterFault(source.raster, drawn[i].outcome);
+            continue;
+        }
+        source.drawn.insert(batch.children[i].second, drawn[i].image.convertToFormat(QImage::Format_ARGB32));
+        keep(kept, source, batch.children[i].second, source.drawn.value(batch.children[i].second));
+    }
+}
+
+// Each picture finished as its pack says and kept by the catalogue, or reported.
+void finish(const std::vector<Drawing> &drawings, DrawnPictures &pictures, JsonReader &report)
+{
+    for (const Drawing &d : drawings) {
+        const Source &source = *d.source;
+        if (!source.fault.isEmpty()) {
+            report.error(d.path, QStringLiteral("\"%1\" %2").arg(d.file, source.fault), d.file);
+            continue;
+        }
+        QString problem;
+        const QImage finished =
+            assets::finishAlpha(source.drawn.value({d.row->width, d.row->height}), d.row->alpha, &problem);
+        if (!problem.isEmpty())
+            report.warn(d.path,
+                 QCoreApplication::translate("quiz::pack::Loader",
+                                             "\"%1\": %2, or it is drawn black; set \"transparent\": true if it should "
+                                             "show what lies behind")
+                     .arg(d.file, problem));
+        pictures.drawer.keep(*d.row, 1.0, finished);
+    }
+}
+
+// The drawings a screen needs are done once it is drawn: each screen's are
+// let go as it is, and a picture shown again later is drawn again.
+void letGo(const std::vector<Drawing> &drawings)
+{
+    for (const Drawing &d : drawings)
+        d.source->drawn.clear();
+}
+
+// The later screens' pictures, a screen at a time, all in children: the
+// program's own thread stays free for the pupil.
+class ScreenByScreen final : public LateDrawing {
+public:
+    // screens[i]: what screen i + 2 needs drawn.
+    ScreenByScreen(DrawnPictures &pictures, std::vector<std::vector<Drawing>> screens)
+        : m_pictures(pictures), m_screens(std::move(screens)), m_ready(m_screens.size(), false)
+    {
+        connect(&m_children, &assets::ContainedDrawings::finished, this, &ScreenByScreen::drawn);
+    }
+
+    bool ready(int screen) const override
+    {
+        return screen <= 1 || (std::size_t(screen) - 2 < m_ready.size() && m_ready[std::size_t(screen) - 2]);
+    }
+
+    void start() override
+    {
+        if (!std::exchange(m_started, true))
+            next();
+    }
+
+private:
+    void next()
+    {
+        while (m_at < m_screens.size() && m_screens[m_at].empty())
+            markReady();
+        if (m_at == m_screens.size())
+            return;
+        m_batch = plan(m_screens[m_at], false, false);
+        m_children.start(m_batch.jobs);
+    }
+
+    void drawn(const std::vector<assets::ContainedDrawing> &drawings)
+    {
+        take(m_batch, drawings, false);
+        m_batch = {};
+        JsonReader report;
+        finish(m_screens[m_at], m_pictures, report);
+        letGo(m_screens[m_at]);
+        if (anyError(report.problems())) {
+            emit refused(report.takeProblems());
+            return;
+        }
+        markReady();
+        next();
+    }
+
+    void markReady()
+    {
+        m_ready[m_at] = true;
+        m_screens[m_at].clear(); // its files are let go with the last screen that needs them
+        emit LateDrawing::drawn(int(m_at++) + 2);
+    }
+
+    DrawnPictures &m_pictures;
+    std::vector<std::vector<Drawing>> m_screens;
+    std::vector<bool> m_ready;
+    std::size_t m_at = 0; // the screen being drawn, counted from screen 2
+    bool m_started = false;
+    Batch m_batch;
+    assets::ContainedDrawings m_children;
 };
 
 class TeachersPack final : public PackSource {
@@ -104,9 +265,10 @@ public:
         return row;
     }
 
-    void draw(JsonReader &report) override;
+    void draw(JsonReader &report, const ScreenPictures &screens) override;
 
     std::unique_ptr<const assets::Catalogue> takePictures() override { return std::move(m_pictures); }
+    std::unique_ptr<LateDrawing> takeLate() override { return std::move(m_late); }
 
 protected:
     PackFiles::File readFile(const QString &file, qint64 maxBytes) const override
@@ -116,24 +278,13 @@ protected:
 
 private:
     std::shared_ptr<Source> packFile(const QString &file, const Place &path, JsonReader &report);
-    // A drawing kept for the next load, when this load keeps them.
-    void keep(const Source &source, QPair<int, int> shown, const QImage &image) const
-    {
-        if (m_keepDrawings)
-            keptDrawings().insert(keptKey(source, shown), new QImage(image), image.sizeInBytes());
-    }
 
     std::unique_ptr<PackFiles> m_files;
     bool m_keepDrawings = false; // drawings are kept for the next load (keptDrawings())
     QHash<QString, std::shared_ptr<Source>> m_sources; // by file name
-    struct Drawing {
-        const assets::Picture *row;
-        std::shared_ptr<Source> source;
-        Place path;
-        QString file;
-    };
     std::vector<Drawing> m_drawings;
     std::unique_ptr<DrawnPictures> m_pictures = std::make_unique<DrawnPictures>();
+    std::unique_ptr<LateDrawing> m_late;
 };
 
 std::shared_ptr<Source> TeachersPack::packFile(const QString &file, const Place &path, JsonReader &report)
@@ -194,64 +345,29 @@ std::shared_ptr<Source> TeachersPack::packFile(const QString &file, const Place 
     return source;
 }
 
-void TeachersPack::draw(JsonReader &report)
+void TeachersPack::draw(JsonReader &report, const ScreenPictures &screens)
 {
-    // Each picture file once at each size it is shown at: a raster picture
-    // here where its decoder reduces it as it decodes, the rest in children
-    // all at once, as many at a time as there are cores.
-    std::vector<std::pair<Source *, QPair<int, int>>> children;
-    std::vector<assets::DrawJob> jobs;
+    // Now the first screen's pictures, and any that no screen shows; each
+    // later screen's left for the run, with the earliest screen that shows it.
+    std::vector<Drawing> now;
+    std::vector<std::vector<Drawing>> later(screens.empty() ? 0 : screens.size() - 1);
     for (const Drawing &d : m_drawings) {
-        Source &source = *d.source;
-        const QPair<int, int> shown{d.row->width, d.row->height};
-        if (source.drawn.contains(shown))
-            continue;
-        if (const QImage *kept = m_keepDrawings ? keptDrawings().object(keptKey(source, shown)) : nullptr) {
-            source.drawn.insert(shown, *kept);
-            continue;
-        }
-        const QSize size(shown.first, shown.second);
-        const QImage here = source.format == ArtFormat::Svg ? QImage() : drawRasterHere(source.raster, size);
-        if (!here.isNull()) {
-            source.drawn.insert(shown, here);
-            keep(source, shown, here);
-        } else if (std::ranges::find(children, std::pair{&source, shown}) == children.end()) {
-            children.push_back({&source, shown});
-            jobs.push_back(source.format == ArtFormat::Svg ? svgJob(source, shown.first, shown.second, 1.0)
-                                                           : rasterJob(source.raster, size));
-        }
+        const auto shownOn = std::ranges::find_if(screens, [&](const QStringList &names) {
+            return names.contains(d.row->name);
+        });
+        if (shownOn == screens.end() || shownOn == screens.begin())
+            now.push_back(d);
+        else
+            later[std::size_t(shownOn - screens.begin()) - 1].push_back(d);
     }
-    const std::vector<assets::ContainedDrawing> drawn = assets::drawContained(jobs);
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        Source &source = *children[i].first;
-        if (drawn[i].outcome != assets::Drawn::Done) {
-            source.fault = source.format == ArtFormat::Svg ? svgFault(drawn[i].outcome)
-                                                           : rasterFault(source.raster, drawn[i].outcome);
-            continue;
-        }
-        source.drawn.insert(children[i].second, drawn[i].image.convertToFormat(QImage::Format_ARGB32));
-        keep(source, children[i].second, source.drawn.value(children[i].second));
-    }
-    for (const Drawing &d : m_drawings) {
-        const Source &source = *d.source;
-        if (!source.fault.isEmpty()) {
-            report.error(d.path, QStringLiteral("\"%1\" %2").arg(d.file, source.fault), d.file);
-            continue;
-        }
-        QString problem;
-        const QImage finished =
-            assets::finishAlpha(source.drawn.value({d.row->width, d.row->height}), d.row->alpha, &problem);
-        if (!problem.isEmpty())
-            report.warn(d.path,
-                 QCoreApplication::translate("quiz::pack::Loader",
-                                             "\"%1\": %2, or it is drawn black; set \"transparent\": true if it should "
-                                             "show what lies behind")
-                     .arg(d.file, problem));
-        m_pictures->drawer.keep(*d.row, 1.0, finished);
-    }
+    // As many children at a time as there are cores.
+    const Batch batch = plan(now, true, m_keepDrawings);
+    take(batch, assets::drawContained(batch.jobs), m_keepDrawings);
+    finish(now, *m_pictures, report);
     // What the pictures keep is finished; the drawings shared while reading are not needed again.
-    for (const std::shared_ptr<Source> &source : std::as_const(m_sources))
-        source->drawn.clear();
+    letGo(now);
+    if (std::ranges::any_of(later, [](const std::vector<Drawing> &screen) { return !screen.empty(); }))
+        m_late = std::make_unique<ScreenByScreen>(*m_pictures, std::move(later));
 }
 
 } // namespace

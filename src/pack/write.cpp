@@ -62,6 +62,18 @@ Value numbers(std::initializer_list<int> values)
     return Value::list(std::move(items));
 }
 Value rect(const ui::Rect &r) { return numbers({r.left, r.top, r.width, r.height}); }
+
+// A final test's item gives its one answer as text, several as a list: a
+// pack written before several were taken reads as it always did.
+const char *answerKey(const QStringList &others) { return others.isEmpty() ? "answer" : "answers"; }
+Value answers(const QString &first, const QStringList &others)
+{
+    if (others.isEmpty())
+        return first;
+    std::vector<Value> all{first};
+    all.insert(all.end(), others.begin(), others.end());
+    return Value::list(std::move(all));
+}
 Value place(int left, int top) { return numbers({left, top}); }
 Value place(const ui::Place &p) { return place(p.left, p.top); }
 
@@ -202,6 +214,8 @@ public:
         const Quiz &q = m_pack.quiz();
         Value root(keys::kQuiz);
         root.add("format", kWrittenFormat);
+        if (!q.id.isEmpty())
+            root.add("id", q.id);
         if (!q.title.isEmpty())
             root.add("title", q.title);
         if (!q.mark.isEmpty())
@@ -308,7 +322,8 @@ private:
             Value item(keys::kItem);
             item.add("picture", picture(i.picture)).add("photo", i.photo).add("photoRect", rect(i.photoRect))
                 .add("field", i.field).add("fieldRect", rect(i.fieldRect)).add("tabIndex", i.tabIndex)
-                .add("answer", i.answer).add("hint", i.hint).add("light", place(i.light));
+                .add(answerKey(i.otherAnswers), answers(i.answer, i.otherAnswers)).add("hint", i.hint)
+                .add("light", place(i.light));
             items.push_back(std::move(item));
         }
         o.add("items", Value::list(std::move(items)));
@@ -324,6 +339,8 @@ QByteArray writeDraft(const Draft &draft)
 {
     Value root(keys::kQuiz);
     root.add("$schema", "file:///usr/share/instrument-quiz/quiz.schema.json").add("format", kFormat);
+    if (draft.kept.contains(QLatin1String("id")))
+        root.add("id", kept(draft.kept.value(QLatin1String("id"))));
     if (draft.kept.contains(QLatin1String("title")))
         root.add("title", kept(draft.kept.value(QLatin1String("title"))));
     if (draft.kept.contains(QLatin1String("mark")))
@@ -354,7 +371,9 @@ QByteArray writeDraft(const Draft &draft)
         Value test = kept(draft.finalKept);
         std::vector<Value> items;
         for (const DraftItem &i : draft.items)
-            items.push_back(Value(keys::shortForm::kItem).add("picture", i.picture).add("answer", i.answer));
+            items.push_back(Value(keys::shortForm::kItem)
+                                .add("picture", i.picture)
+                                .add(answerKey(i.otherAnswers), answers(i.answer, i.otherAnswers)));
         test.add("items", Value::list(std::move(items)));
         root.add("final", std::move(test));
     }

@@ -101,6 +101,19 @@ std::pair<qsizetype, qsizetype> extent(const QuizRuns &quiz)
     return {tasks, items};
 }
 
+// Of each of the count tasks or items of the runs' parts, its right name as the first run that keeps one gives it;
+// empty where none does (runs kept before they were named).
+template <typename Part>
+QStringList firstNames(const QuizRuns &quiz, qsizetype count, QList<Part> RunRecord::*parts)
+{
+    QStringList names(count);
+    for (const RunRecord &r : quiz.runs)
+        for (qsizetype i = 0; i < count && i < (r.*parts).size(); ++i)
+            if (names[i].isEmpty())
+                names[i] = (r.*parts)[i].answer.trimmed();
+    return names;
+}
+
 QString local(const QDateTime &t) { return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
 
 qsizetype finishedRuns(const QuizRuns &quiz)
@@ -122,6 +135,46 @@ std::vector<const RunRecord *> byClassAndName(const QuizRuns &quiz)
 }
 
 } // namespace
+
+QString identity(const QuizRuns &quiz)
+{
+    // Apart from every id by a character no id has: a title may be anything.
+    return quiz.id.isEmpty() ? u'\1' + quiz.checksum + u'\0' + quiz.title : quiz.id;
+}
+
+QString version(const QString &checksum)
+{
+    const QLatin1String sha256("sha256:");
+    return (checksum.startsWith(sha256) ? checksum.mid(sha256.size()) : checksum).left(8);
+}
+
+QStringList versions(const QuizRuns &quiz)
+{
+    std::vector<const RunRecord *> runs;
+    for (const RunRecord &r : quiz.runs)
+        runs.push_back(&r);
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const RunRecord *a, const RunRecord *b) { return a->start > b->start; });
+    QStringList out;
+    for (const RunRecord *r : runs)
+        if (!out.contains(version(r->checksum)))
+            out << version(r->checksum);
+    return out;
+}
+
+QList<qsizetype> quizzesNamed(const Folder &folder, const QString &text)
+{
+    const QLatin1String sha256("sha256:");
+    const auto names = [&](const RunRecord &r) {
+        return (!r.id.isEmpty() && r.id.startsWith(text)) || r.checksum.startsWith(text)
+            || (r.checksum.startsWith(sha256) && r.checksum.mid(sha256.size()).startsWith(text)) || r.title == text;
+    };
+    QList<qsizetype> out;
+    for (qsizetype i = 0; i < folder.quizzes.size() && !text.isEmpty(); ++i)
+        if (std::ranges::any_of(folder.quizzes[i].runs, names))
+            out << i;
+    return out;
+}
 
 QString finishedText(const RunRecord &run)
 {
@@ -199,7 +252,8 @@ Folder readRuns(const QString &dir)
         ::closedir(entries);
     }
     std::sort(names.begin(), names.end());
-    QHash<QString, qsizetype> byChecksum;
+    QHash<QString, qsizetype> byQuiz;
+    QList<QDateTime> newest; // each quiz's run begun last
     for (const QByteArray &name : names) {
         const QString file = QFile::decodeName(name);
         QString why;
@@ -215,13 +269,22 @@ Folder readRuns(const QString &dir)
             out.skipped.push_back({file, why});
             continue;
         }
-        auto at = byChecksum.constFind(run->checksum);
-        if (at == byChecksum.constEnd()) {
-            at = byChecksum.insert(run->checksum, out.quizzes.size());
-            out.quizzes.push_back({run->title, run->checksum, {}, {}});
+        const QuizRuns alone{run->title, run->checksum, {}, {}, run->id};
+        auto at = byQuiz.constFind(identity(alone));
+        if (at == byQuiz.constEnd()) {
+            at = byQuiz.insert(identity(alone), out.quizzes.size());
+            out.quizzes.push_back(alone);
+            newest.push_back(run->start);
         }
-        out.quizzes[*at].runs.push_back(*run);
-        out.quizzes[*at].files.push_back(file);
+        QuizRuns &quiz = out.quizzes[*at];
+        // Named as its newest version names it; of runs begun at once, as the first file's.
+        if (run->start > newest[*at]) {
+            newest[*at] = run->start;
+            quiz.title = run->title;
+            quiz.checksum = run->checksum;
+        }
+        quiz.runs.push_back(*run);
+        quiz.files.push_back(file);
     }
     ::close(folder);
     std::stable_sort(out.quizzes.begin(), out.quizzes.end(),
@@ -245,17 +308,14 @@ Figures figures(const QuizRuns &quiz)
 {
     Figures f;
     const auto [tasks, items] = extent(quiz);
-    for (qsizetype i = 0; i < tasks; ++i) {
-        QString name;
-        for (const RunRecord &r : quiz.runs)
-            if (name.isEmpty() && i < r.tasks.size())
-                name = r.tasks[i].answer.trimmed();
-        f.taskNames << (name.isEmpty() ? QCoreApplication::translate("quiz::results::Report", "Task %1").arg(i + 1)
-                                       : name);
-    }
+    f.taskNames = firstNames(quiz, tasks, &RunRecord::tasks);
+    for (qsizetype i = 0; i < tasks; ++i)
+        if (f.taskNames[i].isEmpty())
+            f.taskNames[i] = QCoreApplication::translate("quiz::results::Report", "Task %1").arg(i + 1);
     f.taskSeconds.fill(0, tasks);
     f.taskMistakes.fill(0, tasks);
     f.itemMistakes.fill(0, items);
+    f.itemNames = firstNames(quiz, items, &RunRecord::items);
     QList<int> counted(tasks, 0);
     qint64 total = 0;
     for (const RunRecord &r : quiz.runs) {
@@ -295,6 +355,8 @@ Kinds kinds(const RunRecord &run)
     return k;
 }
 
+QString versionHeading() { return QCoreApplication::translate("quiz::results::Report", "Version"); }
+
 QStringList kindHeadings()
 {
     return {QCoreApplication::translate("quiz::results::Report", "Wrong pairs"),
@@ -323,6 +385,8 @@ QByteArray csv(const QuizRuns &quiz, const QLocale &locale)
                << QCoreApplication::translate("quiz::results::Report", "Task %1, mistakes").arg(i);
     for (qsizetype i = 1; i <= items; ++i)
         header << QCoreApplication::translate("quiz::results::Report", "Final test %1, wrong entries").arg(i);
+    // Last, so that a school's script that reads the columns by their places reads the same ones as before.
+    header << versionHeading();
     QString out;
     const auto line = [&](const QStringList &cells) {
         QStringList quoted;
@@ -347,6 +411,7 @@ QByteArray csv(const QuizRuns &quiz, const QLocale &locale)
         }
         for (qsizetype i = 0; i < items; ++i)
             cells << r.items.value(i).wrong.join(QStringLiteral("; "));
+        cells << version(r.checksum);
         line(cells);
     }
     // The class's means, as the report gives them: of the finished runs, the time of each and of each task.
@@ -357,6 +422,7 @@ QByteArray csv(const QuizRuns &quiz, const QLocale &locale)
         means << mean(f.taskSeconds[i]) << QString();
     for (qsizetype i = 0; i < items; ++i)
         means << QString();
+    means << QString();
     line(means);
     return "\xEF\xBB\xBF" + out.toUtf8();
 }
@@ -386,22 +452,27 @@ QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByte
                       + unfinished));
     const QStringList headings = kindHeadings();
     out += QStringLiteral("<p>%1</p>\n<p><small>%2</small></p>\n").arg(e(spreadText(f)), e(markingLegend()));
-    out += QStringLiteral("<table>\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th><th>%6</th>"
-                          "<th>%7</th><th>%8</th><th>%9</th></tr>\n")
-               .arg(e(QCoreApplication::translate("quiz::results::Report", "Name")),
-                    e(QCoreApplication::translate("quiz::results::Report", "Class")),
-                    e(QCoreApplication::translate("quiz::results::Report", "Time")), e(headings[0]), e(headings[1]),
-                    e(headings[2]), e(QCoreApplication::translate("quiz::results::Report", "Percent")),
-                    e(QCoreApplication::translate("quiz::results::Report", "Mark")),
-                    e(QCoreApplication::translate("quiz::results::Report", "Finished")));
+    // One cell at a time: a pupil's text never meets another cell's placeholder.
+    const auto td = [](const QString &text, bool number = false) {
+        return (number ? QStringLiteral("<td class=\"n\">%1</td>") : QStringLiteral("<td>%1</td>")).arg(text);
+    };
+    out += QStringLiteral("<table>\n<tr>");
+    for (const QString &heading : QStringList{QCoreApplication::translate("quiz::results::Report", "Name"),
+                                              QCoreApplication::translate("quiz::results::Report", "Class"),
+                                              QCoreApplication::translate("quiz::results::Report", "Time")}
+                                      + headings
+                                      + QStringList{QCoreApplication::translate("quiz::results::Report", "Percent"),
+                                                    QCoreApplication::translate("quiz::results::Report", "Mark"),
+                                                    QCoreApplication::translate("quiz::results::Report", "Finished"),
+                                                    versionHeading()})
+        out += QStringLiteral("<th>%1</th>").arg(e(heading));
+    out += QStringLiteral("</tr>\n");
     for (const RunRecord *r : byClassAndName(quiz)) {
         const Kinds k = kinds(*r);
-        out += QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td><td class=\"n\">%4</td>"
-                              "<td class=\"n\">%5</td><td class=\"n\">%6</td><td class=\"n\">%7</td>"
-                              "<td class=\"n\">%8</td><td>%9</td></tr>\n")
-                   .arg(e(r->name), e(r->group), minutesAndSeconds(r->seconds), QString::number(k.pairs),
-                        QString::number(k.names), QString::number(k.answers), e(percentText(*r)), markText(*r),
-                        e(finishedText(*r)));
+        out += QStringLiteral("<tr>") + td(e(r->name)) + td(e(r->group)) + td(minutesAndSeconds(r->seconds), true)
+             + td(QString::number(k.pairs), true) + td(QString::number(k.names), true)
+             + td(QString::number(k.answers), true) + td(e(percentText(*r)), true) + td(markText(*r), true)
+             + td(e(finishedText(*r))) + td(e(version(r->checksum))) + QStringLiteral("</tr>\n");
     }
     out += QStringLiteral("</table>\n<h2>%1</h2>\n")
                .arg(e(QCoreApplication::translate("quiz::results::Report", "Where the class struggled")));
@@ -418,7 +489,10 @@ QByteArray html(const QuizRuns &quiz, const QList<Skipped> &skipped, const QByte
                         QString::number(f.taskMistakes[i]));
     for (qsizetype i = 0; i < f.itemMistakes.size(); ++i)
         out += QStringLiteral("<tr><td>%1</td><td></td><td class=\"n\">%2</td></tr>\n")
-                   .arg(e(QCoreApplication::translate("quiz::results::Report", "Final test %1").arg(i + 1)),
+                   .arg(e(f.itemNames[i].isEmpty()
+                              ? QCoreApplication::translate("quiz::results::Report", "Final test %1").arg(i + 1)
+                              : QCoreApplication::translate("quiz::results::Report", "Final test: %1")
+                                    .arg(f.itemNames[i])),
                         QString::number(f.itemMistakes[i]));
     out += QStringLiteral("</table>\n");
     if (!skipped.isEmpty()) {

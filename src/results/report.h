@@ -23,12 +23,21 @@ struct Skipped {
     QString why;
 };
 
-// The runs of one quiz: one pack, by its checksum.
+// The runs of one quiz: of every version of it, by its id; runs of a pack without one, by its title and checksum.
 struct QuizRuns {
-    QString title, checksum;
+    QString title, checksum; // the newest run's: a quiz edited between its runs may have another title now
     QList<RunRecord> runs;
     QStringList files; // each run's, in the folder
+    QString id; // every run's; empty: runs of one pack that gave none
 };
+
+// What tells one quiz's runs from another's in a folder, the same from one reading to the next.
+QString identity(const QuizRuns &quiz);
+
+// A version of a quiz as the report names it: the start of its checksum.
+QString version(const QString &checksum);
+// The versions of the quiz's runs, each once, the newest first.
+QStringList versions(const QuizRuns &quiz);
 
 struct Folder {
     QList<QuizRuns> quizzes; // the quiz with the most runs first
@@ -40,6 +49,10 @@ struct Folder {
 // are passed over.
 Folder readRuns(const QString &dir);
 
+// The quizzes of the folder that text names, by their places in it: an id or a checksum (with or without its
+// "sha256:"), or the start of one, or a title exactly (the one shown, or one of an earlier version).
+QList<qsizetype> quizzesNamed(const Folder &folder, const QString &text);
+
 // Where a class struggled: for each task its mean time and its mistakes
 // (wrong pairs and wrong names of every finished run), for each final test
 // item its wrong entries; a run stopped on the way is not counted. Summed in
@@ -49,6 +62,7 @@ struct Figures {
     QList<double> taskSeconds;
     QList<qint64> taskMistakes;
     QList<qint64> itemMistakes;
+    QStringList itemNames; // each final test item's right name, as its runs give it; empty where none does
     double meanSeconds = 0; // of a whole run
     // How many finished runs were marked 5, 4, 3 and 2, in that order, each by its own file's thresholds.
     std::array<qint64, std::size(kMarks)> marks{};
@@ -65,6 +79,8 @@ struct Kinds {
 Kinds kinds(const RunRecord &run);
 // The kinds' headings, in that order: "Wrong pairs", "Wrong names", "Wrong answers".
 QStringList kindHeadings();
+// The heading of the column of each run's version: "Version".
+QString versionHeading();
 
 // The table of pupils, by class and then by name, as CSV for a spreadsheet
 // of the teacher's locale, which opens it by a double click: UTF-8 with a
@@ -73,7 +89,7 @@ QStringList kindHeadings();
 // decimal point; every cell quoted. A last row holds the means of the
 // finished runs, and under the marks their spread. A cell, or a part of one after a ';' (where a spreadsheet
 // splits on ';'), that a spreadsheet would take for a formula is kept as
-// text, and control characters are written out.
+// text, and control characters are written out. The last column gives each run's version.
 QByteArray csv(const QuizRuns &quiz, const QLocale &locale = QLocale());
 
 // The whole report as one HTML file, to print or send: the pupils (in the same order), the

@@ -4,6 +4,7 @@
 #include "results/run.h"
 
 #include "pack/newfile.h"
+#include "pack/quizid.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -54,6 +55,16 @@ struct Text {
     {
         text = v.toString();
         return v.isString() && text.size() <= max;
+    }
+};
+
+// A quiz's id, or none: the writer leaves out what the reader would refuse.
+struct QuizId {
+    static QJsonValue write(const QString &id) { return pack::isQuizId(id) ? QJsonValue(id) : QJsonValue::Undefined; }
+    static bool read(const QJsonValue &v, QString &id)
+    {
+        id = v.toString();
+        return v.isUndefined() || (v.isString() && pack::isQuizId(id));
     }
 };
 
@@ -233,10 +244,14 @@ const Key<TaskRecord> kTaskKeys[] = {
 };
 const Key<ItemRecord> kItemKeys[] = {
     key<List<Text<kMaxEntryLength>, kMaxWrongEntries>, &ItemRecord::wrong>("wrong"),
+    // The report names an item by it; runs were kept without it at first.
+    key<Text<kMaxEntryLength>, &ItemRecord::answer>("answer", Need::Optional, QString()),
 };
 const Key<RunRecord> kQuizKeys[] = {
     key<Text<kMaxRunTitle>, &RunRecord::title>("title"),
     key<Text<kMaxRunChecksum>, &RunRecord::checksum>("checksum"),
+    // Runs of every version of a quiz are reported together by it; runs were kept without it at first.
+    key<QuizId, &RunRecord::id>("id", Need::Optional, QJsonValue::Undefined),
 };
 const Key<RunRecord> kPupilKeys[] = {
     key<Text<kMaxPupilText>, &RunRecord::name>("name"),

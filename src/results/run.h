@@ -51,12 +51,14 @@ struct TaskRecord {
 
 struct ItemRecord {
     QStringList wrong; // the entries checked and found wrong, in order
+    QString answer; // the item's right name, as its quiz gives it; empty in a file kept before it was
     bool operator==(const ItemRecord &) const = default;
 };
 
 struct RunRecord {
     QString title; // the quiz's
-    QString checksum; // its pack's: runs of one quiz share it
+    QString checksum; // its pack's: runs of one version of the quiz share it
+    QString id; // the quiz's, the same in each of its versions (pack/quizid.h); empty: its pack gave none
     QString name, group; // the pupil's name and class, as typed
     QDateTime start, end;
     int seconds = 0; // the run's time, as its results screen shows it

@@ -44,13 +44,15 @@ RunRecorder::RunRecorder(ScreenChain &chain, const pack::Pack &pack, const QStri
     const pack::Quiz &quiz = pack.quiz();
     m_record.title = quiz.title;
     m_record.checksum = pack.checksum();
+    m_record.id = quiz.id;
     m_record.name = results::keptText(name.trimmed(), results::kMaxPupilText);
     m_record.group = results::keptText(group.trimmed(), results::kMaxPupilText);
     m_record.start = m_where.now();
     for (const auto &task : quiz.tasks)
         m_record.tasks.push_back({.answer = results::keptText(task.answer, results::kMaxEntryLength)});
     m_record.hasFinal = !quiz.finalTest.items.isEmpty();
-    m_record.items.resize(quiz.finalTest.items.size());
+    for (const auto &item : quiz.finalTest.items)
+        m_record.items.push_back({.answer = results::keptText(item.answer, results::kMaxEntryLength)});
     m_record.thresholds = quiz.marking ? quiz.marking->thresholds : kDefaultThresholds;
     m_markShown = quiz.marking && quiz.marking->shown;
     connect(&chain, &ScreenChain::loaded, this, &RunRecorder::arrived);
@@ -111,7 +113,7 @@ int RunRecorder::runSeconds() const
     return int(std::min(qint64(s.timeMin) * 60 + s.timeSec.value_or(0), qint64(results::kMaxRunCount)));
 }
 
-void RunRecorder::keep(std::optional<int> tasksDone)
+void RunRecorder::keep(std::optional<int> tasksDone, bool finalSoFar)
 {
     if (!m_writer)
         return;
@@ -119,9 +121,10 @@ void RunRecorder::keep(std::optional<int> tasksDone)
     if (tasksDone) {
         run.finished = false;
         run.tasks.resize(*tasksDone);
-        run.hasFinal = false;
-        run.finalSeconds = 0;
-        run.items.clear();
+        run.hasFinal = finalSoFar;
+        run.finalSeconds = finalSoFar ? runSeconds() - m_arrivedAt : 0;
+        if (!finalSoFar)
+            run.items.clear();
         run.seconds = runSeconds();
         run.end = m_where.now();
     }
@@ -159,11 +162,15 @@ void RunRecorder::arrived(int n)
         connect(task, &tasks::TaskScreen::wrongPair, this, [this, n] { countOne(m_record.tasks[n - 1].wrongPairs); });
         connect(task, &tasks::TaskScreen::wrongName, this, [this, n] { countOne(m_record.tasks[n - 1].wrongNames); });
     } else if (auto *test = qobject_cast<closing::FinalTestScreen *>(screen)) {
-        connect(test, &closing::FinalTestScreen::wrongEntry, this, [this](int item, const QString &entry) {
+        // Each answer checked is kept at once, right or wrong: a pupil stopped in the test keeps what was typed.
+        const int tasksDone = tasks;
+        connect(test, &closing::FinalTestScreen::wrongEntry, this, [this, tasksDone](int item, const QString &entry) {
             QStringList &wrong = m_record.items[item - 1].wrong;
             if (wrong.size() < results::kMaxWrongEntries)
                 wrong.push_back(results::keptText(entry.trimmed(), results::kMaxEntryLength));
+            keep(tasksDone, true);
         });
+        connect(test, &closing::FinalTestScreen::named, this, [this, tasksDone] { keep(tasksDone, true); });
     } else if (auto *results = qobject_cast<closing::ResultsScreen *>(screen)) {
         m_record.seconds = now;
         m_record.end = m_where.now();

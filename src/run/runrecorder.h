@@ -5,8 +5,9 @@
 // A run kept for the class's results (--results DIR): the pupil's name and
 // class asked first, then what the pupil did on each screen. Its file is made
 // in the folder as soon as the pupil is named, marked unfinished, and
-// rewritten whole as each task ends and as the results screen shows: a run
-// that stops on the way stays in the folder with the tasks done.
+// rewritten whole as each task ends, as each final answer is checked and as
+// the results screen shows: a run that stops on the way stays in the folder
+// with the tasks done and the final answers checked.
 
 #include "run/screenchain.h"
 #include "pack/pack.h"
@@ -47,8 +48,9 @@ private:
     struct Queue;
     void arrived(int n);
     int runSeconds() const;
-    // The run as it stands handed to the writer: finished, or with the tasks done so far.
-    void keep(std::optional<int> tasksDone);
+    // The run as it stands handed to the writer: finished, or with the tasks done so far and, once the pupil is
+    // checking final answers, the final test's entries so far.
+    void keep(std::optional<int> tasksDone, bool finalSoFar = false);
     void kept(const results::Written &outcome, const results::RunRecord &run);
 
     ScreenChain &m_chain;

@@ -41,6 +41,11 @@ public:
     void step(int n);
     // Ends the run at once: every clock stops, every window goes.
     void exit();
+    // Says whether screen n may be made now (its pictures are ready). A step
+    // to a screen it holds back waits, the screen before it staying in view,
+    // until proceed() is called once it may.
+    void setGate(std::function<bool(int n)> gate) { m_gate = std::move(gate); }
+    void proceed();
 
     int count() const { return int(m_slots.size()); }
     ui::Screen *screen(int n) const; // null while its slot is empty
@@ -59,16 +64,28 @@ private:
     struct Slot {
         ScreenMaker make;
         std::unique_ptr<ui::Screen> screen;
+        std::unique_ptr<ui::Screen> ahead; // made before it is reached, in its design state
         Ticker *ticker = nullptr; // owned by the screen
     };
 
     void open(int n);
+    // With every screen filling the display, the screens are shown one at a
+    // time in one window made once: a step then paints anew and makes no window.
+    void showOnStage(ui::Screen &s);
+    // Makes screen n in its design state once screen n-1 has been drawn, so
+    // that the step to it only loads and shows it.
+    void makeAheadAfterPaint(int n);
+    // Makes screen n ahead of its turn, when it is not made yet and may be.
+    void makeAhead(int n);
     // The clock tick of screen n, as its ticker delivers it.
     void tick(int n);
 
+    std::unique_ptr<QWidget> m_stage; // outlives the screens it holds
     std::vector<Slot> m_slots;
     TickerFactory m_tickers;
     RunState m_state;
+    std::function<bool(int n)> m_gate;
+    int m_waiting = 0; // the screen a step waits to leave for the next
     int m_current = 0;
     bool m_ended = false;
     bool m_minutesOverflowed = false;

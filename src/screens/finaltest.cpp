@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <numeric>
 
 namespace quiz::closing {
@@ -105,7 +106,10 @@ void FinalTestScreen::check(qsizetype i)
 {
     const NamingItem &item = m_test.items[i];
     ItemHandles &handles = m_items[i];
-    const bool right = tasks::isAnswer(handles.field->text(), item.answer);
+    const QString typed = handles.field->text();
+    const bool right = tasks::isAnswer(typed, item.answer) || std::ranges::any_of(item.otherAnswers, [&](const QString &a) {
+                           return tasks::isAnswer(typed, a);
+                       });
     if (right) {
         ++m_namesDone;
         handles.light.turnGreen();

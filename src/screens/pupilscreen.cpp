@@ -3,7 +3,9 @@
 
 #include "screens/pupilscreen.h"
 
+#include "model/units.h"
 #include "results/run.h"
+#include "ui/screen.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quiz::pupil {
 
@@ -63,8 +67,25 @@ PupilScreen::PupilScreen()
         else if (name().isEmpty())
             m_name->setFocus();
     });
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (ui::wholeScreen() && screen) {
+        // As the quiz after it: the display filled, the question in its
+        // middle, drawn larger by the quiz's factor.
+        QFont larger = font();
+        larger.setPointSizeF(larger.pointSizeF() * ui::layoutScale());
+        setFont(larger);
+        const QSize whole = screen->geometry().size();
+        const QSize question(ui::scaled(460), layout->sizeHint().height());
+        const int across = std::max(0, (whole.width() - question.width()) / 2);
+        const int down = std::max(0, (whole.height() - question.height()) / 2);
+        layout->setContentsMargins(across, down, across, down);
+        setFixedSize(whole);
+        move(screen->geometry().topLeft());
+        setWindowState(Qt::WindowFullScreen);
+        return;
+    }
     resize(460, sizeHint().height());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
+    if (screen)
         move(screen->availableGeometry().center() - rect().center());
 }
 

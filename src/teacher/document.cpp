@@ -3,6 +3,8 @@
 
 #include "teacher/document.h"
 
+#include "pack/quizid.h"
+
 #include <QUndoCommand>
 
 namespace quiz::maker {
@@ -52,7 +54,16 @@ void Document::reset(pack::Draft draft, const QString &path)
 {
     m_steps.clear();
     m_path = path;
+    const QString id = draft.kept.value(QLatin1String("id")).toString();
+    // A bad one never loaded as this quiz's: nothing is lost by another.
+    m_identity = pack::isQuizId(id) ? id : pack::newQuizId();
     set(draft);
+}
+
+void Document::identify(const QString &id)
+{
+    m_identity = id;
+    set(m_draft);
 }
 
 void Document::saved(const QString &path)
@@ -64,6 +75,7 @@ void Document::saved(const QString &path)
 void Document::set(const pack::Draft &draft)
 {
     m_draft = draft;
+    m_draft.kept.insert(QLatin1String("id"), m_identity);
     emit changed();
 }
 

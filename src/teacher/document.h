@@ -28,8 +28,13 @@ public:
     // The draft becomes after, as one step called what. A step with the same
     // merge key and part as the one before it joins that one.
     void change(const QString &what, pack::Draft after, Merge merge = Merge::None, int part = 0);
-    // Starts again from draft, saved at path (empty: never saved), with nothing to undo.
+    // Starts again from draft, saved at path (empty: never saved), with nothing to undo. A draft without an id a
+    // pack takes (a new quiz, or a pack made before ids were) gets a new one, which its first save writes.
     void reset(pack::Draft draft, const QString &path);
+    // The quiz's id (pack/quizid.h): one through every step, undone or redone, as the quiz stays itself through its
+    // edits; a copy saved as a quiz of its own is given another.
+    QString identity() const { return m_identity; }
+    void identify(const QString &id);
 
     QString path() const { return m_path; }
     // The draft is saved at path as it now is.
@@ -47,6 +52,7 @@ private:
     pack::Draft m_draft;
     QUndoStack m_steps;
     QString m_path;
+    QString m_identity;
 };
 
 } // namespace quiz::maker

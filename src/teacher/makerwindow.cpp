@@ -10,6 +10,7 @@
 #include "teacher/quizsettings.h"
 #include "pack/files.h"
 #include "pack/layout.h"
+#include "pack/quizid.h"
 #include "screens/taskscreen.h"
 #include "model/units.h"
 
@@ -323,6 +324,7 @@ void MakerWindow::buildMenus()
     QMenu *file = menuBar()->addMenu(QCoreApplication::translate("quiz::maker::Maker", "&File"));
     QAction *newQuiz =
         file->addAction(QCoreApplication::translate("quiz::maker::Maker", "&New Quiz"), this, &MakerWindow::newQuiz);
+    newQuiz->setObjectName(QStringLiteral("NewQuiz"));
     newQuiz->setShortcut(QKeySequence::New);
     QAction *open =
         file->addAction(QCoreApplication::translate("quiz::maker::Maker", "&Open…"), this, &MakerWindow::openChosen);
@@ -1139,6 +1141,41 @@ bool MakerWindow::saveWithMessage(const QString &path, bool folder)
     return true;
 }
 
+bool MakerWindow::saveElsewhere(const QString &path, bool folder)
+{
+    const QString before = m_document.path();
+    if (before.isEmpty())
+        return saveWithMessage(path, folder);
+    QMessageBox question(QMessageBox::Question,
+                         QCoreApplication::translate("quiz::maker::Maker", "The same quiz, or a copy?"),
+                         QCoreApplication::translate(
+                             "quiz::maker::Maker",
+                             "Is \"%1\" to be the same quiz as \"%2\", with changes, or a copy that is a quiz of "
+                             "its own?\n\nThe class report shows the runs of one quiz together in one table, whatever "
+                             "was changed in it between them; a copy's runs are shown apart.")
+                             .arg(pack::printable(QFileInfo(path).fileName()),
+                                  pack::printable(QFileInfo(before).fileName())),
+                         QMessageBox::NoButton, this);
+    question.setObjectName(QStringLiteral("SameOrCopy"));
+    QPushButton *same = question.addButton(QCoreApplication::translate("quiz::maker::Maker", "The &Same Quiz"),
+                                           QMessageBox::AcceptRole);
+    same->setObjectName(QStringLiteral("SameQuiz"));
+    QPushButton *copy = question.addButton(QCoreApplication::translate("quiz::maker::Maker", "A &Copy of Its Own"),
+                                           QMessageBox::ActionRole);
+    copy->setObjectName(QStringLiteral("CopyQuiz"));
+    question.setDefaultButton(same);
+    question.exec();
+    if (question.clickedButton() != same && question.clickedButton() != copy)
+        return false;
+    const QString id = m_document.identity();
+    if (question.clickedButton() == copy)
+        m_document.identify(pack::newQuizId());
+    if (saveWithMessage(path, folder))
+        return true;
+    m_document.identify(id); // not saved: still the quiz it was
+    return false;
+}
+
 bool MakerWindow::save()
 {
     if (m_document.path().isEmpty())
@@ -1155,14 +1192,14 @@ bool MakerWindow::saveAsFile()
         return false;
     if (!path.endsWith(QLatin1String(".iqpack"), Qt::CaseInsensitive))
         path += QStringLiteral(".iqpack");
-    return saveWithMessage(path, false);
+    return saveElsewhere(path, false);
 }
 
 bool MakerWindow::saveAsFolder()
 {
     const QString path = QFileDialog::getExistingDirectory(
         this, QCoreApplication::translate("quiz::maker::Maker", "Save the quiz into a folder"));
-    return !path.isEmpty() && saveWithMessage(path, true);
+    return !path.isEmpty() && saveElsewhere(path, true);
 }
 
 void MakerWindow::openChosen()

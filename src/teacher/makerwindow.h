@@ -62,6 +62,10 @@ public:
     void paste();
     // Saves as the .iqpack file or into the folder at path; nothing, or why not.
     std::optional<QString> saveAs(const QString &path, bool folder);
+    // Saves at path as "Save As" does, telling the teacher of a failure. A quiz saved or opened before is first asked
+    // about: the same quiz (its id kept, its runs reported with the ones before) or a copy of its own (a new id).
+    // Whether it was saved.
+    bool saveElsewhere(const QString &path, bool folder);
 
     // -1 for the final test's page.
     int currentTask() const;

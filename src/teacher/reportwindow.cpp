@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,13 +30,19 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 #include <QUrl>
 #include <QValueAxis>
@@ -70,42 +77,105 @@ std::optional<QString> saveFile(const QString &path, const QByteArray &data)
     return std::nullopt;
 }
 
-// The names base's files take that are there already, a link or anything else.
-QStringList taken(const QString &base)
+// The names base's files of those suffixes take that are there already, a link or anything else.
+QStringList taken(const QString &base, const QStringList &suffixes)
 {
     QStringList out;
-    for (const char *suffix : {".csv", ".html"}) {
-        const QFileInfo file(base + QLatin1String(suffix));
+    for (const QString &suffix : suffixes) {
+        const QFileInfo file(base + u'.' + suffix);
         if (file.exists() || file.isSymLink())
             out << file.fileName();
     }
     return out;
 }
 
-// A category's name as the chart's axis shows it (as rich text, so that it may take more lines): on lines of a few
-// words each, a word longer than a line broken with a hyphen, so that a long name is shown whole and never cut short.
-// The name is a run file's text: escaped, it is only text.
-QString wrapped(const QString &name)
+// The resolution a text document lays pictures out at, as the screen's.
+constexpr qreal kDocumentDpi = 96;
+
+// The page a report is laid out on unless the teacher chooses another: a school's printer paper.
+void pageDefaults(QPagedPaintDevice &device)
 {
-    constexpr qsizetype kLine = 12; // characters, as many as fit under a bar of a quiz with many tasks
-    QStringList lines;
-    for (QString word : name.split(u' ', Qt::SkipEmptyParts)) {
-        while (word.size() > kLine) {
-            const QString part = results::keptText(word, kLine - 1); // never half of a character
-            lines << part + u'-';
-            word.remove(0, part.size());
-        }
-        if (!lines.isEmpty() && !lines.back().endsWith(u'-') && lines.back().size() + 1 + word.size() <= kLine)
-            lines.back() += u' ' + word;
-        else
-            lines << word;
-    }
-    for (QString &line : lines)
-        line = line.toHtmlEscaped();
-    return lines.join(QStringLiteral("<br>"));
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+// Whether a word may be broken before its character at where a syllable ends, as a school's rules have it, near
+// enough: each part keeps a vowel and two letters at least; no break before a vowel (the consonant goes with it),
+// nor before a soft sign, a hard sign or a short i, nor before three consonants (электрической breaks as
+// элек-трической or электри-ческой, never as эле-ктрической or электрическ-ой).
+bool syllableEndsBefore(const QString &word, qsizetype at)
+{
+    static const QString vowels = QStringLiteral("аеёиоуыэюяaeiouy");
+    const auto isVowel = [](QChar c) { return vowels.contains(c.toLower()); };
+    const auto hasVowel = [&](QStringView part) { return std::any_of(part.begin(), part.end(), isVowel); };
+    if (at < 2 || at > word.size() - 2)
+        return false;
+    const QStringView rest = QStringView(word).mid(at);
+    const auto firstVowel = std::find_if(rest.begin(), rest.end(), isVowel);
+    return word[at - 1].isLetter() && word[at].isLetter() && !isVowel(word[at])
+        && !QStringLiteral("ьъй").contains(word[at].toLower()) && hasVowel(QStringView(word).left(at))
+        && firstVowel != rest.end() && firstVowel - rest.begin() < 3;
 }
 
 } // namespace
+
+QStringList wrappedLines(const QString &text, const QFontMetricsF &metrics, qreal width)
+{
+    const auto fits = [&](const QString &line) { return metrics.horizontalAdvance(line) <= width; };
+    // The word's part before at, as a line shows it: with a hyphen where it breaks the word.
+    const auto head = [](const QString &word, qsizetype at) {
+        return word[at - 1] == u'-' ? word.left(at) : word.left(at) + u'-';
+    };
+    QStringList lines;
+    for (QString word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && fits(lines.back() + u' ' + word)) {
+            lines.back() += u' ' + word;
+            continue;
+        }
+        while (!fits(word)) {
+            // After a hyphen of the word's own where one fits, else where a syllable ends, as late as fits.
+            qsizetype at = 0;
+            for (qsizetype i = 1; i < word.size(); ++i)
+                if (word[i - 1] == u'-' && fits(word.left(i)))
+                    at = i;
+            const qsizetype own = at;
+            for (qsizetype i = 2; own == 0 && i < word.size(); ++i)
+                if (syllableEndsBefore(word, i) && fits(head(word, i)))
+                    at = i;
+            if (at == 0) {
+                // No syllable's end fits: as much of the word as does, one character at least, never half of one.
+                at = 1;
+                for (qsizetype i = 2; i < word.size(); ++i)
+                    if (!word[i].isLowSurrogate() && fits(head(word, i)))
+                        at = i;
+                if (word[at].isLowSurrogate())
+                    ++at;
+            }
+            if (at >= word.size())
+                break;
+            lines << head(word, at);
+            word.remove(0, at);
+        }
+        lines << word;
+    }
+    return lines;
+}
+
+// The words are the window's, translated where they are shown.
+struct ReportWindow::Saving {
+    QStringList suffixes; // of the files written, one each
+    const char *title, *filter, *done; // done: "%1" is the path without its suffix
+};
+
+const ReportWindow::Saving ReportWindow::kTableAndReport{
+    {QStringLiteral("csv"), QStringLiteral("html")},
+    QT_TRANSLATE_NOOP("quiz::report::ReportWindow", "Save the report as CSV and HTML"),
+    QT_TRANSLATE_NOOP("quiz::report::ReportWindow", "Table and report (*.csv *.html)"),
+    QT_TRANSLATE_NOOP("quiz::report::ReportWindow", "Saved %1.csv and %1.html")};
+const ReportWindow::Saving ReportWindow::kPdf{
+    {QStringLiteral("pdf")}, QT_TRANSLATE_NOOP("quiz::report::ReportWindow", "Save the report as PDF"),
+    QT_TRANSLATE_NOOP("quiz::report::ReportWindow", "PDF document (*.pdf)"),
+    QT_TRANSLATE_NOOP("quiz::report::ReportWindow", "Saved %1.pdf")};
 
 ReportWindow::ReportWindow(const QString &dir) : m_dir(dir)
 {
@@ -125,6 +195,12 @@ ReportWindow::ReportWindow(const QString &dir) : m_dir(dir)
     auto *saveButton = new QPushButton(QCoreApplication::translate("quiz::report::ReportWindow", "&Save…"));
     saveButton->setObjectName(QStringLiteral("Save"));
     saveButton->setAccessibleName(QCoreApplication::translate("quiz::report::ReportWindow", "Save"));
+    auto *savePdf = new QPushButton(QCoreApplication::translate("quiz::report::ReportWindow", "Save P&DF…"));
+    savePdf->setObjectName(QStringLiteral("SavePdf"));
+    savePdf->setAccessibleName(QCoreApplication::translate("quiz::report::ReportWindow", "Save PDF"));
+    auto *print = new QPushButton(QCoreApplication::translate("quiz::report::ReportWindow", "&Print…"));
+    print->setObjectName(QStringLiteral("Print"));
+    print->setAccessibleName(QCoreApplication::translate("quiz::report::ReportWindow", "Print"));
     auto *readAgain = new QPushButton(QCoreApplication::translate("quiz::report::ReportWindow", "&Read Again"));
     readAgain->setObjectName(QStringLiteral("Reload"));
     readAgain->setAccessibleName(QCoreApplication::translate("quiz::report::ReportWindow", "Read Again"));
@@ -141,6 +217,8 @@ ReportWindow::ReportWindow(const QString &dir) : m_dir(dir)
     top->addWidget(m_sortBy);
     top->addWidget(readAgain);
     top->addWidget(saveButton);
+    top->addWidget(savePdf);
+    top->addWidget(print);
     layout->addWidget(m_heading);
     layout->addLayout(top);
     m_spread = new QLabel;
@@ -188,7 +266,9 @@ ReportWindow::ReportWindow(const QString &dir) : m_dir(dir)
     });
     // Enter or a double click on a pupil opens the run.
     connect(m_pupils, &QAbstractItemView::activated, this, &ReportWindow::showRun);
-    connect(saveButton, &QPushButton::clicked, this, &ReportWindow::saveChosen);
+    connect(saveButton, &QPushButton::clicked, this, [this] { saveChosen(kTableAndReport); });
+    connect(savePdf, &QPushButton::clicked, this, [this] { saveChosen(kPdf); });
+    connect(print, &QPushButton::clicked, this, &ReportWindow::printChosen);
     connect(readAgain, &QPushButton::clicked, this, &ReportWindow::reload);
     auto *again = new QAction(this);
     again->setShortcut(QKeySequence::Refresh);
@@ -196,8 +276,12 @@ ReportWindow::ReportWindow(const QString &dir) : m_dir(dir)
     addAction(again);
     auto *saving = new QAction(this);
     saving->setShortcut(QKeySequence::Save);
-    connect(saving, &QAction::triggered, this, &ReportWindow::saveChosen);
+    connect(saving, &QAction::triggered, this, [this] { saveChosen(kTableAndReport); });
     addAction(saving);
+    auto *printing = new QAction(this);
+    printing->setShortcut(QKeySequence::Print);
+    connect(printing, &QAction::triggered, this, &ReportWindow::printChosen);
+    addAction(printing);
 
     // A run comes into the folder as a new file renamed into place, which the folder's watcher sees as a change of
     // the folder; a class finishing at once is a burst of them, read once when it settles.
@@ -252,14 +336,27 @@ void ReportWindow::reload()
     const QString top = runFile(m_pupils->rowAt(0));
     const int across = m_pupils->horizontalScrollBar()->value();
     const int shown = quizShown();
-    readFolder(shown >= 0 ? m_folder.quizzes[shown].checksum : QString());
+    readFolder(shown >= 0 ? results::identity(m_folder.quizzes[shown]) : QString());
     m_pupils->sortByColumn(sortColumn, order);
     m_sortBy->setCurrentIndex(sortChoice);
     if (const int row = rowOf(chosen); row >= 0)
         m_pupils->setCurrentIndex(m_model->index(row, chosenColumn));
     if (const int row = rowOf(top); row >= 0) {
+        // The table lays its new rows out later, when the scroll bars' ranges would still be the empty table's.
+        m_pupils->doItemsLayout();
         m_pupils->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
         m_pupils->horizontalScrollBar()->setValue(across);
+    }
+    // The run open in detail may have gone on (a pupil still at work) or be gone.
+    if (auto *detail = findChild<RunDetail *>()) {
+        for (const results::QuizRuns &quiz : std::as_const(m_folder.quizzes))
+            if (const qsizetype at = quiz.files.indexOf(m_detailFile); at >= 0)
+                return detail->showRun(quiz.runs[at]);
+        statusBar()->showMessage(
+            QCoreApplication::translate("quiz::report::ReportWindow",
+                                        "The run shown in detail, %1, is no longer in the folder; its window is closed.")
+                .arg(pack::printable(m_detailFile)));
+        detail->close();
     }
 }
 
@@ -277,7 +374,7 @@ void ReportWindow::readFolder(const QString &keepShowing)
             QCoreApplication::translate("quiz::report::ReportWindow", "%1 — %n runs (%2)", nullptr, int(q.runs.size()))
                 .arg(q.title.isEmpty() ? QCoreApplication::translate("quiz::report::ReportWindow", "untitled quiz")
                                        : pack::printable(q.title),
-                     q.checksum.mid(7, 8)));
+                     pack::printable(results::versions(q).join(QStringLiteral(", ")))));
     m_skipped->clear();
     for (const results::Skipped &s : m_folder.skipped)
         m_skipped->addItem(pack::printable(QStringLiteral("%1: %2").arg(s.file, s.why)));
@@ -294,7 +391,7 @@ void ReportWindow::readFolder(const QString &keepShowing)
                                .arg(QDir::toNativeSeparators(m_dir)));
     int shown = m_folder.quizzes.isEmpty() ? -1 : 0;
     for (qsizetype i = 0; i < m_folder.quizzes.size(); ++i)
-        if (!keepShowing.isEmpty() && m_folder.quizzes[i].checksum == keepShowing)
+        if (!keepShowing.isEmpty() && results::identity(m_folder.quizzes[i]) == keepShowing)
             shown = int(i);
     m_quizzes->setCurrentIndex(shown);
     showRuns();
@@ -303,12 +400,13 @@ void ReportWindow::readFolder(const QString &keepShowing)
 void ReportWindow::showRuns()
 {
     m_model->clear();
+    m_categories.clear();
     QStringList columns{QCoreApplication::translate("quiz::results::Report", "Name"),
                         QCoreApplication::translate("quiz::results::Report", "Class"),
                         QCoreApplication::translate("quiz::results::Report", "Time")};
     columns << results::kindHeadings() << QCoreApplication::translate("quiz::results::Report", "Percent")
             << QCoreApplication::translate("quiz::results::Report", "Mark")
-            << QCoreApplication::translate("quiz::results::Report", "Finished");
+            << QCoreApplication::translate("quiz::results::Report", "Finished") << results::versionHeading();
     m_model->setHorizontalHeaderLabels(columns);
     if (m_sortBy->count() == 0) {
         m_sortBy->addItems(columns);
@@ -331,7 +429,8 @@ void ReportWindow::showRuns()
                                 cell(QString::number(k.answers), k.answers),
                                 cell(results::percentText(r), results::scoreOrder(r)),
                                 cell(results::markText(r), r.mark().value_or(0)),
-                                cell(results::finishedText(r), r.end)});
+                                cell(results::finishedText(r), r.end),
+                                cell(pack::printable(results::version(r.checksum)), results::version(r.checksum))});
         }
         const results::Figures f = results::figures(quiz);
         m_spread->setText(results::spreadText(f));
@@ -342,7 +441,7 @@ void ReportWindow::showRuns()
         // What the chart shows, told in words too: a screen reader cannot read bars.
         QStringList told;
         for (qsizetype i = 0; i < f.taskSeconds.size(); ++i) {
-            categories << wrapped(pack::printable(f.taskNames[i]));
+            categories << pack::printable(f.taskNames[i]);
             *mistakes << f.taskMistakes[i];
             time->append(qreal(i), f.taskSeconds[i]);
             told << QCoreApplication::translate("quiz::report::ReportWindow", "%1: %2 mistakes, mean time %3")
@@ -350,7 +449,11 @@ void ReportWindow::showRuns()
                              results::minutesAndSeconds(int(f.taskSeconds[i] + 0.5)));
         }
         for (qsizetype i = 0; i < f.itemMistakes.size(); ++i) {
-            const QString item = QCoreApplication::translate("quiz::report::ReportWindow", "Final %1").arg(i + 1);
+            // Named by its right name where the runs keep it; runs kept before they did give its place.
+            const QString item = f.itemNames[i].isEmpty()
+                ? QCoreApplication::translate("quiz::report::ReportWindow", "Final %1").arg(i + 1)
+                : QCoreApplication::translate("quiz::report::ReportWindow", "Final: %1")
+                      .arg(pack::printable(f.itemNames[i]));
             categories << item;
             *mistakes << f.itemMistakes[i];
             told << QCoreApplication::translate("quiz::report::ReportWindow", "%1: %2 mistakes")
@@ -363,7 +466,7 @@ void ReportWindow::showRuns()
         chart->addSeries(time);
         auto *across = new QBarCategoryAxis;
         across->setTruncateLabels(false); // a task is named whole, on more lines where it is long
-        across->append(categories);
+        m_categories = categories; // laid out on lines once the chart's room is known
         chart->addAxis(across, Qt::AlignBottom);
         bars->attachAxis(across);
         time->attachAxis(across);
@@ -393,9 +496,36 @@ void ReportWindow::showRuns()
     QChart *old = m_chart->chart();
     m_chart->setChart(chart);
     delete old;
+    // The bars' room changes with the window's width: their names are laid out anew.
+    connect(chart, &QChart::plotAreaChanged, this, &ReportWindow::wrapCategories);
+    wrapCategories();
     m_pupils->resizeColumnsToContents();
     m_pupils->sortByColumn(0, Qt::AscendingOrder);
     m_sortBy->setCurrentIndex(0);
+}
+
+void ReportWindow::wrapCategories()
+{
+    QChart *chart = m_chart->chart();
+    auto *across = qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
+    if (!across || m_categories.isEmpty())
+        return;
+    // Before the chart is first laid out, its view's width stands for its plot's.
+    const qreal plot = chart->plotArea().width() > 0 ? chart->plotArea().width() : m_chart->width();
+    const QFontMetricsF metrics(across->labelsFont());
+    // A letter's room between neighbours; never narrower than a few letters, where a quiz has very many tasks.
+    const qreal width =
+        std::max(plot / qreal(m_categories.size()) - metrics.averageCharWidth(), 4 * metrics.averageCharWidth());
+    QStringList labels;
+    for (const QString &name : m_categories) {
+        QStringList lines = wrappedLines(name, metrics, width);
+        // As rich text, so that a label may take more lines; the name is a run file's text: escaped, it is only text.
+        for (QString &line : lines)
+            line = line.toHtmlEscaped();
+        labels << lines.join(QStringLiteral("<br>"));
+    }
+    if (labels != across->categories())
+        across->setCategories(labels);
 }
 
 RunDetail *ReportWindow::showRun(const QModelIndex &index)
@@ -410,6 +540,7 @@ RunDetail *ReportWindow::showRun(const QModelIndex &index)
     // One run shown at a time: the one before gives way.
     delete findChild<RunDetail *>();
     auto *detail = new RunDetail(runs[at.toLongLong()], this);
+    m_detailFile = runFile(index.row());
     detail->setAttribute(Qt::WA_DeleteOnClose);
     detail->show();
     return detail;
@@ -424,6 +555,49 @@ QByteArray ReportWindow::chartPng() const
     return png;
 }
 
+std::unique_ptr<QTextDocument> ReportWindow::pages(const QPagedPaintDevice &device) const
+{
+    const std::optional<QByteArray> html = report(QStringLiteral("html"));
+    if (!html)
+        return nullptr;
+    // A text document finds a picture by its address: the chart's is the data the HTML names it by.
+    auto document = std::make_unique<QTextDocument>();
+    const QByteArray png = chartPng();
+    const QString chartAddress = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    document->addResource(QTextDocument::ImageResource, QUrl(chartAddress), QImage::fromData(png, "PNG"));
+    document->setHtml(QString::fromUtf8(*html));
+    // Laid out on the device's pages, at the screen's resolution that a picture's size is given in (else the text
+    // document would keep margins of its own inside the page's). A page is narrower than the window the chart was
+    // drawn in: the chart is made as wide as the text, and each table, which a text document lays out as narrow as
+    // it can, breaking words, takes the whole width.
+    document->setPageSize(device.pageLayout().paintRect(QPageLayout::Inch).size() * kDocumentDpi);
+    const qreal pagePixels = document->pageSize().width() * 0.9;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat image = fragment.charFormat().toImageFormat();
+            const QImage picture = QImage::fromData(png, "PNG");
+            if (!image.isValid() || image.name() != chartAddress || picture.width() <= pagePixels)
+                continue;
+            image.setWidth(pagePixels);
+            image.setHeight(pagePixels * picture.height() / picture.width());
+            QTextCursor cursor(document.get());
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(image);
+        }
+    for (QTextFrame *frame : document->rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(frame)) {
+            QTextTableFormat format = table->format();
+            format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+            table->setFormat(format);
+        }
+    document->setMetaInformation(QTextDocument::DocumentTitle,
+                                 QCoreApplication::translate("quiz::results::Report", "Results: %1")
+                                     .arg(m_folder.quizzes[quizShown()].title));
+    return document;
+}
+
 std::optional<QByteArray> ReportWindow::report(const QString &suffix) const
 {
     const int index = quizShown();
@@ -432,46 +606,60 @@ std::optional<QByteArray> ReportWindow::report(const QString &suffix) const
     const results::QuizRuns &quiz = m_folder.quizzes[index];
     if (suffix == u"csv")
         return results::csv(quiz);
-    if (suffix != u"html" && suffix != u"pdf")
-        return std::nullopt;
-    const QByteArray png = chartPng();
-    const QByteArray html = results::html(quiz, m_folder.skipped, png);
     if (suffix == u"html")
-        return html;
-    // The same HTML, laid out on A4 pages. A text document finds a picture by its address: the chart's is the data
-    // the HTML names it by.
-    QTextDocument document;
-    const QString chartAddress = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
-    document.addResource(QTextDocument::ImageResource, QUrl(chartAddress), QImage::fromData(png, "PNG"));
-    document.setHtml(QString::fromUtf8(html));
+        return results::html(quiz, m_folder.skipped, chartPng());
+    if (suffix != u"pdf")
+        return std::nullopt;
     QByteArray pdf;
     QBuffer out(&pdf);
     out.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&out);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setTitle(QCoreApplication::translate("quiz::results::Report", "Results: %1").arg(quiz.title));
+        pageDefaults(writer);
+        const std::unique_ptr<QTextDocument> document = pages(writer);
+        writer.setTitle(document->metaInformation(QTextDocument::DocumentTitle));
         writer.setCreator(QCoreApplication::applicationName());
-        document.print(&writer);
+        document->print(&writer);
     }
     return pdf;
 }
 
-std::optional<QString> ReportWindow::saveAs(const QString &base)
+std::optional<QString> ReportWindow::saveAs(const QString &base, const QStringList &suffixes)
 {
-    const int index = quizShown();
-    if (index < 0)
-        return QCoreApplication::translate("quiz::report::ReportWindow", "there are no runs to save");
-    const results::QuizRuns &quiz = m_folder.quizzes[index];
-    if (auto failed = saveFile(base + QStringLiteral(".csv"), results::csv(quiz)))
-        return failed;
-    return saveFile(base + QStringLiteral(".html"), results::html(quiz, m_folder.skipped, chartPng()));
+    for (const QString &suffix : suffixes) {
+        const std::optional<QByteArray> data = report(suffix);
+        if (!data)
+            return QCoreApplication::translate("quiz::report::ReportWindow", "there are no runs to save");
+        if (auto failed = saveFile(base + u'.' + suffix, *data))
+            return failed;
+    }
+    return std::nullopt;
 }
 
-bool ReportWindow::mayReplace(const QString &base)
+void ReportWindow::printChosen()
 {
-    const QStringList there = taken(base);
+    const int index = quizShown();
+    if (index < 0) {
+        statusBar()->showMessage(
+            QCoreApplication::translate("quiz::report::ReportWindow", "There are no runs to print."), 8000);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    pageDefaults(printer);
+    printer.setDocName(QCoreApplication::translate("quiz::results::Report", "Results: %1")
+                           .arg(m_folder.quizzes[index].title));
+    printer.setCreator(QCoreApplication::applicationName());
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Laid out on the paper the teacher chose.
+    pages(printer)->print(&printer);
+}
+
+bool ReportWindow::mayReplace(const QString &base, const QStringList &suffixes)
+{
+    const QStringList there = taken(base, suffixes);
     if (there.isEmpty())
         return true;
     QMessageBox question(QMessageBox::Question,
@@ -490,28 +678,27 @@ bool ReportWindow::mayReplace(const QString &base)
     return question.clickedButton() == replace;
 }
 
-void ReportWindow::saveChosen()
+void ReportWindow::saveChosen(const Saving &saving)
 {
-    // The dialog would ask only of the one file named in it, and not at all when the name has no suffix; two files
-    // are written, so the question is asked here, of both.
-    QString path = QFileDialog::getSaveFileName(
-        this, QCoreApplication::translate("quiz::report::ReportWindow", "Save the report as CSV and HTML"), {},
-        QCoreApplication::translate("quiz::report::ReportWindow", "Table and report (*.csv *.html)"), nullptr,
-        QFileDialog::DontConfirmOverwrite);
+    // The dialog would ask only of the one file named in it, and not at all when the name has no suffix; the files
+    // written are the suffixes', so the question is asked here, of each of them.
+    const auto words = [](const char *text) {
+        return QCoreApplication::translate("quiz::report::ReportWindow", text);
+    };
+    QString path = QFileDialog::getSaveFileName(this, words(saving.title), {}, words(saving.filter), nullptr,
+                                                QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
-    for (const char *suffix : {".csv", ".html"})
-        if (path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
-            path.chop(int(std::strlen(suffix)));
-    if (!mayReplace(path))
+    for (const QString &suffix : saving.suffixes)
+        if (path.endsWith(u'.' + suffix, Qt::CaseInsensitive))
+            path.chop(suffix.size() + 1);
+    if (!mayReplace(path, saving.suffixes))
         return;
-    if (const auto failed = saveAs(path))
+    if (const auto failed = saveAs(path, saving.suffixes))
         QMessageBox::warning(this, QCoreApplication::translate("quiz::report::ReportWindow", "The report is not saved"),
                              *failed);
     else
-        statusBar()->showMessage(QCoreApplication::translate("quiz::report::ReportWindow", "Saved %1.csv and %1.html")
-                                     .arg(pack::printable(QDir::toNativeSeparators(path))),
-                                 8000);
+        statusBar()->showMessage(words(saving.done).arg(pack::printable(QDir::toNativeSeparators(path))), 8000);
 }
 
 } // namespace quiz::report

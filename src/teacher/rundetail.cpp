@@ -52,20 +52,54 @@ void addRow(QTableWidget *t, const QStringList &cells, Qt::Alignment numbers = Q
 RunDetail::RunDetail(const results::RunRecord &run, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RunDetail"));
+    // Who and when, one line each; plain text, whatever the file holds.
+    m_heading = new QLabel;
+    m_heading->setObjectName(QStringLiteral("Who"));
+    m_heading->setTextFormat(Qt::PlainText);
+    m_heading->setWordWrap(true);
+    m_heading->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_heading->setFocusPolicy(Qt::StrongFocus); // a screen reader's user reaches it with Tab
+
+    const QStringList kindNames = results::kindHeadings();
+    const QString time = QCoreApplication::translate("quiz::results::Report", "Time");
+    m_tasks = table(QStringLiteral("Tasks"), QCoreApplication::translate("quiz::report::RunDetail", "Tasks"),
+                    QStringList{QCoreApplication::translate("quiz::report::RunDetail", "Instrument"), time,
+                                kindNames[0], kindNames[1]},
+                    0);
+    auto *tasksLabel = new QLabel(QCoreApplication::translate("quiz::report::RunDetail", "&Tasks:"));
+    tasksLabel->setBuddy(m_tasks);
+    m_answers =
+        table(QStringLiteral("Answers"), QCoreApplication::translate("quiz::report::RunDetail", "Wrong final answers"),
+              QStringList{QCoreApplication::translate("quiz::report::RunDetail", "Item"),
+                          QCoreApplication::translate("quiz::report::RunDetail", "As typed")},
+              1);
+    m_answersLabel = new QLabel;
+    m_answersLabel->setBuddy(m_answers);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("Close"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_heading);
+    layout->addWidget(tasksLabel);
+    layout->addWidget(m_tasks, 1);
+    layout->addWidget(m_answersLabel);
+    layout->addWidget(m_answers, 2);
+    layout->addWidget(buttons);
+    showRun(run);
+    m_tasks->setFocus();
+    resize(560, 460);
+}
+
+void RunDetail::showRun(const results::RunRecord &run)
+{
     const QString name = pack::printable(run.name);
     setWindowTitle(QCoreApplication::translate("quiz::report::RunDetail", "Run of %1").arg(name));
     setAccessibleName(windowTitle());
-
-    // Who and when, one line each; plain text, whatever the file holds.
-    auto *heading = new QLabel;
-    heading->setObjectName(QStringLiteral("Who"));
-    heading->setTextFormat(Qt::PlainText);
-    heading->setWordWrap(true);
-    heading->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    heading->setFocusPolicy(Qt::StrongFocus); // a screen reader's user reaches it with Tab
     const results::Kinds k = results::kinds(run);
     const QStringList kindNames = results::kindHeadings();
-    heading->setText(QStringList{
+    m_heading->setText(QStringList{
         QCoreApplication::translate("quiz::report::RunDetail", "%1, class %2").arg(name, pack::printable(run.group)),
         QCoreApplication::translate("quiz::report::RunDetail", "Finished: %1").arg(results::finishedText(run)),
         QCoreApplication::translate("quiz::report::RunDetail", "Time: %1").arg(results::minutesAndSeconds(run.seconds)),
@@ -73,14 +107,16 @@ RunDetail::RunDetail(const results::RunRecord &run, QWidget *parent) : QDialog(p
                     kindNames[1] + QStringLiteral(": ") + QString::number(k.names),
                     kindNames[2] + QStringLiteral(": ") + QString::number(k.answers)}
             .join(QStringLiteral("; "))}
-                         .join(u'\n'));
-    heading->setAccessibleName(heading->text());
+                           .join(u'\n'));
+    m_heading->setAccessibleName(m_heading->text());
 
-    const QString time = QCoreApplication::translate("quiz::results::Report", "Time");
-    m_tasks = table(QStringLiteral("Tasks"), QCoreApplication::translate("quiz::report::RunDetail", "Tasks"),
-                    QStringList{QCoreApplication::translate("quiz::report::RunDetail", "Instrument"), time,
-                                kindNames[0], kindNames[1]},
-                    0);
+    // The row chosen stays chosen: the run read again has the rows it had, and more.
+    const auto chosen = [](const QTableWidget *t) {
+        const QModelIndexList rows = t->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows.front().row();
+    };
+    const int taskRow = chosen(m_tasks), answerRow = chosen(m_answers);
+    m_tasks->setRowCount(0);
     for (qsizetype i = 0; i < run.tasks.size(); ++i) {
         const results::TaskRecord &t = run.tasks[i];
         const QString instrument = t.answer.trimmed().isEmpty()
@@ -89,44 +125,22 @@ RunDetail::RunDetail(const results::RunRecord &run, QWidget *parent) : QDialog(p
         addRow(m_tasks, {instrument, results::minutesAndSeconds(t.seconds), QString::number(t.wrongPairs),
                          QString::number(t.wrongNames)});
     }
-    auto *tasksLabel = new QLabel(QCoreApplication::translate("quiz::report::RunDetail", "&Tasks:"));
-    tasksLabel->setBuddy(m_tasks);
-
-    m_answers =
-        table(QStringLiteral("Answers"), QCoreApplication::translate("quiz::report::RunDetail", "Wrong final answers"),
-              QStringList{QCoreApplication::translate("quiz::report::RunDetail", "Item"),
-                          QCoreApplication::translate("quiz::report::RunDetail", "As typed")},
-              1);
+    m_answers->setRowCount(0);
     for (qsizetype i = 0; i < run.items.size(); ++i)
         for (const QString &entry : run.items[i].wrong)
             addRow(m_answers,
                    {QCoreApplication::translate("quiz::results::Report", "Final test %1").arg(i + 1),
                     pack::printable(entry)},
                    Qt::AlignLeft);
-    const QString answersText =
+    m_answersLabel->setText(
         !run.hasFinal    ? QCoreApplication::translate("quiz::report::RunDetail", "No final test in this run.")
         : k.answers == 0 ? QCoreApplication::translate("quiz::report::RunDetail", "No wrong final answers.")
-                         : QCoreApplication::translate("quiz::report::RunDetail", "Wrong final &answers, as typed:");
-    auto *answersLabel = new QLabel(answersText);
-    answersLabel->setBuddy(m_answers);
+                         : QCoreApplication::translate("quiz::report::RunDetail", "Wrong final &answers, as typed:"));
     m_answers->setVisible(k.answers > 0);
-
-    for (QTableWidget *t : {m_tasks, m_answers})
-        t->resizeColumnsToContents();
-
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("Close"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addWidget(tasksLabel);
-    layout->addWidget(m_tasks, 1);
-    layout->addWidget(answersLabel);
-    layout->addWidget(m_answers, 2);
-    layout->addWidget(buttons);
-    m_tasks->setFocus();
-    resize(560, 460);
+    if (taskRow >= 0 && taskRow < m_tasks->rowCount())
+        m_tasks->selectRow(taskRow);
+    if (answerRow >= 0 && answerRow < m_answers->rowCount())
+        m_answers->selectRow(answerRow);
 }
 
 } // namespace quiz::report

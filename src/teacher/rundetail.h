@@ -12,6 +12,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QTableWidget;
 
 namespace quiz::report {
@@ -21,11 +22,16 @@ class RunDetail : public QDialog {
 public:
     explicit RunDetail(const results::RunRecord &run, QWidget *parent = nullptr);
 
+    // Shows run in the place of the one shown: the same run read again, as it has gone on since.
+    void showRun(const results::RunRecord &run);
+
     QTableWidget *tasks() const { return m_tasks; }
     QTableWidget *answers() const { return m_answers; }
 
 private:
+    QLabel *m_heading;
     QTableWidget *m_tasks;
+    QLabel *m_answersLabel;
     QTableWidget *m_answers;
 };
 

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 
 #include <algorithm>
@@ -30,6 +31,9 @@ QString captionText(const QString &caption)
 
 bool g_wholeScreen = false;
 
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
 // The screen a window is shown on: the primary one until it is placed.
 const QScreen *screenOf(const QWidget *w)
 {
@@ -41,10 +45,7 @@ const QScreen *screenOf(const QWidget *w)
 bool wholeScreen() { return g_wholeScreen; }
 void setWholeScreen(bool whole) { g_wholeScreen = whole; }
 
-Screen::Screen(const ScreenDef &def, Input input)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_input(input)
+Screen::Screen(const ScreenDef &def, Input input) : QWidget(nullptr, kWindowFlags), m_input(input)
 {
     installAccessibleInterfaces();
     setWindowTitle(captionText(def.caption));
@@ -154,13 +155,7 @@ QWidget *Screen::firstInTabOrder() const
 
 void Screen::centre()
 {
-    const QScreen *s = screenOf(this);
-    if (wholeScreen()) {
-        move(s->geometry().topLeft());
-        setWindowState(Qt::WindowFullScreen);
-        return;
-    }
-    const QRect area = s->availableGeometry();
+    const QRect area = screenOf(this)->availableGeometry();
     // On a screen too small for the window, keep its top-left corner (and so
     // its title bar) on the screen rather than centring it out of reach.
     move(area.x() + std::max(0, (area.width() - width()) / 2),
@@ -182,7 +177,46 @@ void Screen::showEvent(QShowEvent *event)
     focusFirst();
     // Keyboard mode shows where the focus is from the start, not only after a Tab.
     if (keyboardMode())
-        setAttribute(Qt::WA_KeyboardFocusChange);
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+Stage::Stage() : QWidget(nullptr, kWindowFlags)
+{
+    setObjectName(QStringLiteral("Stage"));
+    setWindowIcon(assets::windowIcon());
+}
+
+void Stage::hold(Screen &s)
+{
+    s.setParent(this); // a part of this window from now on, still hidden
+    s.move(0, 0);
+    // Drawn once where nobody sees it: its pictures are then made at their
+    // size and its letters at theirs, and showing it only puts them on.
+    QPixmap scratch(s.size() * devicePixelRatioF());
+    scratch.setDevicePixelRatio(devicePixelRatioF());
+    s.render(&scratch);
+}
+
+void Stage::present(Screen &s)
+{
+    if (s.parentWidget() != this)
+        hold(s);
+    setWindowTitle(s.windowTitle());
+    setAccessibleName(s.accessibleName());
+    if (!isVisible()) {
+        const QRect whole = screenOf(this)->geometry();
+        setFixedSize(whole.size());
+        move(whole.topLeft());
+        setWindowState(Qt::WindowFullScreen);
+    }
+    s.show();
+    show();
+}
+
+void Stage::closeEvent(QCloseEvent *event)
+{
+    event->ignore(); // the run decides; see ScreenChain
+    emit closeRequested();
 }
 
 } // namespace quiz::ui

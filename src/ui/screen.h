@@ -59,8 +59,7 @@ public:
     ClockFrame *clock() const { return m_clock; }
     bool keyboardMode() const { return m_input == Input::Keyboard; }
 
-    // Place the window in the middle of its screen; filling the whole screen
-    // when every screen does.
+    // Place the window in the middle of its screen.
     void centre();
     // Where the layout's top-left corner lies in the window: (0, 0) but when
     // the window fills the whole screen, where the layout is centred in it.
@@ -104,6 +103,27 @@ private:
     QPoint m_origin;
     std::vector<QWidget *> m_tabOrder;
     bool m_shown = false;
+};
+
+// When every screen fills the display, the one window they are shown in, in
+// turn: a screen is made a part of it rather than a window of its own, so
+// that a step draws the new screen and makes no window.
+class Stage : public QWidget {
+    Q_OBJECT
+public:
+    Stage();
+    // Shows s, the chain having hidden the screen before it; the window takes
+    // its title and is shown, filling the display, with the first.
+    void present(Screen &s);
+    // Takes s, hidden, ahead of its turn.
+    void hold(Screen &s);
+
+signals:
+    // The window's frame asked to close it (its close button, Alt+F4).
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 };
 
 } // namespace quiz::ui

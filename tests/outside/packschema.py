@@ -78,6 +78,15 @@ def put(place, value):
     return change
 
 
+def answers(*given):
+    """A change of the example: its first final item takes the answers given in place of its one answer."""
+    def change(q):
+        item = q["final"]["items"][0]
+        del item["answer"]
+        item["answers"] = list(given)
+    return change
+
+
 def labels(n, **given):
     return put("tasks[0].labels", [{"name": f"Note{i}", "rect": [0, 0, 3000, 2000], "text": "x",
                                     "font": {"face": "sans", "px": 12}, **given} for i in range(n)])
@@ -207,6 +216,12 @@ cases = [
      ("final.items[0].answer", "error")),
     ("a final answer ending in a line break", put("final.items[0].answer", "вольтметр\n"), True,
      ("final.items[0].answer", "error")),
+    ("two right answers", answers("вольтметр", "измеритель напряжения"), False, None),
+    ("ten right answers", answers(*(f"вольтметр {n}" for n in range(10))), False, None),
+    ("eleven right answers", answers(*(f"вольтметр {n}" for n in range(11))), True, ("final.items[0].answers", "error")),
+    ("a second answer with a capital", answers("вольтметр", "Вольтметр"), True,
+     ("final.items[0].answers[1]", "error")),
+    ("an answer given twice", answers("вольтметр", "вольтметр"), True, ("final.items[0].answers[1]", "error")),
     ("a field with room for its hint", put("final.items[0].fieldRect", [840, 360, 3735, 495]), False, None),
     ("a field with no room for its hint", put("final.items[0].fieldRect", [840, 359, 3735, 495]), True,
      ("final.items[0].fieldRect", "error")),

@@ -1,0 +1,271 @@
+// SPDX-FileCopyrightText: 2026 The instrument-quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A teacher's pack run while its later screens' pictures are drawn: a pupil
+// who steps faster than the drawing waits on the screen they are on and
+// never meets a blank picture; a picture refused on the way ends the run
+// with the refused pack's window before any screen shows it; checking a
+// pack still draws everything first.
+
+#include "app/packs.h"
+#include "app/quiz.h"
+#include "app/startup.h"
+#include "model/names.h"
+#include "packfixture.h"
+#include "quiztest.h"
+#include "screens/taskscreen.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+using namespace quiz;
+using namespace quiz::test;
+
+namespace {
+
+const QString kExample = QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters");
+// Task 2's photograph: the four quarters, large enough for the example's regions.
+constexpr QSize kPhoto{300, 280};
+
+// The example pack with task 2's photograph a PNG of quarters, and its texts
+// carrying markup and formula characters, which the refused window must
+// show as they are.
+QString makePack(const QTemporaryDir &dir)
+{
+    copyFolder(kExample, dir.path());
+    writeFile(dir.path(), QStringLiteral("two.png"), encoded(quarters(kPhoto.width(), kPhoto.height()), "png"));
+    editJson(dir.path(), QStringLiteral("tasks[1].photo"), QStringLiteral("two.png"));
+    editJson(dir.path(), QStringLiteral("title"), QStringLiteral("<b>&amp; =+-@ quiz"));
+    return dir.path();
+}
+
+// Pixels that no compression makes smaller: a PNG of them is about 4 bytes a pixel.
+QImage noise(QSize size, quint32 seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+    return image;
+}
+
+// A PNG whose header is whole and whose pixels are cut short: taken when the
+// pack is read, refused only when it is drawn.
+QByteArray cutShortPng()
+{
+    const QByteArray whole = encoded(noise(kPhoto, 7), "png");
+    return whole.left(whole.size() / 2);
+}
+
+QWidget *refusedWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"RefusedPack" && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+class LateDrawingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pupilOutrunsTheDrawing();
+    void inOneWindowTheNextScreenWaitsForItsPictures();
+    void refusedOnTheWay_data();
+    void refusedOnTheWay();
+    void checkingDrawsEverythingFirst_data();
+    void checkingDrawsEverythingFirst();
+    void checksumSummedAside_data();
+    void checksumSummedAside();
+};
+
+void LateDrawingTest::pupilOutrunsTheDrawing()
+{
+    QTemporaryDir dir;
+    const pack::Loaded loaded = pack::load(makePack(dir), pack::DrawnWhen::ScreenByScreen);
+    QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+    pack::LateDrawing *late = loaded.pack->late();
+    QVERIFY(late);
+    QVERIFY(late->ready(1));
+    QVERIFY(!late->ready(2));
+
+    // Held: nothing is drawn until the test starts the drawing.
+    Run run({}, ui::Input::Mouse, *loaded.pack,
+            [&](app::ScreenChain &chain) { app::drawAlong(chain, *late, dir.path(), stderr); });
+    auto *first = qobject_cast<tasks::TaskScreen *>(run.screen(1));
+    QVERIFY(first);
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    QVERIFY(solveTask(first));
+    QCOMPARE(clickOn(first, ui::names::kArrow.data()), QString(ui::names::kArrow));
+    QCoreApplication::processEvents();
+    // The pupil stays where they are: no second screen, the first still in view.
+    QVERIFY(!run.screen(2));
+    QVERIFY(first->isVisible());
+    QCOMPARE(run.chain().current(), 1);
+
+    late->start();
+    QTRY_VERIFY(run.screen(2) && run.screen(2)->isVisible());
+    QVERIFY(!first->isVisible());
+    // The photograph is there, whole, as soon as the screen is.
+    auto *photo = run.screen(2)->findChild<QWidget *>(QString(ui::names::kPhoto));
+    QVERIFY(photo);
+    const QImage shown = photo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage inner = shown.copy(shown.rect().adjusted(2, 2, -2, -2)); // within its sunken border
+    QCOMPARE(inner.size(), kPhoto);
+    showsQuarters(inner, {0, 1, 2, 3});
+    grab(run.screen(2), QStringLiteral("late-form2.png"));
+}
+
+// With every screen filling the display the next screen is made ahead, but
+// never before its pictures are drawn: made sooner, it would be drawn without them.
+void LateDrawingTest::inOneWindowTheNextScreenWaitsForItsPictures()
+{
+    app::fillDisplay();
+    const auto atOne = qScopeGuard([] {
+        ui::setWholeScreen(false);
+        ui::setLayoutScale(1.0);
+    });
+    QTemporaryDir dir;
+    const pack::Loaded loaded = pack::load(makePack(dir), pack::DrawnWhen::ScreenByScreen);
+    QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+    pack::LateDrawing *late = loaded.pack->late();
+    Run run({}, ui::Input::Mouse, *loaded.pack,
+            [&](app::ScreenChain &chain) { app::drawAlong(chain, *late, dir.path(), stderr); });
+    auto *first = qobject_cast<tasks::TaskScreen *>(run.screen(1));
+    QWidget *window = first->window();
+    QVERIFY(window != first);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const auto screens = [&] { return window->findChildren<ui::Screen *>(Qt::FindDirectChildrenOnly).size(); };
+    // Painted, and the events after it handled: the next screen's pictures are not there, so neither is it.
+    QTRY_VERIFY(first->isVisible());
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(screens(), 1);
+    late->start();
+    QTRY_COMPARE(screens(), 2);
+    ui::Screen *next = window->findChildren<ui::Screen *>(Qt::FindDirectChildrenOnly).last();
+    QVERIFY(!next->isVisible());
+    QVERIFY(solveTask(first));
+    QCOMPARE(clickOn(first, ui::names::kArrow.data()), QString(ui::names::kArrow));
+    QCOMPARE(run.screen(2), next);
+    QVERIFY(next->isVisible());
+    auto *photo = next->findChild<QWidget *>(QString(ui::names::kPhoto));
+    const QImage shown = photo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int border = ui::grown(ui::kBorderPixels);
+    showsQuarters(shown.copy(shown.rect().adjusted(border, border, -border, -border)), {0, 1, 2, 3});
+}
+
+void LateDrawingTest::refusedOnTheWay_data()
+{
+    QTest::addColumn<QString>("path");  // where quiz.json names the picture refused
+    QTest::addColumn<int>("screen");    // the first screen that shows it
+    QTest::newRow("task 2's photograph") << "tasks[1].photo" << 2;
+    QTest::newRow("a picture of the final test") << "final.items[1].picture" << 3;
+}
+
+void LateDrawingTest::refusedOnTheWay()
+{
+    QFETCH(QString, path);
+    QFETCH(int, screen);
+    QTemporaryDir dir;
+    makePack(dir);
+    writeFile(dir.path(), QStringLiteral("=+-@ cut.png"), cutShortPng());
+    editJson(dir.path(), path, QStringLiteral("=+-@ cut.png"));
+    const pack::Loaded loaded = pack::load(dir.path(), pack::DrawnWhen::ScreenByScreen);
+    QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+    pack::LateDrawing *late = loaded.pack->late();
+    QVERIFY(late);
+
+    Run run({}, ui::Input::Mouse, *loaded.pack,
+            [&](app::ScreenChain &chain) { app::drawAlong(chain, *late, dir.path(), stderr); });
+    QVERIFY(QTest::qWaitForWindowExposed(run.screen(1)));
+    // The pupil goes as far as the drawing lets them.
+    QObject::connect(late, &pack::LateDrawing::drawn, &run.chain(), [&](int n) {
+        if (n == run.chain().current() + 1)
+            run.chain().step(run.chain().current());
+    });
+    late->start();
+    QTRY_VERIFY(refusedWindow());
+    QVERIFY(run.chain().ended());
+    // No screen that shows the picture was ever made; those before it were.
+    QCOMPARE(run.chain().current(), screen - 1);
+    QVERIFY(!run.screen(screen));
+    for (int n = 1; n < screen; ++n)
+        QVERIFY(run.screen(n) && !run.screen(n)->isVisible());
+    QWidget *window = refusedWindow();
+    const QString listed = window->findChild<QPlainTextEdit *>(QStringLiteral("Problems"))->toPlainText();
+    QVERIFY2(listed.contains(QStringLiteral("=+-@ cut.png")) && listed.contains(QStringLiteral("cannot be decoded")),
+             qPrintable(listed));
+    grab(window, QStringLiteral("late-refused-%1.png").arg(screen));
+
+    // Closed with its own button, found where a click lands.
+    auto *close = window->findChild<QPushButton *>(QStringLiteral("Close"));
+    const QPoint middle = close->mapTo(window, close->rect().center());
+    QCOMPARE(window->childAt(middle), close);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, middle);
+    QTRY_VERIFY(!refusedWindow());
+}
+
+void LateDrawingTest::checkingDrawsEverythingFirst_data()
+{
+    QTest::addColumn<int>("when");
+    QTest::addColumn<bool>("given"); // whether the pack is given to run
+    QTest::newRow("all first, as --check-pack") << int(pack::DrawnWhen::AllFirst) << false;
+    QTest::newRow("screen by screen, as a run") << int(pack::DrawnWhen::ScreenByScreen) << true;
+}
+
+void LateDrawingTest::checkingDrawsEverythingFirst()
+{
+    QFETCH(int, when);
+    QFETCH(bool, given);
+    QTemporaryDir dir;
+    makePack(dir);
+    writeFile(dir.path(), QStringLiteral("cut.png"), cutShortPng());
+    editJson(dir.path(), QStringLiteral("tasks[1].photo"), QStringLiteral("cut.png"));
+    const pack::Loaded loaded = pack::load(dir.path(), pack::DrawnWhen(when));
+    QCOMPARE(bool(loaded.pack), given);
+    QCOMPARE(problems(loaded).contains(QStringLiteral("cannot be decoded")), !given);
+    if (given)
+        QVERIFY(loaded.pack->late() && !loaded.pack->late()->ready(2));
+}
+
+// The pack's checksum is summed where it is read when there is little to
+// sum, and on a thread of its own, not to hold up the first window, when
+// there is much: either way it is the same for the same files, and tells
+// two packs apart that differ in a picture alone.
+void LateDrawingTest::checksumSummedAside_data()
+{
+    QTest::addColumn<QSize>("size"); // of task 2's photograph, of noise
+    QTest::newRow("little to sum") << QSize(300, 280);
+    QTest::newRow("much to sum (over 1 MiB)") << QSize(600, 560);
+}
+
+void LateDrawingTest::checksumSummedAside()
+{
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    makePack(dir);
+    // The same noise, and the same but for one pixel's colour: files of one length.
+    const QByteArray same = encoded(noise(size, 1), "png");
+    QImage touched = noise(size, 1);
+    touched.setPixel(size.width() / 2, size.height() / 2, touched.pixel(size.width() / 2, size.height() / 2) ^ 1);
+    const QByteArray other = encoded(touched, "png");
+    QCOMPARE(other.size(), same.size());
+    const auto checksumWith = [&](const QByteArray &photo) {
+        writeFile(dir.path(), QStringLiteral("two.png"), photo);
+        const pack::Loaded loaded = pack::load(dir.path(), pack::DrawnWhen::ScreenByScreen);
+        return loaded.pack ? loaded.pack->checksum() : problems(loaded);
+    };
+    const QString first = checksumWith(same);
+    QVERIFY2(first.startsWith(QLatin1String("sha256:")) && first.size() == 7 + 64, qPrintable(first));
+    QCOMPARE(checksumWith(same), first);
+    QVERIFY(checksumWith(other) != first);
+}
+
+QTEST_MAIN(LateDrawingTest)
+#include "tst_latedrawing.moc"
