@@ -212,8 +212,9 @@ QString spreadCounts(const Figures &figures)
 QString spreadText(const Figures &figures)
 {
     const qint64 marked = std::accumulate(figures.marks.begin(), figures.marks.end(), qint64(0));
-    return QCoreApplication::translate("quiz::results::Report", "Marks of the %n finished run(s): %1", nullptr,
-                                       int(std::min<qint64>(marked, INT_MAX)))
+    // Counted apart: lupdate loses its way in a template's angle brackets among translate()'s arguments.
+    const int runs = int(std::min<qint64>(marked, INT_MAX));
+    return QCoreApplication::translate("quiz::results::Report", "Marks of the %n finished run(s): %1", nullptr, runs)
         .arg(spreadCounts(figures));
 }
 
