@@ -92,10 +92,12 @@ QStringList taken(const QString &base, const QStringList &suffixes)
 // The resolution a text document lays pictures out at, as the screen's.
 constexpr qreal kDocumentDpi = 96;
 
-// The page a report is laid out on unless the teacher chooses another: a school's printer paper.
+// The page a report is laid out on unless the teacher chooses another: a school's printer paper, turned so that the
+// table of pupils, a dozen columns, keeps its words whole.
 void pageDefaults(QPagedPaintDevice &device)
 {
     device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageOrientation(QPageLayout::Landscape);
     device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
