@@ -138,6 +138,10 @@ std::vector<BadPack> badPacks()
          },
          "final.items", "has 13 entries; allowed: 0 to 12"},
         // The second item gives its right answers as a list.
+        {"forgiving not an object", set("final.forgive", true), "final.forgive", "must be an object"},
+        {"forgiving by a word", set("final.forgive", QJsonObject{{"case", "yes"}}), "final.forgive.case", "true or false"},
+        {"forgiving what it cannot", set("final.forgive", QJsonObject{{"yo", true}}), "final.forgive.yo",
+         "unknown key", true},
         {"an answer beside the answers", set("final.items[1].answer", "амперметр"), "final.items[1].answers",
          "is given beside \"answer\""},
         {"no right answer", set("final.items[1].answers", QJsonArray()), "final.items[1].answers",
@@ -296,6 +300,8 @@ private slots:
     void packWithoutFinalTestEndsOnResults();
     void everyRightAnswerCounts_data();
     void everyRightAnswerCounts();
+    void typedNamesAreForgivenAsThePackSays_data();
+    void typedNamesAreForgivenAsThePackSays();
     void textSavedOnWindowsReads();
     void pictureIsDrawnAsItWasSaved_data();
     void pictureIsDrawnAsItWasSaved();
@@ -462,6 +468,69 @@ void PackTest::everyRightAnswerCounts()
     QCOMPARE(isShown(s, qPrintable(item.hint)), !right);
     if (!right)
         QCOMPARE(labelText(s, qPrintable(item.hint)), answers.first().toString());
+}
+
+void PackTest::typedNamesAreForgivenAsThePackSays_data()
+{
+    QTest::addColumn<QJsonValue>("forgive"); // undefined: not given
+    QTest::addColumn<int>("item"); // of the full-form pack's: «вольтметр», or «амперметр» and «измеритель силы тока»
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    const QJsonValue none(QJsonValue::Undefined);
+    const QJsonObject letterCase{{"case", true}}, spaces{{"spaces", true}}, both{{"case", true}, {"spaces", true}};
+    QTest::newRow("exact, as typed") << none << 0 << qstr("вольтметр") << true;
+    QTest::newRow("exact, a capital") << none << 0 << qstr("Вольтметр") << false;
+    QTest::newRow("exact, a blank after") << none << 0 << qstr("вольтметр ") << false;
+    QTest::newRow("nothing forgiven") << QJsonValue(QJsonObject{{"case", false}, {"spaces", false}}) << 0
+                                      << qstr("Вольтметр") << false;
+    QTest::newRow("case, a capital") << QJsonValue(letterCase) << 0 << qstr("Вольтметр") << true;
+    QTest::newRow("case, all capitals") << QJsonValue(letterCase) << 0 << qstr("ВОЛЬТМЕТР") << true;
+    QTest::newRow("case, a blank after") << QJsonValue(letterCase) << 0 << qstr("вольтметр ") << false;
+    QTest::newRow("case, ё for е") << QJsonValue(letterCase) << 0 << qstr("вольтмётр") << false;
+    QTest::newRow("spaces, at both ends") << QJsonValue(spaces) << 0 << qstr("  вольтметр\t") << true;
+    QTest::newRow("spaces, two between words") << QJsonValue(spaces) << 1 << qstr("измеритель  силы тока") << true;
+    QTest::newRow("spaces, a blank inside a word") << QJsonValue(spaces) << 0 << qstr("вольт метр") << false;
+    QTest::newRow("spaces, none between words") << QJsonValue(spaces) << 1 << qstr("измерительсилы тока") << false;
+    QTest::newRow("spaces, a capital") << QJsonValue(spaces) << 0 << qstr("Вольтметр") << false;
+    QTest::newRow("both") << QJsonValue(both) << 1 << qstr(" Измеритель  СИЛЫ тока ") << true;
+    QTest::newRow("both, another name") << QJsonValue(both) << 1 << qstr("Вольтметр") << false;
+}
+
+// A pack may forgive the case of the letters, or blanks at the ends and
+// between the words, of a typed name, each alone; the note under the heading
+// says what is asked when the pack gives none of its own.
+void PackTest::typedNamesAreForgivenAsThePackSays()
+{
+    QFETCH(QJsonValue, forgive);
+    QFETCH(int, item);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    QTemporaryDir dir;
+    copyFullForm(dir.path());
+    editJson(dir.path(), "final.note", QJsonValue(QJsonValue::Undefined));
+    editJson(dir.path(), "final.forgive", forgive);
+    pack::Loaded loaded = loadPack(dir.path());
+    QVERIFY2(loaded.pack && loaded.problems.empty(), qPrintable(problems(loaded)));
+    const pack::Quiz &quiz = loaded.pack->quiz();
+    Run run({}, ui::Input::Mouse, *loaded.pack);
+    const int n = int(quiz.tasks.size()) + 1;
+    run.jumpTo(n);
+    ui::Screen *s = run.screen(n);
+    const bool anyCase = forgive.toObject().value(QStringLiteral("case")).toBool();
+    QCOMPARE(labelText(s, "Label2"), anyCase ? qstr("(названия можно набирать любыми буквами)")
+                                             : qstr("(названия набирать строчными буквами)"));
+    const pack::NamingItem &named = quiz.finalTest.items[item];
+    replaceText(s->findChild<QLineEdit *>(named.field), typed);
+    const QString light = QStringLiteral("ImageR%1").arg(item + 1);
+    QCOMPARE(clickOn(s, qPrintable(light)), light);
+    QCOMPARE(isShown(s, qPrintable(QStringLiteral("ImageG%1").arg(item + 1))), right);
+    // Written out and read back, the pack forgives the same.
+    QTemporaryDir copy;
+    copyFolder(dir.path(), copy.path());
+    writeFile(copy.path(), "quiz.json", pack::writeQuiz(*loaded.pack));
+    const pack::Loaded again = loadPack(copy.path());
+    QVERIFY2(again.pack, qPrintable(problems(again)));
+    QCOMPARE(again.pack->quiz().finalTest.forgiving, quiz.finalTest.forgiving);
 }
 
 // quiz.json as Notepad may save it, with a byte order mark and CR LF line

@@ -1988,6 +1988,18 @@ The class report shows the runs of one quiz together in one table, whatever was 
         <source>quiz&apos;s identity</source>
         <translation>опознавательный знак викторины</translation>
     </message>
+    <message>
+        <source>what is forgiven in the typed names</source>
+        <translation>что прощается в набранных названиях</translation>
+    </message>
+    <message>
+        <source>letters&apos; case</source>
+        <translation>заглавные и строчные буквы</translation>
+    </message>
+    <message>
+        <source>blanks</source>
+        <translation>пробелы</translation>
+    </message>
 </context>
 <context>
     <name>quiz::pupil::PupilScreen</name>

@@ -9,6 +9,7 @@
 
 #include "model/design.h"
 #include "model/marks.h"
+#include "model/naming.h"
 
 #include <QList>
 #include <QString>
@@ -94,6 +95,7 @@ struct FinalTest {
     QString caption = QStringLiteral("Итоговое задание");
     QString heading = QStringLiteral("Подпиши правильно названия физических приборов");
     QString note = QStringLiteral("(названия набирать строчными буквами)");
+    tasks::Forgiving forgiving; // in the typed names
     QList<NamingItem> items; // none: the quiz has no final test
     bool operator==(const FinalTest &) const = default;
 };

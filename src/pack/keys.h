@@ -34,7 +34,8 @@ inline constexpr std::array kLabel{"name",   "rect",   "text",  "font", "colour"
 inline constexpr std::array kFont{"face", "px", "bold", "italic"};
 inline constexpr std::array kExtraPicture{"name", "picture", "rect", "spoken"};
 inline constexpr std::array kPicture{"file", "width", "height", "transparent"};
-inline constexpr std::array kFinal{"caption", "heading", "note", "items"};
+inline constexpr std::array kFinal{"caption", "heading", "note", "forgive", "items"};
+inline constexpr std::array kForgive{"case", "spaces"};
 inline constexpr std::array kItem{"picture", "photo", "photoRect", "field", "fieldRect",
                                   "tabIndex", "answer", "answers", "hint", "light"};
 inline constexpr std::array kResults{"title", "farewell", "exit", "picture"};

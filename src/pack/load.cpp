@@ -889,6 +889,15 @@ void Loader::readFinal(const QJsonObject &o, const Place &path)
     const int W = kFinalTestWidth, H = kFinalTestHeight;
     FinalTest &test = m_quiz.finalTest;
     // A text left out keeps the built-in quiz's.
+    if (o.contains(QLatin1String("forgive")))
+        if (const auto forgive = object(o.value(QLatin1String("forgive")), path.at("forgive"))) {
+            checkKeys(*forgive, path.at("forgive"), keys::kForgive);
+            test.forgiving = {.letterCase = flag(*forgive, path.at("forgive"), "case"),
+                              .spaces = flag(*forgive, path.at("forgive"), "spaces")};
+        }
+    // The note says what is asked: not lower case, when any case is taken.
+    if (test.forgiving.letterCase)
+        test.note = QStringLiteral("(названия можно набирать любыми буквами)");
     for (auto [key, value] : {std::pair{"caption", &test.caption}, {"heading", &test.heading}, {"note", &test.note}})
         *value = text(o, path, key, *value).value_or(*value);
     const QJsonValue itemList = o.value(QLatin1String("items"));

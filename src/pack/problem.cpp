@@ -116,7 +116,7 @@ namespace {
 
 // What an object of quiz.json is, which says what its keys are.
 enum class Holds {
-    Quiz, Task, Fragment, List, Label, Font, Extra, Picture, Final, Item, Results, Marking, Numbers, Nothing
+    Quiz, Task, Fragment, List, Label, Font, Extra, Picture, Final, Item, Results, Marking, Forgive, Numbers, Nothing
 };
 
 // A key as a teacher knows it: its words, what its value holds, and, for a
@@ -206,6 +206,7 @@ constexpr KeyWords kFinalWords[] = {
     {"caption", QT_TRANSLATE_NOOP("quiz::pack::Place", "window's caption")},
     {"heading", QT_TRANSLATE_NOOP("quiz::pack::Place", "heading")},
     {"note", QT_TRANSLATE_NOOP("quiz::pack::Place", "note")},
+    {"forgive", QT_TRANSLATE_NOOP("quiz::pack::Place", "what is forgiven in the typed names"), Holds::Forgive},
     {"items", QT_TRANSLATE_NOOP("quiz::pack::Place", "items"), Holds::Item,
      QT_TRANSLATE_NOOP("quiz::pack::Place", "item %1 of the final test")},
 };
@@ -229,6 +230,10 @@ constexpr KeyWords kResultsWords[] = {
     {"picture", QT_TRANSLATE_NOOP("quiz::pack::Place", "picture"), Holds::Picture},
 };
 
+constexpr KeyWords kForgiveWords[] = {
+    {"case", QT_TRANSLATE_NOOP("quiz::pack::Place", "letters' case")},
+    {"spaces", QT_TRANSLATE_NOOP("quiz::pack::Place", "blanks")},
+};
 constexpr KeyWords kMarkingWords[] = {
     {"five", QT_TRANSLATE_NOOP("quiz::pack::Place", "least percentage for a 5")},
     {"four", QT_TRANSLATE_NOOP("quiz::pack::Place", "least percentage for a 4")},
@@ -253,7 +258,7 @@ static_assert(namesAll(kQuizWords, keys::kQuiz) && namesAll(kTaskWords, keys::kT
               && namesAll(kExtraWords, keys::kExtraPicture) && namesAll(kPictureWords, keys::kPicture)
               && namesAll(kFinalWords, keys::kFinal) && namesAll(kItemWords, keys::kItem)
               && namesAll(kResultsWords, keys::kResults)
-              && namesAll(kMarkingWords, keys::kMarking));
+              && namesAll(kMarkingWords, keys::kMarking) && namesAll(kForgiveWords, keys::kForgive));
 
 std::span<const KeyWords> wordsOf(Holds object)
 {
@@ -270,6 +275,7 @@ std::span<const KeyWords> wordsOf(Holds object)
     case Holds::Item: return kItemWords;
     case Holds::Results: return kResultsWords;
     case Holds::Marking: return kMarkingWords;
+    case Holds::Forgive: return kForgiveWords;
     case Holds::Numbers:
     case Holds::Nothing: break;
     }

@@ -317,6 +317,8 @@ private:
     {
         Value o(keys::kFinal);
         o.add("caption", test.caption).add("heading", test.heading).add("note", test.note);
+        if (test.forgiving != tasks::Forgiving())
+            o.add("forgive", Value(keys::kForgive).add("case", test.forgiving.letterCase).add("spaces", test.forgiving.spaces));
         std::vector<Value> items;
         for (const NamingItem &i : test.items) {
             Value item(keys::kItem);

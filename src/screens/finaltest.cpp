@@ -107,9 +107,8 @@ void FinalTestScreen::check(qsizetype i)
     const NamingItem &item = m_test.items[i];
     ItemHandles &handles = m_items[i];
     const QString typed = handles.field->text();
-    const bool right = tasks::isAnswer(typed, item.answer) || std::ranges::any_of(item.otherAnswers, [&](const QString &a) {
-                           return tasks::isAnswer(typed, a);
-                       });
+    const auto takes = [&](const QString &answer) { return tasks::isAnswer(typed, answer, m_test.forgiving); };
+    const bool right = takes(item.answer) || std::ranges::any_of(item.otherAnswers, takes);
     if (right) {
         ++m_namesDone;
         handles.light.turnGreen();
