@@ -524,6 +524,8 @@ void PackTest::typedNamesAreForgivenAsThePackSays()
     const QString light = QStringLiteral("ImageR%1").arg(item + 1);
     QCOMPARE(clickOn(s, qPrintable(light)), light);
     QCOMPARE(isShown(s, qPrintable(QStringLiteral("ImageG%1").arg(item + 1))), right);
+    if (QTest::currentDataTag() == QLatin1String("both"))
+        grab(s, "final-forgiving.png");
     // Written out and read back, the pack forgives the same.
     QTemporaryDir copy;
     copyFolder(dir.path(), copy.path());
