@@ -10,7 +10,8 @@
 //   drift    after BENCH_SECONDS on Form1, the clock's error against the
 //            monotonic clock read here (seconds; the quiz never reads it)
 // With BENCH_PACK naming a teacher's pack, the quiz is that pack, read and
-// checked after the application starts, as --pack does. With BENCH_FULLSCREEN=1
+// checked after the application starts, as --pack does (what an earlier run
+// drew taken from the cache under XDG_CACHE_HOME). With BENCH_FULLSCREEN=1
 // every screen fills the display, as --fullscreen has it.
 
 #include "app/packs.h"
@@ -18,6 +19,7 @@
 #include "app/startup.h"
 #include "builtin/pictures.h"
 #include "measure.h"
+#include "pack/drawncache.h"
 #include "pack/pack.h"
 #include "ui/screen.h"
 
@@ -40,7 +42,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<quiz::pack::Pack> pack;
     if (const QString dir = qEnvironmentVariable("BENCH_PACK"); !dir.isEmpty()) {
         quiz::assets::loadArtFonts();
-        pack = quiz::pack::load(dir, quiz::pack::DrawnWhen::ScreenByScreen).pack;
+        pack = quiz::pack::load(dir, quiz::pack::DrawnWhen::ScreenByScreen, quiz::pack::DrawnCache::user()).pack;
         if (!pack)
             return 1;
     }

@@ -7,6 +7,7 @@
 #include "app/refusedpack.h"
 #include "app/textcheck.h"
 #include "pack/archive.h"
+#include "pack/drawncache.h"
 #include "builtin/export.h"
 
 #include <QApplication>
@@ -22,11 +23,12 @@ void print(std::FILE *out, const QString &line)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
 }
 
-pack::Loaded loadPack(const QString &dir, pack::DrawnWhen when = pack::DrawnWhen::AllFirst)
+pack::Loaded loadPack(const QString &dir, pack::DrawnWhen when = pack::DrawnWhen::AllFirst,
+                      std::shared_ptr<pack::DrawnCache> cache = nullptr)
 {
     // The art of a pack may letter in the face the built-in art uses.
     assets::loadArtFonts();
-    pack::Loaded loaded = pack::load(dir, when);
+    pack::Loaded loaded = pack::load(dir, when, std::move(cache));
     if (loaded.pack)
         std::ranges::move(textsCutOff(*loaded.pack), std::back_inserter(loaded.problems));
     return loaded;
@@ -104,7 +106,8 @@ int exportPack(const QString &dir, std::FILE *err)
 
 pack::Loaded openPack(const QString &dir, std::FILE *err, pack::DrawnWhen when)
 {
-    pack::Loaded loaded = loadPack(dir, when);
+    // A run takes what an earlier run drew; a check draws everything again.
+    pack::Loaded loaded = loadPack(dir, when, pack::DrawnCache::user());
     if (!loaded.pack) {
         tellRefused(dir, loaded.problems, err);
         return loaded;

@@ -10,6 +10,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -46,6 +47,8 @@ struct RunningChild {
 using Running = RunningChild;
 
 namespace {
+
+std::atomic<int> g_started{0};
 
 constexpr quint32 kDone = 0x51554a5a; // written last by a child that drew to the end
 constexpr qsizetype kHeader = 64;
@@ -188,6 +191,7 @@ Running launch(const DrawJob &job, qint64 addressSpace)
         ::munmap(mapped, size_t(r.bytes));
         return {};
     }
+    ++g_started;
     r.pidfd = int(::syscall(SYS_pidfd_open, r.pid, 0));
     r.deadline = nowMs() + (job.budget.wallMs > 0 ? job.budget.wallMs : job.budget.cpuMs * 4 + 4000);
     return r;
@@ -255,6 +259,8 @@ std::vector<ContainedDrawing> drawOnce(const std::vector<DrawJob> &jobs)
 }
 
 } // namespace
+
+int childrenStarted() { return g_started; }
 
 ContainedDrawing drawContained(QSize size, const std::function<void(QPainter &)> &paint, const DrawBudget &budget)
 {

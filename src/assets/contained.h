@@ -49,6 +49,10 @@ struct DrawJob {
     std::function<void(QPainter &)> paint;
     DrawBudget budget;
 };
+
+// How many children this process has started to draw in.
+int childrenStarted();
+
 // Several drawings, as many at a time as the machine has cores; their
 // results in their order.
 std::vector<ContainedDrawing> drawContained(const std::vector<DrawJob> &jobs);

@@ -1176,12 +1176,12 @@ ReadQuiz readQuiz(std::unique_ptr<PackSource> &source)
     return read;
 }
 
-Loaded load(const QString &path, DrawnWhen when)
+Loaded load(const QString &path, DrawnWhen when, std::shared_ptr<DrawnCache> cache)
 {
     OpenedPack opened = openPackFiles(path);
     if (!opened.files)
         return {nullptr, std::move(opened.problems)};
-    return Loader(teachersPack(std::move(opened.files)), when).run();
+    return Loader(teachersPack(std::move(opened.files), false, std::move(cache)), when).run();
 }
 
 Loaded load(std::unique_ptr<PackFiles> files, bool keepDrawings)

@@ -98,14 +98,14 @@ std::optional<bool> OutputFolder::isEmpty(int *error) const
 
 std::optional<QStringList> OutputFolder::names(int *error) const { return listed(m_fd, false, error); }
 
-std::unique_ptr<OutputFolder> OutputFolder::folder(const QString &name, int *error) const
+std::unique_ptr<OutputFolder> OutputFolder::folder(const QString &name, int *error, mode_t mode) const
 {
     if (!isPlainName(name)) {
         *error = EINVAL;
         return nullptr;
     }
     const QByteArray local = encodedPath(name);
-    if (::mkdirat(m_fd, local.constData(), 0777) != 0 && errno != EEXIST) {
+    if (::mkdirat(m_fd, local.constData(), mode) != 0 && errno != EEXIST) {
         *error = errno;
         return nullptr;
     }
@@ -238,6 +238,24 @@ int OutputFolder::replace(const QString &temporary, const QString &name) const
 int OutputFolder::remove(const QString &name) const
 {
     return ::unlinkat(m_fd, encodedPath(name).constData(), 0) == 0 ? 0 : errno;
+}
+
+int OutputFolder::openToRead(const QString &name) const
+{
+    if (!isPlainName(name)) {
+        errno = EINVAL;
+        return -1;
+    }
+    int fd;
+    do
+        fd = ::openat(m_fd, encodedPath(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+int OutputFolder::touch(const QString &name) const
+{
+    return ::utimensat(m_fd, encodedPath(name).constData(), nullptr, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
 }
 
 } // namespace quiz::pack

@@ -42,8 +42,9 @@ public:
     // The folder name inside this one (a plain name), made when it is not
     // there and entered without following a link: a link under that name
     // fails with ELOOP, anything else but a folder with ENOTDIR, and either
-    // is left as it is. Null, with *error set, on a failure.
-    std::unique_ptr<OutputFolder> folder(const QString &name, int *error) const;
+    // is left as it is. Made with mode (less the umask). Null, with *error
+    // set, on a failure.
+    std::unique_ptr<OutputFolder> folder(const QString &name, int *error, mode_t mode = 0777) const;
     // What name is, a link itself rather than what it points to. Returns 0
     // or the errno.
     int status(const QString &name, struct ::stat *out) const;
@@ -78,6 +79,11 @@ public:
     int replace(const QString &temporary, const QString &name) const;
     // Removes the file name of the folder. Returns 0 or the errno.
     int remove(const QString &name) const;
+    // Opens the file name of the folder to read, never through a link (ELOOP)
+    // and without waiting on a pipe: the handle, or -1 with errno set.
+    int openToRead(const QString &name) const;
+    // Marks the file name (a link itself) as changed now. Returns 0 or the errno.
+    int touch(const QString &name) const;
 
 private:
     OutputFolder() = default;

@@ -26,6 +26,7 @@ class Catalogue;
 
 namespace quiz::pack {
 
+class DrawnCache;
 class PackFiles;
 
 // The newest format this program reads. Format 2 counts a fragment's
@@ -95,7 +96,9 @@ enum class DrawnWhen { AllFirst, ScreenByScreen };
 
 // Reads and checks the pack at path, a folder or an .iqpack file, and draws
 // its pictures at the size they are shown at 1x. Needs a GUI application.
-Loaded load(const QString &path, DrawnWhen when = DrawnWhen::AllFirst);
+// With a cache (a run's, never a check's: a check draws everything), what
+// was drawn before is taken from it, and what is drawn is kept in it.
+Loaded load(const QString &path, DrawnWhen when = DrawnWhen::AllFirst, std::shared_ptr<DrawnCache> cache = nullptr);
 // The same for a pack whose files are open already, such as one being made;
 // with keepDrawings, its pictures' drawings are kept for the next load of
 // the same files, which then draws only what changed.

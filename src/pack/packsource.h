@@ -23,6 +23,7 @@
 
 namespace quiz::pack {
 
+class DrawnCache;
 class JsonReader;
 struct Source;
 
@@ -87,8 +88,10 @@ private:
 };
 
 // A teacher's pack in its files; a pack being made keeps its drawings for
-// the next time it is read, which then draws only what changed.
-std::unique_ptr<PackSource> teachersPack(std::unique_ptr<PackFiles> files, bool beingMade = false);
+// the next time it is read, which then draws only what changed. With a
+// cache, what was drawn before is taken from it, and what is drawn now kept in it.
+std::unique_ptr<PackSource> teachersPack(std::unique_ptr<PackFiles> files, bool beingMade = false,
+                                         std::shared_ptr<DrawnCache> cache = nullptr);
 // The program's own pack, embedded under artFolder with its pictures drawn under drawnFolder.
 std::unique_ptr<PackSource> builtInPack(const QString &artFolder, const QString &drawnFolder);
 

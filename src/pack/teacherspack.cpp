@@ -4,6 +4,7 @@
 #include "pack/packsource.h"
 
 #include "assets/render.h"
+#include "pack/drawncache.h"
 #include "pack/jsonreader.h"
 #include "pack/latedrawing.h"
 #include "pack/packpictures.h"
@@ -58,8 +59,13 @@ public:
         const Source &source = *m_sources.value(photo.name);
         const qreal ratio = madeScale(needed, windowRatio);
         return drawer.draw(picture, photo, [&](int w, int h) {
+            const QByteArray key = cache ? DrawnCache::key(source, QSize(w, h), ratio) : QByteArray();
+            if (QImage kept = cache ? cache->find(key, QSize(w, h)) : QImage(); !kept.isNull())
+                return kept;
             const assets::ContainedDrawing drawn =
                 drawSource(source, w, h, qreal(w) * h / (qreal(photo.width) * photo.height));
+            if (drawn.outcome == assets::Drawn::Done && cache)
+                cache->store(key, drawn.image);
             // A drawing that runs out of its budget at this size shows the one made at 1x.
             return drawn.outcome == assets::Drawn::Done
                 ? drawn.image
@@ -74,6 +80,7 @@ public:
     }
 
     mutable assets::ArtDrawer drawer;
+    std::shared_ptr<DrawnCache> cache; // drawings kept from an earlier run, and for the next
 
 private:
     QHash<QString, std::shared_ptr<const Source>> m_sources; // by picture; none for a fragment
@@ -92,12 +99,16 @@ struct Drawing {
 struct Batch {
     std::vector<std::pair<Source *, QPair<int, int>>> children;
     std::vector<assets::DrawJob> jobs;
+    std::vector<QByteArray> keys; // each child's drawing's in the cache
+    // Drawn here, to be kept in the cache once the children are started:
+    // starting one waits for what the cache writes.
+    std::vector<std::pair<QByteArray, QImage>> toKeep;
 };
 
 // Draws here what may be drawn here (a raster picture whose decoder reduces
 // it as it decodes), unless everything is to go to children, and takes what
-// a pack being made kept; the rest is the batch's.
-Batch plan(const std::vector<Drawing> &drawings, bool here, bool kept)
+// a pack being made kept, or the cache; the rest is the batch's.
+Batch plan(const std::vector<Drawing> &drawings, bool here, bool kept, DrawnCache *cache)
 {
     Batch batch;
     for (const Drawing &d : drawings) {
@@ -110,13 +121,21 @@ Batch plan(const std::vector<Drawing> &drawings, bool here, bool kept)
             continue;
         }
         const QSize size(shown.first, shown.second);
+        const QByteArray key = cache ? DrawnCache::key(source, size, 1.0) : QByteArray();
+        if (QImage found = cache ? cache->find(key, size) : QImage(); !found.isNull()) {
+            source.drawn.insert(shown, found);
+            continue;
+        }
         const QImage drawnHere =
             here && source.format != ArtFormat::Svg ? drawRasterHere(source.raster, size) : QImage();
         if (!drawnHere.isNull()) {
             source.drawn.insert(shown, drawnHere);
             keep(kept, source, shown, drawnHere);
+            if (cache)
+                batch.toKeep.push_back({key, drawnHere});
         } else if (std::ranges::find(batch.children, std::pair{&source, shown}) == batch.children.end()) {
             batch.children.push_back({&source, shown});
+            batch.keys.push_back(key);
             batch.jobs.push_back(source.format == ArtFormat::Svg ? svgJob(source, shown.first, shown.second, 1.0)
                                                                  : rasterJob(source.raster, size));
         }
@@ -125,8 +144,11 @@ Batch plan(const std::vector<Drawing> &drawings, bool here, bool kept)
 }
 
 // The children's drawings into their sources, or why they came to nothing.
-void take(const Batch &batch, const std::vector<assets::ContainedDrawing> &drawn, bool kept)
+void take(const Batch &batch, const std::vector<assets::ContainedDrawing> &drawn, bool kept, DrawnCache *cache)
 {
+    if (cache)
+        for (const auto &[key, image] : batch.toKeep)
+            cache->store(key, image);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         Source &source = *batch.children[i].first;
         if (drawn[i].outcome != assets::Drawn::Done) {
@@ -136,6 +158,8 @@ void take(const Batch &batch, const std::vector<assets::ContainedDrawing> &drawn
         }
         source.drawn.insert(batch.children[i].second, drawn[i].image.convertToFormat(QImage::Format_ARGB32));
         keep(kept, source, batch.children[i].second, source.drawn.value(batch.children[i].second));
+        if (cache)
+            cache->store(batch.keys[i], source.drawn.value(batch.children[i].second));
     }
 }
 
@@ -198,13 +222,13 @@ private:
             markReady();
         if (m_at == m_screens.size())
             return;
-        m_batch = plan(m_screens[m_at], false, false);
+        m_batch = plan(m_screens[m_at], false, false, m_pictures.cache.get());
         m_children.start(m_batch.jobs);
     }
 
     void drawn(const std::vector<assets::ContainedDrawing> &drawings)
     {
-        take(m_batch, drawings, false);
+        take(m_batch, drawings, false, m_pictures.cache.get());
         m_batch = {};
         JsonReader report;
         finish(m_screens[m_at], m_pictures, report);
@@ -235,9 +259,10 @@ private:
 
 class TeachersPack final : public PackSource {
 public:
-    TeachersPack(std::unique_ptr<PackFiles> files, bool beingMade)
+    TeachersPack(std::unique_ptr<PackFiles> files, bool beingMade, std::shared_ptr<DrawnCache> cache)
         : PackSource(!beingMade), m_files(std::move(files)), m_keepDrawings(beingMade)
     {
+        m_pictures->cache = std::move(cache);
     }
 
     QString where() const override { return m_files->where(); }
@@ -361,8 +386,9 @@ void TeachersPack::draw(JsonReader &report, const ScreenPictures &screens)
             later[std::size_t(shownOn - screens.begin()) - 1].push_back(d);
     }
     // As many children at a time as there are cores.
-    const Batch batch = plan(now, true, m_keepDrawings);
-    take(batch, assets::drawContained(batch.jobs), m_keepDrawings);
+    DrawnCache *cache = m_pictures->cache.get();
+    const Batch batch = plan(now, true, m_keepDrawings, cache);
+    take(batch, assets::drawContained(batch.jobs), m_keepDrawings, cache);
     finish(now, *m_pictures, report);
     // What the pictures keep is finished; the drawings shared while reading are not needed again.
     letGo(now);
@@ -372,9 +398,10 @@ void TeachersPack::draw(JsonReader &report, const ScreenPictures &screens)
 
 } // namespace
 
-std::unique_ptr<PackSource> teachersPack(std::unique_ptr<PackFiles> files, bool beingMade)
+std::unique_ptr<PackSource> teachersPack(std::unique_ptr<PackFiles> files, bool beingMade,
+                                         std::shared_ptr<DrawnCache> cache)
 {
-    return std::make_unique<TeachersPack>(std::move(files), beingMade);
+    return std::make_unique<TeachersPack>(std::move(files), beingMade, std::move(cache));
 }
 
 } // namespace quiz::pack
