@@ -18,7 +18,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -237,9 +236,13 @@ void DrawnCacheTest::aSpoiledEntryIsDrawnAgain()
     else if (spoil == u"a byte long")
         bytes.append('\0');
     if (spoil == u"another key's entry") {
-        const QStringList others = entries().filter(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")));
-        const QString other = entriesFolder() + u'/' + (others.first() == QFileInfo(entry).fileName() ? others[1]
-                                                                                                   : others.first());
+        // Another picture's, of the same size: only its key tells them apart.
+        QString other;
+        for (const QString &name : entries())
+            if (name != QFileInfo(entry).fileName() && QFileInfo(entriesFolder() + u'/' + name).size() == bytes.size())
+                other = entriesFolder() + u'/' + name;
+        QVERIFY(!other.isEmpty());
+        QVERIFY(readAll(other) != bytes);
         writeOver(entry, readAll(other));
     } else if (spoil == u"a link to a good entry") {
         QVERIFY(QFile::rename(entry, elsewhere));
