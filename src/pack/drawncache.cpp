@@ -144,9 +144,10 @@ DrawnCache::DrawnCache(std::shared_ptr<const OutputFolder> folder, qint64 bound)
 QByteArray DrawnCache::key(const Source &source, QSize size, qreal scale)
 {
     // What the decoder or the renderer is given; another version of either,
-    // or of the program, may draw it otherwise.
+    // or of the program, may draw it otherwise. The number after "picture"
+    // is raised with any change to how the program draws a picture.
     const QByteArray &file = source.format == ArtFormat::Svg ? source.svg : source.raster.file;
-    const QByteArray what = QByteArrayLiteral("instrument-quiz drawn picture\n")
+    const QByteArray what = QByteArrayLiteral("instrument-quiz drawn picture 1\n")
         + QCoreApplication::applicationVersion().toUtf8() + '\n' + qVersion() + '\n'
         + QByteArray::number(int(QSysInfo::ByteOrder)) + '\n' + QByteArray::number(int(source.format)) + '\n'
         + QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + '@'
