@@ -643,17 +643,18 @@ QWidget *MakerWindow::buildFinalPage()
     m_itemPicture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_itemPicture->setMinimumHeight(120);
     m_itemPicture->setAlignment(Qt::AlignCenter);
-    // The answers beside the picture they name, where the list above keeps its height.
+    // The other answers beside the picture, under the first: the page takes no more height than with the first
+    // alone, so that on a small screen the window still fits and the task's photograph keeps its room.
     auto *chosen = new QWidget;
     auto *beside = new QHBoxLayout(chosen);
     beside->setContentsMargins(0, 0, 0, 0);
-    auto *answers = new QVBoxLayout;
-    answers->addWidget(answerLabel);
-    answers->addWidget(m_itemAnswer);
-    answers->addWidget(othersLabel);
-    answers->addWidget(m_otherAnswers, 1);
-    beside->addLayout(answers, 1);
+    auto *others = new QVBoxLayout;
+    others->addWidget(othersLabel);
+    others->addWidget(m_otherAnswers, 1);
+    beside->addLayout(others, 1);
     beside->addWidget(m_itemPicture, 1);
+    m_itemPanel->addBelow(answerLabel);
+    m_itemPanel->addBelow(m_itemAnswer);
     m_itemPanel->addBelow(chosen, 1);
     return m_itemPanel;
 }
