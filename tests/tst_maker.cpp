@@ -237,6 +237,92 @@ QString savedId(const QString &path)
     return loaded.pack ? loaded.pack->quiz().id : QStringLiteral("(not loaded) ") + test::problems(loaded);
 }
 
+// The quiz's settings opened through the Quiz menu, as the mouse takes it.
+QDialog *openSettings(MakerWindow &window)
+{
+    QMenuBar *bar = window.menuBar();
+    QAction *quizMenu = nullptr;
+    for (QAction *a : bar->actions())
+        if (a->text() == QLatin1String("&Quiz"))
+            quizMenu = a;
+    if (!quizMenu)
+        return nullptr;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(quizMenu).center());
+    QMenu *menu = quizMenu->menu();
+    if (!QTest::qWaitFor([&] { return menu->isVisible(); }))
+        return nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text() == QStringLiteral("Quiz &Settings…"))
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+    auto *dialog = window.findChild<QDialog *>(QStringLiteral("QuizSettings"));
+    return dialog && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
+}
+
+// A widget of the dialog clicked where it is shown, found there as the mouse finds it.
+bool clickOn(QDialog *dialog, QWidget *w)
+{
+    const QPoint at = w->mapTo(dialog, w->rect().center());
+    QWidget *there = dialog->childAt(at);
+    if (!there || (there != w && !w->isAncestorOf(there)))
+        return false;
+    QTest::mouseClick(there, Qt::LeftButton, {}, there->mapFrom(dialog, at));
+    return true;
+}
+
+bool press(QDialog *dialog, QDialogButtonBox::StandardButton which)
+{
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("SettingsButtons"));
+    return buttons && clickOn(dialog, buttons->button(which));
+}
+
+// A field of the window clicked where it is shown, found there as the mouse finds it; whether it took the focus.
+bool clickInto(MakerWindow &window, QWidget *field)
+{
+    QCoreApplication::sendPostedEvents(); // laid out as the teacher sees it
+    const QPoint at = field->mapTo(&window, field->rect().center());
+    QWidget *there = window.childAt(at);
+    if (!there || (there != field && !field->isAncestorOf(there)))
+        return false;
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+    return field->hasFocus();
+}
+
+// Closes the warning the window shows next, giving its text; empty while none is shown.
+std::shared_ptr<QString> closeNextWarning()
+{
+    auto said = std::make_shared<QString>();
+    QTimer::singleShot(0, [said] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->button(QMessageBox::Ok))
+            return;
+        *said = box->text();
+        test::grab(box, QStringLiteral("maker-answer-not-saved.png"));
+        box->button(QMessageBox::Ok)->click();
+    });
+    return said;
+}
+
+// The window's Save button pressed where the toolbar shows it.
+bool pressSave(MakerWindow &window)
+{
+    auto *button = window.findChild<QWidget *>(QStringLiteral("SaveButton"));
+    if (!button)
+        return false;
+    const QPoint at = button->mapTo(&window, button->rect().center());
+    if (window.childAt(at) != button)
+        return false;
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+    return true;
+}
+
+// The final test's items as the quiz.json saved in dir writes them.
+QJsonArray savedItems(const QString &dir)
+{
+    QFile f(QDir(dir).filePath(QStringLiteral("quiz.json")));
+    return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll())["final"]["items"].toArray()
+                                       : QJsonArray();
+}
+
 } // namespace
 
 class TestMaker : public QObject {
@@ -291,6 +377,13 @@ private slots:
     void aPastedPictureIsTakenAsADroppedOne();
     void theDrawingZoomsAndTheTaskShowsAsThePupilSeesIt();
     void aQuizKeepsItsIdThroughItsSaves();
+    void otherAnswersAreTypedSavedAndUndone();
+    void aWrongAnswerKeepsTheQuizUnsaved_data();
+    void aWrongAnswerKeepsTheQuizUnsaved();
+    void theFinalTestsForgivingIsSetInTheQuizSettings_data();
+    void theFinalTestsForgivingIsSetInTheQuizSettings();
+    void aTryTakesTheOtherAnswersAndTheForgiving_data();
+    void aTryTakesTheOtherAnswersAndTheForgiving();
 
 private:
     QTemporaryDir m_dir;
@@ -1207,8 +1300,9 @@ void TestMaker::aProblemIsListedAndShownByItsPlace()
     QCOMPARE(element<PhotoView>(window, "Photo")->selected(), fragment);
     if (item >= 0)
         QCOMPARE(element<QListWidget>(window, "Items")->currentRow(), item);
-    QVERIFY(QApplication::focusWidget());
-    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    // The window's focus, which it has again once the warning is closed.
+    QVERIFY(window.focusWidget());
+    QCOMPARE(window.focusWidget()->objectName(), focus);
 }
 
 void TestMaker::longTextsAreSeenWholeOrFromTheirStart()
@@ -1603,34 +1697,6 @@ void TestMaker::theMarkingIsSetInTheQuizSettings()
     const pack::Draft before = window.document().draft();
     QVERIFY(!before.kept.contains(QLatin1String("marking")));
 
-    // Through the menu, as the mouse takes it.
-    const auto openSettings = [&]() -> QDialog * {
-        QMenuBar *bar = window.menuBar();
-        QAction *quizMenu = nullptr;
-        for (QAction *a : bar->actions())
-            if (a->text() == QLatin1String("&Quiz"))
-                quizMenu = a;
-        if (!quizMenu)
-            return nullptr;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(quizMenu).center());
-        QMenu *menu = quizMenu->menu();
-        if (!QTest::qWaitFor([&] { return menu->isVisible(); }))
-            return nullptr;
-        for (QAction *a : menu->actions())
-            if (a->text() == QStringLiteral("Quiz &Settings…"))
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-        auto *dialog = window.findChild<QDialog *>(QStringLiteral("QuizSettings"));
-        return dialog && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
-    };
-    // A widget of the dialog clicked where it is shown, found there as the mouse finds it.
-    const auto clickOn = [](QDialog *dialog, QWidget *w) {
-        const QPoint at = w->mapTo(dialog, w->rect().center());
-        QWidget *there = dialog->childAt(at);
-        if (!there || (there != w && !w->isAncestorOf(there)))
-            return false;
-        QTest::mouseClick(there, Qt::LeftButton, {}, there->mapFrom(dialog, at));
-        return true;
-    };
     const auto typeInto = [&](QDialog *dialog, const char *name, const QString &text) {
         auto *spin = dialog->findChild<QSpinBox *>(QLatin1String(name));
         if (!spin || !clickOn(dialog, spin))
@@ -1639,12 +1705,8 @@ void TestMaker::theMarkingIsSetInTheQuizSettings()
         QTest::keyClicks(spin, text);
         return true;
     };
-    const auto press = [&](QDialog *dialog, QDialogButtonBox::StandardButton which) {
-        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("SettingsButtons"));
-        return buttons && clickOn(dialog, buttons->button(which));
-    };
 
-    QDialog *settings = openSettings();
+    QDialog *settings = openSettings(window);
     QVERIFY(settings);
     // The defaults shown, the mark not shown to the pupil.
     for (const auto &[name, value] : {std::pair{"MarkFive", 90}, {"MarkFour", 75}, {"MarkThree", 50}})
@@ -1658,7 +1720,7 @@ void TestMaker::theMarkingIsSetInTheQuizSettings()
     QCOMPARE(window.document().draft(), before);
     QVERIFY(!window.document().modified());
 
-    settings = openSettings();
+    settings = openSettings(window);
     QVERIFY(settings);
     QVERIFY(typeInto(settings, "MarkFive", QStringLiteral("80")));
     QVERIFY(clickOn(settings, settings->findChild<QCheckBox *>(QStringLiteral("MarkShown"))));
@@ -1680,7 +1742,7 @@ void TestMaker::theMarkingIsSetInTheQuizSettings()
     QCOMPARE(window.document().draft().kept.value(QLatin1String("marking")), QJsonValue(set));
 
     // Cancelled, nothing changes; shown again, the dialog gives what is set.
-    settings = openSettings();
+    settings = openSettings(window);
     QVERIFY(settings);
     QCOMPARE(settings->findChild<QSpinBox *>(QStringLiteral("MarkFive"))->value(), 80);
     QVERIFY(settings->findChild<QCheckBox *>(QStringLiteral("MarkShown"))->isChecked());
@@ -1690,7 +1752,7 @@ void TestMaker::theMarkingIsSetInTheQuizSettings()
     QCOMPARE(window.document().draft().kept.value(QLatin1String("marking")), QJsonValue(set));
 
     // Out of order, the quiz's problem is listed as the loader words it.
-    settings = openSettings();
+    settings = openSettings(window);
     QVERIFY(settings);
     QVERIFY(typeInto(settings, "MarkThree", QStringLiteral("76")));
     QVERIFY(press(settings, QDialogButtonBox::Ok));
@@ -1918,6 +1980,345 @@ void TestMaker::aQuizKeepsItsIdThroughItsSaves()
     QCOMPARE(pack::openDraft(made).draft->kept.value(QStringLiteral("id")).toString(), fresh);
     window.findChild<QAction *>(QStringLiteral("NewQuiz"))->trigger();
     QVERIFY(window.document().identity() != fresh);
+}
+
+namespace {
+
+// The example quiz copied to dir, the answers of its second final test picture as given, and the forgiving.
+void examplePack(const QString &dir, const QJsonArray &answers = {},
+                 const QJsonValue &forgive = QJsonValue(QJsonValue::Undefined))
+{
+    test::copyFolder(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters"), dir);
+    if (!answers.isEmpty()) {
+        test::editJson(dir, "final.items[1].answer", QJsonValue(QJsonValue::Undefined));
+        test::editJson(dir, "final.items[1].answers", answers);
+    }
+    if (!forgive.isUndefined())
+        test::editJson(dir, "final.forgive", forgive);
+}
+
+// The final test's picture at row chosen by a click on its row, where the list shows it.
+bool chooseItem(MakerWindow &window, int row)
+{
+    window.showTask(-1);
+    QCoreApplication::sendPostedEvents();
+    auto *items = element<QListWidget>(window, "Items");
+    const QPoint at = items->viewport()->mapTo(&window, items->visualItemRect(items->item(row)).center());
+    if (window.childAt(at) != items->viewport())
+        return false;
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+    return window.currentItem() == row;
+}
+
+QByteArray quizFile(const QString &dir)
+{
+    QFile f(QDir(dir).filePath(QStringLiteral("quiz.json")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestMaker::otherAnswersAreTypedSavedAndUndone()
+{
+    // Two further answers typed one a line beside the first are kept in lower case, saved after it in their order,
+    // and read back by the quiz and the maker; typing them is one step, undone and redone.
+    QTemporaryDir dir;
+    examplePack(dir.path());
+    MakerWindow window;
+    QCOMPARE(window.open(dir.path()), std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(chooseItem(window, 1));
+    const pack::Draft before = window.document().draft();
+    const int steps = window.document().steps().count();
+    auto *others = element<QPlainTextEdit>(window, "OtherAnswers");
+    QVERIFY(clickInto(window, others));
+    typeLines(others, {QStringLiteral("Измеритель ТОКА"), QStringLiteral("=i+1 <b>&amp;")});
+    const QStringList typed{QStringLiteral("измеритель тока"), QStringLiteral("=i+1 <b>&amp;")};
+    QCOMPARE(others->toPlainText(), typed.join(u'\n') + u'\n'); // changed where it was typed
+    QCOMPARE(window.document().draft().items[1].otherAnswers, typed);
+    QCOMPARE(window.document().draft().items[0].otherAnswers, QStringList());
+    QCOMPARE(window.document().steps().count(), steps + 1);
+    window.refreshNow();
+    QVERIFY2(window.problems().empty(), qPrintable(pack::listedProblems(window.problems()).join(u'\n')));
+    grabWindow(window, QStringLiteral("maker-other-answers.png"));
+
+    QVERIFY(pressSave(window));
+    QVERIFY(!window.document().modified());
+    const QJsonArray saved = savedItems(dir.path());
+    QCOMPARE(saved[1].toObject().value(QStringLiteral("answers")),
+             QJsonValue(QJsonArray{QStringLiteral("амперметр"), typed[0], typed[1]}));
+    QVERIFY(!saved[1].toObject().contains(QStringLiteral("answer")));
+    QCOMPARE(saved[0].toObject().value(QStringLiteral("answer")), QJsonValue(QStringLiteral("вольтметр")));
+    const pack::Loaded read = pack::load(dir.path());
+    QVERIFY2(read.pack, qPrintable(test::problems(read)));
+    QCOMPARE(read.pack->quiz().finalTest.items[1].answer, QStringLiteral("амперметр"));
+    QCOMPARE(read.pack->quiz().finalTest.items[1].otherAnswers, typed);
+    MakerWindow again;
+    QCOMPARE(again.open(dir.path()), std::nullopt);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QVERIFY(chooseItem(again, 1));
+    QCOMPARE(element<QPlainTextEdit>(again, "OtherAnswers")->toPlainText(), typed.join(u'\n'));
+    QVERIFY(chooseItem(again, 0));
+    QCOMPARE(element<QPlainTextEdit>(again, "OtherAnswers")->toPlainText(), QString());
+
+    window.findChild<QAction *>(QStringLiteral("Undo"))->trigger();
+    QCOMPARE(window.document().draft(), before);
+    QCOMPARE(others->toPlainText(), QString());
+    window.findChild<QAction *>(QStringLiteral("Redo"))->trigger();
+    QCOMPARE(window.document().draft().items[1].otherAnswers, typed);
+    QCOMPARE(others->toPlainText(), typed.join(u'\n'));
+}
+
+void TestMaker::aWrongAnswerKeepsTheQuizUnsaved_data()
+{
+    QTest::addColumn<QJsonArray>("given");  // the second picture's answers in the pack opened; none: the example's
+    QTest::addColumn<QStringList>("typed"); // lines typed into its other answers
+    QTest::addColumn<QString>("says");      // the problem the quiz has with it; empty: it is saved
+    QTest::addColumn<QString>("at");        // where
+    QTest::addColumn<QString>("focus");     // the field the teacher is taken to
+    QTest::addColumn<QString>("chosen");    // the line chosen in it
+    QTest::addColumn<QStringList>("saved"); // the other answers saved, when it is saved
+
+    const auto lines = [](int n) {
+        QStringList out;
+        for (int i = 1; i <= n; ++i)
+            out << QStringLiteral("ответ %1").arg(i);
+        return out;
+    };
+    const QString hundred(100, u'ы'), hundredOne(101, u'ы');
+    const QString others = QStringLiteral("OtherAnswers"), answer = QStringLiteral("ItemAnswer");
+    QTest::newRow("ten answers in all") << QJsonArray() << lines(9) << "" << "" << "" << "" << lines(9);
+    QTest::newRow("eleven answers") << QJsonArray() << lines(10) << "has 11 entries; allowed: 1 to 10"
+                                    << "final.items[1].answers" << others << "" << QStringList();
+    QTest::newRow("100 characters") << QJsonArray() << QStringList{hundred} << "" << "" << "" << ""
+                                    << QStringList{hundred};
+    QTest::newRow("101 characters") << QJsonArray() << QStringList{QStringLiteral("ваттметр"), hundredOne}
+                                    << "is longer than a field takes; allowed: up to 100 characters"
+                                    << "final.items[1].answers[2]" << others << hundredOne << QStringList();
+    QTest::newRow("the first answer again")
+        << QJsonArray() << QStringList{QStringLiteral("амперметр")} << "is the same as answer 1"
+        << "final.items[1].answers[1]" << others << "амперметр" << QStringList();
+    QTest::newRow("another answer twice")
+        << QJsonArray() << QStringList{QStringLiteral("ваттметр"), QStringLiteral("ваттметр")}
+        << "is the same as answer 2" << "final.items[1].answers[2]" << others << "ваттметр" << QStringList();
+    QTest::newRow("alike but for what is unseen")
+        << QJsonArray() << QStringList{QStringLiteral("ваттметр"), QStringLiteral("ватт\u00adметр")}
+        << "is the same as answer 2 once what a pupil cannot see is left out" << "final.items[1].answers[2]"
+        << others << "ватт\u00adметр" << QStringList();
+    QTest::newRow("two spaces in a row")
+        << QJsonArray() << QStringList{QStringLiteral("ватт  метр")} << "holds two spaces in a row"
+        << "final.items[1].answers[1]" << others << "ватт  метр" << QStringList();
+    QTest::newRow("capitals typed") << QJsonArray() << QStringList{QStringLiteral("Ваттметр <B>")} << "" << ""
+                                    << "" << "" << QStringList{QStringLiteral("ваттметр <b>")};
+    QTest::newRow("spaces typed around") << QJsonArray() << QStringList{QStringLiteral("  ватт метр ")} << "" << ""
+                                         << "" << "" << QStringList{QStringLiteral("ватт метр")};
+    QTest::newRow("capitals given")
+        << QJsonArray{QStringLiteral("амперметр"), QStringLiteral("=a+b"), QStringLiteral("Ваттметр")}
+        << QStringList() << "has capital letters" << "final.items[1].answers[2]" << others << "Ваттметр"
+        << QStringList();
+    QTest::newRow("a space at the end given")
+        << QJsonArray{QStringLiteral("амперметр"), QStringLiteral("ваттметр ")} << QStringList()
+        << "begins or ends with a space" << "final.items[1].answers[1]" << others << "ваттметр " << QStringList();
+    QTest::newRow("the first answer given with capitals")
+        << QJsonArray{QStringLiteral("Амперметр"), QStringLiteral("ваттметр")} << QStringList()
+        << "has capital letters" << "final.items[1].answers[0]" << answer << "" << QStringList();
+}
+
+void TestMaker::aWrongAnswerKeepsTheQuizUnsaved()
+{
+    // Each answer is held to the quiz's own rules as it is typed, its problem listed; a save is refused while one
+    // stands, saying why and showing where, and nothing is written. The limits' good side is saved.
+    QFETCH(QJsonArray, given);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, says);
+    QFETCH(QString, at);
+    QFETCH(QString, focus);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, saved);
+    QTemporaryDir dir;
+    examplePack(dir.path(), given);
+    const QByteArray before = quizFile(dir.path());
+    MakerWindow window;
+    QCOMPARE(window.open(dir.path()), std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(chooseItem(window, 1));
+    auto *others = element<QPlainTextEdit>(window, "OtherAnswers");
+    if (!typed.isEmpty()) {
+        QVERIFY(clickInto(window, others));
+        typeLines(others, typed);
+    }
+    const auto problemsThere = [&] {
+        QStringList out;
+        for (const pack::Problem &p : window.problems())
+            if (p.place.text() == at && !p.warning)
+                out << p.what;
+        return out;
+    };
+    if (says.isEmpty()) {
+        window.refreshNow();
+        QVERIFY2(window.problems().empty(), qPrintable(pack::listedProblems(window.problems()).join(u'\n')));
+    } else {
+        // Listed as it is typed, once the teacher pauses.
+        QTRY_VERIFY2(problemsThere().join(u'\n').contains(says), qPrintable(problemsThere().join(u'\n')));
+        bool shown = false;
+        auto *list = element<QListWidget>(window, "Problems");
+        for (int row = 0; row < list->count(); ++row)
+            shown = shown || list->item(row)->text().contains(says);
+        QVERIFY(shown);
+    }
+
+    const auto warned = closeNextWarning();
+    QVERIFY(pressSave(window));
+    if (says.isEmpty()) {
+        QVERIFY(warned->isEmpty());
+        QVERIFY(!window.document().modified());
+        QCOMPARE(savedItems(dir.path())[1].toObject().value(QStringLiteral("answers")).toArray().toVariantList().mid(1),
+                 QJsonArray::fromStringList(saved).toVariantList());
+        QVERIFY(pack::load(dir.path()).pack);
+        return;
+    }
+    // Said in the warning as the problem list says it, and the teacher taken to the answer.
+    QVERIFY(!warned->isEmpty());
+    QVERIFY2(std::ranges::any_of(problemsThere(), [&](const QString &what) { return warned->contains(what); }),
+             qPrintable(*warned));
+    QCOMPARE(quizFile(dir.path()), before);
+    // The window's focus, which it has again once the warning is closed.
+    QVERIFY(window.focusWidget());
+    QCOMPARE(window.focusWidget()->objectName(), focus);
+    QCOMPARE(window.currentItem(), 1);
+    if (focus == others->objectName())
+        QCOMPARE(others->textCursor().selectedText(), chosen);
+    // Nor saved elsewhere.
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.iqpack"));
+    const auto refused = window.saveAs(elsewhere, false);
+    QVERIFY(refused);
+    QVERIFY(!QFileInfo::exists(elsewhere));
+    QCOMPARE(window.document().path(), dir.path());
+}
+
+void TestMaker::theFinalTestsForgivingIsSetInTheQuizSettings_data()
+{
+    QTest::addColumn<QJsonValue>("given");   // final.forgive in the pack opened
+    QTest::addColumn<bool>("letterCase");    // its check box clicked
+    QTest::addColumn<bool>("spaces");        // the same
+    QTest::addColumn<QJsonValue>("written"); // final.forgive as saved
+    const QJsonValue none(QJsonValue::Undefined);
+    QTest::newRow("nothing forgiven") << none << false << false << none;
+    QTest::newRow("the letters' case") << none << true << false << QJsonValue(QJsonObject{{"case", true}});
+    QTest::newRow("extra spaces") << none << false << true << QJsonValue(QJsonObject{{"spaces", true}});
+    QTest::newRow("both") << none << true << true << QJsonValue(QJsonObject{{"case", true}, {"spaces", true}});
+    const QJsonValue givenBoth(QJsonObject{{"case", true}, {"spaces", false}});
+    QTest::newRow("given, left as given") << givenBoth << false << false << givenBoth;
+    QTest::newRow("given, taken back") << givenBoth << true << false << none;
+    QTest::newRow("given, spaces too") << givenBoth << false << true
+                                       << QJsonValue(QJsonObject{{"case", true}, {"spaces", true}});
+}
+
+void TestMaker::theFinalTestsForgivingIsSetInTheQuizSettings()
+{
+    // The final test's forgiving is set in the quiz's settings, off by default and said so; written only where
+    // something is forgiven, one step undone and redone, saved and read back. A quiz whose settings are left as
+    // they were is saved byte for byte as it is without them.
+    QFETCH(QJsonValue, given);
+    QFETCH(bool, letterCase);
+    QFETCH(bool, spaces);
+    QFETCH(QJsonValue, written);
+    QTemporaryDir dir;
+    examplePack(dir.path(), {}, given);
+    MakerWindow window;
+    QCOMPARE(window.open(dir.path()), std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const pack::Draft before = window.document().draft();
+    QDialog *settings = openSettings(window);
+    QVERIFY(settings);
+    auto *caseBox = settings->findChild<QCheckBox *>(QStringLiteral("ForgiveCase"));
+    auto *spacesBox = settings->findChild<QCheckBox *>(QStringLiteral("ForgiveSpaces"));
+    QVERIFY(caseBox && spacesBox);
+    QCOMPARE(caseBox->isChecked(), given[QLatin1String("case")].toBool());
+    QCOMPARE(spacesBox->isChecked(), given[QLatin1String("spaces")].toBool());
+    for (QCheckBox *box : {caseBox, spacesBox})
+        QVERIFY2(box->text().endsWith(QStringLiteral(" (by default off)")), qPrintable(box->text()));
+    if (given.isUndefined() && !letterCase && !spaces)
+        grabWindow(*settings, QStringLiteral("maker-quiz-settings.png"));
+    if (letterCase)
+        QVERIFY(clickOn(settings, caseBox));
+    if (spaces)
+        QVERIFY(clickOn(settings, spacesBox));
+    QVERIFY(press(settings, QDialogButtonBox::Ok));
+    QTRY_VERIFY(!window.findChild<QDialog *>(QStringLiteral("QuizSettings")));
+
+    QCOMPARE(window.document().draft().finalKept.value(QLatin1String("forgive")), written);
+    QCOMPARE(window.document().modified(), written != given);
+    const tasks::Forgiving forgiving{written[QLatin1String("case")].toBool(), written[QLatin1String("spaces")].toBool()};
+    QCOMPARE(pack::loadDraft(window.document().draft()).pack->quiz().finalTest.forgiving, forgiving);
+    if (written != given) {
+        window.findChild<QAction *>(QStringLiteral("Undo"))->trigger();
+        QCOMPARE(window.document().draft(), before);
+        window.findChild<QAction *>(QStringLiteral("Redo"))->trigger();
+        QCOMPARE(window.document().draft().finalKept.value(QLatin1String("forgive")), written);
+    }
+
+    QVERIFY(pressSave(window));
+    QVERIFY(!window.document().modified());
+    const QByteArray file = quizFile(dir.path());
+    const QJsonObject final = QJsonDocument::fromJson(file)[QLatin1String("final")].toObject();
+    QCOMPARE(final.value(QLatin1String("forgive")), written);
+    if (written.isUndefined())
+        QVERIFY(!file.contains("forgive"));
+    if (written == given)
+        QCOMPARE(file, pack::writeDraft(before));
+    QCOMPARE(pack::load(dir.path()).pack->quiz().finalTest.forgiving, forgiving);
+    MakerWindow again;
+    QCOMPARE(again.open(dir.path()), std::nullopt);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowActive(&again));
+    settings = openSettings(again);
+    QVERIFY(settings);
+    QCOMPARE(settings->findChild<QCheckBox *>(QStringLiteral("ForgiveCase"))->isChecked(), forgiving.letterCase);
+    QCOMPARE(settings->findChild<QCheckBox *>(QStringLiteral("ForgiveSpaces"))->isChecked(), forgiving.spaces);
+    QVERIFY(press(settings, QDialogButtonBox::Cancel));
+}
+
+void TestMaker::aTryTakesTheOtherAnswersAndTheForgiving_data()
+{
+    QTest::addColumn<QJsonValue>("forgive");
+    QTest::addColumn<QString>("typed"); // by the pupil, into the second picture's field
+    QTest::addColumn<bool>("right");
+    const QJsonValue none(QJsonValue::Undefined);
+    QTest::newRow("the first answer") << none << "амперметр" << true;
+    QTest::newRow("another answer") << none << "измеритель тока" << true;
+    QTest::newRow("another picture's answer") << none << "вольтметр" << false;
+    QTest::newRow("capitals, kept apart") << none << "Измеритель тока" << false;
+    QTest::newRow("capitals, forgiven") << QJsonValue(QJsonObject{{"case", true}}) << "ИЗМЕРИТЕЛЬ Тока" << true;
+    QTest::newRow("spaces, counted") << none << "измеритель  тока" << false;
+    QTest::newRow("spaces, forgiven") << QJsonValue(QJsonObject{{"spaces", true}}) << " измеритель  тока " << true;
+}
+
+void TestMaker::aTryTakesTheOtherAnswersAndTheForgiving()
+{
+    // «Try the Whole Quiz» hands the final test every right answer and what it forgives, checked as the quiz checks.
+    QFETCH(QJsonValue, forgive);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    QTemporaryDir dir;
+    examplePack(dir.path(), {QStringLiteral("амперметр"), QStringLiteral("измеритель тока")}, forgive);
+    std::unique_ptr<pack::Pack> tried;
+    MakerWindow window([&](std::unique_ptr<pack::Pack> pack) { tried = std::move(pack); });
+    QCOMPARE(window.open(dir.path()), std::nullopt);
+    window.findChild<QAction *>(QStringLiteral("TryQuiz"))->trigger();
+    QVERIFY(tried);
+    test::Run run({}, ui::Input::Mouse, *tried);
+    const int last = int(tried->quiz().tasks.size()) + 1;
+    run.jumpTo(last);
+    ui::Screen *screen = run.screen(last);
+    const pack::NamingItem &item = tried->quiz().finalTest.items[1];
+    test::replaceText(screen->findChild<QLineEdit *>(item.field), typed);
+    QCOMPARE(test::clickOn(screen, "ImageR2"), QStringLiteral("ImageR2"));
+    QCOMPARE(test::isShown(screen, "ImageG2"), right);
 }
 
 int main(int argc, char *argv[])

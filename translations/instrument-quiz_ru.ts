@@ -751,6 +751,54 @@ The class report shows the runs of one quiz together in one table, whatever was 
         <source>A &amp;Copy of Its Own</source>
         <translation>&amp;Копия — отдельная викторина</translation>
     </message>
+    <message>
+        <source>&amp;Other right answers, one a line (up to %1):</source>
+        <translation>Дру&amp;гие верные ответы, по одному в строке (до %1):</translation>
+    </message>
+    <message>
+        <source>Other right answers for the chosen picture</source>
+        <translation>Другие верные ответы для выбранной картинки</translation>
+    </message>
+    <message>
+        <source>none; such as a shorter name, or another spelling the pupil may type</source>
+        <translation>нет; например, краткое название или другое написание, которое может набрать ученик</translation>
+    </message>
+    <message>
+        <source>Type other answers</source>
+        <translation>Набор других ответов</translation>
+    </message>
+    <message>
+        <source>A final test answer is one the quiz would refuse: %1. Mend it first; the problem is listed under Problems.</source>
+        <translation>Ответ итогового задания викторина не примет: %1. Сначала исправьте его; ошибка показана в списке ошибок.</translation>
+    </message>
+    <message>
+        <source>Final test</source>
+        <translation>Итоговое задание</translation>
+    </message>
+    <message>
+        <source>A typed name is right when it is one of the picture&apos;s answers, letter for letter. These make the check kinder; е and ё and every other letter still count. Extra spaces are those at either end and more than one between words. With capital letters taken as small ones, the note to the pupil says any letters may be typed.</source>
+        <translation>Набранное название верно, если оно буква в букву совпадает с одним из ответов к картинке. Эти настройки делают проверку мягче; е и ё и все остальные буквы по-прежнему различаются. Лишние пробелы — это пробелы по краям и больше одного между словами. Если заглавные и строчные буквы не различаются, в подсказке ученику сказано, что названия можно набирать любыми буквами.</translation>
+    </message>
+    <message>
+        <source>(by default off)</source>
+        <translation>(по умолчанию выключено)</translation>
+    </message>
+    <message>
+        <source>Do not tell &amp;capital letters from small ones</source>
+        <translation>Не различать &amp;заглавные и строчные буквы</translation>
+    </message>
+    <message>
+        <source>Do not tell capital letters from small ones</source>
+        <translation>Не различать заглавные и строчные буквы</translation>
+    </message>
+    <message>
+        <source>Do not count e&amp;xtra spaces</source>
+        <translation>Не &amp;считать лишние пробелы</translation>
+    </message>
+    <message>
+        <source>Do not count extra spaces</source>
+        <translation>Не считать лишние пробелы</translation>
+    </message>
 </context>
 <context>
     <name>quiz::pack::Draft</name>

@@ -53,4 +53,11 @@ QString Place::taskKey() const
     return task() && m_steps.size() > 2 && !m_steps[2].inList() ? m_steps[2].key : QString();
 }
 
+QString Place::itemKey() const
+{
+    return item() && m_steps.size() > 3 && !m_steps[3].inList() ? m_steps[3].key : QString();
+}
+
+std::optional<qsizetype> Place::answer() const { return item() ? indexUnder(3, u"answers") : std::nullopt; }
+
 } // namespace quiz::pack

@@ -41,6 +41,10 @@ public:
     // The key of the task the place lies under: "answer" for tasks[1].answer,
     // "names" for tasks[1].names[3]; empty outside a task or at the task itself.
     QString taskKey() const;
+    // The same for the final test's item: "answer" for final.items[1].answer, "answers" for
+    // final.items[1].answers[2]; and the entry of its answers the place lies in, counted from 0.
+    QString itemKey() const;
+    std::optional<qsizetype> answer() const;
 
     friend bool operator==(const Place &, const Place &) = default;
 

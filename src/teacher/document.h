@@ -14,7 +14,7 @@ namespace quiz::maker {
 
 // Keys under which steps in a row are one step: a rectangle moved key by
 // key, a list of names typed letter by letter.
-enum class Merge { None = -1, Region = 1, Names, ItemAnswer, QuizText, Caption };
+enum class Merge { None = -1, Region = 1, Names, ItemAnswer, QuizText, Caption, OtherAnswers };
 
 class Document : public QObject {
     Q_OBJECT

@@ -44,6 +44,8 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -163,7 +165,8 @@ void dropEmptyEnd(QStringList &texts)
         texts.removeLast();
 }
 
-// What the names editor's text makes of the list: a name a line, blank lines left out.
+// What a list typed one a line makes, the names' or an item's further answers: an entry a line, without the spaces
+// around it, blank lines left out.
 QStringList namesOf(const QString &text)
 {
     QStringList names;
@@ -591,15 +594,68 @@ QWidget *MakerWindow::buildFinalPage()
             QCoreApplication::translate("quiz::maker::Maker", "Type an answer"),
             [&](pack::Draft &d) { d.items[i].answer = lower.trimmed(); }, Merge::ItemAnswer, i);
     });
+    // Further spellings a pupil may type, one a line as the names of a task's list are: a teacher thinks of them
+    // as a list, pastes one from elsewhere, and sees every one at once without a button to press for each.
+    auto *othersLabel = new QLabel(
+        QCoreApplication::translate("quiz::maker::Maker", "&Other right answers, one a line (up to %1):")
+            .arg(pack::kMaxAnswers - 1));
+    m_otherAnswers =
+        named(new QPlainTextEdit, QStringLiteral("OtherAnswers"),
+              QCoreApplication::translate("quiz::maker::Maker", "Other right answers for the chosen picture"));
+    m_otherAnswers->setPlaceholderText(QCoreApplication::translate(
+        "quiz::maker::Maker", "none; such as a shorter name, or another spelling the pupil may type"));
+    m_otherAnswers->setTabChangesFocus(true);
+    m_otherAnswers->setMinimumHeight(3 * m_otherAnswers->fontMetrics().lineSpacing() + 8);
+    othersLabel->setBuddy(m_otherAnswers);
+    connect(m_otherAnswers, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_showing)
+            return;
+        // Kept in lower case as the answer is, changed where it was typed so that the field's own undo and the
+        // cursor go on from there.
+        const QString text = m_otherAnswers->toPlainText();
+        if (const QString lower = text.toLower(); lower != text) {
+            const bool was = std::exchange(m_showing, true);
+            QTextCursor typed(m_otherAnswers->document());
+            typed.beginEditBlock();
+            for (qsizetype end = text.size(); end > 0;) {
+                const qsizetype start = end - (QChar::isLowSurrogate(text[end - 1].unicode()) && end > 1 ? 2 : 1);
+                if (const QString c = text.mid(start, end - start); c.toLower() != c) {
+                    typed.setPosition(int(start));
+                    typed.setPosition(int(end), QTextCursor::KeepAnchor);
+                    typed.insertText(c.toLower());
+                }
+                end = start;
+            }
+            typed.endEditBlock();
+            m_showing = was;
+        }
+        const int i = currentItem();
+        if (i < 0)
+            return;
+        const QStringList others = namesOf(m_otherAnswers->toPlainText());
+        edit(
+            QCoreApplication::translate("quiz::maker::Maker", "Type other answers"),
+            [&](pack::Draft &d) { d.items[i].otherAnswers = others; }, Merge::OtherAnswers, i);
+    });
     m_itemPicture = new QLabel;
     m_itemPicture->setObjectName(QStringLiteral("ItemPicture"));
     // The picture gives way on a small screen rather than push the window past it.
     m_itemPicture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_itemPicture->setMinimumHeight(120);
     m_itemPicture->setAlignment(Qt::AlignCenter);
+    // The other answers beside the picture, under the first: the page takes no more height than with the first
+    // alone, so that on a small screen the window still fits and the task's photograph keeps its room.
+    auto *chosen = new QWidget;
+    auto *beside = new QHBoxLayout(chosen);
+    beside->setContentsMargins(0, 0, 0, 0);
+    auto *others = new QVBoxLayout;
+    others->addWidget(othersLabel);
+    others->addWidget(m_otherAnswers, 1);
+    beside->addLayout(others, 1);
+    beside->addWidget(m_itemPicture, 1);
     m_itemPanel->addBelow(answerLabel);
     m_itemPanel->addBelow(m_itemAnswer);
-    m_itemPanel->addBelow(m_itemPicture, 1);
+    m_itemPanel->addBelow(chosen, 1);
     return m_itemPanel;
 }
 
@@ -695,16 +751,11 @@ QuizSettings *MakerWindow::openSettings()
 {
     // One at a time, and what it sets is one step, undone as the others are.
     delete findChild<QuizSettings *>();
-    auto *settings = new QuizSettings(m_document.draft().kept.value(QLatin1String("marking")), this);
+    auto *settings = new QuizSettings(m_document.draft(), this);
     settings->setAttribute(Qt::WA_DeleteOnClose);
     connect(settings, &QDialog::accepted, this, [this, settings] {
-        const QJsonValue marking = settings->marking();
-        edit(QCoreApplication::translate("quiz::maker::Maker", "Change the quiz's settings"), [&](pack::Draft &d) {
-            if (marking.isUndefined())
-                d.kept.remove(QLatin1String("marking"));
-            else
-                d.kept.insert(QLatin1String("marking"), marking);
-        });
+        edit(QCoreApplication::translate("quiz::maker::Maker", "Change the quiz's settings"),
+             [&](pack::Draft &d) { settings->applyTo(d); });
     });
     settings->open();
     return settings;
@@ -802,6 +853,9 @@ void MakerWindow::showDraft()
         if (m_itemAnswer->text().trimmed() != d.items[item].answer)
             m_itemAnswer->setText(d.items[item].answer);
         m_itemAnswer->setEnabled(true);
+        if (namesOf(m_otherAnswers->toPlainText()) != d.items[item].otherAnswers)
+            m_otherAnswers->setPlainText(d.items[item].otherAnswers.join(u'\n'));
+        m_otherAnswers->setEnabled(true);
         const QByteArray bytes = d.files.value(d.items[item].picture);
         const pack::PictureFile facts = pack::examinePicture(d.items[item].picture, bytes);
         m_itemPicture->setPixmap(facts.fault.isEmpty() ? QPixmap::fromImage(
@@ -810,6 +864,8 @@ void MakerWindow::showDraft()
     } else {
         m_itemAnswer->clear();
         m_itemAnswer->setEnabled(false);
+        m_otherAnswers->clear();
+        m_otherAnswers->setEnabled(false);
         m_itemPicture->clear();
     }
     m_showing = was;
@@ -939,7 +995,22 @@ void MakerWindow::goToProblem(int row)
     } else if (const auto item = place.item()) {
         showTask(-1);
         m_items->setCurrentRow(int(*item));
-        m_itemAnswer->setFocus();
+        const auto answer = place.answer();
+        if (place.itemKey() != u"answers" || answer == 0) {
+            m_itemAnswer->setFocus();
+            return;
+        }
+        // On the line of the answer the problem is about: the first answer is the field above, the others a line
+        // each, blank lines not counted.
+        m_otherAnswers->setFocus();
+        qsizetype other = answer.value_or(0) - 1;
+        for (QTextBlock line = m_otherAnswers->document()->begin(); answer && line.isValid(); line = line.next())
+            if (!line.text().trimmed().isEmpty() && other-- == 0) {
+                QTextCursor at(line);
+                at.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+                m_otherAnswers->setTextCursor(at);
+                break;
+            }
     }
 }
 
@@ -1097,8 +1168,39 @@ void MakerWindow::tryOut(bool wholeQuiz)
         m_tryOut(std::move(loaded.pack));
 }
 
+std::optional<pack::Problem> MakerWindow::unsaveable() const
+{
+    // A wrong answer would reach no pupil, as the quiz refuses the pack, but a teacher who saves takes the quiz for
+    // ready; every other problem may wait in a saved quiz while it is made.
+    for (const pack::Problem &p : pack::loadDraft(m_document.draft()).problems) {
+        const QString key = p.place.itemKey();
+        if (!p.warning && (key == u"answer" || key == u"answers"))
+            return p;
+    }
+    return std::nullopt;
+}
+
+bool MakerWindow::refusedSaving()
+{
+    const auto problem = unsaveable();
+    if (!problem)
+        return false;
+    refreshNow();
+    goToProblem(int(std::find_if(m_problems.begin(), m_problems.end(),
+                                 [&](const pack::Problem &p) { return p.place == problem->place; })
+                    - m_problems.begin()));
+    warn(QCoreApplication::translate("quiz::maker::Maker", "The quiz is not saved"),
+         QCoreApplication::translate("quiz::maker::Maker",
+                                     "A final test answer is one the quiz would refuse: %1. Mend it first; the "
+                                     "problem is listed under Problems.")
+             .arg(pack::describeInWords(*problem)));
+    return true;
+}
+
 std::optional<QString> MakerWindow::saveAs(const QString &path, bool folder)
 {
+    if (const auto problem = unsaveable())
+        return pack::describeInWords(*problem);
     const auto failed =
         folder ? pack::saveFolder(m_document.draft(), path) : pack::saveArchive(m_document.draft(), path);
     if (failed)
@@ -1113,6 +1215,8 @@ std::optional<QString> MakerWindow::saveAs(const QString &path, bool folder)
 
 bool MakerWindow::saveWithMessage(const QString &path, bool folder)
 {
+    if (refusedSaving())
+        return false;
     if (folder) {
         const QStringList others = pack::othersIn(path, m_document.draft());
         if (!others.isEmpty() && m_folderAllowed != path) {
@@ -1143,6 +1247,8 @@ bool MakerWindow::saveWithMessage(const QString &path, bool folder)
 
 bool MakerWindow::saveElsewhere(const QString &path, bool folder)
 {
+    if (refusedSaving())
+        return false;
     const QString before = m_document.path();
     if (before.isEmpty())
         return saveWithMessage(path, folder);
@@ -1185,6 +1291,8 @@ bool MakerWindow::save()
 
 bool MakerWindow::saveAsFile()
 {
+    if (refusedSaving())
+        return false;
     QString path = QFileDialog::getSaveFileName(
         this, QCoreApplication::translate("quiz::maker::Maker", "Save the quiz as one file"), {},
         QCoreApplication::translate("quiz::maker::Maker", "Quiz packs (*.iqpack)"));
@@ -1197,6 +1305,8 @@ bool MakerWindow::saveAsFile()
 
 bool MakerWindow::saveAsFolder()
 {
+    if (refusedSaving())
+        return false;
     const QString path = QFileDialog::getExistingDirectory(
         this, QCoreApplication::translate("quiz::maker::Maker", "Save the quiz into a folder"));
     return !path.isEmpty() && saveElsewhere(path, true);

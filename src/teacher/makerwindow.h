@@ -60,8 +60,11 @@ public:
     // Adds what the clipboard holds, a picture or picture files, as a
     // dropped picture is added; tells the teacher of those it refuses.
     void paste();
-    // Saves as the .iqpack file or into the folder at path; nothing, or why not.
+    // Saves as the .iqpack file or into the folder at path; nothing, or why not. A final test answer the quiz
+    // would refuse is never saved: the teacher mends it first.
     std::optional<QString> saveAs(const QString &path, bool folder);
+    // The problem of the draft that keeps it from being saved, if any.
+    std::optional<pack::Problem> unsaveable() const;
     // Saves at path as "Save As" does, telling the teacher of a failure. A quiz saved or opened before is first asked
     // about: the same quiz (its id kept, its runs reported with the ones before) or a copy of its own (a new id).
     // Whether it was saved.
@@ -124,6 +127,8 @@ private:
     void removeFragment();
     void deleteChosen();
     void tryOut(bool wholeQuiz);
+    // Why the draft may not be saved, shown to the teacher with the problem's place; false when it may.
+    bool refusedSaving();
     bool save();
     bool saveAsFile();
     bool saveAsFolder();
@@ -161,6 +166,7 @@ private:
     QComboBox *m_answer = nullptr;
     QListWidget *m_items = nullptr;
     QLineEdit *m_itemAnswer = nullptr;
+    QPlainTextEdit *m_otherAnswers = nullptr; // the chosen picture's further right answers, one a line
     QLabel *m_itemPicture = nullptr;
     QListWidget *m_problemList = nullptr;
     QLabel *m_problemsHeading = nullptr;
