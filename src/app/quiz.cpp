@@ -56,7 +56,7 @@ std::unique_ptr<ScreenChain> makeQuiz(RunState start, TickerFactory tickers, ui:
         return std::make_unique<ScreenChain>(quizScreens(input, pack, asGiven), std::move(tickers), start);
     }
     auto shown = std::make_shared<ShownQuiz>(
-        shuffled(pack.quiz(), seed.value_or(QRandomGenerator::system()->generate())));
+        shuffled(pack.quiz(), pack.pictures(), seed.value_or(QRandomGenerator::system()->generate())));
     auto chain = std::make_unique<ScreenChain>(
         quizScreens(input, pack, std::shared_ptr<const pack::Quiz>(shown, &shown->quiz)), std::move(tickers), start);
     chain->setOrder(shown->order);

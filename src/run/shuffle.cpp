@@ -3,6 +3,12 @@
 
 #include "run/shuffle.h"
 
+#include "model/units.h"
+#include "pack/pack.h"
+
+#include <QRect>
+
+#include <algorithm>
 #include <numeric>
 #include <random>
 #include <utility>
@@ -32,9 +38,28 @@ QList<int> drawn(std::mt19937 &g, qsizetype n)
     return order;
 }
 
+// Whether the pieces, piece j on the place of piece order[j], lie within the rectangle around their places and
+// overlap none of the others.
+bool fits(const QList<pack::Fragment> &fragments, const QList<QSize> &sizes, const QList<int> &order)
+{
+    QRect around;
+    for (qsizetype j = 0; j < fragments.size(); ++j)
+        around |= QRect(QPoint(fragments[j].loose.left, fragments[j].loose.top), sizes[j]);
+    QList<QRect> placed;
+    for (qsizetype j = 0; j < fragments.size(); ++j) {
+        const pack::Fragment &place = fragments[order[j]];
+        const QRect piece(QPoint(place.loose.left, place.loose.top), sizes[j]);
+        if (!around.contains(piece)
+            || std::ranges::any_of(placed, [&](const QRect &other) { return other.intersects(piece); }))
+            return false;
+        placed << piece;
+    }
+    return true;
+}
+
 } // namespace
 
-ShownQuiz shuffled(const pack::Quiz &quiz, std::uint32_t seed)
+ShownQuiz shuffled(const pack::Quiz &quiz, const assets::Catalogue &pictures, std::uint32_t seed)
 {
     ShownQuiz shown{.quiz = quiz, .order = {.seed = seed}};
     const pack::Shuffle &asked = quiz.shuffle;
@@ -59,9 +84,20 @@ ShownQuiz shuffled(const pack::Quiz &quiz, std::uint32_t seed)
                 task.names[j] = given.names[order[j]];
         }
         if (asked.pieces) {
-            const QList<int> order = drawn(g, given.fragments.size());
-            for (qsizetype j = 0; j < order.size(); ++j)
-                task.fragments[j].loose = given.fragments[order[j]].loose;
+            // In twips, as the places are.
+            QList<QSize> sizes;
+            for (const pack::Fragment &f : given.fragments) {
+                const assets::Picture *piece = pictures.find(pack::taskPicture(given.number, f.number));
+                sizes << (piece ? piece->size() * ui::kTwipsPerPixel : QSize());
+            }
+            for (int draw = 0; draw < kPieceDraws; ++draw) {
+                const QList<int> order = drawn(g, given.fragments.size());
+                if (!fits(given.fragments, sizes, order))
+                    continue;
+                for (qsizetype j = 0; j < order.size(); ++j)
+                    task.fragments[j].loose = given.fragments[order[j]].loose;
+                break;
+            }
         }
     }
     return shown;

@@ -12,8 +12,13 @@
 // in the incomplete last block of the range so that every place is equally
 // likely. The orders are drawn in this sequence, each only when the pack
 // shuffles its kind: the tasks', then task by task in the pack's order its
-// names list's, then its loose pieces'.
+// names list's, then its loose pieces'. Pieces of other sizes may not fit on
+// each other's places: an order of the pieces is taken only when each lies
+// within the rectangle around the places the pack gave them and no two
+// overlap; otherwise another is drawn, up to kPieceDraws, and the pieces stay
+// where the pack put them when none fits.
 
+#include "assets/picture.h"
 #include "model/quiz.h"
 
 #include <QList>
@@ -22,6 +27,9 @@
 #include <optional>
 
 namespace quiz::app {
+
+// How many orders of one task's pieces are drawn before they are left where the pack put them.
+inline constexpr int kPieceDraws = 64;
 
 // What a run shows in another order than its pack's.
 struct RunOrder {
@@ -41,6 +49,7 @@ struct ShownQuiz {
     pack::Quiz quiz;
     RunOrder order;
 };
-ShownQuiz shuffled(const pack::Quiz &quiz, std::uint32_t seed);
+// The pieces' sizes are their pictures' in the catalogue.
+ShownQuiz shuffled(const pack::Quiz &quiz, const assets::Catalogue &pictures, std::uint32_t seed);
 
 } // namespace quiz::app
