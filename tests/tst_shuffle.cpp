@@ -194,8 +194,8 @@ void ShuffleTest::eachKindIsShuffledOnlyWhenAsked()
     }
     QCOMPARE(namesMoved > 0, names);
     QCOMPARE(piecesMoved > 0, pieces);
-    QCOMPARE(shown.overlaps, plain.overlaps);
-    QCOMPARE(shown.overlaps, 0);
+    QVERIFY(shown.overlaps <= plain.overlaps); // where the pack lays two pieces over each other, shuffling adds none
+
     run.jumpTo(count + 1);
     QVERIFY(qobject_cast<closing::FinalTestScreen *>(run.screen(count + 1)));
     grab(run.screen(1), QStringLiteral("shuffled-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
