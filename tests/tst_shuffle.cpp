@@ -105,6 +105,7 @@ private slots:
     void theKeysTakeShuffledPiecesAsTheyAreRead();
     void theCheckingIsByNameAndFragment();
     void theRunFileKeepsTheSeedAndThePacksOrder();
+    void aPackOfShuffledTasksIsDrawnWhole();
     void theSeedOptionIsReadWithinItsLimits_data();
     void theSeedOptionIsReadWithinItsLimits();
 
@@ -350,6 +351,20 @@ void ShuffleTest::theRunFileKeepsTheSeedAndThePacksOrder()
     for (qsizetype i = 0; i < record.tasks.size(); ++i) {
         QCOMPARE(record.tasks[i].answer, pack.quiz().tasks[i].answer);
         QCOMPARE(record.tasks[i].wrongPairs, i == order[0] ? 1 : 0);
+    }
+}
+
+void ShuffleTest::aPackOfShuffledTasksIsDrawnWhole()
+{
+    // A run may begin with any of its tasks when they are shuffled: every picture is drawn before it starts, none
+    // left to be drawn screen by screen in the pack's order.
+    for (const bool tasks : {false, true}) {
+        QTemporaryDir dir;
+        copyFolder(m_dir.filePath(QStringLiteral("builtin")), dir.path());
+        editJson(dir.path(), QStringLiteral("shuffle"), QJsonObject{{"tasks", tasks}, {"names", true}});
+        const pack::Loaded loaded = pack::load(dir.path(), pack::DrawnWhen::ScreenByScreen);
+        QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+        QCOMPARE(loaded.pack->late() == nullptr, tasks);
     }
 }
 
