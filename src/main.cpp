@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
         pack = std::move(opened.pack);
     }
     auto quiz = quiz::app::makeQuiz({}, quiz::app::timerTickers(), commandLine.input,
-                                    pack ? *pack : quiz::pack::builtIn());
+                                    pack ? *pack : quiz::pack::builtIn(), commandLine.seed);
     QObject::connect(quiz.get(), &quiz::app::ScreenChain::finished, qApp, &QApplication::exit);
     if (pack && pack->late()) {
         quiz::app::drawAlong(*quiz, *pack->late(), commandLine.pack, stderr);

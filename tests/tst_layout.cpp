@@ -131,7 +131,7 @@ void LayoutTest::taskTables()
         }
         QVERIFY(t.names.contains(t.answer));
     }
-    QCOMPARE(int(app::quizScreens().size()), number + 2);
+    QCOMPARE(app::makeQuiz()->count(), number + 2);
 }
 
 // The design's two faces are drawn in their stand-ins, which the program

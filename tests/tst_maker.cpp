@@ -346,6 +346,8 @@ private slots:
     void aPackNamedInBytesNotUtf8IsSavedAndOpenedThere();
     void aFolderWithOtherFilesIsAskedAbout();
     void openingKeepsWhatTheMakerCannotLayOut();
+    void theShufflingIsKeptThroughASave_data();
+    void theShufflingIsKeptThroughASave();
     void severalRightAnswersAreKeptThroughASave();
     void aPackIsOpenedAsTheQuizReadsIt_data();
     void aPackIsOpenedAsTheQuizReadsIt();
@@ -906,6 +908,39 @@ void TestMaker::openingKeepsWhatTheMakerCannotLayOut()
              qPrintable(places.join(u' ')));
     QVERIFY(window.open(full.path()));
     QCOMPARE(window.document().draft(), identified(*opened.draft, window)); // the work open stays as it was
+}
+
+void TestMaker::theShufflingIsKeptThroughASave_data()
+{
+    QTest::addColumn<QJsonValue>("given"); // undefined: no key
+    QTest::addColumn<QJsonValue>("written"); // undefined: none
+    const QJsonObject some{{"tasks", true}, {"names", false}};
+    const QJsonObject wrong{{"pieces", QStringLiteral("=да")}};
+    QTest::newRow("none") << QJsonValue(QJsonValue::Undefined) << QJsonValue(QJsonValue::Undefined);
+    QTest::newRow("some kinds") << QJsonValue(some) << QJsonValue(some);
+    QTest::newRow("nothing asked") << QJsonValue(QJsonObject{{"names", false}, {"tasks", false}})
+                                   << QJsonValue(QJsonValue::Undefined);
+    // Kept as given, so that the quiz's problems still say what to mend.
+    QTest::newRow("not a flag") << QJsonValue(wrong) << QJsonValue(wrong);
+}
+
+void TestMaker::theShufflingIsKeptThroughASave()
+{
+    // What a pack asks to shuffle stays through the maker's opening and saving, and is what the quiz then reads.
+    QFETCH(QJsonValue, given);
+    QFETCH(QJsonValue, written);
+    QTemporaryDir dir;
+    test::copyFolder(QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters"), dir.path());
+    test::editJson(dir.path(), QStringLiteral("shuffle"), given);
+    const pack::OpenedDraft opened = pack::openDraft(dir.path());
+    QVERIFY(opened.draft);
+    const QJsonObject saved = QJsonDocument::fromJson(pack::writeDraft(*opened.draft)).object();
+    QCOMPARE(saved.value(QLatin1String("shuffle")), written);
+    const pack::Loaded quiz = pack::load(dir.path());
+    const pack::Loaded made = pack::loadDraft(*opened.draft);
+    QCOMPARE(bool(made.pack), bool(quiz.pack));
+    if (quiz.pack)
+        QCOMPARE(made.pack->quiz().shuffle, quiz.pack->quiz().shuffle);
 }
 
 void TestMaker::aPackIsOpenedAsTheQuizReadsIt_data()

@@ -38,6 +38,7 @@
 using namespace quiz;
 
 Q_DECLARE_METATYPE(std::optional<quiz::pack::Marking>)
+Q_DECLARE_METATYPE(quiz::pack::Shuffle)
 using namespace quiz::test;
 
 namespace {
@@ -319,6 +320,8 @@ private slots:
     void theMarkIsTheQuizsOwn();
     void markingIsReadWithinItsLimits_data();
     void markingIsReadWithinItsLimits();
+    void shufflingIsReadAndWrittenOnlyWhenAsked_data();
+    void shufflingIsReadAndWrittenOnlyWhenAsked();
     void theIdIsKeptWithinItsLimit_data();
     void theIdIsKeptWithinItsLimit();
 
@@ -969,6 +972,74 @@ void PackTest::markingIsReadWithinItsLimits()
     const pack::Loaded again = loadPack(copy.path());
     QVERIFY2(again.pack, qPrintable(problems(again)));
     QCOMPARE(again.pack->quiz().marking, read);
+}
+
+void PackTest::shufflingIsReadAndWrittenOnlyWhenAsked_data()
+{
+    QTest::addColumn<QJsonValue>("given"); // undefined: no key
+    QTest::addColumn<QString>("problem"); // "place: words" of the one problem, an error unless it says warning
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<pack::Shuffle>("read"); // when the pack loads
+    using S = pack::Shuffle;
+    const auto o = [](std::initializer_list<std::pair<QString, QJsonValue>> keys) {
+        QJsonObject out;
+        for (const auto &[k, v] : keys)
+            out.insert(k, v);
+        return QJsonValue(out);
+    };
+    QTest::newRow("none") << QJsonValue(QJsonValue::Undefined) << QString() << true << S{};
+    QTest::newRow("empty") << o({}) << QString() << true << S{};
+    QTest::newRow("all false") << o({{"names", false}, {"pieces", false}, {"tasks", false}}) << QString() << true
+                               << S{};
+    QTest::newRow("names") << o({{"names", true}}) << QString() << true << S{.names = true};
+    QTest::newRow("pieces") << o({{"pieces", true}, {"names", false}}) << QString() << true << S{.pieces = true};
+    QTest::newRow("tasks") << o({{"tasks", true}}) << QString() << true << S{.tasks = true};
+    QTest::newRow("all") << o({{"names", true}, {"pieces", true}, {"tasks", true}}) << QString() << true
+                         << S{true, true, true};
+    QTest::newRow("names as text") << o({{"names", QStringLiteral("<b>&amp;")}})
+                                   << QStringLiteral("shuffle.names: error: must be true or false, not a text")
+                                   << false << S{};
+    QTest::newRow("tasks as 1") << o({{"tasks", 1}})
+                                << QStringLiteral("shuffle.tasks: error: must be true or false, not 1") << false
+                                << S{};
+    QTest::newRow("not an object") << QJsonValue(true)
+                                   << QStringLiteral("shuffle: error: must be an object { ... }, not true") << false
+                                   << S{};
+    QTest::newRow("a key of its own") << o({{"items", true}, {"pieces", true}})
+                                      << QStringLiteral("shuffle.items: warning: unknown key \"items\" is left out")
+                                      << true << S{.pieces = true};
+}
+
+void PackTest::shufflingIsReadAndWrittenOnlyWhenAsked()
+{
+    // Each kind is true or false, false when left out; the pack is written with the key only when it shuffles
+    // something, and read back the same.
+    QFETCH(QJsonValue, given);
+    QFETCH(QString, problem);
+    QFETCH(bool, loads);
+    QFETCH(pack::Shuffle, read);
+    QTemporaryDir dir;
+    copyFullForm(dir.path());
+    editJson(dir.path(), QStringLiteral("shuffle"), given);
+    const pack::Loaded loaded = loadPack(dir.path());
+    const QString all = problems(loaded);
+    QCOMPARE(bool(loaded.pack), loads);
+    if (problem.isEmpty())
+        QVERIFY2(loaded.problems.empty(), qPrintable(all));
+    else
+        QVERIFY2(all.startsWith(QStringLiteral("quiz.json: ") + problem) && !all.contains(u'\n'), qPrintable(all));
+    if (!loaded.pack)
+        return;
+    QCOMPARE(loaded.pack->quiz().shuffle, read);
+    const QByteArray written = pack::writeQuiz(*loaded.pack);
+    QCOMPARE(written.contains("\"shuffle\""), read.any());
+    QCOMPARE(written.contains("false"), false); // no kind written that is not asked for
+    QTemporaryDir copy;
+    copyFolder(dir.path(), copy.path());
+    writeFile(copy.path(), "quiz.json", written);
+    const pack::Loaded again = loadPack(copy.path());
+    QVERIFY2(again.pack, qPrintable(problems(again)));
+    QCOMPARE(again.pack->quiz().shuffle, read);
 }
 
 void PackTest::theIdIsKeptWithinItsLimit_data()

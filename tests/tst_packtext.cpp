@@ -165,7 +165,8 @@ Make extra(const QByteArray &body)
 }
 
 const QString kExtraLeftOut = QStringLiteral("quiz.json: extra: warning: unknown key \"extra\" is left out; known "
-                                             "here: $schema, format, id, title, mark, tasks, final, results, marking");
+                                             "here: $schema, format, id, title, mark, tasks, final, results, marking, "
+                                             "shuffle");
 
 // count keys k1, k2, ... each given twice on a line of its own, from line 3 on.
 Make keysTwice(int count)
@@ -348,7 +349,7 @@ void PackTextTest::quizJsonIsReadAsText_data()
     QTest::newRow("keys differing in capitals") << after("\"format\": 1,", "\"Format\": 1,") << true
                                                 << QStringLiteral("quiz.json: Format: warning: unknown key \"Format\" is "
                                                                   "left out; known here: $schema, format, id, title, "
-                                                                  "mark, tasks, final, results, marking");
+                                                                  "mark, tasks, final, results, marking, shuffle");
     QTest::newRow("keys inside a text") << extra("\"\\\"title\\\": 1, {\\\"format\\\": 1, \\\"format\\\": 2}\"") << true
                                         << kExtraLeftOut;
     QTest::newRow("a key holding a quote") << extra("{\"a\\\"\": 0, \"a\": 0, \"a\\\\\": 0}") << true << kExtraLeftOut;
@@ -365,7 +366,7 @@ void PackTextTest::quizJsonIsReadAsText_data()
                                "object, so keep one of each")
              << kExtraLeftOut
              << QStringLiteral("quiz.json: note: warning: unknown key \"note\" is left out; known here: $schema, "
-                               "format, id, title, mark, tasks, final, results, marking");
+                               "format, id, title, mark, tasks, final, results, marking, shuffle");
     QTest::newRow("more keys given twice than told, the earliest found last")
         << then(keysTwice(20), after("{", "    \"note\": 1, \"note\": 1,")) << false << earliest.join(u'\n');
     // Twenty-two keys, each given again in the order they first come but for

@@ -73,6 +73,8 @@
 using namespace quiz;
 using results::RunRecord;
 
+Q_DECLARE_METATYPE(std::optional<std::uint32_t>)
+
 namespace {
 
 const QString kExample = QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters");
@@ -398,6 +400,8 @@ private slots:
     void eachKindOfMistakeSortsApart_data();
     void eachKindOfMistakeSortsApart();
     void aPupilsRunOpensInDetail();
+    void aShuffledRunShowsItsSeed_data();
+    void aShuffledRunShowsItsSeed();
     void aRunRenamedInWhileTheReportIsOpenIsShown_data();
     void aRunRenamedInWhileTheReportIsOpenIsShown();
     void theTeachersChoicesOutlastAReading_data();
@@ -1089,6 +1093,34 @@ void TestResults::eachKindOfMistakeSortsApart()
     for (int i = 0; i < column; ++i)
         QTest::keyClick(sortBy, Qt::Key_Down);
     QCOMPARE(namesDown(model), mostFirst);
+}
+
+void TestResults::aShuffledRunShowsItsSeed_data()
+{
+    QTest::addColumn<std::optional<std::uint32_t>>("seed");
+    QTest::newRow("a quiz that does not shuffle") << std::optional<std::uint32_t>();
+    QTest::newRow("0") << std::optional<std::uint32_t>(0);
+    QTest::newRow("the largest") << std::optional<std::uint32_t>(4294967295u);
+}
+
+void TestResults::aShuffledRunShowsItsSeed()
+{
+    // The seed a run's orders were drawn from is in its detail, to show the run again; a run without one says
+    // nothing of it.
+    QFETCH(std::optional<std::uint32_t>, seed);
+    RunRecord run = mistakesOfEachKind().first();
+    run.seed = seed;
+    report::RunDetail detail(run);
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail));
+    const QString who = detail.findChild<QLabel *>(QStringLiteral("Who"))->text();
+    QCOMPARE(who.contains(QLatin1String("seed")), bool(seed));
+    if (seed)
+        QVERIFY2(who.endsWith(QStringLiteral("Shuffled from seed %1 (--pack PACK --seed %1 shows this run's orders)")
+                                  .arg(*seed)),
+                 qPrintable(who));
+    if (seed == 4294967295u)
+        grabWidget(&detail, QStringLiteral("run-detail-seed.png"));
 }
 
 void TestResults::aPupilsRunOpensInDetail()

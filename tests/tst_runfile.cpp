@@ -24,6 +24,7 @@ Q_DECLARE_METATYPE(RunRecord)
 Q_DECLARE_METATYPE(quiz::Score)
 Q_DECLARE_METATYPE(quiz::Thresholds)
 Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
 
@@ -84,6 +85,14 @@ RunRecord stoppedRun()
             .name = QStringLiteral("Сидоров Олег"), .group = QStringLiteral("7Б"),
             .start = at(QDate(2026, 12, 14), QTime(10, 0), 3), .end = at(QDate(2026, 12, 14), QTime(10, 6, 2), 3),
             .seconds = 362, .tasks = {{312, 2, 1, QStringLiteral("Амперметр")}}, .finished = false};
+}
+
+// Today's run of a quiz that shuffles: its seed kept beside the rest, the largest a run may draw.
+RunRecord shuffledRun()
+{
+    RunRecord run = todaysRun();
+    run.seed = 4294967295u;
+    return run;
 }
 
 // The run as a version before quizzes had ids kept it.
@@ -189,6 +198,8 @@ private slots:
     void eachThresholdIsMetOnlyFromItsPercentage();
     void aQuizIdIsWrittenAndReadWithinItsLimit_data();
     void aQuizIdIsWrittenAndReadWithinItsLimit();
+    void aSeedIsWrittenAndReadWithinItsLimits_data();
+    void aSeedIsWrittenAndReadWithinItsLimits();
 };
 
 void TestRunFile::everyVersionsFileIsRead_data()
@@ -206,6 +217,7 @@ void TestRunFile::everyVersionsFileIsRead_data()
     QTest::newRow("format 1, before quiz ids") << QStringLiteral("format1-finished.json") << withoutId(todaysRun());
     QTest::newRow("format 1, today") << kToday << todaysRun();
     QTest::newRow("format 1, today, unfinished") << QStringLiteral("format1-unfinished.json") << stoppedRun();
+    QTest::newRow("format 1, today, shuffled") << QStringLiteral("format1-shuffled.json") << shuffledRun();
 }
 
 void TestRunFile::everyVersionsFileIsRead()
@@ -222,6 +234,7 @@ void TestRunFile::todaysFileIsTheOneWritten_data()
     QTest::addColumn<RunRecord>("run");
     QTest::newRow("finished") << kToday << todaysRun();
     QTest::newRow("unfinished") << QStringLiteral("format1-unfinished.json") << stoppedRun();
+    QTest::newRow("shuffled") << QStringLiteral("format1-shuffled.json") << shuffledRun();
 }
 
 void TestRunFile::todaysFileIsTheOneWritten()
@@ -583,6 +596,48 @@ void TestRunFile::aQuizIdIsWrittenAndReadWithinItsLimit()
         QVERIFY2(back, qPrintable(why));
         QCOMPARE(back->id, taken ? id.toString() : QString());
     }
+}
+
+void TestRunFile::aSeedIsWrittenAndReadWithinItsLimits_data()
+{
+    QTest::addColumn<QJsonValue>("seed"); // undefined: no key
+    QTest::addColumn<std::optional<qint64>>("read"); // none: refused, unless seed is undefined too
+    using S = std::optional<qint64>;
+    QTest::newRow("none: a quiz that does not shuffle") << QJsonValue(QJsonValue::Undefined) << S();
+    QTest::newRow("0") << QJsonValue(0) << S(0);
+    QTest::newRow("-1") << QJsonValue(-1) << S();
+    QTest::newRow("the largest") << QJsonValue(4294967295.0) << S(4294967295);
+    QTest::newRow("one past it") << QJsonValue(4294967296.0) << S();
+    QTest::newRow("not whole") << QJsonValue(12.5) << S();
+    QTest::newRow("as text") << QJsonValue(QStringLiteral("12")) << S();
+    QTest::newRow("null") << QJsonValue(QJsonValue::Null) << S();
+}
+
+void TestRunFile::aSeedIsWrittenAndReadWithinItsLimits()
+{
+    // A seed is a whole number of 32 bits; the writer's seeds at both ends are the reader's.
+    QFETCH(QJsonValue, seed);
+    QFETCH(std::optional<qint64>, read);
+    const QByteArray json = changed(runFile(kToday), QString(), [&](QJsonObject &o) {
+        if (!seed.isUndefined())
+            o.insert(QStringLiteral("seed"), seed);
+    });
+    QString why;
+    const std::optional<RunRecord> back = results::fromJson(json, &why);
+    QCOMPARE(bool(back), read.has_value() || seed.isUndefined());
+    if (!back) {
+        QVERIFY2(why.startsWith(QLatin1String("a run file with a value missing")), qPrintable(why));
+        return;
+    }
+    QCOMPARE(back->seed.has_value(), read.has_value());
+    if (!read)
+        return;
+    QCOMPARE(qint64(*back->seed), *read);
+    QVERIFY2(results::toJson(*back).contains(QStringLiteral("\"seed\": %1").arg(*read).toUtf8()),
+             results::toJson(*back).constData());
+    const std::optional<RunRecord> again = results::fromJson(results::toJson(*back), &why);
+    QVERIFY2(again, qPrintable(why));
+    QCOMPARE(again->seed, back->seed);
 }
 
 QTEST_GUILESS_MAIN(TestRunFile)

@@ -113,6 +113,18 @@
         <source>--quiz names one quiz, for --report DIR --save FILE</source>
         <translation>--quiz называет одну викторину, для --report DIR --save FILE</translation>
     </message>
+    <message>
+        <source>With --pack, when the pack shuffles: shows the names lists, loose pieces and tasks in the orders drawn from N (0 to 4294967295), as the run that kept that seed in its file showed them. Without it, each run draws its own.</source>
+        <translation>С --pack, если викторина перемешивает: показывает списки названий, свободные кусочки и задания в том порядке, который получается из числа N (от 0 до 4294967295), — так, как их показало прохождение, сохранившее это число в своём файле. Без него каждое прохождение выбирает своё.</translation>
+    </message>
+    <message>
+        <source>--seed gives one seed, for a run of --pack PACK</source>
+        <translation>--seed задаёт одно число, для прохождения --pack ПАКЕТ</translation>
+    </message>
+    <message>
+        <source>--seed %1 is not a seed; give a whole number from 0 to 4294967295</source>
+        <translation>--seed %1 — не число для перемешивания; нужно целое число от 0 до 4294967295</translation>
+    </message>
 </context>
 <context>
     <name>quiz::app::Packs</name>
@@ -2048,6 +2060,22 @@ The class report shows the runs of one quiz together in one table, whatever was 
         <source>blanks</source>
         <translation>пробелы</translation>
     </message>
+    <message>
+        <source>shuffling</source>
+        <translation>перемешивание</translation>
+    </message>
+    <message>
+        <source>names lists&apos; order</source>
+        <translation>порядок в списках названий</translation>
+    </message>
+    <message>
+        <source>loose pieces&apos; places</source>
+        <translation>места свободных кусочков</translation>
+    </message>
+    <message>
+        <source>tasks&apos; order</source>
+        <translation>порядок заданий</translation>
+    </message>
 </context>
 <context>
     <name>quiz::pupil::PupilScreen</name>
@@ -2296,6 +2324,10 @@ The class report shows the runs of one quiz together in one table, whatever was 
     <message>
         <source>Wrong final &amp;answers, as typed:</source>
         <translation>Неверные &amp;ответы итогового теста, как введены:</translation>
+    </message>
+    <message>
+        <source>Shuffled from seed %1 (--pack PACK --seed %1 shows this run&apos;s orders)</source>
+        <translation>Перемешано по числу %1 (--pack ПАКЕТ --seed %1 показывает порядок этого прохождения)</translation>
     </message>
 </context>
 <context>

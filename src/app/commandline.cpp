@@ -3,12 +3,15 @@
 
 #include "app/commandline.h"
 
+#include "pack/problem.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
+#include <limits>
 
 namespace quiz::app {
 
@@ -17,11 +20,11 @@ namespace {
 using Task = CommandLine::Task;
 
 enum class Option {
-    Help, Version, Keyboard, FullScreen, Pack, CheckPack, ExportPack, Edit, Results, Save, Quiz, Report, Bare
+    Help, Version, Keyboard, FullScreen, Pack, Seed, CheckPack, ExportPack, Edit, Results, Save, Quiz, Report, Bare
 };
 
 // What an option on the line makes of the program's CommandLine.
-enum class Gives { Nothing, KeyboardInput, WholeScreen, Pack, Results, Save, Quiz };
+enum class Gives { Nothing, KeyboardInput, WholeScreen, Pack, Seed, Results, Save, Quiz };
 
 struct OptionRow {
     Option option;
@@ -61,6 +64,12 @@ const OptionRow kOptions[] = {
     {.option = Option::Pack, .name = "pack",
      .help = QT_TRANSLATE_NOOP("quiz::app::CommandLine", "Runs the teacher's quiz PACK: a folder or an .iqpack file."),
      .valueName = "PACK", .gives = Gives::Pack},
+    {.option = Option::Seed, .name = "seed",
+     .help = QT_TRANSLATE_NOOP("quiz::app::CommandLine",
+                               "With --pack, when the pack shuffles: shows the names lists, loose pieces and tasks "
+                               "in the orders drawn from N (0 to 4294967295), as the run that kept that seed in its "
+                               "file showed them. Without it, each run draws its own."),
+     .valueName = "N", .gives = Gives::Seed},
     {.option = Option::CheckPack, .name = "check-pack",
      .help = QT_TRANSLATE_NOOP("quiz::app::CommandLine",
                                "Checks the quiz PACK (a folder or an .iqpack file) and lists "
@@ -149,12 +158,28 @@ const Rule kRules[] = {
      .once = true,
      .named = true,
      .fault = QT_TRANSLATE_NOOP("quiz::app::CommandLine", "--quiz names one quiz, for --report DIR --save FILE")},
+    {.these = {Option::Seed},
+     .needs = {Option::Pack},
+     .once = true,
+     .named = true,
+     .fault = QT_TRANSLATE_NOOP("quiz::app::CommandLine", "--seed gives one seed, for a run of --pack PACK")},
     {.these = {Option::FullScreen},
      .notWith = {Option::CheckPack, Option::ExportPack, Option::Edit, Option::Report},
      .fault = QT_TRANSLATE_NOOP("quiz::app::CommandLine", "--fullscreen is for a run of the quiz")},
 };
 
 QString translated(const char *text) { return QCoreApplication::translate("quiz::app::CommandLine", text); }
+
+// A seed as a run file keeps it: a whole number of 32 bits, written in decimal digits alone.
+std::optional<std::uint32_t> seedOf(const QString &text)
+{
+    bool ok = false;
+    const qulonglong n = text.toULongLong(&ok, 10);
+    const bool digits = std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!ok || !digits || n > std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    return std::uint32_t(n);
+}
 
 // The line as the parser has read it, option by option.
 class Given {
@@ -202,6 +227,8 @@ public:
                 result.save = value(row.option);
             else if (row.gives == Gives::Quiz)
                 result.quiz = value(row.option);
+            else if (row.gives == Gives::Seed)
+                result.seed = seedOf(value(row.option));
         }
         return result;
     }
@@ -262,6 +289,11 @@ CommandLine answer(const QCommandLineParser &parser, const Given &given)
     for (const Rule &rule : kRules)
         if (given.breaks(rule))
             return commandLineMistake(translated(rule.fault));
+    if (given.has(Option::Seed) && !seedOf(given.value(Option::Seed)))
+        return commandLineMistake(
+            QCoreApplication::translate("quiz::app::CommandLine",
+                                        "--seed %1 is not a seed; give a whole number from 0 to 4294967295")
+                .arg(pack::printable(given.value(Option::Seed))));
     return given.commandLine();
 }
 

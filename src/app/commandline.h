@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
+
 namespace quiz::app {
 
 struct CommandLine {
@@ -27,6 +30,7 @@ struct CommandLine {
     QString results; // --results: the folder each run is kept in; --report: the folder read
     QString save; // --save: the new file the report is written into
     QString quiz; // --quiz: the quiz of the folder the saved report is of; empty: the one with the most runs
+    std::optional<std::uint32_t> seed; // --seed: the run's orders drawn from it; none: from a seed made at the start
     ui::Input input = ui::Input::Mouse;
     bool wholeScreen = false; // --fullscreen: every screen fills the display
     bool exitNow = false; // --help, --version, a mistake or no display: print and stop

@@ -116,6 +116,16 @@ struct Marking {
     bool operator==(const Marking &) const = default;
 };
 
+// What a pack asks to be drawn anew for each run, so that neighbours in a
+// computer room do not see the same screen: the order of each names list,
+// the places of each task's loose pieces among themselves, the order of the
+// tasks (the final test stays last). All false: every run as the pack lays it out.
+struct Shuffle {
+    bool names = false, pieces = false, tasks = false;
+    bool any() const { return names || pieces || tasks; }
+    bool operator==(const Shuffle &) const = default;
+};
+
 struct Quiz {
     QString id; // the quiz's identity, the same in each of its versions (pack/quizid.h); empty: none given
     QString title;
@@ -124,6 +134,7 @@ struct Quiz {
     FinalTest finalTest;
     Results results;
     std::optional<Marking> marking; // none: marked by kDefaultThresholds, the pupil shown no mark
+    Shuffle shuffle;
     bool operator==(const Quiz &) const = default;
 };
 

@@ -41,7 +41,7 @@ struct DraftItem {
 struct Draft {
     QList<DraftTask> tasks;
     QList<DraftItem> items; // the final test's
-    QJsonObject kept; // "id", "title", "mark", "results" and "marking": as they were given, or as the maker set them
+    QJsonObject kept; // "id", "title", "mark", "results", "marking" and "shuffle": as they were given, or as the maker set them
     QJsonObject finalKept; // the final test's keys but its items, kept as they were
     QMap<QString, QByteArray> files; // pictures, by their names in the pack
     bool operator==(const Draft &) const = default;

@@ -54,7 +54,7 @@ struct GivenQuiz {
 
     QJsonValue format;
     QStringList keys; // the file's own
-    QJsonObject kept; // "id", "title", "mark", "results" and "marking" as given
+    QJsonObject kept; // "id", "title", "mark", "results", "marking" and "shuffle" as given
     std::vector<Task> tasks;
     QJsonObject finalKept; // the final test's keys but its items, as given
     std::vector<Item> items; // the final test's

@@ -23,7 +23,8 @@ inline constexpr QLatin1StringView kQuizFile("quiz.json");
 
 namespace keys {
 
-inline constexpr std::array kQuiz{"$schema", "format", "id", "title", "mark", "tasks", "final", "results", "marking"};
+inline constexpr std::array kQuiz{"$schema", "format", "id", "title", "mark", "tasks", "final", "results", "marking",
+                                  "shuffle"};
 inline constexpr std::array kTask{"caption",   "taskLine", "taskLineLeft", "clockLeft",     "photo",
                                   "photoPlace", "fragments", "names",      "answer",        "list",
                                   "assemblyLight", "checkLight", "arrowLeft", "labels",     "pictures"};
@@ -40,6 +41,7 @@ inline constexpr std::array kItem{"picture", "photo", "photoRect", "field", "fie
                                   "tabIndex", "answer", "answers", "hint", "light"};
 inline constexpr std::array kResults{"title", "farewell", "exit", "picture"};
 inline constexpr std::array kMarking{"five", "four", "three", "shown"};
+inline constexpr std::array kShuffle{"names", "pieces", "tasks"};
 
 // The short form the quiz maker reads and writes: what it lays out itself
 // is left out, and a pack that gives more is edited by hand.

@@ -220,6 +220,7 @@ private:
     void readFinal(const QJsonObject &o, const Place &path);
     void readResults(const QJsonObject &o, const Place &path);
     void readMarking(const QJsonObject &o, const Place &path);
+    void readShuffle(const QJsonObject &o, const Place &path);
 
     std::unique_ptr<PackSource> m_source;
     DrawnWhen m_when;
@@ -1000,6 +1001,13 @@ void Loader::readMarking(const QJsonObject &o, const Place &path)
     m_quiz.marking = marking;
 }
 
+void Loader::readShuffle(const QJsonObject &o, const Place &path)
+{
+    checkKeys(o, path, keys::kShuffle);
+    m_quiz.shuffle = {.names = flag(o, path, "names"), .pieces = flag(o, path, "pieces"),
+                      .tasks = flag(o, path, "tasks")};
+}
+
 std::optional<QJsonObject> Loader::readRoot()
 {
     const PackFiles::File file = m_source->read(kQuizFile, kMaxQuizFileBytes);
@@ -1112,6 +1120,9 @@ bool Loader::readQuiz(const QJsonObject &root)
     if (root.contains(QLatin1String("marking")))
         if (const auto marking = object(root.value(QLatin1String("marking")), Place().at("marking")))
             readMarking(*marking, Place().at("marking"));
+    if (root.contains(QLatin1String("shuffle")))
+        if (const auto shuffle = object(root.value(QLatin1String("shuffle")), Place().at("shuffle")))
+            readShuffle(*shuffle, Place().at("shuffle"));
     return true;
 }
 
@@ -1145,7 +1156,9 @@ Loaded Loader::run()
     const auto root = readRoot();
     if (!root || !readQuiz(*root) || anyError(problems()))
         return refused();
-    m_source->draw(*this, m_when == DrawnWhen::ScreenByScreen ? screenPictures(m_quiz) : ScreenPictures{});
+    // A run that draws its own order of tasks may begin with any of them: all are drawn first.
+    const bool byScreen = m_when == DrawnWhen::ScreenByScreen && !m_quiz.shuffle.tasks;
+    m_source->draw(*this, byScreen ? screenPictures(m_quiz) : ScreenPictures{});
     if (anyError(problems()))
         return refused();
     auto pictures = m_source->takePictures();
@@ -1159,7 +1172,7 @@ ReadQuiz Loader::readGiven()
     if (!root)
         return {std::nullopt, takeProblems()};
     GivenQuiz given{.format = root->value(QLatin1String("format")), .keys = root->keys()};
-    for (const char *key : {"id", "title", "mark", "results", "marking"})
+    for (const char *key : {"id", "title", "mark", "results", "marking", "shuffle"})
         if (root->contains(QLatin1String(key)))
             given.kept.insert(QLatin1String(key), root->value(QLatin1String(key)));
     m_given = &given;

@@ -116,7 +116,7 @@ namespace {
 
 // What an object of quiz.json is, which says what its keys are.
 enum class Holds {
-    Quiz, Task, Fragment, List, Label, Font, Extra, Picture, Final, Item, Results, Marking, Forgive, Numbers, Nothing
+    Quiz, Task, Fragment, List, Label, Font, Extra, Picture, Final, Item, Results, Marking, Forgive, Shuffle, Numbers, Nothing
 };
 
 // A key as a teacher knows it: its words, what its value holds, and, for a
@@ -139,6 +139,7 @@ constexpr KeyWords kQuizWords[] = {
     {"final", QT_TRANSLATE_NOOP("quiz::pack::Place", "final test"), Holds::Final},
     {"results", QT_TRANSLATE_NOOP("quiz::pack::Place", "results screen"), Holds::Results},
     {"marking", QT_TRANSLATE_NOOP("quiz::pack::Place", "marking"), Holds::Marking},
+    {"shuffle", QT_TRANSLATE_NOOP("quiz::pack::Place", "shuffling"), Holds::Shuffle},
 };
 constexpr KeyWords kTaskWords[] = {
     {"caption", QT_TRANSLATE_NOOP("quiz::pack::Place", "window's caption")},
@@ -240,6 +241,11 @@ constexpr KeyWords kMarkingWords[] = {
     {"three", QT_TRANSLATE_NOOP("quiz::pack::Place", "least percentage for a 3")},
     {"shown", QT_TRANSLATE_NOOP("quiz::pack::Place", "mark shown to the pupil")},
 };
+constexpr KeyWords kShuffleWords[] = {
+    {"names", QT_TRANSLATE_NOOP("quiz::pack::Place", "names lists' order")},
+    {"pieces", QT_TRANSLATE_NOOP("quiz::pack::Place", "loose pieces' places")},
+    {"tasks", QT_TRANSLATE_NOOP("quiz::pack::Place", "tasks' order")},
+};
 
 // Each object's words name every key it may hold, and no other.
 template <std::size_t N, std::size_t M>
@@ -258,7 +264,8 @@ static_assert(namesAll(kQuizWords, keys::kQuiz) && namesAll(kTaskWords, keys::kT
               && namesAll(kExtraWords, keys::kExtraPicture) && namesAll(kPictureWords, keys::kPicture)
               && namesAll(kFinalWords, keys::kFinal) && namesAll(kItemWords, keys::kItem)
               && namesAll(kResultsWords, keys::kResults)
-              && namesAll(kMarkingWords, keys::kMarking) && namesAll(kForgiveWords, keys::kForgive));
+              && namesAll(kMarkingWords, keys::kMarking) && namesAll(kForgiveWords, keys::kForgive)
+              && namesAll(kShuffleWords, keys::kShuffle));
 
 std::span<const KeyWords> wordsOf(Holds object)
 {
@@ -276,6 +283,7 @@ std::span<const KeyWords> wordsOf(Holds object)
     case Holds::Results: return kResultsWords;
     case Holds::Marking: return kMarkingWords;
     case Holds::Forgive: return kForgiveWords;
+    case Holds::Shuffle: return kShuffleWords;
     case Holds::Numbers:
     case Holds::Nothing: break;
     }

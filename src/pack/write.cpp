@@ -237,6 +237,14 @@ public:
                 .add("three", marking->thresholds.three).add("shown", marking->shown);
             root.add("marking", std::move(o));
         }
+        // Written only when it asks for something: a pack that shuffles nothing reads as it always did.
+        if (const Shuffle &s = q.shuffle; s.any()) {
+            Value o(keys::kShuffle);
+            for (const auto &[key, on] : {std::pair{"names", s.names}, {"pieces", s.pieces}, {"tasks", s.tasks}})
+                if (on)
+                    o.add(key, true);
+            root.add("shuffle", std::move(o));
+        }
         return root;
     }
 
@@ -383,6 +391,13 @@ QByteArray writeDraft(const Draft &draft)
         root.add("results", kept(draft.kept.value(QLatin1String("results"))));
     if (draft.kept.contains(QLatin1String("marking")))
         root.add("marking", keptInOrder(draft.kept.value(QLatin1String("marking")), keys::kMarking));
+    // As given, unless it shuffles nothing: then, as the quiz writes it, not at all.
+    if (const QJsonValue shuffle = draft.kept.value(QLatin1String("shuffle"));
+        !shuffle.isUndefined()
+        && !(shuffle.isObject() && std::ranges::all_of(shuffle.toObject(), [](const QJsonValue &v) {
+                 return v == QJsonValue(false);
+             })))
+        root.add("shuffle", keptInOrder(shuffle, keys::kShuffle));
     QString out;
     print(root, 0, out);
     return (out + u'\n').toUtf8();

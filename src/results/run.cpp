@@ -16,10 +16,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 #include <iterator>
+#include <limits>
 #include <type_traits>
 #include <unistd.h>
 
@@ -159,6 +161,25 @@ struct ThresholdsValue {
     }
 };
 
+// A seed: a whole number of 32 bits, as the run drew it; left out when the run drew none.
+struct SeedValue {
+    static QJsonValue write(const std::optional<std::uint32_t> &s)
+    {
+        return s ? QJsonValue(qint64(*s)) : QJsonValue(QJsonValue::Undefined);
+    }
+    static bool read(const QJsonValue &v, std::optional<std::uint32_t> &s)
+    {
+        s.reset();
+        if (v.isUndefined())
+            return true;
+        const double d = v.toDouble();
+        if (!v.isDouble() || d != std::floor(d) || d < 0 || d > double(std::numeric_limits<std::uint32_t>::max()))
+            return false;
+        s = std::uint32_t(d);
+        return true;
+    }
+};
+
 // At most max values of the kind Of.
 template <typename Of, int max>
 struct List {
@@ -280,6 +301,8 @@ const Key<RunRecord> kRunKeys[] = {
     // Runs were kept without their score and thresholds before runs were marked.
     key<ScoreValue, &RunRecord::score>("score", Need::Optional, QJsonValue::Undefined),
     key<ThresholdsValue, &RunRecord::thresholds>("marking", Need::Optional, QJsonValue::Undefined),
+    // Only a run of a quiz that shuffles draws one.
+    key<SeedValue, &RunRecord::seed>("seed", Need::Optional, QJsonValue::Undefined),
 };
 
 // Each format a run file has had, by the number its "format" key gives, and how a file of it is read. A version

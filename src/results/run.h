@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 namespace quiz::results {
@@ -74,6 +75,8 @@ struct RunRecord {
     std::optional<Score> score;
     // What the run is marked by, as its quiz said when it was run; none: kDefaultThresholds.
     std::optional<Thresholds> thresholds;
+    // The seed its orders were drawn from, when its quiz shuffles (run/shuffle.h): the run shown again by --seed.
+    std::optional<std::uint32_t> seed;
     bool operator==(const RunRecord &) const = default;
 
     // Wrong pairs, wrong names and wrong final entries, all together.

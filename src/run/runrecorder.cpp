@@ -41,6 +41,7 @@ RunRecorder::RunRecorder(ScreenChain &chain, const pack::Pack &pack, const QStri
                          Where where)
     : QObject(&chain), m_chain(chain), m_where(std::move(where)), m_queue(std::make_shared<Queue>())
 {
+    // The tasks are kept in the pack's order, whatever order the run showed them in: a class's runs line up by task.
     const pack::Quiz &quiz = pack.quiz();
     m_record.title = quiz.title;
     m_record.checksum = pack.checksum();
@@ -48,6 +49,7 @@ RunRecorder::RunRecorder(ScreenChain &chain, const pack::Pack &pack, const QStri
     m_record.name = results::keptText(name.trimmed(), results::kMaxPupilText);
     m_record.group = results::keptText(group.trimmed(), results::kMaxPupilText);
     m_record.start = m_where.now();
+    m_record.seed = chain.order().seed;
     for (const auto &task : quiz.tasks)
         m_record.tasks.push_back({.answer = results::keptText(task.answer, results::kMaxEntryLength)});
     m_record.hasFinal = !quiz.finalTest.items.isEmpty();
@@ -120,7 +122,10 @@ void RunRecorder::keep(std::optional<int> tasksDone, bool finalSoFar)
     results::RunRecord run = m_record;
     if (tasksDone) {
         run.finished = false;
-        run.tasks.resize(*tasksDone);
+        // The tasks done so far, in the order they were done.
+        run.tasks.clear();
+        for (int n = 1; n <= *tasksDone; ++n)
+            run.tasks.push_back(m_record.tasks[m_chain.order().packTask(n)]);
         run.hasFinal = finalSoFar;
         run.finalSeconds = finalSoFar ? runSeconds() - m_arrivedAt : 0;
         if (!finalSoFar)
@@ -152,15 +157,16 @@ void RunRecorder::arrived(int n)
     const int tasks = int(m_record.tasks.size());
     // Screens count from 1: the tasks, then the final test, then the results.
     if (m_current >= 1 && m_current <= tasks)
-        m_record.tasks[m_current - 1].seconds = now - m_arrivedAt;
+        m_record.tasks[m_chain.order().packTask(m_current)].seconds = now - m_arrivedAt;
     else if (m_current == tasks + 1 && m_record.hasFinal)
         m_record.finalSeconds = now - m_arrivedAt;
     m_current = n;
     m_arrivedAt = now;
     ui::Screen *screen = m_chain.screen(n);
     if (auto *task = qobject_cast<tasks::TaskScreen *>(screen)) {
-        connect(task, &tasks::TaskScreen::wrongPair, this, [this, n] { countOne(m_record.tasks[n - 1].wrongPairs); });
-        connect(task, &tasks::TaskScreen::wrongName, this, [this, n] { countOne(m_record.tasks[n - 1].wrongNames); });
+        const int i = m_chain.order().packTask(n);
+        connect(task, &tasks::TaskScreen::wrongPair, this, [this, i] { countOne(m_record.tasks[i].wrongPairs); });
+        connect(task, &tasks::TaskScreen::wrongName, this, [this, i] { countOne(m_record.tasks[i].wrongNames); });
     } else if (auto *test = qobject_cast<closing::FinalTestScreen *>(screen)) {
         // Each answer checked is kept at once, right or wrong: a pupil stopped in the test keeps what was typed.
         const int tasksDone = tasks;

@@ -10,6 +10,7 @@
 // independent runs can share one process.
 
 #include "run/runclock.h"
+#include "run/shuffle.h"
 #include "run/ticker.h"
 
 #include <QObject>
@@ -53,6 +54,9 @@ public:
     bool ended() const { return m_ended; }
     RunState &state() { return m_state; }
     const RunState &state() const { return m_state; }
+    // What the run shows in an order of its own, as its screens were made.
+    const RunOrder &order() const { return m_order; }
+    void setOrder(RunOrder order) { m_order = std::move(order); }
 
 signals:
     // A screen has been loaded (its Load done) and is about to be shown.
@@ -84,6 +88,7 @@ private:
     std::vector<Slot> m_slots;
     TickerFactory m_tickers;
     RunState m_state;
+    RunOrder m_order;
     std::function<bool(int n)> m_gate;
     int m_waiting = 0; // the screen a step waits to leave for the next
     int m_current = 0;

@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <utility>
+
 namespace quiz::tasks {
 
 namespace {
@@ -32,7 +35,8 @@ ScreenDef screenDef(const pack::Task &t, const QString &mark)
 
 } // namespace
 
-TaskScreen::TaskScreen(const pack::Task &t, Input input, const assets::Catalogue &pictures, const QString &mark)
+TaskScreen::TaskScreen(const pack::Task &t, Input input, const assets::Catalogue &pictures, const QString &mark,
+                       PieceOrder pieceOrder)
     : Screen(screenDef(t, mark), input), m_task(t), m_assembly(int(t.fragments.size())),
       m_fragments(t.fragments.size())
 {
@@ -75,6 +79,10 @@ TaskScreen::TaskScreen(const pack::Task &t, Input input, const assets::Catalogue
         fragment(f.number).loose = loose;
         keyboardStops.push_back(loose);
     }
+    if (pieceOrder == PieceOrder::AsPlaced)
+        std::ranges::stable_sort(keyboardStops, [](const QWidget *a, const QWidget *b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
     m_assemblyLight = LightPair(this, {.red = names::kAssemblyRed, .green = names::kAssemblyGreen,
                                        .place = {t.assemblyLightLeft, t.assemblyLightTop},
                                        .redSpoken = QStringLiteral("Сборка не закончена"),

@@ -17,11 +17,17 @@ class QPushButton;
 
 namespace quiz::tasks {
 
+// The order the keys take the loose pieces in: by their fragments' numbers,
+// or, with the pieces shuffled among their places, as a pupil reads the
+// screen (top to bottom, then left to right).
+enum class PieceOrder { AsNumbered, AsPlaced };
+
 class TaskScreen : public ui::Screen {
     Q_OBJECT
 public:
     // The table and the catalogue outlive the screen; mark is the quiz's maker's mark, empty for none.
-    TaskScreen(const pack::Task &task, ui::Input input, const assets::Catalogue &pictures, const QString &mark);
+    TaskScreen(const pack::Task &task, ui::Input input, const assets::Catalogue &pictures, const QString &mark,
+               PieceOrder pieceOrder = PieceOrder::AsNumbered);
 
     const pack::Task &task() const { return m_task; }
     const Assembly &assembly() const { return m_assembly; }

@@ -99,15 +99,20 @@ void RunDetail::showRun(const results::RunRecord &run)
     setAccessibleName(windowTitle());
     const results::Kinds k = results::kinds(run);
     const QStringList kindNames = results::kindHeadings();
-    m_heading->setText(QStringList{
+    QStringList lines{
         QCoreApplication::translate("quiz::report::RunDetail", "%1, class %2").arg(name, pack::printable(run.group)),
         QCoreApplication::translate("quiz::report::RunDetail", "Finished: %1").arg(results::finishedText(run)),
         QCoreApplication::translate("quiz::report::RunDetail", "Time: %1").arg(results::minutesAndSeconds(run.seconds)),
         QStringList{kindNames[0] + QStringLiteral(": ") + QString::number(k.pairs),
                     kindNames[1] + QStringLiteral(": ") + QString::number(k.names),
                     kindNames[2] + QStringLiteral(": ") + QString::number(k.answers)}
-            .join(QStringLiteral("; "))}
-                           .join(u'\n'));
+            .join(QStringLiteral("; "))};
+    // The run's own orders, shown again by the quiz given the same seed.
+    if (run.seed)
+        lines << QCoreApplication::translate("quiz::report::RunDetail",
+                                             "Shuffled from seed %1 (--pack PACK --seed %1 shows this run's orders)")
+                     .arg(*run.seed);
+    m_heading->setText(lines.join(u'\n'));
     m_heading->setAccessibleName(m_heading->text());
 
     // The row chosen stays chosen: the run read again has the rows it had, and more.

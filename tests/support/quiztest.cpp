@@ -47,8 +47,8 @@ const pack::Pack &testPack()
 }
 
 Run::Run(app::RunState start, ui::Input input, const pack::Pack &pack,
-         const std::function<void(app::ScreenChain &)> &beforeStart)
-    : m_chain(app::makeQuiz(start, [](QObject *owner) { return new ManualTicker(owner); }, input, pack))
+         const std::function<void(app::ScreenChain &)> &beforeStart, std::optional<std::uint32_t> seed)
+    : m_chain(app::makeQuiz(start, [](QObject *owner) { return new ManualTicker(owner); }, input, pack, seed))
 {
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(m_chain.get(), &app::ScreenChain::finished, m_chain.get(),

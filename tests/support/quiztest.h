@@ -55,8 +55,10 @@ inline const pack::Quiz &testQuiz() { return testPack().quiz(); }
 // One quiz run, its clocks driven by the test: time only passes when a test ticks.
 class Run {
 public:
+    // A pack that shuffles is shown in the orders drawn from seed, or from one of its own when none is given.
     explicit Run(app::RunState start = {}, ui::Input input = ui::Input::Mouse, const pack::Pack &pack = testPack(),
-                 const std::function<void(app::ScreenChain &)> &beforeStart = {});
+                 const std::function<void(app::ScreenChain &)> &beforeStart = {},
+                 std::optional<std::uint32_t> seed = std::nullopt);
     ~Run();
 
     app::ScreenChain &chain() { return *m_chain; }
