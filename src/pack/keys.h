@@ -38,7 +38,7 @@ inline constexpr std::array kFinal{"caption", "heading", "note", "forgive", "ite
 inline constexpr std::array kForgive{"case", "spaces"};
 inline constexpr std::array kItem{"picture", "photo", "photoRect", "field", "fieldRect",
                                   "tabIndex", "answer", "answers", "hint", "light"};
-inline constexpr std::array kResults{"title", "farewell", "exit", "picture"};
+inline constexpr std::array kResults{"title", "farewell", "exit", "picture", "review"};
 inline constexpr std::array kMarking{"five", "four", "three", "shown"};
 
 // The short form the quiz maker reads and writes: what it lays out itself

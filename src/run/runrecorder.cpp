@@ -55,8 +55,11 @@ RunRecorder::RunRecorder(ScreenChain &chain, const pack::Pack &pack, const QStri
         m_record.items.push_back({.answer = results::keptText(item.answer, results::kMaxEntryLength)});
     m_record.thresholds = quiz.marking ? quiz.marking->thresholds : kDefaultThresholds;
     m_markShown = quiz.marking && quiz.marking->shown;
+    if (quiz.results.review)
+        m_reviewed = &quiz;
+    m_chosen.resize(quiz.tasks.size());
     connect(&chain, &ScreenChain::loaded, this, &RunRecorder::arrived);
-    // Counting a mark for the pupil's eyes alone, nothing is written.
+    // Counting for the pupil's eyes alone, nothing is written.
     if (m_where.dir.isEmpty())
         return;
 
@@ -160,7 +163,12 @@ void RunRecorder::arrived(int n)
     ui::Screen *screen = m_chain.screen(n);
     if (auto *task = qobject_cast<tasks::TaskScreen *>(screen)) {
         connect(task, &tasks::TaskScreen::wrongPair, this, [this, n] { countOne(m_record.tasks[n - 1].wrongPairs); });
-        connect(task, &tasks::TaskScreen::wrongName, this, [this, n] { countOne(m_record.tasks[n - 1].wrongNames); });
+        connect(task, &tasks::TaskScreen::wrongName, this, [this, n](const QString &chosen) {
+            countOne(m_record.tasks[n - 1].wrongNames);
+            QStringList &names = m_chosen[n - 1];
+            if (names.size() < results::kMaxWrongEntries)
+                names.push_back(results::keptText(chosen, results::kMaxEntryLength));
+        });
     } else if (auto *test = qobject_cast<closing::FinalTestScreen *>(screen)) {
         // Each answer checked is kept at once, right or wrong: a pupil stopped in the test keeps what was typed.
         const int tasksDone = tasks;
@@ -178,6 +186,8 @@ void RunRecorder::arrived(int n)
         m_results = results;
         if (m_markShown)
             results->showMark(*m_record.score, *m_record.thresholds);
+        if (m_reviewed)
+            results->showReview(closing::reviewRows(*m_reviewed, m_record, m_chosen));
         keep(std::nullopt);
         return;
     }
@@ -186,10 +196,10 @@ void RunRecorder::arrived(int n)
         keep(std::min(n - 1, tasks));
 }
 
-void countMark(ScreenChain &chain, const pack::Pack &pack)
+void recordForPupil(ScreenChain &chain, const pack::Pack &pack)
 {
-    const auto &marking = pack.quiz().marking;
-    if (marking && marking->shown)
+    const pack::Quiz &quiz = pack.quiz();
+    if ((quiz.marking && quiz.marking->shown) || quiz.results.review)
         new RunRecorder(chain, pack, {}, {}, {});
 }
 
