@@ -2000,6 +2000,10 @@ The class report shows the runs of one quiz together in one table, whatever was 
         <source>blanks</source>
         <translation>пробелы</translation>
     </message>
+    <message>
+        <source>mistakes listed to the pupil</source>
+        <translation>список ошибок для ученика</translation>
+    </message>
 </context>
 <context>
     <name>quiz::pupil::PupilScreen</name>
