@@ -2734,9 +2734,14 @@ void TestResults::theReviewListsWhatThePupilDidWrong()
     test::pressKey(screen, Qt::Key_Tab);
     QCOMPARE(screen->focusWidget(), list);
     for (int i = 0; i < rows.size(); ++i) {
-        test::pressKey(screen, i == 0 ? Qt::Key_Home : Qt::Key_Down);
+        if (i > 0)
+            test::pressKey(screen, Qt::Key_Down);
         QCOMPARE(list->currentRow(), i);
     }
+    test::pressKey(screen, Qt::Key_Home);
+    QCOMPARE(list->currentRow(), 0);
+    test::pressKey(screen, Qt::Key_End);
+    QCOMPARE(list->currentRow(), rows.size() - 1);
     test::pressKey(screen, Qt::Key_Down); // stays at the last
     QCOMPARE(list->currentRow(), rows.size() - 1);
     test::pressKey(screen, Qt::Key_Tab);

@@ -132,6 +132,9 @@ void ResultsScreen::showReview(const QStringList &rows)
         item->setData(Qt::AccessibleTextRole, row);
         item->setToolTip(row);
     }
+    // Tab comes to the first row, which a screen reader reads at once, and Down goes on from it; nothing is chosen
+    // before the pupil comes.
+    m_review->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     fitReview();
     m_review->show();
     m_review->raise();
