@@ -111,6 +111,9 @@ void ResultsScreen::showReview(const QStringList &rows)
         m_review = new QListWidget(this);
         m_review->setObjectName(names::kReview);
         m_review->setFont(ui::font(kReviewFont));
+        // One plain line all round at any size: a grown sunken frame loses its lower and right sides to the white.
+        m_review->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_review->setLineWidth(grown(1));
         m_review->setAccessibleName(QStringLiteral("Ошибки"));
         m_review->setEditTriggers(QAbstractItemView::NoEditTriggers);
         m_review->setSelectionMode(QAbstractItemView::SingleSelection);
