@@ -122,9 +122,6 @@ void ResultsScreen::showReview(const QStringList &rows)
         m_review->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         m_review->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_review->setFocusPolicy(Qt::StrongFocus);
-        // Before "Выход" in the order, so that Tab from it comes here and goes back to it.
-        if (auto *exit = findChild<QWidget *>(names::kExit))
-            setTabOrder(m_review, exit);
         // It stands where the picture did; a picture behind it would only be heard, never seen.
         if (auto *picture = findChild<QWidget *>(names::kFarewellPicture))
             picture->hide();
