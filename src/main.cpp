@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
         quiz::app::startAfterFirstPaint(*pack->late());
     }
     if (commandLine.results.isEmpty()) {
-        quiz::app::countMark(*quiz, pack ? *pack : quiz::pack::builtIn());
+        quiz::app::recordForPupil(*quiz, pack ? *pack : quiz::pack::builtIn());
         quiz->start();
     } else {
         quiz::app::startKept(*quiz, pack ? *pack : quiz::pack::builtIn(),

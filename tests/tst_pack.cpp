@@ -11,6 +11,7 @@
 #include "screens/resultsscreen.h"
 #include "model/names.h"
 #include "builtin/export.h"
+#include "pack/draft.h"
 #include "pack/pack.h"
 #include "pack/quizid.h"
 #include "pack/write.h"
@@ -322,6 +323,8 @@ private slots:
     void markingIsReadWithinItsLimits();
     void shufflingIsReadAndWrittenOnlyWhenAsked_data();
     void shufflingIsReadAndWrittenOnlyWhenAsked();
+    void theReviewIsAskedByTrueAlone_data();
+    void theReviewIsAskedByTrueAlone();
     void theIdIsKeptWithinItsLimit_data();
     void theIdIsKeptWithinItsLimit();
 
@@ -1040,6 +1043,61 @@ void PackTest::shufflingIsReadAndWrittenOnlyWhenAsked()
     const pack::Loaded again = loadPack(copy.path());
     QVERIFY2(again.pack, qPrintable(problems(again)));
     QCOMPARE(again.pack->quiz().shuffle, read);
+}
+
+void PackTest::theReviewIsAskedByTrueAlone_data()
+{
+    QTest::addColumn<QJsonValue>("given"); // results.review; undefined: no key
+    QTest::addColumn<QString>("problem"); // the one problem, an error; empty: none
+    QTest::addColumn<bool>("review"); // as read, when the pack loads
+    QTest::newRow("none") << QJsonValue(QJsonValue::Undefined) << QString() << false;
+    QTest::newRow("true") << QJsonValue(true) << QString() << true;
+    QTest::newRow("false") << QJsonValue(false) << QString() << false;
+    QTest::newRow("a text") << QJsonValue(QStringLiteral("true"))
+                            << QStringLiteral("results.review: error: must be true or false, not a text") << false;
+    QTest::newRow("a number") << QJsonValue(1) << QStringLiteral("results.review: error: must be true or false, not 1")
+                              << false;
+    QTest::newRow("null") << QJsonValue() << QStringLiteral("results.review: error: must be true or false, not null")
+                          << false;
+}
+
+void PackTest::theReviewIsAskedByTrueAlone()
+{
+    // The results screen lists the pupil's mistakes when its pack says true, and only then; anything but true or false
+    // is refused. The writer gives the key only when it is true, and what it writes is read back the same; the maker
+    // keeps it through a save as it was given.
+    QFETCH(QJsonValue, given);
+    QFETCH(QString, problem);
+    QFETCH(bool, review);
+    QTemporaryDir dir;
+    copyFolder(kExample, dir.path());
+    editJson(dir.path(), QStringLiteral("results.review"), given);
+    const pack::Loaded loaded = loadPack(dir.path());
+    const QString all = problems(loaded);
+    if (!problem.isEmpty()) {
+        QVERIFY(!loaded.pack);
+        QVERIFY2(all.startsWith(QStringLiteral("quiz.json: ") + problem) && !all.contains(u'\n'), qPrintable(all));
+        return;
+    }
+    QVERIFY2(loaded.pack && loaded.problems.empty(), qPrintable(all));
+    QCOMPARE(loaded.pack->quiz().results.review, review);
+    const QByteArray written = pack::writeQuiz(*loaded.pack);
+    QCOMPARE(written.contains("\"review\""), review);
+    QTemporaryDir copy;
+    copyFolder(dir.path(), copy.path());
+    writeFile(copy.path(), "quiz.json", written);
+    const pack::Loaded again = loadPack(copy.path());
+    QVERIFY2(again.pack, qPrintable(problems(again)));
+    QCOMPARE(again.pack->quiz().results, loaded.pack->quiz().results);
+    // The maker's draft, saved and opened again.
+    const pack::OpenedDraft opened = pack::openDraft(dir.path());
+    QVERIFY(opened.draft);
+    QTemporaryDir saved;
+    QCOMPARE(pack::saveFolder(*opened.draft, saved.path()), std::nullopt);
+    const pack::Loaded made = loadPack(saved.path());
+    QVERIFY2(made.pack, qPrintable(problems(made)));
+    QCOMPARE(made.pack->quiz().results.review, review);
+    QCOMPARE(pack::writeDraft(*opened.draft).contains("\"review\": "), !given.isUndefined());
 }
 
 void PackTest::theIdIsKeptWithinItsLimit_data()

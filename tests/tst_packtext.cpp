@@ -345,7 +345,7 @@ void PackTextTest::quizJsonIsReadAsText_data()
     QTest::newRow("a key of the file's in the results")
         << after(title, "\"format\": 1,") << true
         << QStringLiteral("quiz.json: results.format: warning: unknown key \"format\" is left out; known here: title, "
-                          "farewell, exit, picture");
+                          "farewell, exit, picture, review");
     QTest::newRow("keys differing in capitals") << after("\"format\": 1,", "\"Format\": 1,") << true
                                                 << QStringLiteral("quiz.json: Format: warning: unknown key \"Format\" is "
                                                                   "left out; known here: $schema, format, id, title, "

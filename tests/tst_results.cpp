@@ -19,6 +19,7 @@
 #include "model/names.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -36,6 +37,7 @@
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAccessible>
 #include <QMessageBox>
 #include <QProcess>
 #include <QLineSeries>
@@ -446,6 +448,8 @@ private slots:
     void aKilledWritersTemporaryGoesWithTheNextRun();
     void theMarkIsShownOnlyWhenTheQuizAsks_data();
     void theMarkIsShownOnlyWhenTheQuizAsks();
+    void theReviewListsWhatThePupilDidWrong_data();
+    void theReviewListsWhatThePupilDidWrong();
     void marksSortAndTheClassIsSpread();
     void aRunKeepsItsQuizsId();
     void versionsOfOneQuizAreOneTable();
@@ -2566,7 +2570,7 @@ void TestResults::theMarkIsShownOnlyWhenTheQuizAsks()
             recorder = new app::RunRecorder(chain, *pack, QStringLiteral("Петя"), QStringLiteral("7А"),
                                             {.dir = results.path(), .computer = QStringLiteral("pc01")});
         else
-            app::countMark(chain, *pack);
+            app::recordForPupil(chain, *pack);
     });
     std::unique_ptr<QSignalSpy> written;
     if (recorder)
@@ -2603,6 +2607,179 @@ void TestResults::theMarkIsShownOnlyWhenTheQuizAsks()
     QCOMPARE(back->score, std::optional(Score{3, 4}));
     QCOMPARE(back->thresholds,
              std::optional(pack->quiz().marking ? pack->quiz().marking->thresholds : kDefaultThresholds));
+}
+
+void TestResults::theReviewListsWhatThePupilDidWrong_data()
+{
+    QTest::addColumn<bool>("review"); // the pack's results.review
+    QTest::addColumn<QString>("folder"); // "": no results kept; "kept": kept; "gone": kept where it cannot be
+    QTest::addColumn<int>("pairTask"); // the task (from 1) where a wrong piece is clicked first; 0: none
+    QTest::addColumn<int>("nameTask"); // the task where the names are checked before the right one; 0: none
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("entries"); // typed into the final test's first item before the right name
+    QTest::addColumn<QStringList>("rows"); // none: no review at all
+    const QStringList none;
+    const QString markup = QStringLiteral("<b>&amp;");
+    const QString formula = QStringLiteral("=1+2\tx\u200f-@");
+    const QString each = QStringLiteral("Задание № 1: ошибки при сборке; название «Амперметр» выбрано верно.");
+    QTest::newRow("off, mistakes of each kind") << false << "" << 1 << 2 << QStringList{"Омметр"}
+                                                << QStringList{"амперметр"} << none;
+    QTest::newRow("off, kept") << false << "kept" << 1 << 2 << QStringList{"Омметр"} << QStringList{"амперметр"}
+                               << none;
+    QTest::newRow("no mistakes") << true << "" << 0 << 0 << none << none << QStringList{"Ошибок нет."};
+    QTest::newRow("a wrong name") << true << "" << 0 << 2 << QStringList{"Омметр", "Ваттметр"} << none
+                                  << QStringList{"Задание № 2: выбрано «Омметр», «Ваттметр», а верно «Вольтметр»."};
+    QTest::newRow("a wrong assembly") << true << "" << 1 << 0 << none << none << QStringList{each};
+    QTest::newRow("a wrong assembly, then a wrong name")
+        << true << "" << 2 << 2 << QStringList{"Амперметр"} << none
+        << QStringList{"Задание № 2: сначала ошибки при сборке; выбрано «Амперметр», а верно «Вольтметр»."};
+    QTest::newRow("a final item wrong, then right")
+        << true << "" << 0 << 0 << none << QStringList{"амперметр"}
+        << QStringList{"Итоговое задание, прибор 1: верно «вольтметр», а набрано «амперметр»."};
+    QTest::newRow("typed markup, a tab and a right-to-left mark")
+        << true << "" << 0 << 1 << QStringList{markup} << QStringList{markup, formula}
+        << QStringList{"Задание № 1: выбрано «<b>&amp;», а верно «Амперметр».",
+                       "Итоговое задание, прибор 1: верно «вольтметр», а набрано «<b>&amp;», «=1+2\\u0009x\\u200f-@»."};
+    QTest::newRow("each kind, kept") << true << "kept" << 1 << 2 << QStringList{"Омметр"} << QStringList{"омметр"}
+                                     << QStringList{each, "Задание № 2: выбрано «Омметр», а верно «Вольтметр».",
+                                                    "Итоговое задание, прибор 1: верно «вольтметр», а набрано «омметр»."};
+    QTest::newRow("each kind, not kept") << true << "gone" << 1 << 2 << QStringList{"Омметр"}
+                                         << QStringList{"омметр"}
+                                         << QStringList{each, "Задание № 2: выбрано «Омметр», а верно «Вольтметр».",
+                                                        "Итоговое задание, прибор 1: верно «вольтметр», а набрано "
+                                                        "«омметр»."};
+}
+
+void TestResults::theReviewListsWhatThePupilDidWrong()
+{
+    // A run as a pupil makes it, mistakes and all; the results screen of a quiz that asks lists them, a row each,
+    // clear of everything else on it, each row read whole by a screen reader, reached by Tab and walked by arrows.
+    // Without the key the screen has nothing new.
+    QFETCH(bool, review);
+    QFETCH(QString, folder);
+    QFETCH(int, pairTask);
+    QFETCH(int, nameTask);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, rows);
+    QTemporaryDir packDir, results;
+    test::copyFolder(kExample, packDir.path());
+    // The mark shown too, and a picture, so that the review is seen to keep clear of the one and to take the other's
+    // room.
+    test::editJson(packDir.path(), QStringLiteral("marking"), QJsonObject{{"shown", true}});
+    test::editJson(packDir.path(), QStringLiteral("results.picture"),
+                   QJsonObject{{"file", "ammeter.svg"}, {"width", 177}, {"height", 49}});
+    if (review)
+        test::editJson(packDir.path(), QStringLiteral("results.review"), true);
+    pack::Loaded loaded = pack::load(packDir.path());
+    QVERIFY2(loaded.pack, qPrintable(test::problems(loaded)));
+    const pack::Pack &pack = *loaded.pack;
+    app::RunRecorder *recorder = nullptr;
+    test::Run run({}, ui::Input::Mouse, pack, [&](app::ScreenChain &chain) {
+        if (folder.isEmpty())
+            app::recordForPupil(chain, pack);
+        else
+            recorder = new app::RunRecorder(
+                chain, pack, QStringLiteral("Петя"), QStringLiteral("7А"),
+                {.dir = folder == "gone" ? results.filePath("gone/away") : results.path(), .computer = "pc01"});
+    });
+    std::unique_ptr<QSignalSpy> written;
+    if (recorder)
+        written = std::make_unique<QSignalSpy>(recorder, &app::RunRecorder::written);
+    for (int n = 1; n <= 2; ++n) {
+        auto *task = qobject_cast<tasks::TaskScreen *>(run.current());
+        QVERIFY(task);
+        if (pairTask == n) {
+            QCOMPARE(test::clickOn(task, "Command2"), QStringLiteral("Command2"));
+            QCOMPARE(test::clickOn(task, "Image3"), QStringLiteral("Image3")); // not fragment 2's piece
+        }
+        for (const pack::Fragment &f : task->task().fragments) {
+            test::clickOn(task, qPrintable(ui::names::fragmentButton(f.number)));
+            test::clickOn(task, qPrintable(ui::names::piece(f.number)));
+        }
+        auto *list = task->findChild<QComboBox *>(ui::names::kNamesList);
+        const QStringList checked = (nameTask == n ? names : QStringList()) + QStringList{task->task().answer};
+        for (const QString &name : checked) {
+            test::replaceText(list->lineEdit(), name);
+            QCOMPARE(test::clickOn(task, "ImageRed2"), QStringLiteral("ImageRed2"));
+        }
+        QCOMPARE(test::clickOn(task, "ImageNext"), QStringLiteral("ImageNext"));
+    }
+    ui::Screen *test = run.current();
+    const auto &items = pack.quiz().finalTest.items;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QStringList typed = (i == 0 ? entries : QStringList()) + QStringList{items[i].answer};
+        for (const QString &entry : typed) {
+            auto *field = test->findChild<QLineEdit *>(items[i].field);
+            // Tab goes on to the next field: a tab comes in pasted.
+            if (entry.contains(u'\t')) {
+                QApplication::clipboard()->setText(entry);
+                field->selectAll();
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+                QCOMPARE(field->text(), entry);
+            } else {
+                test::replaceText(field, entry);
+            }
+            test::clickOn(test, qPrintable(ui::names::itemRed(int(i) + 1)));
+        }
+    }
+    QCOMPARE(test::clickOn(test, "ImageNext"), QStringLiteral("ImageNext"));
+    auto *screen = qobject_cast<closing::ResultsScreen *>(run.current());
+    QVERIFY(screen);
+    if (written)
+        QVERIFY(written->wait(10000));
+    auto *list = screen->findChild<QListWidget *>(ui::names::kReview);
+    QCOMPARE(bool(list), !rows.isEmpty());
+    // Without the key, the farewell's picture is there as it always was.
+    QCOMPARE(test::isShown(screen, ui::names::kFarewellPicture.data()), rows.isEmpty());
+    if (!list)
+        return;
+    QVERIFY(list->isVisible());
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    QCOMPARE(shown, rows);
+    // Read whole, row by row.
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Ошибки"));
+    QStringList heard;
+    for (int i = 0; i < spoken->childCount(); ++i)
+        heard << spoken->child(i)->text(QAccessible::Name);
+    QCOMPARE(heard, rows);
+    // In front where it stands, clear of every other element shown, and of the note when there is one.
+    QVERIFY(test::nameOf(screen->childAt(list->geometry().center())) == ui::names::kReview);
+    for (QWidget *other : screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (other != list && other->isVisible() && !other->objectName().isEmpty())
+            QVERIFY2(!other->geometry().intersects(list->geometry()), qPrintable(other->objectName()));
+    QCOMPARE(test::isShown(screen, ui::names::kResultsNote.data()), folder == "gone");
+    QVERIFY(test::isShown(screen, ui::names::kPupilMark.data()));
+    // Every row's words on the screen: wrapped, never cut, however narrow the list.
+    for (int i = 0; i < list->count(); ++i)
+        QVERIFY(list->visualItemRect(list->item(i)).width() <= list->viewport()->width());
+    QString tag = QString::fromLatin1(QTest::currentDataTag());
+    tag.remove(u',').replace(u' ', u'-');
+    test::grab(screen, QStringLiteral("results-review-%1.png").arg(tag));
+    // Tab from «Выход», where the focus is first, comes to the list; the arrows go down its rows; Tab goes back.
+    auto *exit = screen->findChild<QWidget *>(ui::names::kExit);
+    QCOMPARE(screen->focusWidget(), exit);
+    test::pressKey(screen, Qt::Key_Tab);
+    QCOMPARE(screen->focusWidget(), list);
+    for (int i = 0; i < rows.size(); ++i) {
+        if (i > 0)
+            test::pressKey(screen, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), i);
+    }
+    test::pressKey(screen, Qt::Key_Home);
+    QCOMPARE(list->currentRow(), 0);
+    test::pressKey(screen, Qt::Key_End);
+    QCOMPARE(list->currentRow(), rows.size() - 1);
+    test::pressKey(screen, Qt::Key_Down); // stays at the last
+    QCOMPARE(list->currentRow(), rows.size() - 1);
+    test::pressKey(screen, Qt::Key_Tab);
+    QCOMPARE(screen->focusWidget(), exit);
+    test::pressKey(screen, Qt::Key_Backtab);
+    QCOMPARE(screen->focusWidget(), list);
 }
 
 void TestResults::marksSortAndTheClassIsSpread()

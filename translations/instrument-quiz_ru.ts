@@ -2076,6 +2076,10 @@ The class report shows the runs of one quiz together in one table, whatever was 
         <source>tasks&apos; order</source>
         <translation>порядок заданий</translation>
     </message>
+    <message>
+        <source>mistakes listed to the pupil</source>
+        <translation>список ошибок для ученика</translation>
+    </message>
 </context>
 <context>
     <name>quiz::pupil::PupilScreen</name>

@@ -59,7 +59,9 @@ std::unique_ptr<ScreenChain> makeQuiz(RunState start, TickerFactory tickers, ui:
         shuffled(pack.quiz(), pack.pictures(), seed.value_or(QRandomGenerator::system()->generate())));
     auto chain = std::make_unique<ScreenChain>(
         quizScreens(input, pack, std::shared_ptr<const pack::Quiz>(shown, &shown->quiz)), std::move(tickers), start);
-    chain->setOrder(shown->order);
+    RunOrder order = shown->order;
+    order.shown = std::shared_ptr<const pack::Quiz>(shown, &shown->quiz);
+    chain->setOrder(std::move(order));
     return chain;
 }
 

@@ -47,5 +47,6 @@ inline constexpr FontDef kResultsTitleFont{Face::Sans, 48};
 inline constexpr FontDef kFarewellFont{Face::Sans, 32};
 inline constexpr FontDef kExitFont{Face::Sans, 16, true};
 inline constexpr FontDef kPupilMarkFont{Face::Sans, 24, true};
+inline constexpr FontDef kReviewFont{Face::Sans, 15};
 
 } // namespace quiz::ui

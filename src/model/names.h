@@ -54,6 +54,8 @@ inline constexpr Name kExit{"Command2"};
 inline constexpr Name kResultsNote{"ResultsNote"};
 // Only when the quiz shows the pupil a mark: the mark and the percentage it stands for.
 inline constexpr Name kPupilMark{"LabelMark"};
+// Only when the quiz lists the pupil's mistakes: the list, a row for each task and item with one.
+inline constexpr Name kReview{"ListReview"};
 
 // The clock's names, then the given ones.
 inline QStringList withClock(std::initializer_list<Name> names)

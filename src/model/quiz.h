@@ -106,6 +106,7 @@ struct Results {
     QString farewell = QStringLiteral("Удачи в дальнейшем изучении физики!!!");
     QString picture;    // stretched under the farewell; empty: none
     QString exit = QStringLiteral("Выход"); // the button that ends the program
+    bool review = false; // the screen lists the pupil's mistakes, each with its right answer
     bool operator==(const Results &) const = default;
 };
 

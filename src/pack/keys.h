@@ -39,7 +39,7 @@ inline constexpr std::array kFinal{"caption", "heading", "note", "forgive", "ite
 inline constexpr std::array kForgive{"case", "spaces"};
 inline constexpr std::array kItem{"picture", "photo", "photoRect", "field", "fieldRect",
                                   "tabIndex", "answer", "answers", "hint", "light"};
-inline constexpr std::array kResults{"title", "farewell", "exit", "picture"};
+inline constexpr std::array kResults{"title", "farewell", "exit", "picture", "review"};
 inline constexpr std::array kMarking{"five", "four", "three", "shown"};
 inline constexpr std::array kShuffle{"names", "pieces", "tasks"};
 

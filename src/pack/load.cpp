@@ -970,6 +970,7 @@ void Loader::readResults(const QJsonObject &o, const Place &path)
     if (o.contains(QLatin1String("picture")))
         if (const assets::Picture *art = picture(o, path, "picture", QStringLiteral("Results.Image1")))
             results.picture = art->name;
+    results.review = flag(o, path, "review");
 }
 
 void Loader::readMarking(const QJsonObject &o, const Place &path)

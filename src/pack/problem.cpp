@@ -229,6 +229,7 @@ constexpr KeyWords kResultsWords[] = {
     {"farewell", QT_TRANSLATE_NOOP("quiz::pack::Place", "farewell")},
     {"exit", QT_TRANSLATE_NOOP("quiz::pack::Place", "exit button's caption")},
     {"picture", QT_TRANSLATE_NOOP("quiz::pack::Place", "picture"), Holds::Picture},
+    {"review", QT_TRANSLATE_NOOP("quiz::pack::Place", "mistakes listed to the pupil")},
 };
 
 constexpr KeyWords kForgiveWords[] = {

@@ -230,6 +230,8 @@ public:
         results.add("title", q.results.title).add("farewell", q.results.farewell).add("exit", q.results.exit);
         if (!q.results.picture.isEmpty())
             results.add("picture", picture(q.results.picture));
+        if (q.results.review)
+            results.add("review", true);
         root.add("results", std::move(results));
         if (const auto &marking = q.marking) {
             Value o(keys::kMarking);

@@ -57,8 +57,11 @@ RunRecorder::RunRecorder(ScreenChain &chain, const pack::Pack &pack, const QStri
         m_record.items.push_back({.answer = results::keptText(item.answer, results::kMaxEntryLength)});
     m_record.thresholds = quiz.marking ? quiz.marking->thresholds : kDefaultThresholds;
     m_markShown = quiz.marking && quiz.marking->shown;
+    if (quiz.results.review)
+        m_reviewed = &quiz;
+    m_chosen.resize(quiz.tasks.size());
     connect(&chain, &ScreenChain::loaded, this, &RunRecorder::arrived);
-    // Counting a mark for the pupil's eyes alone, nothing is written.
+    // Counting for the pupil's eyes alone, nothing is written.
     if (m_where.dir.isEmpty())
         return;
 
@@ -166,7 +169,12 @@ void RunRecorder::arrived(int n)
     if (auto *task = qobject_cast<tasks::TaskScreen *>(screen)) {
         const int i = m_chain.order().packTask(n);
         connect(task, &tasks::TaskScreen::wrongPair, this, [this, i] { countOne(m_record.tasks[i].wrongPairs); });
-        connect(task, &tasks::TaskScreen::wrongName, this, [this, i] { countOne(m_record.tasks[i].wrongNames); });
+        connect(task, &tasks::TaskScreen::wrongName, this, [this, i](const QString &chosen) {
+            countOne(m_record.tasks[i].wrongNames);
+            QStringList &names = m_chosen[i];
+            if (names.size() < results::kMaxWrongEntries)
+                names.push_back(results::keptText(chosen, results::kMaxEntryLength));
+        });
     } else if (auto *test = qobject_cast<closing::FinalTestScreen *>(screen)) {
         // Each answer checked is kept at once, right or wrong: a pupil stopped in the test keeps what was typed.
         const int tasksDone = tasks;
@@ -184,6 +192,12 @@ void RunRecorder::arrived(int n)
         m_results = results;
         if (m_markShown)
             results->showMark(*m_record.score, *m_record.thresholds);
+        if (m_reviewed) {
+            // Told as the pupil met the tasks: in the order shown, by the captions shown.
+            const RunOrder &order = m_chain.order();
+            results->showReview(
+                closing::reviewRows(order.shown ? *order.shown : *m_reviewed, order.tasks, m_record, m_chosen));
+        }
         keep(std::nullopt);
         return;
     }
@@ -192,10 +206,10 @@ void RunRecorder::arrived(int n)
         keep(std::min(n - 1, tasks));
 }
 
-void countMark(ScreenChain &chain, const pack::Pack &pack)
+void recordForPupil(ScreenChain &chain, const pack::Pack &pack)
 {
-    const auto &marking = pack.quiz().marking;
-    if (marking && marking->shown)
+    const pack::Quiz &quiz = pack.quiz();
+    if ((quiz.marking && quiz.marking->shown) || quiz.results.review)
         new RunRecorder(chain, pack, {}, {}, {});
 }
 

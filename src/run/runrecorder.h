@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QThread>
 
 #include <functional>
@@ -28,7 +29,7 @@ class RunRecorder : public QObject {
     Q_OBJECT
 public:
     struct Where {
-        QString dir; // the results folder; empty: none, the run only counted for the mark its pupil is shown
+        QString dir; // the results folder; empty: none, the run only counted for what its pupil is shown
         QString computer; // this computer's name, for the file's name
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     };
@@ -59,6 +60,9 @@ private:
     int m_current = 0; // the screen the pupil is on, from 1; 0 before the first
     int m_arrivedAt = 0; // the run's seconds when the pupil came to it
     bool m_markShown = false; // the quiz shows the pupil a mark
+    const pack::Quiz *m_reviewed = nullptr; // the quiz, when its results screen lists the pupil's mistakes
+    // The names each task's list held when a wrong one was checked, as the review shows them; its file has no room.
+    QList<QStringList> m_chosen;
     QPointer<QWidget> m_results; // the results screen, once shown, for a note that the run is not kept
     // Shared with the writer, which may outlive the recorder when a folder hangs at the program's end.
     std::shared_ptr<Queue> m_queue;
@@ -66,8 +70,9 @@ private:
 };
 
 // For a run that keeps no file, before the chain starts: when its quiz shows
-// the pupil a mark, a recorder on the chain that counts it and writes nothing.
-void countMark(ScreenChain &chain, const pack::Pack &pack);
+// the pupil a mark or the mistakes, a recorder on the chain that counts them
+// and writes nothing.
+void recordForPupil(ScreenChain &chain, const pack::Pack &pack);
 
 // Asks the pupil's name and class, then starts the chain with a recorder on
 // it; the chain ends, as a closed window ends it, when the pupil closes the

@@ -24,6 +24,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace quiz::app {
@@ -35,6 +36,7 @@ inline constexpr int kPieceDraws = 64;
 struct RunOrder {
     std::optional<std::uint32_t> seed; // none: the pack shuffles nothing, and the run shows it as it is
     QList<int> tasks; // screen n of the tasks shows the pack's task tasks[n - 1]; empty: the pack's order
+    std::shared_ptr<const pack::Quiz> shown; // the quiz as shown, captions as numbered for the pupil; none: the pack's
 
     // The pack's task (from 0) that screen n (from 1) shows; a screen after the tasks is itself.
     int packTask(int n) const { return n >= 1 && n <= tasks.size() ? tasks[n - 1] : n - 1; }

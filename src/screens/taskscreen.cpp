@@ -209,7 +209,7 @@ void TaskScreen::placeFragment(int k)
 void TaskScreen::checkName()
 {
     if (!isAnswer(m_names->currentText(), m_task.answer)) {
-        emit wrongName();
+        emit wrongName(m_names->currentText());
         // Keyboard mode tells the pupil, who may not see the light stay red.
         if (keyboardMode()) {
             m_checkLight.flashRed();

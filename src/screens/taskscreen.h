@@ -39,8 +39,8 @@ signals:
     void named();
     // A loose piece was clicked while another fragment was chosen.
     void wrongPair();
-    // A wrong name was checked.
-    void wrongName();
+    // A wrong name was checked: chosen, as the list's field showed it.
+    void wrongName(const QString &chosen);
 
 private:
     // What the pupil handles of one fragment; its flag is the assembly's.

@@ -80,8 +80,8 @@ def tree(acc, depth=0):
     return lines
 
 
-def solve_task(n, answer=None):
-    """Takes task n by pressing what a screen reader names, and leaves it."""
+def solve_task(n, answer=None, wrong=()):
+    """Takes task n by pressing what a screen reader names, the names wrong checked first, and leaves it."""
     frame = window("Задание № %d" % n)
     # The built-in quiz counts its pieces from 2, as its buttons do; a teacher's quiz from 1.
     k = 1 if "Кусочек фотографии 1" in elements(frame) else 2
@@ -94,17 +94,20 @@ def solve_task(n, answer=None):
         k += 1
     combo = wait_for("names list", lambda: elements(frame).get("Название прибора"))
     field = [c for c in children(combo) if c.getRoleName() == "text"][0]
-    field.queryEditableText().setTextContents(answer or ANSWERS[n - 1])
-    press(frame, "Проверить название")
+    for name in list(wrong) + [answer or ANSWERS[n - 1]]:
+        field.queryEditableText().setTextContents(name)
+        press(frame, "Проверить название")
     expect(frame, ["Название верно", "Сборка закончена"])
     press(frame, "Следующее задание")
 
 
-def solve_final(answers=FINAL_ANSWERS):
+def solve_final(answers=FINAL_ANSWERS, wrong=()):
+    """Takes the final test, each (item, entry) of wrong checked before the item's answer."""
     frame = window("Итоговое задание")
     for i, answer in enumerate(answers, start=1):
-        elements(frame)["Название прибора %d" % i].queryEditableText().setTextContents(answer)
-        press(frame, "Проверить название %d" % i)
+        for entry in [w for n, w in wrong if n == i] + [answer]:
+            elements(frame)["Название прибора %d" % i].queryEditableText().setTextContents(entry)
+            press(frame, "Проверить название %d" % i)
     press(frame, "Следующее задание")
 
 
