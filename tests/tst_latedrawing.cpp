@@ -281,15 +281,15 @@ void LateDrawingTest::checkingDrawsEverythingFirst()
         QVERIFY(loaded.pack->late() && !loaded.pack->late()->ready(2));
 }
 
-// The pack's checksum is summed where it is read when there is little to
-// sum, and on a thread of its own, not to hold up the first window, when
-// there is much: either way it is the same for the same files, and tells
-// two packs apart that differ in a picture alone.
+// The pack's checksum is summed on a thread of its own while the files are
+// read, each file let go once summed, whether there is little to sum or more
+// than is held waiting (4 MiB): either way it is the same for the same
+// files, and tells two packs apart that differ in a picture alone.
 void LateDrawingTest::checksumSummedAside_data()
 {
     QTest::addColumn<QSize>("size"); // of task 2's photograph, of noise
     QTest::newRow("little to sum") << QSize(300, 280);
-    QTest::newRow("much to sum (over 1 MiB)") << QSize(600, 560);
+    QTest::newRow("much to sum (over 4 MiB)") << QSize(1400, 1100);
 }
 
 void LateDrawingTest::checksumSummedAside()

@@ -17,7 +17,7 @@ namespace {
 
 // The reader waits once this much is read and not yet summed: a pack of
 // phone photographs is never held in memory whole while it is summed.
-constexpr qsizetype kWaitingToBeSummed = 16 << 20;
+constexpr qsizetype kWaitingToBeSummed = 4 << 20;
 
 class Sha256 {
 public:
