@@ -110,6 +110,9 @@ Folder::File Folder::read(const QString &name, qint64 maxBytes) const
         file.fault = fd < 0 ? Fault::Unreadable : Fault::NotAFile;
         return file;
     }
+    for (const auto part : {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
+                            qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)})
+        file.stamp += QByteArray::number(part) + ' ';
     // It may grow while it is read: no more than one byte past the limit is taken.
     file.data.resize(qsizetype(std::min<qint64>(st.st_size, maxBytes) + 1));
     qsizetype have = 0;

@@ -16,7 +16,8 @@ namespace quiz::pack {
 namespace {
 
 // The reader waits once this much is read and not yet summed: a pack of
-// phone photographs is never held in memory whole while it is summed.
+// phone photographs is never held in memory whole while it is summed. (Its
+// photographs are read again by the summing thread where they can be.)
 constexpr qsizetype kWaitingToBeSummed = 4 << 20;
 
 class Sha256 {
@@ -66,6 +67,10 @@ public:
         QString file;
         QByteArray bytes;
         std::promise<std::shared_ptr<const SummedFile>> summed;
+        // Or, for a file read again here: how, and what it was when first read.
+        std::function<PackFiles::File()> again;
+        qsizetype size = 0;
+        QByteArray stamp;
     };
 
     void add(Part part)
@@ -96,13 +101,22 @@ public:
                 part = std::move(m_parts.front());
                 m_parts.pop_front();
             }
+            const qsizetype waited = part.bytes.size();
+            bool same = true;
+            if (part.again) {
+                // Not the file first read (written since, or another put in
+                // its place): summed as it was read, and never drawn.
+                const PackFiles::File now = part.again();
+                same = now.fault == PackFiles::Fault::None && now.stamp == part.stamp && now.data.size() == part.size;
+                part.bytes = now.data;
+            }
             auto summed = std::make_shared<SummedFile>(SummedFile{pack, part.bytes.size(), {}});
             pack.add(headOf(part.file, part.bytes.size()));
             pack.add(part.bytes);
             summed->after = pack.result();
-            part.summed.set_value(std::move(summed));
+            part.summed.set_value(same ? std::move(summed) : nullptr);
             const std::scoped_lock lock(m_mutex);
-            m_waiting -= part.bytes.size();
+            m_waiting -= waited;
             m_changed.notify_all();
         }
         return QStringLiteral("sha256:") + QString::fromLatin1(pack.result().toHex());
@@ -122,7 +136,7 @@ PackSource::~PackSource()
         m_summing->close(); // whoever holds the checksum still gets it; the thread ends with it
 }
 
-PackFiles::File PackSource::read(const QString &file, qint64 maxBytes)
+PackFiles::File PackSource::read(const QString &file, qint64 maxBytes, bool (*checkedWhenUsed)(const QByteArray &))
 {
     PackFiles::File read = readFile(file, maxBytes);
     if (read.fault != PackFiles::Fault::None || !m_summed)
@@ -131,7 +145,11 @@ PackFiles::File PackSource::read(const QString &file, qint64 maxBytes)
         m_summing = std::make_shared<Summing>();
         m_checksum = std::async(std::launch::async, [summing = m_summing] { return summing->sum(); }).share();
     }
-    Summing::Part part{file, read.data, {}};
+    Summing::Part part{file, read.data, {}, {}, read.data.size(), read.stamp};
+    if (checkedWhenUsed && !read.stamp.isEmpty() && checkedWhenUsed(read.data))
+        part.again = readFileAside(file, read.data.size());
+    if (part.again)
+        part.bytes.clear();
     m_sums.insert(file, part.summed.get_future().share());
     m_summing->add(std::move(part));
     return read;

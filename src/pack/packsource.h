@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -50,8 +51,12 @@ public:
     virtual ~PackSource();
 
     // A file of the pack, read whole if it is no larger than maxBytes, and
-    // counted in the checksum.
-    PackFiles::File read(const QString &file, qint64 maxBytes);
+    // counted in the checksum. A file whose bytes checkedWhenUsed says are
+    // checked against their sum whenever they are used (a raster picture,
+    // read again to be drawn) is summed as the summing thread reads it again
+    // itself, where it can, if it is the very file read here: the reader does
+    // not wait for it to be summed.
+    PackFiles::File read(const QString &file, qint64 maxBytes, bool (*checkedWhenUsed)(const QByteArray &) = nullptr);
     // "sha256:" and the digest of every file read, in the order read; empty
     // for a pack being made, which is read again after every change and never
     // run for the class's results. It is summed on a thread of its own while
@@ -87,6 +92,8 @@ public:
 protected:
     explicit PackSource(bool summed) : m_summed(summed) {}
     virtual PackFiles::File readFile(const QString &file, qint64 maxBytes) const = 0;
+    // readFile() for another thread, where the files may be read there; else empty.
+    virtual std::function<PackFiles::File()> readFileAside(const QString &, qint64) const { return {}; }
 
 private:
     bool m_summed;

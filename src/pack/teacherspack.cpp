@@ -298,6 +298,12 @@ protected:
     {
         return m_files->read(file, maxBytes);
     }
+    std::function<PackFiles::File()> readFileAside(const QString &file, qint64 maxBytes) const override
+    {
+        if (!m_files->readAnywhere())
+            return {};
+        return [files = m_files, file, maxBytes] { return files->read(file, maxBytes); };
+    }
 
 private:
     std::shared_ptr<Source> packFile(const QString &file, const Place &path, JsonReader &report);
@@ -334,7 +340,11 @@ std::shared_ptr<Source> TeachersPack::packFile(const QString &file, const Place 
     }
     if (const auto known = m_sources.constFind(file); known != m_sources.constEnd())
         return *known;
-    const PackFiles::File read = this->read(file, kMaxPictureFileBytes);
+    // A raster picture's bytes are read again, and checked, whenever it is drawn (readAgain()).
+    const PackFiles::File read = this->read(file, kMaxPictureFileBytes, [](const QByteArray &bytes) {
+        const ArtFormat format = sniff(bytes);
+        return format == ArtFormat::Png || format == ArtFormat::Jpeg;
+    });
     switch (read.fault) {
     case PackFiles::Fault::None:
         break;
