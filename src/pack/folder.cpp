@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <malloc.h>
+#include <mutex>
 #include <linux/openat2.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -76,8 +78,24 @@ int Folder::openBeneath(const QString &name, int flags) const
     return int(fd);
 }
 
+namespace {
+
+// A pack's files are let go a photograph at a time, as soon as they are
+// walked and summed (while another thread reads the next): buffers this large
+// come from the system and go back to it when let go. Otherwise glibc raises
+// its threshold to the largest buffer freed, and its heaps keep a dozen
+// photographs' worth.
+void largeBuffersFromTheSystem()
+{
+    static std::once_flag set;
+    std::call_once(set, [] { mallopt(M_MMAP_THRESHOLD, 4 << 20); });
+}
+
+} // namespace
+
 Folder::File Folder::read(const QString &name, qint64 maxBytes) const
 {
+    largeBuffersFromTheSystem();
     File file;
     // Found first without opening it: what it is decides whether it is opened.
     const int found = openBeneath(name, O_PATH);
