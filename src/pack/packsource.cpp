@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 
-#include <openssl/evp.h>
+// The plain SHA-256 functions are marked deprecated in OpenSSL 3; they are what Sha256 needs.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 
 #include <condition_variable>
 #include <deque>
@@ -20,27 +22,25 @@ namespace {
 // photographs are read again by the summing thread where they can be.)
 constexpr qsizetype kWaitingToBeSummed = 4 << 20;
 
+// SHA-256 by libcrypto's plain functions, not its EVP interface: they keep
+// no state of the library's, which its clean-up at exit tears down, so that
+// a summing thread still at work when the program ends meets nothing freed;
+// and a sum part way is a plain value, copied to sum a file again from it.
 class Sha256 {
 public:
-    Sha256() { EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr); }
-    Sha256(const Sha256 &other) { EVP_MD_CTX_copy_ex(m_context, other.m_context); }
-    Sha256 &operator=(const Sha256 &) = delete;
-    ~Sha256() { EVP_MD_CTX_free(m_context); }
-
-    void add(const QByteArray &bytes) { EVP_DigestUpdate(m_context, bytes.constData(), size_t(bytes.size())); }
+    Sha256() { SHA256_Init(&m_context); }
+    void add(const QByteArray &bytes) { SHA256_Update(&m_context, bytes.constData(), size_t(bytes.size())); }
     // The digest of what was added so far; more may be added after.
     QByteArray result() const
     {
-        Sha256 end(*this);
-        QByteArray digest(EVP_MAX_MD_SIZE, '\0');
-        unsigned int length = 0;
-        EVP_DigestFinal_ex(end.m_context, reinterpret_cast<unsigned char *>(digest.data()), &length);
-        digest.truncate(length);
+        SHA256_CTX end = m_context;
+        QByteArray digest(SHA256_DIGEST_LENGTH, '\0');
+        SHA256_Final(reinterpret_cast<unsigned char *>(digest.data()), &end);
         return digest;
     }
 
 private:
-    EVP_MD_CTX *m_context = EVP_MD_CTX_new();
+    SHA256_CTX m_context;
 };
 
 // A file's name and length, summed before its bytes, so that no two packs' files run together alike.
