@@ -13,6 +13,9 @@
 #include <deque>
 #include <mutex>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace quiz::pack {
 
 namespace {
@@ -90,6 +93,9 @@ public:
     // Sums every part until closed, each part's bytes let go once summed.
     QString sum()
     {
+        // Behind the first window on a busy machine: only the first screen's
+        // pictures wait for their sums, and they come first.
+        setpriority(PRIO_PROCESS, pid_t(gettid()), 10);
         Sha256 pack;
         for (;;) {
             Part part;
