@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -36,6 +38,8 @@ private slots:
     void pathsKeepTheirBytes();
     void insideMeansBelowTheSeparator_data();
     void insideMeansBelowTheSeparator();
+    void stampTellsAFileChanged_data();
+    void stampTellsAFileChanged();
 
 private:
     QTemporaryDir m_top;
@@ -186,6 +190,44 @@ void FolderTest::pathsKeepTheirBytes()
     QCOMPARE(path == QString::fromUtf8(bytes), utf8);
     QVERIFY(!path.contains(QChar::ReplacementCharacter) || bytes.contains("\xef\xbf\xbd"));
     QCOMPARE(pack::printable(path), printed);
+}
+
+// A file read again is known for the very file read before by its stamp,
+// even when it was changed in place a moment after, to bytes of the same
+// length, or another file of the same bytes was put in its place.
+void FolderTest::stampTellsAFileChanged_data()
+{
+    QTest::addColumn<QString>("change"); // "", "byte", "replaced"
+    QTest::newRow("left as it was") << "";
+    QTest::newRow("one byte changed in place, the same length") << "byte";
+    QTest::newRow("another file of the same bytes put in its place") << "replaced";
+}
+
+void FolderTest::stampTellsAFileChanged()
+{
+    QFETCH(QString, change);
+    const QString path = m_top.filePath(QStringLiteral("pack/stamped.png"));
+    const QByteArray bytes("<b>&amp; =+-@\tpng");
+    const auto write = [&](const QString &to, const QByteArray &data, QIODevice::OpenMode mode) {
+        QFile f(to);
+        QVERIFY(f.open(mode));
+        QCOMPARE(f.write(data), data.size());
+    };
+    write(path, bytes, QIODevice::WriteOnly);
+    const pack::Folder folder(m_pack);
+    const pack::Folder::File first = folder.read(QStringLiteral("stamped.png"), 100);
+    QCOMPARE(first.data, bytes);
+    QVERIFY(!first.stamp.isEmpty());
+    if (change == u"byte") {
+        write(path, "B", QIODevice::ReadWrite); // in place, at once: the first byte
+    } else if (change == u"replaced") {
+        write(path + QStringLiteral(".new"), bytes, QIODevice::WriteOnly);
+        const QByteArray from = QFile::encodeName(path + QStringLiteral(".new")), to = QFile::encodeName(path);
+        QCOMPARE(std::rename(from.constData(), to.constData()), 0);
+    }
+    const pack::Folder::File again = folder.read(QStringLiteral("stamped.png"), 100);
+    QCOMPARE(again.data.size(), bytes.size());
+    QCOMPARE(again.stamp == first.stamp, change.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(FolderTest)

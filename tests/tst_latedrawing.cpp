@@ -4,18 +4,25 @@
 // A teacher's pack run while its later screens' pictures are drawn: a pupil
 // who steps faster than the drawing waits on the screen they are on and
 // never meets a blank picture; a picture refused on the way ends the run
-// with the refused pack's window before any screen shows it; checking a
-// pack still draws everything first.
+// with the refused pack's window before any screen shows it, as does a file
+// changed on disk since the pack was opened; checking a pack still draws
+// everything first. A phone's photograph is decoded at the size it is shown
+// at and its fragments cut from that, as they would be from it whole.
 
 #include "app/packs.h"
 #include "app/quiz.h"
 #include "app/startup.h"
+#include "assets/render.h"
 #include "model/names.h"
 #include "packfixture.h"
 #include "quiztest.h"
 #include "screens/taskscreen.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -60,6 +67,42 @@ QByteArray cutShortPng()
     return whole.left(whole.size() / 2);
 }
 
+// A photograph whose fragments show where they are cut: blocks of colour ten
+// pixels wide as shown at 400 x 300, over a gradient, so that a fragment
+// cut one shown pixel off moves every block's edge inside it.
+QImage blocks(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    const int cell = size.width() / 40;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const int block = (x / cell) * 7 + (y / cell) * 3;
+            image.setPixel(x, y, qRgb((block * 53) % 256, (block * 97 + x * 64 / size.width()) % 256,
+                                      (block * 29 + y * 64 / size.height()) % 256));
+        }
+    return image;
+}
+
+// How far two pictures of one size differ: the mean of every channel's
+// difference, and the share of pixels of which some channel differs by more than 48.
+struct Difference {
+    double mean = 0, far = 0;
+};
+Difference difference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    Difference d;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            const int r = qAbs(qRed(p) - qRed(q)), g = qAbs(qGreen(p) - qGreen(q)), bl = qAbs(qBlue(p) - qBlue(q));
+            d.mean += r + g + bl;
+            d.far += std::max({r, g, bl}) > 48 ? 1 : 0;
+        }
+    const double pixels = double(x.width()) * x.height();
+    return {d.mean / pixels / 3, d.far / pixels};
+}
+
 QWidget *refusedWindow()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -82,6 +125,10 @@ private slots:
     void checkingDrawsEverythingFirst();
     void checksumSummedAside_data();
     void checksumSummedAside();
+    void changedOnDiskIsRefused_data();
+    void changedOnDiskIsRefused();
+    void photographDrawnAtItsShownSize_data();
+    void photographDrawnAtItsShownSize();
 };
 
 void LateDrawingTest::pupilOutrunsTheDrawing()
@@ -234,15 +281,15 @@ void LateDrawingTest::checkingDrawsEverythingFirst()
         QVERIFY(loaded.pack->late() && !loaded.pack->late()->ready(2));
 }
 
-// The pack's checksum is summed where it is read when there is little to
-// sum, and on a thread of its own, not to hold up the first window, when
-// there is much: either way it is the same for the same files, and tells
-// two packs apart that differ in a picture alone.
+// The pack's checksum is summed on a thread of its own while the files are
+// read, each file let go once summed, whether there is little to sum or more
+// than is held waiting (4 MiB): either way it is the same for the same
+// files, and tells two packs apart that differ in a picture alone.
 void LateDrawingTest::checksumSummedAside_data()
 {
     QTest::addColumn<QSize>("size"); // of task 2's photograph, of noise
     QTest::newRow("little to sum") << QSize(300, 280);
-    QTest::newRow("much to sum (over 1 MiB)") << QSize(600, 560);
+    QTest::newRow("much to sum (over 4 MiB)") << QSize(1400, 1100);
 }
 
 void LateDrawingTest::checksumSummedAside()
@@ -265,6 +312,137 @@ void LateDrawingTest::checksumSummedAside()
     QVERIFY2(first.startsWith(QLatin1String("sha256:")) && first.size() == 7 + 64, qPrintable(first));
     QCOMPARE(checksumWith(same), first);
     QVERIFY(checksumWith(other) != first);
+}
+
+// A file's bytes are not kept while the quiz runs: it is read again when its
+// screen is drawn, and refused, never drawn, unless it is the very file read
+// when the pack was opened.
+void LateDrawingTest::changedOnDiskIsRefused_data()
+{
+    QTest::addColumn<int>("change"); // bytes added to the file's end; 0: one byte changed in place
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("left as it was") << 0 << false;
+    QTest::newRow("one byte changed, the same length") << 0 << true;
+    QTest::newRow("one byte more") << 1 << true;
+    QTest::newRow("one byte less") << -1 << true;
+}
+
+void LateDrawingTest::changedOnDiskIsRefused()
+{
+    QFETCH(int, change);
+    QFETCH(bool, changed);
+    QTemporaryDir dir;
+    makePack(dir);
+    // Task 2's photograph as a JPEG whose first quantisation step is one byte:
+    // changed, it still decodes, in other colours.
+    const QByteArray jpeg = encoded(quarters(kPhoto.width(), kPhoto.height()), "jpeg");
+    const qsizetype step = jpeg.indexOf("\xff\xdb") + 5;
+    QVERIFY(step > 5);
+    writeFile(dir.path(), QStringLiteral("=+-@ two.jpg"), jpeg);
+    editJson(dir.path(), QStringLiteral("tasks[1].photo"), QStringLiteral("=+-@ two.jpg"));
+    const pack::Loaded loaded = pack::load(dir.path(), pack::DrawnWhen::ScreenByScreen);
+    QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+    pack::LateDrawing *late = loaded.pack->late();
+    QVERIFY(late);
+
+    QByteArray now = jpeg;
+    if (changed && change == 0) {
+        now[step] = char(uchar(now[step]) ^ 0x20);
+        QImage other;
+        QVERIFY(other.loadFromData(now, "jpeg") && !alike(other.pixel(10, 10), quarterColour(0)));
+    }
+    now = change > 0 ? now + QByteArray(change, '\xd9') : now.left(now.size() + std::min(change, 0));
+    writeFile(dir.path(), QStringLiteral("=+-@ two.jpg"), now);
+
+    Run run({}, ui::Input::Mouse, *loaded.pack,
+            [&](app::ScreenChain &chain) { app::drawAlong(chain, *late, dir.path(), stderr); });
+    QVERIFY(QTest::qWaitForWindowExposed(run.screen(1)));
+    late->start();
+    if (!changed) {
+        QTRY_VERIFY(late->ready(2));
+        run.chain().step(1);
+        QTRY_VERIFY(run.screen(2) && run.screen(2)->isVisible());
+        const QImage shown = run.screen(2)->findChild<QWidget *>(QString(ui::names::kPhoto))->grab().toImage();
+        showsQuarters(shown.convertToFormat(QImage::Format_RGB32).copy(shown.rect().adjusted(2, 2, -2, -2)),
+                      {0, 1, 2, 3});
+        QVERIFY(!refusedWindow());
+        return;
+    }
+    QTRY_VERIFY(refusedWindow());
+    QVERIFY(!late->ready(2) && !run.screen(2));
+    const QString listed =
+        refusedWindow()->findChild<QPlainTextEdit *>(QStringLiteral("Problems"))->toPlainText();
+    QVERIFY2(listed.contains(QStringLiteral("=+-@ two.jpg")) && listed.contains(QStringLiteral("has changed since")),
+             qPrintable(listed));
+    if (change == 0)
+        grab(refusedWindow(), QStringLiteral("late-changed.png"));
+    refusedWindow()->close();
+}
+
+// A photograph of 12 megapixels shown at 400 x 300 is decoded at an eighth
+// (at 1x) or a quarter (at 2x) of its size by the JPEG decoder and scaled
+// the rest of the way; it and its fragments must show what the photograph
+// decoded whole and scaled shows, at the same places. The two differ only
+// in how the stored pixels under a shown one are averaged, which tells on a
+// pixel that straddles two blocks' edge: a mean of 4.1 levels at 1x, where
+// the decoder's 500 x 375 is scaled a further 0.8 (under 1.2 where it gives
+// a size scaled by a half or not at all), and a few pixels in a thousand
+// far. A fragment cut one shown pixel off moves every edge inside it: a
+// mean of 11 and more.
+void LateDrawingTest::photographDrawnAtItsShownSize_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("4000 x 3000 at 1x, decoded at 500 x 375") << QSize(4000, 3000) << 1.0;
+    QTest::newRow("4000 x 3000 at 2x, decoded at 1000 x 750") << QSize(4000, 3000) << 2.0;
+    QTest::newRow("3200 x 2400 at 1x, decoded at the size shown") << QSize(3200, 2400) << 1.0;
+    QTest::newRow("800 x 600 at 2x, its own size") << QSize(800, 600) << 2.0;
+}
+
+void LateDrawingTest::photographDrawnAtItsShownSize()
+{
+    QFETCH(QSize, stored);
+    QFETCH(qreal, ratio);
+    QTemporaryDir dir;
+    makePack(dir);
+    const QByteArray jpeg = encoded(blocks(stored), "jpeg");
+    writeFile(dir.path(), QStringLiteral("big.jpg"), jpeg);
+    editJson(dir.path(), QStringLiteral("tasks[0].photo"),
+             QJsonObject{{"file", "big.jpg"}, {"width", 400}, {"height", 300}});
+    // The example's fragments, whose regions count the photograph's own pixels: set over its stored size.
+    const qreal f = stored.width() / 400.0;
+    const std::array<std::array<int, 4>, 3> regions{{{110, 125, 194, 194}, {30, 195, 129, 259}, {180, 30, 279, 124}}};
+    for (int i = 0; i < 3; ++i) {
+        const auto &[x0, y0, x1, y1] = regions[i];
+        editJson(dir.path(), QStringLiteral("tasks[0].fragments[%1].region").arg(i),
+                 QJsonArray{qRound(x0 * f), qRound(y0 * f), qRound((x1 + 1) * f) - 1, qRound((y1 + 1) * f) - 1});
+    }
+    const pack::Loaded loaded = pack::load(dir.path(), pack::DrawnWhen::ScreenByScreen);
+    QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+
+    QBuffer file;
+    file.setData(jpeg);
+    QImageReader whole(&file, "jpeg");
+    const QImage expected = whole.read().scaled(QSize(400, 300) * ratio, Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation);
+    const assets::Catalogue &pictures = loaded.pack->pictures();
+    for (int k = 1; k <= 4; ++k) {
+        const assets::Picture *row = pictures.find(pack::taskPicture(1, k));
+        QVERIFY(row);
+        const QImage drawn = pictures.pixmap(*row, ratio, ratio).toImage();
+        const QRect place = row->isFragment() ? assets::scaledRegion(row->region, ratio) : expected.rect();
+        QCOMPARE(drawn.size(), place.size());
+        const Difference d = difference(drawn, expected.copy(place));
+        QVERIFY2(d.mean < 6 && d.far < 0.01,
+                 qPrintable(QStringLiteral("%1: mean %2, far %3").arg(row->name).arg(d.mean).arg(d.far)));
+        // One shown pixel off either way, the same comparison tells it.
+        for (const QPoint by : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const Difference off = difference(drawn, expected.copy(place.translated(by * ratio)));
+            QVERIFY2(off.mean > std::max(8.0, 2 * d.mean),
+                     qPrintable(QStringLiteral("%1: mean %2 one pixel off, %3 in place")
+                                    .arg(row->name).arg(off.mean).arg(d.mean)));
+        }
+    }
 }
 
 QTEST_MAIN(LateDrawingTest)

@@ -1729,6 +1729,10 @@ The class report shows the runs of one quiz together in one table, whatever was 
         <source>is not a quiz&apos;s identity: it must be 1 to %1 characters, each a lower-case Latin letter, a digit or &quot;-&quot;, as the quiz maker writes it</source>
         <translation>не опознавательный знак викторины: в нём должно быть от 1 до %1 знаков, каждый — строчная латинская буква, цифра или «-», как пишет его конструктор викторины</translation>
     </message>
+    <message>
+        <source>has changed since the pack was opened; allowed: a pack left as it is while the quiz runs</source>
+        <translation>изменился с тех пор, как пакет был открыт; можно: только пакет, который не меняют, пока идёт викторина</translation>
+    </message>
 </context>
 <context>
     <name>quiz::pack::Place</name>

@@ -146,6 +146,8 @@ void ArtDrawer::keep(const Picture &photo, qreal ratio, const QImage &drawn) { m
 
 QImage ArtDrawer::drawn(const Picture &photo, qreal ratio) const { return m_drawn.value(drawnKey(photo, ratio)); }
 
+void ArtDrawer::forget(const Picture &photo, qreal ratio) { m_drawn.remove(drawnKey(photo, ratio)); }
+
 QPixmap ArtDrawer::draw(const Picture &picture, const Picture &photo, const std::function<QImage(int, int)> &drawArt,
                         qreal ratio)
 {

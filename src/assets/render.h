@@ -61,6 +61,8 @@ public:
     void keep(const Picture &photo, qreal ratio, const QImage &drawn);
     // The photograph as kept at this ratio, or a null image.
     QImage drawn(const Picture &photo, qreal ratio) const;
+    // Lets go of the photograph drawn at this ratio: it is drawn again if asked for again.
+    void forget(const Picture &photo, qreal ratio);
 
 private:
     QHash<QString, QImage> m_drawn; // by photograph and ratio

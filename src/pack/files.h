@@ -33,6 +33,10 @@ public:
         qint64 size = 0; // as found, when it is too large
         QByteArray data;
         QString why;     // more on a fault, when there is more to say
+        // What tells this very file from one written since or put in its
+        // place, where the pack lies on disk: its device, inode, length and
+        // times of change as the file read was. Empty for an archive's file.
+        QByteArray stamp;
     };
     // The file at name, a path relative to the pack's top, read whole when
     // it has at most maxBytes.
@@ -42,6 +46,8 @@ public:
     virtual QString sameButCapitals(const QString &name) const = 0;
     // The pack as the loader's messages name it: "the pack's folder".
     virtual QString where() const = 0;
+    // Whether read() may be called on another thread while this one reads too.
+    virtual bool readAnywhere() const { return false; }
 };
 
 // Whether name can name a file of a pack at all: a path inside it, with no

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <malloc.h>
+#include <mutex>
 #include <linux/openat2.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -76,8 +78,24 @@ int Folder::openBeneath(const QString &name, int flags) const
     return int(fd);
 }
 
+namespace {
+
+// A pack's files are let go a photograph at a time, as soon as they are
+// walked and summed (while another thread reads the next): buffers this large
+// come from the system and go back to it when let go. Otherwise glibc raises
+// its threshold to the largest buffer freed, and its heaps keep a dozen
+// photographs' worth.
+void largeBuffersFromTheSystem()
+{
+    static std::once_flag set;
+    std::call_once(set, [] { mallopt(M_MMAP_THRESHOLD, 4 << 20); });
+}
+
+} // namespace
+
 Folder::File Folder::read(const QString &name, qint64 maxBytes) const
 {
+    largeBuffersFromTheSystem();
     File file;
     // Found first without opening it: what it is decides whether it is opened.
     const int found = openBeneath(name, O_PATH);
@@ -110,6 +128,9 @@ Folder::File Folder::read(const QString &name, qint64 maxBytes) const
         file.fault = fd < 0 ? Fault::Unreadable : Fault::NotAFile;
         return file;
     }
+    for (const auto part : {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
+                            qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)})
+        file.stamp += QByteArray::number(part) + ' ';
     // It may grow while it is read: no more than one byte past the limit is taken.
     file.data.resize(qsizetype(std::min<qint64>(st.st_size, maxBytes) + 1));
     qsizetype have = 0;

@@ -36,6 +36,8 @@ public:
     // told of at once, and a file put there later is not seen by this Folder.
     QString sameButCapitals(const QString &name) const override;
     QString where() const override { return QStringLiteral("the pack's folder"); }
+    // Each read opens the file beneath the folder's handle and nothing else is changed.
+    bool readAnywhere() const override { return true; }
 
 private:
     int openBeneath(const QString &name, int flags) const;

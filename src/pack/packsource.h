@@ -12,10 +12,12 @@
 #include "pack/latedrawing.h"
 #include "pack/place.h"
 
+#include <QHash>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -26,6 +28,9 @@ namespace quiz::pack {
 class DrawnCache;
 class JsonReader;
 struct Source;
+class Summing;
+struct SummedFile;
+using FileSum = std::shared_future<std::shared_ptr<const SummedFile>>;
 
 // The pictures each screen shows, by their names in the catalogue, in the
 // order the quiz shows its screens.
@@ -44,17 +49,25 @@ struct PictureRef {
 
 class PackSource {
 public:
-    virtual ~PackSource() = default;
+    virtual ~PackSource();
 
     // A file of the pack, read whole if it is no larger than maxBytes, and
-    // counted in the checksum.
-    PackFiles::File read(const QString &file, qint64 maxBytes);
+    // counted in the checksum. A file whose bytes checkedWhenUsed says are
+    // checked against their sum whenever they are used (a raster picture,
+    // read again to be drawn) is summed as the summing thread reads it again
+    // itself, where it can, if it is the very file read here: the reader does
+    // not wait for it to be summed.
+    PackFiles::File read(const QString &file, qint64 maxBytes, bool (*checkedWhenUsed)(const QByteArray &) = nullptr);
     // "sha256:" and the digest of every file read, in the order read; empty
     // for a pack being made, which is read again after every change and never
-    // run for the class's results. Much to sum is summed on a thread of its
-    // own: only a run kept for the class's results reads it, and the first
-    // window need not wait for it.
-    std::shared_future<QString> checksum() const;
+    // run for the class's results. It is summed on a thread of its own while
+    // the files are read, each file's bytes let go once summed: only a run
+    // kept for the class's results reads it, and the first window need not
+    // wait for it. No file is read after it is asked for.
+    std::shared_future<QString> checksum();
+    // What a file as read() is checked against when it is read again, once
+    // it is summed; not valid for a pack that is not summed, or a file not read.
+    FileSum summed(const QString &file) const;
 
     // The pack as messages name it.
     virtual QString where() const = 0;
@@ -80,12 +93,21 @@ public:
 protected:
     explicit PackSource(bool summed) : m_summed(summed) {}
     virtual PackFiles::File readFile(const QString &file, qint64 maxBytes) const = 0;
+    // readFile() for another thread, where the files may be read there; else empty.
+    virtual std::function<PackFiles::File()> readFileAside(const QString &, qint64) const { return {}; }
 
 private:
     bool m_summed;
-    std::vector<QByteArray> m_read; // what the checksum sums, in the order read; shared, not copied
-
+    std::shared_ptr<Summing> m_summing; // what is read, waiting to be summed
+    std::shared_future<QString> m_checksum;
+    QHash<QString, FileSum> m_sums; // by file
 };
+
+// A file of the pack read again to be drawn while the quiz runs, as its bytes
+// are not kept: its bytes if they are the very bytes summed into the checksum
+// when the pack was opened; else null, with *fault saying why it is refused.
+// Waits for the file to be summed if it is not yet.
+QByteArray readFileAgain(const PackFiles &files, const QString &file, const FileSum &sum, QString *fault);
 
 // A teacher's pack in its files; a pack being made keeps its drawings for
 // the next time it is read, which then draws only what changed. With a

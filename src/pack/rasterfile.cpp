@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+
 namespace quiz::pack {
 
 namespace {
@@ -95,8 +97,19 @@ RasterFile walkJpeg(const QByteArray &bytes)
             walked.bytes.clear();
             return walked;
         }
-        while (at < n && !(b[at] == 0xff && at + 1 < n && b[at + 1] != 0x00 && (b[at + 1] < 0xd0 || b[at + 1] > 0xd7)))
+        // A photograph's coded data is most of its bytes, and 0xff comes once
+        // in about 256 of them: looked for by memchr, not byte by byte.
+        while (at < n) {
+            const auto *ff = static_cast<const uchar *>(std::memchr(b + at, 0xff, size_t(n - at)));
+            if (!ff) {
+                at = n;
+                break;
+            }
+            at = ff - b;
+            if (at + 1 < n && b[at + 1] != 0x00 && (b[at + 1] < 0xd0 || b[at + 1] > 0xd7))
+                break;
             ++at;
+        }
     }
     walked.fault = QCoreApplication::translate("quiz::pack::Loader",
                                                "is a JPEG picture cut short: its end is missing; allowed: whole pictures");

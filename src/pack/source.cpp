@@ -63,6 +63,26 @@ std::shared_ptr<Source> readSource(const QByteArray &bytes)
     return source;
 }
 
+void letGoOfFile(Source &source)
+{
+    if (source.again && source.format != ArtFormat::Svg)
+        source.raster.file.clear();
+}
+
+bool readAgain(Source &source)
+{
+    if (!source.fault.isEmpty())
+        return false;
+    if (source.format == ArtFormat::Svg || !source.raster.file.isEmpty() || !source.again)
+        return true;
+    const QByteArray bytes = source.again(&source.fault);
+    if (!source.fault.isEmpty())
+        return false;
+    // The same bytes as when they were first read: the same header and the same walk.
+    source.raster = readRaster(bytes, source.format);
+    return source.raster.fault.isEmpty() || (source.fault = source.raster.fault, false);
+}
+
 QString svgFault(assets::Drawn outcome)
 {
     switch (outcome) {

@@ -15,6 +15,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace quiz::pack {
@@ -27,7 +28,17 @@ struct Source {
     QSize size;     // its own size in pixels
     QString fault;  // why it is refused, found once for every use
     QHash<QPair<int, int>, QImage> drawn; // at 1x, by the size it is shown at
+    // Reads the file again (null with *fault set when it is not the file
+    // read at first), where a raster picture's bytes are let go between
+    // drawings; empty where they are kept.
+    std::function<QByteArray(QString *fault)> again;
 };
+
+// Lets go of a raster picture's bytes until it is drawn again, where the
+// file can be read again; and reads them again, true once they are there.
+// An SVG keeps its checked text, which takes its checks to make again.
+void letGoOfFile(Source &source);
+bool readAgain(Source &source);
 
 // How long a picture may take to draw at the size it is shown at 1x; larger
 // drawings for screens of other device pixel ratios get as much more as they

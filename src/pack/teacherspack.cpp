@@ -13,6 +13,7 @@
 #include <QCache>
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 
 #include <array>
 #include <vector>
@@ -56,26 +57,40 @@ public:
     QPixmap pixmap(const assets::Picture &picture, qreal needed, qreal windowRatio) const override
     {
         const assets::Picture &photo = photoOf(picture);
-        const Source &source = *m_sources.value(photo.name);
         const qreal ratio = madeScale(needed, windowRatio);
-        return drawer.draw(picture, photo, [&](int w, int h) {
-            const QByteArray key = cache ? DrawnCache::key(source, QSize(w, h), ratio) : QByteArray();
-            if (QImage kept = cache ? cache->find(key, QSize(w, h)) : QImage(); !kept.isNull())
+        const QPixmap pixmap = drawer.draw(picture, photo, [&](int w, int h) {
+            // A copy, which holds the file's bytes for this drawing alone.
+            Source source = *m_sources.value(photo.name);
+            const bool read = readAgain(source);
+            const QByteArray key = read && cache ? DrawnCache::key(source, QSize(w, h), ratio) : QByteArray();
+            if (QImage kept = !key.isEmpty() ? cache->find(key, QSize(w, h)) : QImage(); !kept.isNull())
                 return kept;
             const assets::ContainedDrawing drawn =
-                drawSource(source, w, h, qreal(w) * h / (qreal(photo.width) * photo.height));
-            if (drawn.outcome == assets::Drawn::Done && cache)
+                read ? drawSource(source, w, h, qreal(w) * h / (qreal(photo.width) * photo.height))
+                     : assets::ContainedDrawing{};
+            if (drawn.outcome == assets::Drawn::Done && !key.isEmpty())
                 cache->store(key, drawn.image);
             // A drawing that runs out of its budget at this size shows the one made at 1x.
             return drawn.outcome == assets::Drawn::Done
                 ? drawn.image
                 : drawer.drawn(photo, 1.0).scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }, ratio);
+        // Once the photograph and each fragment of it have been cut, the
+        // photograph is let go: a phone's photographs are not all held at
+        // once, and one asked for again is drawn again.
+        QSet<QString> &cut = m_cut[drawnAt(photo, ratio)];
+        cut.insert(picture.name);
+        if (cut.size() == m_pieces.value(photo.name)) {
+            drawer.forget(photo, ratio);
+            m_cut.remove(drawnAt(photo, ratio));
+        }
+        return pixmap;
     }
 
     const assets::Picture &add(const assets::Picture &picture, std::shared_ptr<const Source> source)
     {
         m_sources.insert(picture.name, std::move(source));
+        ++m_pieces[picture.isFragment() ? picture.photo : picture.name];
         return PackPictures::add(picture);
     }
 
@@ -83,7 +98,14 @@ public:
     std::shared_ptr<DrawnCache> cache; // drawings kept from an earlier run, and for the next
 
 private:
+    static QString drawnAt(const assets::Picture &photo, qreal ratio)
+    {
+        return photo.name + u'@' + QString::number(ratio);
+    }
+
     QHash<QString, std::shared_ptr<const Source>> m_sources; // by picture; none for a fragment
+    QHash<QString, int> m_pieces;                 // by photograph: it and its fragments
+    mutable QHash<QString, QSet<QString>> m_cut; // by photograph and ratio: what has been cut of it
 };
 
 // A picture of the catalogue to be drawn from its file at the size it is shown at.
@@ -114,7 +136,7 @@ Batch plan(const std::vector<Drawing> &drawings, bool here, bool kept, DrawnCach
     for (const Drawing &d : drawings) {
         Source &source = *d.source;
         const QPair<int, int> shown{d.row->width, d.row->height};
-        if (source.drawn.contains(shown))
+        if (source.drawn.contains(shown) || !readAgain(source))
             continue;
         if (const QImage *image = kept ? keptDrawings().object(keptKey(source, shown)) : nullptr) {
             source.drawn.insert(shown, *image);
@@ -189,8 +211,10 @@ void finish(const std::vector<Drawing> &drawings, DrawnPictures &pictures, JsonR
 // let go as it is, and a picture shown again later is drawn again.
 void letGo(const std::vector<Drawing> &drawings)
 {
-    for (const Drawing &d : drawings)
+    for (const Drawing &d : drawings) {
         d.source->drawn.clear();
+        letGoOfFile(*d.source);
+    }
 }
 
 // The later screens' pictures, a screen at a time, all in children: the
@@ -259,7 +283,7 @@ private:
 
 class TeachersPack final : public PackSource {
 public:
-    TeachersPack(std::unique_ptr<PackFiles> files, bool beingMade, std::shared_ptr<DrawnCache> cache)
+    TeachersPack(std::shared_ptr<const PackFiles> files, bool beingMade, std::shared_ptr<DrawnCache> cache)
         : PackSource(!beingMade), m_files(std::move(files)), m_keepDrawings(beingMade)
     {
         m_pictures->cache = std::move(cache);
@@ -300,11 +324,17 @@ protected:
     {
         return m_files->read(file, maxBytes);
     }
+    std::function<PackFiles::File()> readFileAside(const QString &file, qint64 maxBytes) const override
+    {
+        if (!m_files->readAnywhere())
+            return {};
+        return [files = m_files, file, maxBytes] { return files->read(file, maxBytes); };
+    }
 
 private:
     std::shared_ptr<Source> packFile(const QString &file, const Place &path, JsonReader &report);
 
-    std::unique_ptr<PackFiles> m_files;
+    std::shared_ptr<const PackFiles> m_files; // read again for the run's later drawings
     bool m_keepDrawings = false; // drawings are kept for the next load (keptDrawings())
     QHash<QString, std::shared_ptr<Source>> m_sources; // by file name
     std::vector<Drawing> m_drawings;
@@ -336,7 +366,11 @@ std::shared_ptr<Source> TeachersPack::packFile(const QString &file, const Place 
     }
     if (const auto known = m_sources.constFind(file); known != m_sources.constEnd())
         return *known;
-    const PackFiles::File read = this->read(file, kMaxPictureFileBytes);
+    // A raster picture's bytes are read again, and checked, whenever it is drawn (readAgain()).
+    const PackFiles::File read = this->read(file, kMaxPictureFileBytes, [](const QByteArray &bytes) {
+        const ArtFormat format = sniff(bytes);
+        return format == ArtFormat::Png || format == ArtFormat::Jpeg;
+    });
     switch (read.fault) {
     case PackFiles::Fault::None:
         break;
@@ -366,6 +400,12 @@ std::shared_ptr<Source> TeachersPack::packFile(const QString &file, const Place 
         return nullptr;
     }
     auto source = readSource(read.data);
+    // Summed, a raster picture's bytes can be read again and checked when it
+    // is drawn: they are not kept until then.
+    if (const FileSum sum = summed(file); sum.valid()) {
+        source->again = [files = m_files, file, sum](QString *fault) { return readFileAgain(*files, file, sum, fault); };
+        letGoOfFile(*source);
+    }
     m_sources.insert(file, source);
     return source;
 }
