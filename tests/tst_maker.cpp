@@ -384,6 +384,8 @@ private slots:
     void aWrongAnswerKeepsTheQuizUnsaved();
     void theFinalTestsForgivingIsSetInTheQuizSettings_data();
     void theFinalTestsForgivingIsSetInTheQuizSettings();
+    void shufflingAndTheReviewAreSetInTheQuizSettings_data();
+    void shufflingAndTheReviewAreSetInTheQuizSettings();
     void aTryTakesTheOtherAnswersAndTheForgiving_data();
     void aTryTakesTheOtherAnswersAndTheForgiving();
 
@@ -2232,6 +2234,96 @@ void TestMaker::aWrongAnswerKeepsTheQuizUnsaved()
     QVERIFY(refused);
     QVERIFY(!QFileInfo::exists(elsewhere));
     QCOMPARE(window.document().path(), dir.path());
+}
+
+void TestMaker::shufflingAndTheReviewAreSetInTheQuizSettings_data()
+{
+    QTest::addColumn<QString>("key");        // the quiz's object the boxes set
+    QTest::addColumn<QJsonValue>("given");   // that object in the pack opened
+    QTest::addColumn<QStringList>("clicked"); // the boxes clicked
+    QTest::addColumn<QJsonValue>("written"); // the object as saved
+    const QJsonValue none(QJsonValue::Undefined);
+    const QJsonObject texts{{"title", "<b>&amp; =+-@"}, {"farewell", "Удачи!"}};
+    const auto with = [](QJsonObject o, const char *key, const QJsonValue &v) {
+        o.insert(QLatin1String(key), v);
+        return QJsonValue(o);
+    };
+    QTest::newRow("nothing shuffled") << "shuffle" << none << QStringList() << none;
+    QTest::newRow("names") << "shuffle" << none << QStringList{"ShuffleNames"}
+                           << QJsonValue(QJsonObject{{"names", true}});
+    QTest::newRow("pieces and tasks") << "shuffle" << none << QStringList{"ShufflePieces", "ShuffleTasks"}
+                                      << QJsonValue(QJsonObject{{"pieces", true}, {"tasks", true}});
+    const QJsonValue givenShuffle(QJsonObject{{"tasks", true}, {"names", false}});
+    QTest::newRow("given, left as given") << "shuffle" << givenShuffle << QStringList() << givenShuffle;
+    QTest::newRow("given, taken back") << "shuffle" << givenShuffle << QStringList{"ShuffleTasks"} << none;
+    QTest::newRow("no review") << "results" << QJsonValue(texts) << QStringList() << QJsonValue(texts);
+    QTest::newRow("review asked") << "results" << QJsonValue(texts) << QStringList{"ReviewShown"}
+                                  << with(texts, "review", true);
+    QTest::newRow("review taken back") << "results" << with(texts, "review", true) << QStringList{"ReviewShown"}
+                                       << QJsonValue(texts);
+    QTest::newRow("review, no texts") << "results" << none << QStringList{"ReviewShown"}
+                                      << QJsonValue(QJsonObject{{"review", true}});
+}
+
+void TestMaker::shufflingAndTheReviewAreSetInTheQuizSettings()
+{
+    // Shuffling and the list of mistakes are set in the quiz's settings, off by default and said so; only what is
+    // on is written, the results screen's texts are kept beside the review, and a quiz left as it was is saved
+    // byte for byte as it was.
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, given);
+    QFETCH(QStringList, clicked);
+    QFETCH(QJsonValue, written);
+    QTemporaryDir dir;
+    examplePack(dir.path());
+    test::editJson(dir.path(), key, given);
+    MakerWindow window;
+    QCOMPARE(window.open(dir.path()), std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const pack::Draft before = window.document().draft();
+    QDialog *settings = openSettings(window);
+    QVERIFY(settings);
+    const QStringList boxes{"ShuffleNames", "ShufflePieces", "ShuffleTasks", "ReviewShown"};
+    for (const QString &name : boxes) {
+        auto *box = settings->findChild<QCheckBox *>(name);
+        QVERIFY2(box && box->text().endsWith(QStringLiteral(" (by default off)")), qPrintable(name));
+    }
+    for (const QString &name : clicked)
+        QVERIFY2(clickOn(settings, settings->findChild<QCheckBox *>(name)), qPrintable(name));
+    QVERIFY(press(settings, QDialogButtonBox::Ok));
+    QTRY_VERIFY(!window.findChild<QDialog *>(QStringLiteral("QuizSettings")));
+    QCOMPARE(window.document().draft().kept.value(key), written);
+    QCOMPARE(window.document().modified(), written != given);
+    if (written != given) {
+        window.findChild<QAction *>(QStringLiteral("Undo"))->trigger();
+        QCOMPARE(window.document().draft(), before);
+        window.findChild<QAction *>(QStringLiteral("Redo"))->trigger();
+    }
+
+    QVERIFY(pressSave(window));
+    const QByteArray file = quizFile(dir.path());
+    QCOMPARE(QJsonDocument::fromJson(file)[key], written);
+    if (written == given)
+        QCOMPARE(file, pack::writeDraft(before));
+    const pack::Loaded loaded = pack::load(dir.path());
+    QVERIFY(loaded.pack);
+    const pack::Quiz &quiz = loaded.pack->quiz();
+    const QJsonObject set = written.toObject();
+    const bool shuffle = key == QLatin1String("shuffle");
+    QCOMPARE(quiz.shuffle, (pack::Shuffle{shuffle && set.value(QLatin1String("names")).toBool(),
+                                          shuffle && set.value(QLatin1String("pieces")).toBool(),
+                                          shuffle && set.value(QLatin1String("tasks")).toBool()}));
+    QCOMPARE(quiz.results.review, !shuffle && set.value(QLatin1String("review")).toBool());
+    MakerWindow again;
+    QCOMPARE(again.open(dir.path()), std::nullopt);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowActive(&again));
+    settings = openSettings(again);
+    QVERIFY(settings);
+    QCOMPARE(settings->findChild<QCheckBox *>(QStringLiteral("ShuffleTasks"))->isChecked(), quiz.shuffle.tasks);
+    QCOMPARE(settings->findChild<QCheckBox *>(QStringLiteral("ReviewShown"))->isChecked(), quiz.results.review);
+    QVERIFY(press(settings, QDialogButtonBox::Cancel));
 }
 
 void TestMaker::theFinalTestsForgivingIsSetInTheQuizSettings_data()

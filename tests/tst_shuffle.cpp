@@ -15,6 +15,7 @@
 #include "run/runrecorder.h"
 #include "run/shuffle.h"
 #include "screens/finaltest.h"
+#include "screens/resultsscreen.h"
 #include "screens/taskscreen.h"
 #include "ui/picture.h"
 
@@ -102,6 +103,7 @@ private slots:
     void eachKindIsShuffledOnlyWhenAsked();
     void aRunIsShownAgainFromItsSeed();
     void theOrdersAreTheDocumentedAlgorithms();
+    void theReviewTellsTheTasksAsShown();
     void theKeysTakeShuffledPiecesAsTheyAreRead();
     void theCheckingIsByNameAndFragment();
     void theRunFileKeepsTheSeedAndThePacksOrder();
@@ -246,6 +248,31 @@ void ShuffleTest::theOrdersAreTheDocumentedAlgorithms()
     QCOMPARE(shown.quiz.tasks[1].names, (QStringList{"b1", "a1", "d1", "c1"}));
     QCOMPARE(shown.quiz.tasks[0].caption, pack::taskCaption(1));
     QCOMPARE(shown.quiz.tasks[1].answer, QStringLiteral("a1"));
+}
+
+void ShuffleTest::theReviewTellsTheTasksAsShown()
+{
+    // The run keeps its tasks in the pack's order; the review tells them as the pupil met them: in the order shown,
+    // by the captions shown. Seed 5489 shows the pack's task 2 first (above).
+    pack::Quiz quiz;
+    quiz.shuffle = {.names = false, .pieces = false, .tasks = true};
+    for (int n = 1; n <= 3; ++n) {
+        pack::Task t{.number = n, .caption = pack::taskCaption(n)};
+        t.names = QStringList{QStringLiteral("a%1").arg(n), QStringLiteral("b%1").arg(n)};
+        t.answer = t.names[0];
+        quiz.tasks << t;
+    }
+    const app::ShownQuiz shown = app::shuffled(quiz, testPack().pictures(), 5489);
+    QCOMPARE(shown.order.tasks, (QList<int>{1, 0, 2}));
+    results::RunRecord run;
+    run.tasks.resize(3);
+    run.tasks[0].wrongPairs = 2;
+    run.tasks[1].wrongNames = 1;
+    QList<QStringList> chosen(3);
+    chosen[1] = QStringList{QStringLiteral("<b>&amp; =+-@")};
+    QCOMPARE(closing::reviewRows(shown.quiz, shown.order.tasks, run, chosen),
+             (QStringList{QStringLiteral("Задание № 1: выбрано «<b>&amp; =+-@», а верно «a2»."),
+                          QStringLiteral("Задание № 2: ошибки при сборке; название «a1» выбрано верно.")}));
 }
 
 void ShuffleTest::theKeysTakeShuffledPiecesAsTheyAreRead()

@@ -811,6 +811,54 @@ The class report shows the runs of one quiz together in one table, whatever was 
         <source>Do not count extra spaces</source>
         <translation>Не считать лишние пробелы</translation>
     </message>
+    <message>
+        <source>Shuffling</source>
+        <translation>Перемешивание</translation>
+    </message>
+    <message>
+        <source>Each run draws an order of its own, so that neighbours in a computer room see different screens. The run&apos;s file keeps the number it was drawn from, with which the run can be shown again. What is right does not change with its place.</source>
+        <translation>Каждое прохождение получает свой порядок, чтобы соседи в компьютерном классе видели разные экраны. Файл прохождения хранит число, из которого получен порядок: по нему прохождение можно показать снова. Верный ответ от места не меняется.</translation>
+    </message>
+    <message>
+        <source>Shuffle the &amp;names in each task&apos;s list</source>
+        <translation>Перемешивать &amp;названия в списке каждого задания</translation>
+    </message>
+    <message>
+        <source>Shuffle the names in each task&apos;s list</source>
+        <translation>Перемешивать названия в списке каждого задания</translation>
+    </message>
+    <message>
+        <source>Shuffle the places of the loose &amp;pieces</source>
+        <translation>Перемешивать места свободных &amp;кусочков</translation>
+    </message>
+    <message>
+        <source>Shuffle the places of the loose pieces</source>
+        <translation>Перемешивать места свободных кусочков</translation>
+    </message>
+    <message>
+        <source>Shuffle the &amp;order of the tasks</source>
+        <translation>Перемешивать поря&amp;док заданий</translation>
+    </message>
+    <message>
+        <source>Shuffle the order of the tasks</source>
+        <translation>Перемешивать порядок заданий</translation>
+    </message>
+    <message>
+        <source>Results screen</source>
+        <translation>Экран результатов</translation>
+    </message>
+    <message>
+        <source>At the end the pupil sees the time taken. The list of mistakes adds each task and final test picture with a mistake, its right answer and what the pupil gave; it takes the place of the results screen&apos;s picture.</source>
+        <translation>В конце ученик видит затраченное время. Разбор ошибок добавляет каждое задание и каждую картинку итогового теста с ошибкой, верный ответ и ответ ученика; он занимает место картинки экрана результатов.</translation>
+    </message>
+    <message>
+        <source>&amp;List the pupil&apos;s mistakes with the right answers</source>
+        <translation>Показать ученику &amp;разбор ошибок с верными ответами</translation>
+    </message>
+    <message>
+        <source>List the pupil&apos;s mistakes with the right answers</source>
+        <translation>Показать ученику разбор ошибок с верными ответами</translation>
+    </message>
 </context>
 <context>
     <name>quiz::pack::Draft</name>

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QJsonObject>
 #include <QLabel>
@@ -22,17 +23,20 @@ namespace quiz::maker {
 
 QuizSettings::QuizSettings(const pack::Draft &draft, QWidget *parent)
     : QDialog(parent), m_marking(draft.kept.value(QLatin1String("marking"))),
-      m_forgiving(draft.finalKept.value(QLatin1String("forgive")))
+      m_results(draft.kept.value(QLatin1String("results")))
 {
     setObjectName(QStringLiteral("QuizSettings"));
     setWindowTitle(QCoreApplication::translate("quiz::maker::Maker", "Quiz Settings"));
     const QJsonObject given = m_marking.toObject();
     auto *box = new QGroupBox(QCoreApplication::translate("quiz::maker::Maker", "Marks for the register"));
-    auto *form = new QFormLayout(box);
-    form->addRow(new QLabel(QCoreApplication::translate(
+    auto *marksColumn = new QVBoxLayout(box);
+    auto *marksAbout = new QLabel(QCoreApplication::translate(
         "quiz::maker::Maker", "A run's percentage is of the tasks and final test pictures done without a mistake. "
-                              "Each mark takes at least the percentage given; below the 3's, a 2.")));
-    qobject_cast<QLabel *>(form->itemAt(0)->widget())->setWordWrap(true);
+                              "Each mark takes at least the percentage given; below the 3's, a 2."));
+    marksAbout->setWordWrap(true);
+    marksColumn->addWidget(marksAbout);
+    auto *form = new QFormLayout;
+    marksColumn->addLayout(form);
     const auto threshold = [&](const char *key, const char *name, int mark, int fallback) {
         auto *spin = named(new QSpinBox, QLatin1String(name),
                            QCoreApplication::translate("quiz::maker::Maker", "Least percentage for a %1").arg(mark));
@@ -59,40 +63,91 @@ QuizSettings::QuizSettings(const pack::Draft &draft, QWidget *parent)
     form->addRow(m_shown);
 
     // Each check box shows its default as the marks do; a value the quiz gives wrong is shown as the default.
-    auto *finalBox = new QGroupBox(QCoreApplication::translate("quiz::maker::Maker", "Final test"));
-    auto *finalForm = new QVBoxLayout(finalBox);
-    auto *about = new QLabel(QCoreApplication::translate(
-        "quiz::maker::Maker", "A typed name is right when it is one of the picture's answers, letter for letter. "
-                              "These make the check kinder; е and ё and every other letter still count. Extra "
-                              "spaces are those at either end and more than one between words. With capital "
-                              "letters taken as small ones, the note to the pupil says any letters may be typed."));
-    about->setWordWrap(true);
-    finalForm->addWidget(about);
-    const QJsonObject forgive = m_forgiving.toObject();
-    const auto forgiving = [&](const char *key, const char *name, const QString &text, const QString &spoken) {
+    const auto switchBox = [](QVBoxLayout *into, const QJsonObject &given, const char *key, const char *name,
+                              const QString &text, const QString &spoken) {
         const QString byDefault = QCoreApplication::translate("quiz::maker::Maker", "(by default off)");
         auto *box = named(new QCheckBox(text + u' ' + byDefault), QLatin1String(name), spoken);
-        box->setChecked(forgive.value(QLatin1String(key)).toBool());
-        finalForm->addWidget(box);
+        box->setChecked(given.value(QLatin1String(key)).toBool());
+        into->addWidget(box);
         return box;
     };
-    m_case = forgiving("case", "ForgiveCase",
-                       QCoreApplication::translate("quiz::maker::Maker", "Do not tell &capital letters from small ones"),
-                       QCoreApplication::translate("quiz::maker::Maker", "Do not tell capital letters from small ones"));
-    m_spaces = forgiving("spaces", "ForgiveSpaces",
-                         QCoreApplication::translate("quiz::maker::Maker", "Do not count e&xtra spaces"),
-                         QCoreApplication::translate("quiz::maker::Maker", "Do not count extra spaces"));
+    const auto group = [](const QString &title, const QString &about) {
+        auto *box = new QGroupBox(title);
+        auto *column = new QVBoxLayout(box);
+        auto *label = new QLabel(about);
+        label->setWordWrap(true);
+        column->addWidget(label);
+        return std::pair{box, column};
+    };
+
+    const auto [finalBox, finalColumn] = group(
+        QCoreApplication::translate("quiz::maker::Maker", "Final test"),
+        QCoreApplication::translate(
+            "quiz::maker::Maker", "A typed name is right when it is one of the picture's answers, letter for letter. "
+                                  "These make the check kinder; е and ё and every other letter still count. Extra "
+                                  "spaces are those at either end and more than one between words. With capital "
+                                  "letters taken as small ones, the note to the pupil says any letters may be typed."));
+    m_forgive.given = draft.finalKept.value(QLatin1String("forgive"));
+    const QJsonObject forgive = m_forgive.given.toObject();
+    m_forgive.boxes = {
+        {"case", switchBox(finalColumn, forgive, "case", "ForgiveCase",
+                           QCoreApplication::translate("quiz::maker::Maker", "Do not tell &capital letters from small ones"),
+                           QCoreApplication::translate("quiz::maker::Maker", "Do not tell capital letters from small ones"))},
+        {"spaces", switchBox(finalColumn, forgive, "spaces", "ForgiveSpaces",
+                             QCoreApplication::translate("quiz::maker::Maker", "Do not count e&xtra spaces"),
+                             QCoreApplication::translate("quiz::maker::Maker", "Do not count extra spaces"))},
+    };
+
+    const auto [shuffleBox, shuffleColumn] = group(
+        QCoreApplication::translate("quiz::maker::Maker", "Shuffling"),
+        QCoreApplication::translate("quiz::maker::Maker",
+                                    "Each run draws an order of its own, so that neighbours in a computer room see "
+                                    "different screens. The run's file keeps the number it was drawn from, with which "
+                                    "the run can be shown again. What is right does not change with its place."));
+    m_shuffle.given = draft.kept.value(QLatin1String("shuffle"));
+    const QJsonObject shuffle = m_shuffle.given.toObject();
+    m_shuffle.boxes = {
+        {"names", switchBox(shuffleColumn, shuffle, "names", "ShuffleNames",
+                            QCoreApplication::translate("quiz::maker::Maker", "Shuffle the &names in each task's list"),
+                            QCoreApplication::translate("quiz::maker::Maker", "Shuffle the names in each task's list"))},
+        {"pieces", switchBox(shuffleColumn, shuffle, "pieces", "ShufflePieces",
+                             QCoreApplication::translate("quiz::maker::Maker", "Shuffle the places of the loose &pieces"),
+                             QCoreApplication::translate("quiz::maker::Maker", "Shuffle the places of the loose pieces"))},
+        {"tasks", switchBox(shuffleColumn, shuffle, "tasks", "ShuffleTasks",
+                            QCoreApplication::translate("quiz::maker::Maker", "Shuffle the &order of the tasks"),
+                            QCoreApplication::translate("quiz::maker::Maker", "Shuffle the order of the tasks"))},
+    };
+
+    const auto [resultsBox, resultsColumn] = group(
+        QCoreApplication::translate("quiz::maker::Maker", "Results screen"),
+        QCoreApplication::translate("quiz::maker::Maker",
+                                    "At the end the pupil sees the time taken. The list of mistakes adds each task and "
+                                    "final test picture with a mistake, its right answer and what the pupil gave; it "
+                                    "takes the place of the results screen's picture."));
+    m_review = switchBox(resultsColumn, m_results.toObject(), "review", "ReviewShown",
+                         QCoreApplication::translate("quiz::maker::Maker", "&List the pupil's mistakes with the right answers"),
+                         QCoreApplication::translate("quiz::maker::Maker", "List the pupil's mistakes with the right answers"));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->setObjectName(QStringLiteral("SettingsButtons"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto *layout = new QVBoxLayout(this);
-    // A group a kind of setting, one under the other.
-    for (QGroupBox *group : {box, finalBox})
-        layout->addWidget(group);
-    layout->addStretch(1);
-    layout->addWidget(buttons);
+    // A group a kind of setting, in two columns, so that the dialog fits a netbook's screen.
+    auto *layout = new QGridLayout(this);
+    const auto column = [&](int at, QGroupBox *top, QGroupBox *bottom) {
+        auto *groups = new QVBoxLayout;
+        groups->addWidget(top);
+        groups->addWidget(bottom);
+        groups->addStretch(1);
+        layout->addLayout(groups, 0, at);
+    };
+    column(0, box, finalBox);
+    column(1, shuffleBox, resultsBox);
+    layout->addWidget(buttons, 1, 0, 1, 2);
+    // Wrapped explanations take the height they need at the width the dialog opens at, which the screen may
+    // have made narrower than the one it would have.
+    adjustSize();
+    resize(width(), std::max(height(), heightForWidth(width())));
 }
 
 void QuizSettings::applyTo(pack::Draft &draft) const
@@ -104,23 +159,37 @@ void QuizSettings::applyTo(pack::Draft &draft) const
             object.insert(QLatin1String(key), value);
     };
     set(draft.kept, "marking", marking());
-    set(draft.finalKept, "forgive", forgiving());
+    set(draft.finalKept, "forgive", m_forgive.value());
+    set(draft.kept, "shuffle", m_shuffle.value());
+    set(draft.kept, "results", results());
 }
 
-QJsonValue QuizSettings::forgiving() const
+QJsonValue QuizSettings::Switches::value() const
 {
-    const QJsonObject given = m_forgiving.toObject();
-    const bool letterCase = m_case->isChecked(), spaces = m_spaces->isChecked();
-    if (letterCase == given.value(QLatin1String("case")).toBool()
-        && spaces == given.value(QLatin1String("spaces")).toBool())
-        return m_forgiving;
-    // Only what is forgiven is written: a quiz that forgives nothing says nothing of it.
+    const QJsonObject object = given.toObject();
+    if (std::ranges::all_of(boxes, [&](const auto &b) {
+            return b.second->isChecked() == object.value(QLatin1String(b.first)).toBool();
+        }))
+        return given;
+    // Only what is on is written: a quiz that asks for none of it says nothing of it.
     QJsonObject out;
-    if (letterCase)
-        out.insert(QLatin1String("case"), true);
-    if (spaces)
-        out.insert(QLatin1String("spaces"), true);
+    for (const auto &[key, box] : boxes)
+        if (box->isChecked())
+            out.insert(QLatin1String(key), true);
     return out.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(out);
+}
+
+QJsonValue QuizSettings::results() const
+{
+    // The results screen's texts share the object: only the list's key is the dialog's.
+    QJsonObject out = m_results.toObject();
+    if (m_review->isChecked() == out.value(QLatin1String("review")).toBool())
+        return m_results;
+    if (m_review->isChecked())
+        out.insert(QLatin1String("review"), true);
+    else
+        out.remove(QLatin1String("review"));
+    return out.isEmpty() && !m_results.isObject() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(out);
 }
 
 QJsonValue QuizSettings::marking() const

@@ -4,13 +4,17 @@
 #pragma once
 // The quiz's settings that hold for the whole quiz rather than a screen of
 // it, in a dialog of their own, a group each: how a run is marked for the
-// register and whether the pupil is shown the mark, and what the final test
-// forgives in a typed name.
+// register and whether the pupil is shown the mark, what the final test
+// forgives in a typed name, what each run shuffles, and whether the results
+// screen lists the pupil's mistakes.
 
 #include "pack/draft.h"
 
 #include <QDialog>
 #include <QJsonValue>
+
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QSpinBox;
@@ -29,13 +33,22 @@ public:
     void applyTo(pack::Draft &draft) const;
 
 private:
-    QJsonValue marking() const;
-    QJsonValue forgiving() const;
+    // Settings that are each on or off, kept as one object of the quiz's: a key for each box.
+    struct Switches {
+        QJsonValue given;
+        std::vector<std::pair<const char *, QCheckBox *>> boxes;
+        // As given when each box is as the quiz gave it; else those that are on, and nothing when none is.
+        QJsonValue value() const;
+    };
 
-    QJsonValue m_marking, m_forgiving; // as given
+    QJsonValue marking() const;
+    QJsonValue results() const;
+
+    QJsonValue m_marking, m_results; // as given
     QSpinBox *m_five, *m_four, *m_three;
     QCheckBox *m_shown;
-    QCheckBox *m_case, *m_spaces;
+    Switches m_forgive, m_shuffle;
+    QCheckBox *m_review;
 };
 
 } // namespace quiz::maker
