@@ -32,16 +32,6 @@ namespace {
 
 const QString kExample = QStringLiteral(QUIZ_EXAMPLES_DIR "/electric-meters");
 
-// Pixels that no compression makes smaller, and that tell any two pictures apart.
-QImage noise(QSize size, quint32 seed)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
-    return image;
-}
-
 // The example pack (SVG art, drawn in children), its texts carrying markup
 // and formula characters; with a photo, task 2's photograph is a PNG of
 // noise, small enough to be decoded here, or larger than it is shown and

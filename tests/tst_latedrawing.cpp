@@ -49,16 +49,6 @@ QString makePack(const QTemporaryDir &dir)
     return dir.path();
 }
 
-// Pixels that no compression makes smaller: a PNG of them is about 4 bytes a pixel.
-QImage noise(QSize size, quint32 seed)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
-    return image;
-}
-
 // A PNG whose header is whole and whose pixels are cut short: taken when the
 // pack is read, refused only when it is drawn.
 QByteArray cutShortPng()

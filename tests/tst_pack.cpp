@@ -898,6 +898,27 @@ void PackTest::theMarkIsTheQuizsOwn()
     QCOMPARE(written.contains("\"mark\""), !shown.isEmpty());
 }
 
+// The full form in dir with the value at path set to given (undefined: removed), read.
+pack::Loaded readEditedFullForm(const QString &dir, const QString &path, const QJsonValue &given)
+{
+    copyFullForm(dir);
+    editJson(dir, path, given);
+    return loadPack(dir);
+}
+
+// What is wrong with a pack's reading: empty when it loads or not as expected, with no problem when problem is
+// empty, and otherwise with that one ("place: words", after the file's name).
+QString unexpectedProblems(const pack::Loaded &loaded, const QString &problem, bool loads)
+{
+    const QString all = problems(loaded);
+    if (bool(loaded.pack) != loads)
+        return QStringLiteral("loaded: %1, problems: %2").arg(bool(loaded.pack)).arg(all);
+    if (problem.isEmpty() ? !loaded.problems.empty()
+                          : !all.startsWith(QStringLiteral("quiz.json: ") + problem) || all.contains(u'\n'))
+        return all;
+    return {};
+}
+
 void PackTest::markingIsReadWithinItsLimits_data()
 {
     QTest::addColumn<QJsonValue>("given"); // undefined: no key
@@ -957,15 +978,9 @@ void PackTest::markingIsReadWithinItsLimits()
     QFETCH(bool, loads);
     QFETCH(std::optional<pack::Marking>, read);
     QTemporaryDir dir;
-    copyFullForm(dir.path());
-    editJson(dir.path(), QStringLiteral("marking"), given);
-    const pack::Loaded loaded = loadPack(dir.path());
-    const QString all = problems(loaded);
-    QCOMPARE(bool(loaded.pack), loads);
-    if (problem.isEmpty())
-        QVERIFY2(loaded.problems.empty(), qPrintable(all));
-    else
-        QVERIFY2(all.startsWith(QStringLiteral("quiz.json: ") + problem) && !all.contains(u'\n'), qPrintable(all));
+    const pack::Loaded loaded = readEditedFullForm(dir.path(), QStringLiteral("marking"), given);
+    const QString wrong = unexpectedProblems(loaded, problem, loads);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     if (!loaded.pack)
         return;
     QCOMPARE(loaded.pack->quiz().marking, read);
@@ -1022,15 +1037,9 @@ void PackTest::shufflingIsReadAndWrittenOnlyWhenAsked()
     QFETCH(bool, loads);
     QFETCH(pack::Shuffle, read);
     QTemporaryDir dir;
-    copyFullForm(dir.path());
-    editJson(dir.path(), QStringLiteral("shuffle"), given);
-    const pack::Loaded loaded = loadPack(dir.path());
-    const QString all = problems(loaded);
-    QCOMPARE(bool(loaded.pack), loads);
-    if (problem.isEmpty())
-        QVERIFY2(loaded.problems.empty(), qPrintable(all));
-    else
-        QVERIFY2(all.startsWith(QStringLiteral("quiz.json: ") + problem) && !all.contains(u'\n'), qPrintable(all));
+    const pack::Loaded loaded = readEditedFullForm(dir.path(), QStringLiteral("shuffle"), given);
+    const QString wrong = unexpectedProblems(loaded, problem, loads);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     if (!loaded.pack)
         return;
     QCOMPARE(loaded.pack->quiz().shuffle, read);

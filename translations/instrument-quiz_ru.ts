@@ -800,16 +800,8 @@ The class report shows the runs of one quiz together in one table, whatever was 
         <translation>Не различать &amp;заглавные и строчные буквы</translation>
     </message>
     <message>
-        <source>Do not tell capital letters from small ones</source>
-        <translation>Не различать заглавные и строчные буквы</translation>
-    </message>
-    <message>
         <source>Do not count e&amp;xtra spaces</source>
         <translation>Не &amp;считать лишние пробелы</translation>
-    </message>
-    <message>
-        <source>Do not count extra spaces</source>
-        <translation>Не считать лишние пробелы</translation>
     </message>
     <message>
         <source>Shuffling</source>
@@ -824,24 +816,12 @@ The class report shows the runs of one quiz together in one table, whatever was 
         <translation>Перемешивать &amp;названия в списке каждого задания</translation>
     </message>
     <message>
-        <source>Shuffle the names in each task&apos;s list</source>
-        <translation>Перемешивать названия в списке каждого задания</translation>
-    </message>
-    <message>
         <source>Shuffle the places of the loose &amp;pieces</source>
         <translation>Перемешивать места свободных &amp;кусочков</translation>
     </message>
     <message>
-        <source>Shuffle the places of the loose pieces</source>
-        <translation>Перемешивать места свободных кусочков</translation>
-    </message>
-    <message>
         <source>Shuffle the &amp;order of the tasks</source>
         <translation>Перемешивать поря&amp;док заданий</translation>
-    </message>
-    <message>
-        <source>Shuffle the order of the tasks</source>
-        <translation>Перемешивать порядок заданий</translation>
     </message>
     <message>
         <source>Results screen</source>
@@ -854,10 +834,6 @@ The class report shows the runs of one quiz together in one table, whatever was 
     <message>
         <source>&amp;List the pupil&apos;s mistakes with the right answers</source>
         <translation>Показать ученику &amp;разбор ошибок с верными ответами</translation>
-    </message>
-    <message>
-        <source>List the pupil&apos;s mistakes with the right answers</source>
-        <translation>Показать ученику разбор ошибок с верными ответами</translation>
     </message>
 </context>
 <context>

@@ -62,14 +62,22 @@ QuizSettings::QuizSettings(const pack::Draft &draft, QWidget *parent)
     m_shown->setChecked(given.value(QLatin1String("shown")).toBool());
     form->addRow(m_shown);
 
-    // Each check box shows its default as the marks do; a value the quiz gives wrong is shown as the default.
-    const auto switchBox = [](QVBoxLayout *into, const QJsonObject &given, const char *key, const char *name,
-                              const QString &text, const QString &spoken) {
-        const QString byDefault = QCoreApplication::translate("quiz::maker::Maker", "(by default off)");
-        auto *box = named(new QCheckBox(text + u' ' + byDefault), QLatin1String(name), spoken);
-        box->setChecked(given.value(QLatin1String(key)).toBool());
-        into->addWidget(box);
-        return box;
+    // Each check box shows its default as the marks do and is heard without its shortcut's mark; a value the quiz
+    // gives wrong is shown as the default.
+    struct Switch {
+        const char *key, *name, *text;
+    };
+    const auto switches = [](QVBoxLayout *into, const QJsonValue &given, std::initializer_list<Switch> list) {
+        std::vector<std::pair<const char *, QCheckBox *>> boxes;
+        for (const Switch &s : list) {
+            const QString text = QCoreApplication::translate("quiz::maker::Maker", s.text);
+            const QString byDefault = QCoreApplication::translate("quiz::maker::Maker", "(by default off)");
+            auto *box = named(new QCheckBox(text + u' ' + byDefault), QLatin1String(s.name), QString(text).remove(u'&'));
+            box->setChecked(given.toObject().value(QLatin1String(s.key)).toBool());
+            into->addWidget(box);
+            boxes.push_back({s.key, box});
+        }
+        return boxes;
     };
     const auto group = [](const QString &title, const QString &about) {
         auto *box = new QGroupBox(title);
@@ -88,15 +96,10 @@ QuizSettings::QuizSettings(const pack::Draft &draft, QWidget *parent)
                                   "spaces are those at either end and more than one between words. With capital "
                                   "letters taken as small ones, the note to the pupil says any letters may be typed."));
     m_forgive.given = draft.finalKept.value(QLatin1String("forgive"));
-    const QJsonObject forgive = m_forgive.given.toObject();
-    m_forgive.boxes = {
-        {"case", switchBox(finalColumn, forgive, "case", "ForgiveCase",
-                           QCoreApplication::translate("quiz::maker::Maker", "Do not tell &capital letters from small ones"),
-                           QCoreApplication::translate("quiz::maker::Maker", "Do not tell capital letters from small ones"))},
-        {"spaces", switchBox(finalColumn, forgive, "spaces", "ForgiveSpaces",
-                             QCoreApplication::translate("quiz::maker::Maker", "Do not count e&xtra spaces"),
-                             QCoreApplication::translate("quiz::maker::Maker", "Do not count extra spaces"))},
-    };
+    m_forgive.boxes = switches(
+        finalColumn, m_forgive.given,
+        {{"case", "ForgiveCase", QT_TRANSLATE_NOOP("quiz::maker::Maker", "Do not tell &capital letters from small ones")},
+         {"spaces", "ForgiveSpaces", QT_TRANSLATE_NOOP("quiz::maker::Maker", "Do not count e&xtra spaces")}});
 
     const auto [shuffleBox, shuffleColumn] = group(
         QCoreApplication::translate("quiz::maker::Maker", "Shuffling"),
@@ -105,18 +108,11 @@ QuizSettings::QuizSettings(const pack::Draft &draft, QWidget *parent)
                                     "different screens. The run's file keeps the number it was drawn from, with which "
                                     "the run can be shown again. What is right does not change with its place."));
     m_shuffle.given = draft.kept.value(QLatin1String("shuffle"));
-    const QJsonObject shuffle = m_shuffle.given.toObject();
-    m_shuffle.boxes = {
-        {"names", switchBox(shuffleColumn, shuffle, "names", "ShuffleNames",
-                            QCoreApplication::translate("quiz::maker::Maker", "Shuffle the &names in each task's list"),
-                            QCoreApplication::translate("quiz::maker::Maker", "Shuffle the names in each task's list"))},
-        {"pieces", switchBox(shuffleColumn, shuffle, "pieces", "ShufflePieces",
-                             QCoreApplication::translate("quiz::maker::Maker", "Shuffle the places of the loose &pieces"),
-                             QCoreApplication::translate("quiz::maker::Maker", "Shuffle the places of the loose pieces"))},
-        {"tasks", switchBox(shuffleColumn, shuffle, "tasks", "ShuffleTasks",
-                            QCoreApplication::translate("quiz::maker::Maker", "Shuffle the &order of the tasks"),
-                            QCoreApplication::translate("quiz::maker::Maker", "Shuffle the order of the tasks"))},
-    };
+    m_shuffle.boxes = switches(
+        shuffleColumn, m_shuffle.given,
+        {{"names", "ShuffleNames", QT_TRANSLATE_NOOP("quiz::maker::Maker", "Shuffle the &names in each task's list")},
+         {"pieces", "ShufflePieces", QT_TRANSLATE_NOOP("quiz::maker::Maker", "Shuffle the places of the loose &pieces")},
+         {"tasks", "ShuffleTasks", QT_TRANSLATE_NOOP("quiz::maker::Maker", "Shuffle the &order of the tasks")}});
 
     const auto [resultsBox, resultsColumn] = group(
         QCoreApplication::translate("quiz::maker::Maker", "Results screen"),
@@ -124,9 +120,11 @@ QuizSettings::QuizSettings(const pack::Draft &draft, QWidget *parent)
                                     "At the end the pupil sees the time taken. The list of mistakes adds each task and "
                                     "final test picture with a mistake, its right answer and what the pupil gave; it "
                                     "takes the place of the results screen's picture."));
-    m_review = switchBox(resultsColumn, m_results.toObject(), "review", "ReviewShown",
-                         QCoreApplication::translate("quiz::maker::Maker", "&List the pupil's mistakes with the right answers"),
-                         QCoreApplication::translate("quiz::maker::Maker", "List the pupil's mistakes with the right answers"));
+    m_review = switches(resultsColumn, m_results,
+                        {{"review", "ReviewShown",
+                          QT_TRANSLATE_NOOP("quiz::maker::Maker", "&List the pupil's mistakes with the right answers")}})
+                   .front()
+                   .second;
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->setObjectName(QStringLiteral("SettingsButtons"));

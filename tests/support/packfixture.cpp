@@ -111,6 +111,15 @@ QJsonArray numbers(std::initializer_list<double> values)
     return a;
 }
 
+QImage noise(QSize size, quint32 seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+    return image;
+}
+
 QImage quarters(int w, int h, QImage::Format format)
 {
     QImage img(w, h, format);

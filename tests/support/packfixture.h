@@ -60,6 +60,9 @@ void showsQuarters(const QImage &drawn, const QList<int> &order, QImage::Format 
 // SVG art of the four quarters over user units of w x h, its root given the
 // attributes root, and what an editor adds before the drawing.
 QByteArray svgQuarters(const QString &root, double w, double h, const QString &before = {});
+// Pixels that no compression makes smaller (a PNG of them is about 4 bytes a
+// pixel), and that tell any two seeds apart.
+QImage noise(QSize size, quint32 seed);
 // A pack read with the art's fonts at hand, as the program reads one.
 pack::Loaded loadPack(const QString &dir);
 // Every problem of a read pack, a line each as --check-pack prints it.
