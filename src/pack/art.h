@@ -66,7 +66,9 @@ struct Raster {
 };
 
 // Reads the header of a PNG or JPEG file: its size and how it is turned.
-Raster readRaster(const QByteArray &bytes, ArtFormat format);
+// Given only the file's head (whole false), its structure is left to be
+// walked when the whole file is read, and the head is not kept to be decoded.
+Raster readRaster(const QByteArray &bytes, ArtFormat format, bool whole = true);
 
 // The picture decoded and scaled to shown (upright), in this process, where
 // that never holds more than the decoder gives at the shown size: the file is

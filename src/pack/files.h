@@ -30,7 +30,7 @@ public:
     };
     struct File {
         Fault fault = Fault::None;
-        qint64 size = 0; // as found, when it is too large
+        qint64 size = 0; // as found, when it is too large or only its head is read
         QByteArray data;
         QString why;     // more on a fault, when there is more to say
         // What tells this very file from one written since or put in its
@@ -41,6 +41,10 @@ public:
     // The file at name, a path relative to the pack's top, read whole when
     // it has at most maxBytes.
     virtual File read(const QString &name, qint64 maxBytes) const = 0;
+    // The file's first headBytes, with its whole size and its stamp, where the
+    // pack lies on disk and the file has at most maxBytes: its header is read
+    // now and the rest when it is needed. Else read() whole.
+    virtual File readHead(const QString &name, qint64 maxBytes, qint64) const { return read(name, maxBytes); }
     // The file whose name differs from name's only in capitals, or an empty
     // text. Names are compared, never matched as patterns.
     virtual QString sameButCapitals(const QString &name) const = 0;

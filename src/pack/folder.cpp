@@ -95,6 +95,16 @@ void largeBuffersFromTheSystem()
 
 Folder::File Folder::read(const QString &name, qint64 maxBytes) const
 {
+    return readUpTo(name, maxBytes, maxBytes);
+}
+
+Folder::File Folder::readHead(const QString &name, qint64 maxBytes, qint64 headBytes) const
+{
+    return readUpTo(name, maxBytes, std::min(headBytes, maxBytes));
+}
+
+Folder::File Folder::readUpTo(const QString &name, qint64 maxBytes, qint64 headBytes) const
+{
     largeBuffersFromTheSystem();
     File file;
     // Found first without opening it: what it is decides whether it is opened.
@@ -131,8 +141,12 @@ Folder::File Folder::read(const QString &name, qint64 maxBytes) const
     for (const auto part : {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
                             qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)})
         file.stamp += QByteArray::number(part) + ' ';
+    // Only its head, where that is asked for, the rest read (and checked against its stamp) when it is needed.
+    const bool head = st.st_size > headBytes;
+    if (head)
+        file.size = st.st_size;
     // It may grow while it is read: no more than one byte past the limit is taken.
-    file.data.resize(qsizetype(std::min<qint64>(st.st_size, maxBytes) + 1));
+    file.data.resize(qsizetype(head ? headBytes : std::min<qint64>(st.st_size, maxBytes) + 1));
     qsizetype have = 0;
     while (have < file.data.size()) {
         const ssize_t n = ::read(fd, file.data.data() + have, size_t(file.data.size() - have));
@@ -145,7 +159,7 @@ Folder::File Folder::read(const QString &name, qint64 maxBytes) const
         if (n == 0)
             break;
         have += n;
-        if (have == file.data.size() && have <= maxBytes)
+        if (!head && have == file.data.size() && have <= maxBytes)
             file.data.resize(std::min<qint64>(have * 2, maxBytes + 1));
     }
     ::close(fd);

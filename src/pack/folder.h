@@ -29,6 +29,7 @@ public:
     // The file at name, a path relative to the folder, read whole when it
     // has at most maxBytes.
     File read(const QString &name, qint64 maxBytes) const override;
+    File readHead(const QString &name, qint64 maxBytes, qint64 headBytes) const override;
     // The entry of name's own folder whose name differs from name's only in
     // capitals, or an empty text. Names are compared, never matched as patterns.
     // Each folder is listed once, when first asked about: a pack naming
@@ -40,6 +41,7 @@ public:
     bool readAnywhere() const override { return true; }
 
 private:
+    File readUpTo(const QString &name, qint64 maxBytes, qint64 headBytes) const;
     int openBeneath(const QString &name, int flags) const;
     int openByRealPath(const QString &name, int flags) const;
     int m_fd = -1;

@@ -1195,7 +1195,10 @@ Loaded load(const QString &path, DrawnWhen when, std::shared_ptr<DrawnCache> cac
     OpenedPack opened = openPackFiles(path);
     if (!opened.files)
         return {nullptr, std::move(opened.problems)};
-    return Loader(teachersPack(std::move(opened.files), false, std::move(cache)), when).run();
+    // Drawn screen by screen, only the first screen's pictures are read whole before the first window.
+    return Loader(teachersPack(std::move(opened.files), false, std::move(cache), when == DrawnWhen::ScreenByScreen),
+                  when)
+        .run();
 }
 
 Loaded load(std::unique_ptr<PackFiles> files, bool keepDrawings)

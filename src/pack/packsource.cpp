@@ -142,18 +142,26 @@ PackSource::~PackSource()
         m_summing->close(); // whoever holds the checksum still gets it; the thread ends with it
 }
 
-PackFiles::File PackSource::read(const QString &file, qint64 maxBytes, bool (*checkedWhenUsed)(const QByteArray &))
+PackFiles::File PackSource::read(const QString &file, qint64 maxBytes, bool (*checkedWhenUsed)(const QByteArray &),
+                                 qint64 headBytes)
 {
-    PackFiles::File read = readFile(file, maxBytes);
+    // Only a file summed aside, and checked when it is used, may be left unread past its head.
+    const bool headRead = headBytes > 0 && m_summed && checkedWhenUsed;
+    PackFiles::File read = headRead ? readFileHead(file, maxBytes, headBytes) : readFile(file, maxBytes);
     if (read.fault != PackFiles::Fault::None || !m_summed)
         return read;
+    const bool head = read.data.size() < read.size;
+    const qsizetype size = head ? read.size : read.data.size();
+    std::function<PackFiles::File()> aside;
+    if (checkedWhenUsed && !read.stamp.isEmpty() && checkedWhenUsed(read.data))
+        aside = readFileAside(file, size);
+    if (head && !aside) // not to be read again aside (an SVG): read whole now
+        return this->read(file, maxBytes, checkedWhenUsed);
     if (!m_summing) {
         m_summing = std::make_shared<Summing>();
         m_checksum = std::async(std::launch::async, [summing = m_summing] { return summing->sum(); }).share();
     }
-    Summing::Part part{file, read.data, {}, {}, read.data.size(), read.stamp};
-    if (checkedWhenUsed && !read.stamp.isEmpty() && checkedWhenUsed(read.data))
-        part.again = readFileAside(file, read.data.size());
+    Summing::Part part{file, read.data, {}, std::move(aside), size, read.stamp};
     if (part.again)
         part.bytes.clear();
     m_sums.insert(file, part.summed.get_future().share());

@@ -57,7 +57,10 @@ public:
     // read again to be drawn) is summed as the summing thread reads it again
     // itself, where it can, if it is the very file read here: the reader does
     // not wait for it to be summed.
-    PackFiles::File read(const QString &file, qint64 maxBytes, bool (*checkedWhenUsed)(const QByteArray &) = nullptr);
+    // With headBytes, such a file is read only that far where it can be read
+    // again aside (its size then in the File's size); any other read whole.
+    PackFiles::File read(const QString &file, qint64 maxBytes, bool (*checkedWhenUsed)(const QByteArray &) = nullptr,
+                         qint64 headBytes = 0);
     // "sha256:" and the digest of every file read, in the order read; empty
     // for a pack being made, which is read again after every change and never
     // run for the class's results. It is summed on a thread of its own while
@@ -93,6 +96,11 @@ public:
 protected:
     explicit PackSource(bool summed) : m_summed(summed) {}
     virtual PackFiles::File readFile(const QString &file, qint64 maxBytes) const = 0;
+    // The file's head as PackFiles::readHead() gives it; where files have no heads, readFile().
+    virtual PackFiles::File readFileHead(const QString &file, qint64 maxBytes, qint64) const
+    {
+        return readFile(file, maxBytes);
+    }
     // readFile() for another thread, where the files may be read there; else empty.
     virtual std::function<PackFiles::File()> readFileAside(const QString &, qint64) const { return {}; }
 
@@ -112,8 +120,15 @@ QByteArray readFileAgain(const PackFiles &files, const QString &file, const File
 // A teacher's pack in its files; a pack being made keeps its drawings for
 // the next time it is read, which then draws only what changed. With a
 // cache, what was drawn before is taken from it, and what is drawn now kept in it.
+// As much of a picture file as its header takes in a phone's photograph,
+// which may come after some tens of KiB of EXIF data and colour profile; a
+// header past it is read from the whole file.
+inline constexpr qint64 kPictureHeadBytes = 128 << 10;
+
+// With headsFirst, a raster picture is read as far as its header when the
+// pack is opened, and whole, its structure walked, only when it is drawn.
 std::unique_ptr<PackSource> teachersPack(std::unique_ptr<PackFiles> files, bool beingMade = false,
-                                         std::shared_ptr<DrawnCache> cache = nullptr);
+                                         std::shared_ptr<DrawnCache> cache = nullptr, bool headsFirst = false);
 // The program's own pack, embedded under artFolder with its pictures drawn under drawnFolder.
 std::unique_ptr<PackSource> builtInPack(const QString &artFolder, const QString &drawnFolder);
 

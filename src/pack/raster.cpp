@@ -228,9 +228,10 @@ QSize jpegDecodedAt(QSize stored, QSize asStored)
 
 } // namespace
 
-Raster readRaster(const QByteArray &bytes, ArtFormat format)
+Raster readRaster(const QByteArray &bytes, ArtFormat format, bool whole)
 {
-    RasterFile walked = walkRaster(bytes, format);
+    // A PNG's head still goes without its text, which libpng would inflate reading the header.
+    RasterFile walked = whole || format == ArtFormat::Png ? walkRaster(bytes, format) : RasterFile{.bytes = bytes};
     Raster raster{.format = format, .file = std::move(walked.bytes), .scans = walked.scans,
                   .components = walked.components, .fault = walked.fault};
     if (!raster.fault.isEmpty())
@@ -261,6 +262,8 @@ Raster readRaster(const QByteArray &bytes, ArtFormat format)
     const QImage::Format decoded = reader->imageFormat();
     if (decoded != QImage::Format_Invalid)
         raster.bytesPerPixel = std::max(1, QImage::toPixelFormat(decoded).bitsPerPixel() / 8);
+    if (!whole)
+        raster.file.clear();
     return raster;
 }
 

@@ -32,7 +32,7 @@ assets::ContainedDrawing drawSource(const Source &source, int w, int h, qreal ar
     return drawn;
 }
 
-std::shared_ptr<Source> readSource(const QByteArray &bytes)
+std::shared_ptr<Source> readSource(const QByteArray &bytes, bool whole)
 {
     auto source = std::make_shared<Source>();
     QString kind;
@@ -47,7 +47,7 @@ std::shared_ptr<Source> readSource(const QByteArray &bytes)
     }
     case ArtFormat::Png:
     case ArtFormat::Jpeg:
-        source->raster = readRaster(bytes, source->format);
+        source->raster = readRaster(bytes, source->format, whole);
         source->size = source->raster.size;
         source->fault = source->raster.fault;
         break;

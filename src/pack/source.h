@@ -53,7 +53,9 @@ assets::DrawJob svgJob(const Source &source, int w, int h, qreal area);
 assets::ContainedDrawing drawSource(const Source &source, int w, int h, qreal area);
 // A picture file's bytes as the program takes them, with why they are
 // refused, if they are: its header read, an SVG checked, nothing decoded.
-std::shared_ptr<Source> readSource(const QByteArray &bytes);
+// Of a raster picture's head alone (whole false), its header only, its
+// structure left to readAgain().
+std::shared_ptr<Source> readSource(const QByteArray &bytes, bool whole = true);
 
 // Why an SVG drawn by svgJob() came to nothing, said to a teacher.
 QString svgFault(assets::Drawn outcome);

@@ -283,8 +283,9 @@ private:
 
 class TeachersPack final : public PackSource {
 public:
-    TeachersPack(std::shared_ptr<const PackFiles> files, bool beingMade, std::shared_ptr<DrawnCache> cache)
-        : PackSource(!beingMade), m_files(std::move(files)), m_keepDrawings(beingMade)
+    TeachersPack(std::shared_ptr<const PackFiles> files, bool beingMade, std::shared_ptr<DrawnCache> cache,
+                 bool headsFirst)
+        : PackSource(!beingMade), m_files(std::move(files)), m_keepDrawings(beingMade), m_headsFirst(headsFirst)
     {
         m_pictures->cache = std::move(cache);
     }
@@ -324,6 +325,10 @@ protected:
     {
         return m_files->read(file, maxBytes);
     }
+    PackFiles::File readFileHead(const QString &file, qint64 maxBytes, qint64 headBytes) const override
+    {
+        return m_files->readHead(file, maxBytes, headBytes);
+    }
     std::function<PackFiles::File()> readFileAside(const QString &file, qint64 maxBytes) const override
     {
         if (!m_files->readAnywhere())
@@ -336,6 +341,9 @@ private:
 
     std::shared_ptr<const PackFiles> m_files; // read again for the run's later drawings
     bool m_keepDrawings = false; // drawings are kept for the next load (keptDrawings())
+    // A raster picture is read only as far as its header when the pack is
+    // opened, and whole (and walked) when it is drawn, as its screen comes.
+    bool m_headsFirst = false;
     QHash<QString, std::shared_ptr<Source>> m_sources; // by file name
     std::vector<Drawing> m_drawings;
     std::unique_ptr<DrawnPictures> m_pictures = std::make_unique<DrawnPictures>();
@@ -370,7 +378,7 @@ std::shared_ptr<Source> TeachersPack::packFile(const QString &file, const Place 
     const PackFiles::File read = this->read(file, kMaxPictureFileBytes, [](const QByteArray &bytes) {
         const ArtFormat format = sniff(bytes);
         return format == ArtFormat::Png || format == ArtFormat::Jpeg;
-    });
+    }, m_headsFirst ? kPictureHeadBytes : 0);
     switch (read.fault) {
     case PackFiles::Fault::None:
         break;
@@ -399,7 +407,12 @@ std::shared_ptr<Source> TeachersPack::packFile(const QString &file, const Place 
                         .arg(file, read.why.isEmpty() ? QString() : QStringLiteral(": ") + read.why));
         return nullptr;
     }
-    auto source = readSource(read.data);
+    const bool head = read.data.size() < read.size;
+    auto source = readSource(read.data, !head);
+    // A header past the head, or a fault: the whole file says which, as it would have.
+    if (head && !source->fault.isEmpty())
+        if (const PackFiles::File whole = m_files->read(file, kMaxPictureFileBytes); whole.fault == PackFiles::Fault::None)
+            source = readSource(whole.data);
     // Summed, a raster picture's bytes can be read again and checked when it
     // is drawn: they are not kept until then.
     if (const FileSum sum = summed(file); sum.valid()) {
@@ -439,9 +452,9 @@ void TeachersPack::draw(JsonReader &report, const ScreenPictures &screens)
 } // namespace
 
 std::unique_ptr<PackSource> teachersPack(std::unique_ptr<PackFiles> files, bool beingMade,
-                                         std::shared_ptr<DrawnCache> cache)
+                                         std::shared_ptr<DrawnCache> cache, bool headsFirst)
 {
-    return std::make_unique<TeachersPack>(std::move(files), beingMade, std::move(cache));
+    return std::make_unique<TeachersPack>(std::move(files), beingMade, std::move(cache), headsFirst);
 }
 
 } // namespace quiz::pack
