@@ -13,7 +13,10 @@
 #include "app/quiz.h"
 #include "app/startup.h"
 #include "assets/render.h"
+#include "hostilefiles.h"
 #include "model/names.h"
+#include "pack/art.h"
+#include "pack/packsource.h"
 #include "packfixture.h"
 #include "quiztest.h"
 #include "screens/taskscreen.h"
@@ -55,6 +58,47 @@ QByteArray cutShortPng()
 {
     const QByteArray whole = encoded(noise(kPhoto, 7), "png");
     return whole.left(whole.size() / 2);
+}
+
+// A photograph whose whole header comes before the head read when the pack
+// is opened, and whose coded data goes on well past it.
+QByteArray photoPastItsHead()
+{
+    const QByteArray whole = encoded(noise(QSize(800, 600), 5), "jpeg");
+    Q_ASSERT(whole.size() > 2 * pack::kPictureHeadBytes);
+    return whole;
+}
+// A progressive JPEG of that many scans, whose last scans lie past the head.
+QByteArray scansPastItsHead(int scans)
+{
+    const QByteArray file = hostile::jpegWithScans(400, 300, scans);
+    Q_ASSERT(file.size() > pack::kPictureHeadBytes);
+    return file;
+}
+
+// The pictures refused only once they are read whole: each is whole as far
+// as its header, and passes every check the header allows.
+struct RefusedWhole {
+    const char *tag;
+    QString name;
+    QByteArray bytes;
+    QString said; // why it is refused
+};
+std::vector<RefusedWhole> refusedWhole()
+{
+    const QByteArray photo = photoPastItsHead();
+    return {{"PNG cut short in its pixels", QStringLiteral("=+-@ cut.png"), cutShortPng(),
+             QStringLiteral("cannot be decoded")},
+            {"JPEG cut short past its head", QStringLiteral("=+-@ cut.jpg"), photo.left(photo.size() * 2 / 3),
+             QStringLiteral("is a JPEG picture cut short")},
+            {"JPEG of one scan past the most", QStringLiteral("=+-@ scans.jpg"),
+             scansPastItsHead(pack::kMaxJpegScans + 1), QStringLiteral("more than 100 scans")}};
+}
+void addRefusedWholeColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");
 }
 
 // A photograph whose fragments show where they are cut: blocks of colour ten
@@ -117,6 +161,7 @@ private slots:
     void checksumSummedAside();
     void changedOnDiskIsRefused_data();
     void changedOnDiskIsRefused();
+    void scansAtTheMostDrawnLate();
     void photographDrawnAtItsShownSize_data();
     void photographDrawnAtItsShownSize();
 };
@@ -199,20 +244,27 @@ void LateDrawingTest::inOneWindowTheNextScreenWaitsForItsPictures()
 
 void LateDrawingTest::refusedOnTheWay_data()
 {
+    addRefusedWholeColumns();
     QTest::addColumn<QString>("path");  // where quiz.json names the picture refused
     QTest::addColumn<int>("screen");    // the first screen that shows it
-    QTest::newRow("task 2's photograph") << "tasks[1].photo" << 2;
-    QTest::newRow("a picture of the final test") << "final.items[1].picture" << 3;
+    for (const RefusedWhole &r : refusedWhole()) {
+        QTest::addRow("%s, task 2's photograph", r.tag) << r.name << r.bytes << r.said << "tasks[1].photo" << 2;
+        QTest::addRow("%s, a picture of the final test", r.tag)
+            << r.name << r.bytes << r.said << "final.items[1].picture" << 3;
+    }
 }
 
 void LateDrawingTest::refusedOnTheWay()
 {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
     QFETCH(QString, path);
     QFETCH(int, screen);
     QTemporaryDir dir;
     makePack(dir);
-    writeFile(dir.path(), QStringLiteral("=+-@ cut.png"), cutShortPng());
-    editJson(dir.path(), path, QStringLiteral("=+-@ cut.png"));
+    writeFile(dir.path(), name, bytes);
+    editJson(dir.path(), path, name);
     const pack::Loaded loaded = pack::load(dir.path(), pack::DrawnWhen::ScreenByScreen);
     QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
     pack::LateDrawing *late = loaded.pack->late();
@@ -236,9 +288,8 @@ void LateDrawingTest::refusedOnTheWay()
         QVERIFY(run.screen(n) && !run.screen(n)->isVisible());
     QWidget *window = refusedWindow();
     const QString listed = window->findChild<QPlainTextEdit *>(QStringLiteral("Problems"))->toPlainText();
-    QVERIFY2(listed.contains(QStringLiteral("=+-@ cut.png")) && listed.contains(QStringLiteral("cannot be decoded")),
-             qPrintable(listed));
-    grab(window, QStringLiteral("late-refused-%1.png").arg(screen));
+    QVERIFY2(listed.contains(u'"' + name + u'"') && listed.contains(said), qPrintable(listed));
+    grab(window, QStringLiteral("late-refused-%1-%2.png").arg(screen).arg(QTest::currentDataTag()).replace(u' ', u'-'));
 
     // Closed with its own button, found where a click lands.
     auto *close = window->findChild<QPushButton *>(QStringLiteral("Close"));
@@ -250,23 +301,31 @@ void LateDrawingTest::refusedOnTheWay()
 
 void LateDrawingTest::checkingDrawsEverythingFirst_data()
 {
+    addRefusedWholeColumns();
     QTest::addColumn<int>("when");
     QTest::addColumn<bool>("given"); // whether the pack is given to run
-    QTest::newRow("all first, as --check-pack") << int(pack::DrawnWhen::AllFirst) << false;
-    QTest::newRow("screen by screen, as a run") << int(pack::DrawnWhen::ScreenByScreen) << true;
+    for (const RefusedWhole &r : refusedWhole()) {
+        QTest::addRow("%s, all first, as --check-pack", r.tag)
+            << r.name << r.bytes << r.said << int(pack::DrawnWhen::AllFirst) << false;
+        QTest::addRow("%s, screen by screen, as a run", r.tag)
+            << r.name << r.bytes << r.said << int(pack::DrawnWhen::ScreenByScreen) << true;
+    }
 }
 
 void LateDrawingTest::checkingDrawsEverythingFirst()
 {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
     QFETCH(int, when);
     QFETCH(bool, given);
     QTemporaryDir dir;
     makePack(dir);
-    writeFile(dir.path(), QStringLiteral("cut.png"), cutShortPng());
-    editJson(dir.path(), QStringLiteral("tasks[1].photo"), QStringLiteral("cut.png"));
+    writeFile(dir.path(), name, bytes);
+    editJson(dir.path(), QStringLiteral("tasks[1].photo"), name);
     const pack::Loaded loaded = pack::load(dir.path(), pack::DrawnWhen(when));
     QCOMPARE(bool(loaded.pack), given);
-    QCOMPARE(problems(loaded).contains(QStringLiteral("cannot be decoded")), !given);
+    QCOMPARE(problems(loaded).contains(said), !given);
     if (given)
         QVERIFY(loaded.pack->late() && !loaded.pack->late()->ready(2));
 }
@@ -293,14 +352,16 @@ void LateDrawingTest::checksumSummedAside()
     touched.setPixel(size.width() / 2, size.height() / 2, touched.pixel(size.width() / 2, size.height() / 2) ^ 1);
     const QByteArray other = encoded(touched, "png");
     QCOMPARE(other.size(), same.size());
-    const auto checksumWith = [&](const QByteArray &photo) {
+    const auto checksumWith = [&](const QByteArray &photo, pack::DrawnWhen when = pack::DrawnWhen::ScreenByScreen) {
         writeFile(dir.path(), QStringLiteral("two.png"), photo);
-        const pack::Loaded loaded = pack::load(dir.path(), pack::DrawnWhen::ScreenByScreen);
+        const pack::Loaded loaded = pack::load(dir.path(), when);
         return loaded.pack ? loaded.pack->checksum() : problems(loaded);
     };
     const QString first = checksumWith(same);
     QVERIFY2(first.startsWith(QLatin1String("sha256:")) && first.size() == 7 + 64, qPrintable(first));
     QCOMPARE(checksumWith(same), first);
+    // Read whole up front, as --check-pack reads it, or only its head: the same sum.
+    QCOMPARE(checksumWith(same, pack::DrawnWhen::AllFirst), first);
     QVERIFY(checksumWith(other) != first);
 }
 
@@ -367,6 +428,28 @@ void LateDrawingTest::changedOnDiskIsRefused()
     if (change == 0)
         grab(refusedWindow(), QStringLiteral("late-changed.png"));
     refusedWindow()->close();
+}
+
+// The other side of the limit of scans refused whole above: a photograph of
+// the most scans, past the head read when the pack opens, is drawn late.
+void LateDrawingTest::scansAtTheMostDrawnLate()
+{
+    QTemporaryDir dir;
+    makePack(dir);
+    writeFile(dir.path(), QStringLiteral("=+-@ scans.jpg"), scansPastItsHead(pack::kMaxJpegScans));
+    editJson(dir.path(), QStringLiteral("final.items[1].picture"), QStringLiteral("=+-@ scans.jpg"));
+    const pack::Loaded loaded = pack::load(dir.path(), pack::DrawnWhen::ScreenByScreen);
+    QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+    pack::LateDrawing *late = loaded.pack->late();
+    QVERIFY(late && !late->ready(3));
+    QString refused;
+    QObject::connect(late, &pack::LateDrawing::refused, late, [&](const std::vector<pack::Problem> &found) {
+        for (const pack::Problem &p : found)
+            refused += p.what;
+    });
+    late->start();
+    QTRY_VERIFY2_WITH_TIMEOUT(late->ready(3) || !refused.isEmpty(), "never drawn", 30000);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
 }
 
 // A photograph of 12 megapixels shown at 400 x 300 is decoded at an eighth
