@@ -289,7 +289,8 @@ void LateDrawingTest::refusedOnTheWay()
     QWidget *window = refusedWindow();
     const QString listed = window->findChild<QPlainTextEdit *>(QStringLiteral("Problems"))->toPlainText();
     QVERIFY2(listed.contains(u'"' + name + u'"') && listed.contains(said), qPrintable(listed));
-    grab(window, QStringLiteral("late-refused-%1-%2.png").arg(screen).arg(QTest::currentDataTag()).replace(u' ', u'-'));
+    const QString kind = QString::fromLatin1(QTest::currentDataTag()).section(u',', 0, 0).replace(u' ', u'-');
+    grab(window, QStringLiteral("late-refused-%1-%2.png").arg(screen).arg(kind));
 
     // Closed with its own button, found where a click lands.
     auto *close = window->findChild<QPushButton *>(QStringLiteral("Close"));
