@@ -162,6 +162,7 @@ private slots:
     void changedOnDiskIsRefused_data();
     void changedOnDiskIsRefused();
     void scansAtTheMostDrawnLate();
+    void headerPastTheHead();
     void photographDrawnAtItsShownSize_data();
     void photographDrawnAtItsShownSize();
 };
@@ -451,6 +452,30 @@ void LateDrawingTest::scansAtTheMostDrawnLate()
     late->start();
     QTRY_VERIFY2_WITH_TIMEOUT(late->ready(3) || !refused.isEmpty(), "never drawn", 30000);
     QVERIFY2(refused.isEmpty(), qPrintable(refused));
+}
+
+// A photograph whose header comes after more than the head read when the
+// pack opens (a phone's EXIF data and colour profile can be long): read
+// whole then, it is taken at its size and drawn late as any other.
+void LateDrawingTest::headerPastTheHead()
+{
+    QTemporaryDir dir;
+    makePack(dir);
+    const QByteArray photo = encoded(quarters(kPhoto.width(), kPhoto.height()), "jpeg");
+    QByteArray comments;
+    while (comments.size() <= pack::kPictureHeadBytes)
+        comments += QByteArray("\xff\xfe\xff\xff", 4) + QByteArray(0xffff - 2, '=');
+    writeFile(dir.path(), QStringLiteral("=+-@ long.jpg"), photo.left(2) + comments + photo.mid(2));
+    editJson(dir.path(), QStringLiteral("tasks[1].photo"), QStringLiteral("=+-@ long.jpg"));
+    const pack::Loaded loaded = pack::load(dir.path(), pack::DrawnWhen::ScreenByScreen);
+    QVERIFY2(loaded.pack, qPrintable(problems(loaded)));
+    pack::LateDrawing *late = loaded.pack->late();
+    QVERIFY(late && !late->ready(2));
+    bool refused = false;
+    QObject::connect(late, &pack::LateDrawing::refused, late, [&] { refused = true; });
+    late->start();
+    QTRY_VERIFY(late->ready(2) || refused);
+    QVERIFY(!refused);
 }
 
 // A photograph of 12 megapixels shown at 400 x 300 is decoded at an eighth
