@@ -117,14 +117,14 @@ private:
 // Waits for the file to be summed if it is not yet.
 QByteArray readFileAgain(const PackFiles &files, const QString &file, const FileSum &sum, QString *fault);
 
-// A teacher's pack in its files; a pack being made keeps its drawings for
-// the next time it is read, which then draws only what changed. With a
-// cache, what was drawn before is taken from it, and what is drawn now kept in it.
 // As much of a picture file as its header takes in a phone's photograph,
 // which may come after some tens of KiB of EXIF data and colour profile; a
 // header past it is read from the whole file.
 inline constexpr qint64 kPictureHeadBytes = 128 << 10;
 
+// A teacher's pack in its files; a pack being made keeps its drawings for
+// the next time it is read, which then draws only what changed. With a
+// cache, what was drawn before is taken from it, and what is drawn now kept in it.
 // With headsFirst, a raster picture is read as far as its header when the
 // pack is opened, and whole, its structure walked, only when it is drawn.
 std::unique_ptr<PackSource> teachersPack(std::unique_ptr<PackFiles> files, bool beingMade = false,
